@@ -1,0 +1,51 @@
+#pragma once
+
+#include "apps/arena/ArenaProcedureLaunch.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/IGameStart.h"
+#include "framework/kernel/ProcedureManager.h"
+#include "sdk/SDKToolManager.h"
+
+#include <memory>
+
+namespace Arena {
+
+/// The game's start script until the game core exists: it answers every hook at once so the
+/// start-up chain runs through, registers and starts the arena's procedure, and remembers that
+/// the chain reached StartGame.
+class ArenaGameStart : public GameFramework::IGameStart {
+    ENGINE_TYPE("Proj_ylm.ArenaGameStart")
+
+public:
+    void InitPatchManager() override { LoadingUIShow(); }
+    void InitConfig_newRes() override { InitConfigOver(); }
+    void InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> /*configRes*/) override { InitConfigOver(); }
+    void MnieGameProjectSetting() override {
+        // Until the platform side reports the build type, the arena runs as a test build, so
+        // the framework keeps its log (procedure lines included) on.
+        Sdk::SDKToolManager::Instance()->IsDebugVer = true;
+    }
+    void RegisterProcedure() override {
+        GameFramework::GameFrameEntry::GetModule<GameFramework::ProcedureManager>()->Register(
+            {std::make_shared<ArenaProcedureLaunch>()});
+    }
+    void StartGame() override {
+        GameFramework::GameFrameEntry::GetModule<GameFramework::ProcedureManager>()->StartProcedure<ArenaProcedureLaunch>();
+        m_started = true;
+    }
+
+    bool HasStarted() const { return m_started; }
+
+protected:
+    void OnDestroy() override {
+        // The procedures belong to this game: ending them with it writes the leave line and
+        // lets a later boot register them again.
+        if (GameFramework::GameFrameEntry::HaveModule<GameFramework::ProcedureManager>())
+            GameFramework::GameFrameEntry::ShutdownModule<GameFramework::ProcedureManager>();
+    }
+
+private:
+    bool m_started = false;
+};
+
+} // namespace Arena

@@ -1,0 +1,99 @@
+// The arena game: boots the framework from the boot scene on the headless player.
+#include "apps/arena/ArenaGameStart.h"
+#include "apps/arena/BootScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneManager.h"
+#include "framework/kernel/GlobalEventType.h"
+#include "framework/kernel/MsgDispatcher.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kStartFrameLimit = 600;
+
+void PrintHelp() {
+    std::puts(
+        "usage: arena [--frames N] [--data-dir DIR] [--help]\n"
+        "\n"
+        "Boots the game headless on a fixed 1/60 s frame step. The framework log goes to\n"
+        "standard error.\n"
+        "\n"
+        "  --frames N      run exactly N frames, then quit\n"
+        "                  (default: run until the start-up chain has started the game,\n"
+        "                  then send \"ExitGame\" and quit)\n"
+        "  --data-dir DIR  folder for saved data (default: ./persistent)\n"
+        "  --help          show this text");
+}
+
+bool ParseInt(std::string_view text, int& out) {
+    try {
+        size_t used = 0;
+        int value = std::stoi(std::string(text), &used);
+        if (used != text.size() || value < 0) return false;
+        out = value;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int frames = -1;
+    std::string dataDir;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintHelp();
+            return 0;
+        }
+        if (arg == "--frames" && i + 1 < argc) {
+            if (!ParseInt(argv[++i], frames)) {
+                std::fprintf(stderr, "arena: --frames needs a whole number of frames, got '%s'\n", argv[i]);
+                return 2;
+            }
+        } else if (arg == "--data-dir" && i + 1 < argc) {
+            dataDir = argv[++i];
+        } else {
+            std::fprintf(stderr, "arena: unknown option '%s' (see --help)\n", argv[i]);
+            return 2;
+        }
+    }
+
+    std::filesystem::path exeDir = std::filesystem::absolute(argv[0]).parent_path();
+    engine::PlayerSettings settings;
+    settings.dataPath = (exeDir / "Data").string();
+    settings.persistentDataPath = dataDir.empty() ? (std::filesystem::current_path() / "persistent").string() : dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(settings.persistentDataPath, ec);
+
+    Arena::RegisterBootScene({});
+    engine::Player player(settings);
+    engine::SceneManager::LoadScene(Arena::kBootSceneName);
+
+    auto started = [] {
+        auto* go = engine::GameObject::Find("GameStartEntry");
+        auto* script = go ? go->GetComponent<Arena::ArenaGameStart>() : nullptr;
+        return script && script->HasStarted();
+    };
+
+    if (frames >= 0) {
+        player.Run(frames);
+    } else {
+        if (!player.RunUntil(started, kStartFrameLimit)) {
+            std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
+            return 1;
+        }
+        GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
+        player.Step();
+    }
+    player.Quit();
+    return 0;
+}

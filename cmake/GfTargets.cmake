@@ -1,0 +1,45 @@
+# Helpers that keep every folder's CMake file a few lines long.
+
+# GCC 12 reports false maybe-uninitialized, stringop-overflow, array-bounds, restrict and
+# dangling-pointer warnings from inside the standard containers at -O2.
+set(GF_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict -Wno-dangling-pointer)
+
+# gf_folder_library(<target> <folder> [DEPS ...])
+# An object library of every source below <folder>; a layer archive collects them.
+function(gf_folder_library target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT sources)
+    set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${target} OBJECT ${sources})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_compile_options(${target} PRIVATE ${GF_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# gf_layer_archive(<target> OBJECTS <object libs...> [DEPS ...])
+# One static archive per layer, so subsystems of one layer may call each other freely.
+function(gf_layer_archive target)
+  cmake_parse_arguments(ARG "" "" "OBJECTS;DEPS" ${ARGN})
+  add_library(${target} STATIC "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  # Linking an object library puts its objects into this archive only; its usage
+  # requirements (include paths, third-party libraries) travel on to consumers.
+  target_link_libraries(${target} PUBLIC ${ARG_OBJECTS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# gf_test_executable(<target> <folder> DEPS ...): one GoogleTest program per top folder.
+function(gf_test_executable target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${GF_WARNINGS})
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "GF_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()

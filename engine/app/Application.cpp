@@ -1,0 +1,73 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Player.h"
+
+#include <mutex>
+
+namespace engine {
+
+namespace {
+Application::State g_noPlayerApp;
+Screen::State g_noPlayerScreen;
+
+Application::State& App() {
+    Player* p = Player::Current();
+    return p ? p->GetApplicationState() : g_noPlayerApp;
+}
+Screen::State& Scr() {
+    Player* p = Player::Current();
+    return p ? p->GetScreenState() : g_noPlayerScreen;
+}
+} // namespace
+
+RuntimePlatform Application::Platform() { return App().platform; }
+bool Application::IsMobilePlatform() {
+    auto p = Platform();
+    return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+bool Application::IsEditor() {
+    auto p = Platform();
+    return p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor || p == RuntimePlatform::LinuxEditor;
+}
+bool Application::IsPlaying() { return Player::Current() != nullptr; }
+std::string Application::DataPath() { return App().dataPath; }
+std::string Application::PersistentDataPath() { return App().persistentDataPath; }
+std::string Application::StreamingAssetsPath() {
+    if (Platform() == RuntimePlatform::Android) return "jar:file://" + DataPath() + "!/assets";
+    return StreamingAssetsFolder();
+}
+std::string Application::StreamingAssetsFolder() { return DataPath() + "/StreamingAssets"; }
+std::string Application::Version() { return App().version; }
+std::string Application::Identifier() { return App().identifier; }
+bool Application::IsFocused() { return App().focused; }
+bool Application::IsPaused() { return App().paused; }
+int Application::TargetFrameRate() { return App().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
+void Application::Quit() { App().quitRequested = true; }
+bool Application::IsQuitRequested() { return App().quitRequested; }
+
+namespace {
+std::mutex g_cultureMutex;
+std::string g_culture = "zh-CN";
+} // namespace
+
+void Culture::SetCurrent(std::string name) {
+    std::lock_guard lock(g_cultureMutex);
+    g_culture = std::move(name);
+}
+std::string Culture::Current() {
+    std::lock_guard lock(g_cultureMutex);
+    return g_culture;
+}
+
+int Screen::Width() { return Scr().width; }
+int Screen::Height() { return Scr().height; }
+float Screen::Dpi() { return Scr().dpi; }
+int Screen::SleepTimeout() { return Scr().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { Scr().sleepTimeout = timeout; }
+void Screen::SetResolution(int width, int height) {
+    Scr().width = width;
+    Scr().height = height;
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, WindowsEditor, OSXEditor, LinuxEditor, WindowsPlayer, OSXPlayer, LinuxPlayer, WebGLPlayer };
+
+/// Facts about the running application, read from the current player.
+class Application {
+public:
+    static RuntimePlatform Platform();
+    static bool IsMobilePlatform();
+    static bool IsEditor();
+    static bool IsPlaying();
+
+    /// The install folder (on a phone, the package).
+    static std::string DataPath();
+    /// Writable per-user folder for saves.
+    static std::string PersistentDataPath();
+    /// Streaming assets as the platform addresses them: on Android a "jar:file://<data>!/assets"
+    /// address that only web requests can read, elsewhere a plain folder.
+    static std::string StreamingAssetsPath();
+    /// The on-disk folder behind StreamingAssetsPath.
+    static std::string StreamingAssetsFolder();
+
+    static std::string Version();
+    static std::string Identifier();
+
+    static bool IsFocused();
+    static bool IsPaused();
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    /// Asks the player to quit after the current frame.
+    static void Quit();
+    static bool IsQuitRequested();
+
+    struct State {
+        RuntimePlatform platform = RuntimePlatform::Android;
+        std::string dataPath;
+        std::string persistentDataPath;
+        std::string version = "1.0.0";
+        std::string identifier = "com.arena.game";
+        bool focused = true;
+        bool paused = false;
+        bool quitRequested = false;
+        int targetFrameRate = -1;
+    };
+};
+
+/// The process's current culture name (number and date formats follow it).
+class Culture {
+public:
+    static void SetCurrent(std::string name);
+    static std::string Current();
+};
+
+/// Screen facts of the current player.
+class Screen {
+public:
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+
+    static int Width();
+    static int Height();
+    /// Dots per inch; 0 when the device does not tell.
+    static float Dpi();
+    static int SleepTimeout();
+    static void SetSleepTimeout(int timeout);
+    static void SetResolution(int width, int height);
+
+    struct State {
+        int width = 1080;
+        int height = 1920;
+        float dpi = 440.0f;
+        int sleepTimeout = SystemSetting;
+    };
+};
+
+} // namespace engine

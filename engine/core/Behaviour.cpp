@@ -1,0 +1,75 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
+
+namespace engine {
+
+Behaviour::~Behaviour() {
+    // Reached without DestroyNow only when a whole scene is torn down.
+    if (Player* p = Player::Current()) {
+        p->StopRoutinesOf(this);
+        if (m_playerSlot >= 0) p->UnregisterBehaviour(this);
+    }
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    RefreshActivity();
+}
+
+bool Behaviour::IsActiveAndEnabled() const {
+    return m_enabled && !m_destroyed && GetGameObject() && GetGameObject()->ActiveInHierarchy();
+}
+
+void Behaviour::RefreshActivity() {
+    GameObject* go = GetGameObject();
+    if (!go || m_destroyed) return;
+    if (go->ActiveInHierarchy() && !m_awoken) {
+        m_awoken = true;
+        Guarded([this] { Awake(); });
+        if (m_destroyed) return;
+    }
+    bool on = m_awoken && IsActiveAndEnabled();
+    if (on && !m_enabledCalled) {
+        m_enabledCalled = true;
+        Guarded([this] { OnEnable(); });
+    } else if (!on && m_enabledCalled) {
+        m_enabledCalled = false;
+        Guarded([this] { OnDisable(); });
+    }
+    if (!go->ActiveInHierarchy()) StopAllRoutines();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    Player* p = Player::Current();
+    if (!p) throw std::logic_error("routines need a running player");
+    return p->StartRoutine(this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    if (Player* p = Player::Current()) p->StopRoutine(handle);
+}
+
+void Behaviour::StopAllRoutines() {
+    if (Player* p = Player::Current()) p->StopRoutinesOf(this);
+}
+
+void Behaviour::DestroyNow() {
+    if (!m_destroyed) {
+        if (m_enabledCalled) {
+            m_enabledCalled = false;
+            Guarded([this] { OnDisable(); });
+        }
+        m_destroyed = true;
+        if (m_awoken) Guarded([this] { OnDestroy(); });
+        StopAllRoutines();
+        if (Player* p = Player::Current()) p->UnregisterBehaviour(this);
+    }
+    Component::DestroyNow();
+}
+
+} // namespace engine

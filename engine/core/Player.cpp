@@ -1,0 +1,383 @@
+#include "engine/core/Player.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+std::mutex g_currentMutex;
+std::atomic<Player*> g_current{nullptr};  // read without the lock by Current()
+
+} // namespace
+
+Player::Player(PlayerSettings settings) : m_settings(std::move(settings)) {
+    std::lock_guard lock(g_currentMutex);
+    if (g_current) throw std::logic_error("only one engine::Player may exist at a time");
+    m_mainThread = std::this_thread::get_id();
+    Debug::SetMainThread(m_mainThread);
+    std::string cwd = std::filesystem::current_path().string();
+    m_app.platform = m_settings.platform;
+    m_app.dataPath = m_settings.dataPath.empty() ? cwd : m_settings.dataPath;
+    m_app.persistentDataPath = m_settings.persistentDataPath.empty() ? cwd + "/persistent" : m_settings.persistentDataPath;
+    m_screen = m_settings.screen;
+    SceneManager::InitState(m_scenes);
+    g_current = this;
+}
+
+Player::~Player() {
+    auto hooks = std::move(m_shutdownHooks);
+    for (auto& h : hooks) Guarded(h);
+    // Routine frames go before the objects they may refer to.
+    auto routines = std::move(m_routines);
+    for (auto& r : routines) r.state->cancelled = true;
+    routines.clear();
+    // Suspended tasks will never resume: let go of them, so those nobody holds are freed.
+    auto waits = std::move(m_waits);
+    auto endOfFrameWaits = std::move(m_endOfFrameWaits);
+    for (auto* list : {&waits, &endOfFrameWaits})
+        for (auto& e : *list)
+            if (e.abandon && !e.routine) e.abandon(e.handle);
+    waits.clear();
+    endOfFrameWaits.clear();
+    SceneManager::DestroyAll(m_scenes);
+    {
+        std::lock_guard lock(g_currentMutex);
+        g_current = nullptr;
+    }
+    Debug::SetMainThread({});
+}
+
+Player* Player::Current() { return g_current; }
+
+// ---- Running -------------------------------------------------------------------------------
+
+void Player::Step() { Step(m_settings.frameSeconds); }
+
+void Player::Step(float realSeconds) {
+    if (m_inFrame) throw std::logic_error("Player::Step called from inside a frame");
+    m_inFrame = true;
+    struct FrameEnd {
+        bool& inFrame;
+        ~FrameEnd() { inFrame = false; }
+    } frameEnd{m_inFrame};
+
+    AdvanceClock(realSeconds);
+
+    // input
+    Input::Advance(m_input, m_time.frameCount);
+    RunHooks(FramePhase::Input);
+
+    // fixed steps
+    const float frameDelta = m_time.deltaTime;
+    while (m_time.fixedTime + m_time.fixedDeltaTime <= m_time.time + 1e-9) {
+        m_time.fixedTime += m_time.fixedDeltaTime;
+        m_time.deltaTime = m_time.fixedDeltaTime;
+        ForEachLiveBehaviour([](Behaviour* b) {
+            if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->FixedUpdate(); });
+        });
+        RunHooks(FramePhase::FixedUpdate);
+    }
+    m_time.deltaTime = frameDelta;
+
+    // start of new behaviours, then update
+    StartNewBehaviours();
+    ForEachLiveBehaviour([](Behaviour* b) {
+        if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->Update(); });
+    });
+
+    // resumed routines and awaits
+    ResumeWaits(false);
+
+    // main-thread posts
+    DrainPosts();
+
+    RunHooks(FramePhase::Animation);
+    ForEachLiveBehaviour([](Behaviour* b) {
+        if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->LateUpdate(); });
+    });
+    RunHooks(FramePhase::Render);
+
+    // end-of-frame waits
+    ResumeWaits(true);
+
+    // deferred destruction and scene loads
+    ProcessDestroys();
+    SceneManager::ApplyDeferredLoads(m_scenes);
+    SceneManager::TickLoads(m_scenes);
+    CompactBehaviours();
+}
+
+void Player::Run(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+bool Player::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
+}
+
+void Player::AdvanceClock(float realSeconds) {
+    realSeconds = std::max(0.0f, realSeconds);
+    m_time.frameCount += 1;
+    m_time.unscaledDeltaTime = realSeconds;
+    m_time.realtime += realSeconds;
+    m_time.unscaledTime += realSeconds;
+    m_time.deltaTime = std::min(realSeconds, m_time.maximumDeltaTime) * m_time.timeScale;
+    m_time.time += m_time.deltaTime;
+}
+
+void Player::RunHooks(FramePhase phase) {
+    // By id: a hook may add or remove hooks, and one removed during the phase is not called.
+    std::vector<int> ids;
+    for (auto& h : m_hooks)
+        if (h.phase == phase) ids.push_back(h.id);
+    for (int id : ids) {
+        auto it = std::find_if(m_hooks.begin(), m_hooks.end(), [id](const FrameHook& h) { return h.id == id; });
+        if (it == m_hooks.end()) continue;
+        auto fn = it->fn;  // a copy: the hook may remove itself
+        Guarded(fn);
+    }
+}
+
+template <class Fn>
+void Player::ForEachLiveBehaviour(Fn&& fn) {
+    // Behaviours added during the pass wait for the next one; destroyed ones leave a null slot.
+    const size_t count = m_behaviours.size();
+    for (size_t i = 0; i < count && i < m_behaviours.size(); ++i) {
+        if (Behaviour* b = m_behaviours[i]; b && !b->m_destroyed) fn(b);
+    }
+}
+
+void Player::StartNewBehaviours() {
+    ForEachLiveBehaviour([](Behaviour* b) {
+        if (!b->m_started && b->m_awoken && b->IsActiveAndEnabled()) {
+            b->m_started = true;
+            Guarded([b] { b->Start(); });
+        }
+    });
+}
+
+// ---- Threads -------------------------------------------------------------------------------
+
+void Player::Post(std::function<void()> fn) {
+    std::lock_guard lock(m_postMutex);
+    m_posts.push_back(std::move(fn));
+}
+
+void Player::PostToCurrent(std::function<void()> fn) {
+    std::lock_guard lock(g_currentMutex);
+    if (Player* p = g_current.load()) p->Post(std::move(fn));
+}
+
+void Player::DrainPosts() {
+    std::vector<std::function<void()>> posts;
+    {
+        std::lock_guard lock(m_postMutex);
+        posts.swap(m_posts);
+    }
+    for (auto& p : posts) Guarded(p);
+    Debug::DeliverPending();
+}
+
+// ---- Application events --------------------------------------------------------------------
+
+void Player::SetFocus(bool hasFocus) {
+    m_app.focused = hasFocus;
+    ForEachLiveBehaviour([hasFocus](Behaviour* b) {
+        if (b->m_awoken && b->IsActiveAndEnabled()) Guarded([&] { b->OnApplicationFocus(hasFocus); });
+    });
+}
+
+void Player::SetPause(bool paused) {
+    m_app.paused = paused;
+    ForEachLiveBehaviour([paused](Behaviour* b) {
+        if (b->m_awoken && b->IsActiveAndEnabled()) Guarded([&] { b->OnApplicationPause(paused); });
+    });
+}
+
+void Player::Quit() {
+    if (m_quitSent) return;
+    m_quitSent = true;
+    m_app.quitRequested = true;
+    ForEachLiveBehaviour([](Behaviour* b) {
+        if (b->m_awoken && b->IsActiveAndEnabled()) Guarded([b] { b->OnApplicationQuit(); });
+    });
+}
+
+// ---- Input and hooks -----------------------------------------------------------------------
+
+void Player::SetInputSource(std::shared_ptr<InputSource> source) { m_input.source = std::move(source); }
+
+int Player::AddFrameHook(FramePhase phase, std::function<void()> fn) {
+    int id = m_nextHookId++;
+    m_hooks.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void Player::RemoveFrameHook(int id) {
+    std::erase_if(m_hooks, [id](const FrameHook& h) { return h.id == id; });
+}
+
+void Player::AddShutdownHook(std::function<void()> fn) { m_shutdownHooks.push_back(std::move(fn)); }
+
+// ---- Behaviours and destruction ------------------------------------------------------------
+
+void Player::RegisterBehaviour(Behaviour* b) {
+    b->m_playerSlot = static_cast<int>(m_behaviours.size());
+    m_behaviours.push_back(b);
+}
+
+void Player::UnregisterBehaviour(Behaviour* b) {
+    if (b->m_playerSlot >= 0 && b->m_playerSlot < static_cast<int>(m_behaviours.size()) &&
+        m_behaviours[b->m_playerSlot] == b) {
+        m_behaviours[b->m_playerSlot] = nullptr;
+        m_behavioursDirty = true;
+    }
+    b->m_playerSlot = -1;
+}
+
+int Player::BehaviourCount() const {
+    return static_cast<int>(std::count_if(m_behaviours.begin(), m_behaviours.end(), [](Behaviour* b) { return b != nullptr; }));
+}
+
+void Player::CompactBehaviours() {
+    if (!m_behavioursDirty) return;
+    std::erase(m_behaviours, nullptr);
+    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_playerSlot = static_cast<int>(i);
+    m_behavioursDirty = false;
+}
+
+void Player::ScheduleDestroy(Object* obj, float delaySeconds) {
+    double at = delaySeconds > 0.0f ? m_time.time + delaySeconds : 0.0;
+    m_destroys.push_back({obj->Life(), at});
+}
+
+void Player::ProcessDestroys() {
+    // OnDestroy may destroy more objects: repeat while this frame's list grows.
+    for (int pass = 0; pass < 16 && !m_destroys.empty(); ++pass) {
+        auto pending = std::move(m_destroys);
+        m_destroys.clear();
+        std::vector<PendingDestroy> later;
+        for (auto& d : pending) {
+            Object* target = d.life->target;
+            if (!target) continue;
+            if (d.at > 0.0 && m_time.time < d.at) {
+                later.push_back(std::move(d));
+                continue;
+            }
+            Object::DestroyImmediate(target);
+        }
+        bool grew = !m_destroys.empty();
+        m_destroys.insert(m_destroys.end(), later.begin(), later.end());
+        if (!grew) break;
+    }
+}
+
+// ---- Routines and waits --------------------------------------------------------------------
+
+void Player::AddWait(WaitEntry entry) {
+    if (entry.kind == WaitKind::EndOfFrame) m_endOfFrameWaits.push_back(std::move(entry));
+    else m_waits.push_back(std::move(entry));
+}
+
+RoutineHandle Player::StartRoutine(Behaviour* host, Routine routine) {
+    if (!routine.IsValid()) return {};
+    if (!host || !host->GetGameObject() || !host->GetGameObject()->ActiveInHierarchy()) {
+        Debug::LogError("Routine couldn't be started because its host object is inactive or destroyed");
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->id = m_nextRoutineId++;
+    auto handle = routine.GetHandle();
+    handle.promise().routine = state;
+    m_routines.push_back({state, host, std::move(routine)});
+    state->running = true;
+    handle.resume();
+    state->running = false;
+    AfterResume(state);
+    return {state};
+}
+
+void Player::StopRoutine(const RoutineHandle& handle) {
+    auto state = handle.state;
+    if (!state || state->finished || state->cancelled) return;
+    state->cancelled = true;
+    if (!state->running) AfterResume(state);
+}
+
+void Player::StopRoutinesOf(const Behaviour* host) {
+    std::vector<std::shared_ptr<RoutineState>> states;
+    for (auto& r : m_routines)
+        if (r.host == host) states.push_back(r.state);
+    for (auto& s : states) StopRoutine({s});
+}
+
+void Player::AfterResume(const std::shared_ptr<RoutineState>& state) {
+    if (!state || state->running || !(state->finished || state->cancelled)) return;
+    auto it = std::find_if(m_routines.begin(), m_routines.end(), [&](const RunningRoutine& r) { return r.state == state; });
+    if (it == m_routines.end()) return;
+    // Move out first: destroying the frame may start or stop other routines.
+    Routine dead = std::move(it->routine);
+    m_routines.erase(it);
+}
+
+void Player::Resume(const WaitEntry& e) {
+    if (e.routine) {
+        if (e.routine->cancelled) return;
+        e.routine->running = true;
+        e.handle.resume();
+        e.routine->running = false;
+        AfterResume(e.routine);
+    } else {
+        e.handle.resume();
+    }
+}
+
+bool Player::Ready(const WaitEntry& e) {
+    if (!e.ready) return true;
+    try {
+        return e.ready();
+    } catch (...) {
+        // The waiting coroutine receives the error at its co_await.
+        if (!e.error) {
+            Debug::LogException(std::current_exception());
+            return false;
+        }
+        *e.error = std::current_exception();
+        return true;
+    }
+}
+
+void Player::ResumeWaits(bool endOfFrame) {
+    auto& list = endOfFrame ? m_endOfFrameWaits : m_waits;
+    auto waits = std::move(list);
+    list.clear();
+    const int frame = m_time.frameCount;
+    for (auto& e : waits) {
+        if (e.routine && e.routine->cancelled) continue;
+        bool ready = false;
+        switch (e.kind) {
+        case WaitKind::EndOfFrame: ready = true; break;
+        case WaitKind::NextFrame: ready = frame > e.frame; break;
+        case WaitKind::Seconds: ready = frame > e.frame && m_time.time >= e.until; break;
+        case WaitKind::SecondsRealtime: ready = frame > e.frame && m_time.realtime >= e.until; break;
+        case WaitKind::Until: ready = frame > e.frame && Ready(e); break;
+        }
+        if (ready) Resume(e);
+        else list.push_back(std::move(e));
+    }
+}
+
+} // namespace engine

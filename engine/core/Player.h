@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/routine/Routine.h"
+#include "engine/time/Time.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Object;
+
+/// Options of a player.
+struct PlayerSettings {
+    float frameSeconds = 1.0f / 60.0f;  ///< real seconds of one headless frame
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string dataPath;               ///< install folder; default: the working folder
+    std::string persistentDataPath;     ///< save folder; default: the working folder + "/persistent"
+    Screen::State screen;
+};
+
+/// Points of the frame where other systems hook in (animation, rendering, UI).
+enum class FramePhase { Input, FixedUpdate, Animation, Render };
+
+/// The engine's main loop and owner of the world: scenes, clocks, input, routines and the
+/// main-thread queue. One player is current at a time; the static facades (Time, Input,
+/// Application, SceneManager) read it.
+///
+/// Frame order of Step, the only place where lifecycle hooks are called:
+///   input -> fixed steps -> Start of new behaviours -> Update -> resumed routines and awaits
+///   -> main-thread posts -> animation -> LateUpdate -> render -> end-of-frame waits
+///   -> deferred destruction (and pending scene loads).
+class Player {
+public:
+    explicit Player(PlayerSettings settings = {});
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    static Player* Current();
+
+    // Running
+    /// One frame of the configured length.
+    void Step();
+    /// One frame of `realSeconds` real time.
+    void Step(float realSeconds);
+    void Run(int frames);
+    /// Steps until `done` answers true (checked after each frame) or `maxFrames` ran; answers `done()`.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    bool IsInFrame() const { return m_inFrame; }
+    const PlayerSettings& Settings() const { return m_settings; }
+
+    // Threads
+    /// Runs `fn` on the main thread in the next post phase. Any thread.
+    void Post(std::function<void()> fn);
+    /// Posts to the current player; dropped when there is none. Any thread.
+    static void PostToCurrent(std::function<void()> fn);
+    bool IsMainThread() const { return std::this_thread::get_id() == m_mainThread; }
+    std::thread::id MainThreadId() const { return m_mainThread; }
+
+    // Application events (delivered at once to every behaviour)
+    void SetFocus(bool hasFocus);
+    void SetPause(bool paused);
+    /// Sends OnApplicationQuit to every behaviour once.
+    void Quit();
+    bool HasQuit() const { return m_quitSent; }
+
+    // Input and hooks
+    void SetInputSource(std::shared_ptr<InputSource> source);
+    int AddFrameHook(FramePhase phase, std::function<void()> fn);
+    void RemoveFrameHook(int id);
+    /// Runs when the player is destroyed, before the scenes go (workers join here).
+    void AddShutdownHook(std::function<void()> fn);
+
+    // State behind the static facades
+    Time::State& GetTimeState() { return m_time; }
+    Application::State& GetApplicationState() { return m_app; }
+    Screen::State& GetScreenState() { return m_screen; }
+    Input::State& GetInputState() { return m_input; }
+    SceneManager::State& GetSceneState() { return m_scenes; }
+
+    // Engine internals
+    void RegisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b);
+    void ScheduleDestroy(Object* obj, float delaySeconds);
+    void AddWait(WaitEntry entry);
+    RoutineHandle StartRoutine(Behaviour* host, Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutinesOf(const Behaviour* host);
+    int BehaviourCount() const;
+
+private:
+    struct RunningRoutine {
+        std::shared_ptr<RoutineState> state;
+        const Behaviour* host;
+        Routine routine;
+    };
+    struct PendingDestroy {
+        std::shared_ptr<ObjectLife> life;
+        double at;  ///< scaled time; 0 for this frame's end
+    };
+    struct FrameHook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+
+    void AdvanceClock(float realSeconds);
+    void RunHooks(FramePhase phase);
+    void StartNewBehaviours();
+    template <class Fn>
+    void ForEachLiveBehaviour(Fn&& fn);
+    void ResumeWaits(bool endOfFrame);
+    /// Asks an Until wait's condition; a throwing condition counts as ready with its error.
+    static bool Ready(const WaitEntry& e);
+    void Resume(const WaitEntry& e);
+    void AfterResume(const std::shared_ptr<RoutineState>& state);
+    void DrainPosts();
+    void ProcessDestroys();
+    void CompactBehaviours();
+
+    PlayerSettings m_settings;
+    std::thread::id m_mainThread;
+    bool m_inFrame = false;
+    bool m_quitSent = false;
+    Time::State m_time;
+    Application::State m_app;
+    Screen::State m_screen;
+    Input::State m_input;
+    SceneManager::State m_scenes;
+
+    std::vector<Behaviour*> m_behaviours;  ///< null slots are compacted at frame end
+    bool m_behavioursDirty = false;
+    std::vector<WaitEntry> m_waits;
+    std::vector<WaitEntry> m_endOfFrameWaits;
+    std::vector<RunningRoutine> m_routines;
+    int m_nextRoutineId = 1;
+    std::vector<PendingDestroy> m_destroys;
+    std::vector<FrameHook> m_hooks;
+    int m_nextHookId = 1;
+    std::vector<std::function<void()>> m_shutdownHooks;
+
+    std::mutex m_postMutex;
+    std::vector<std::function<void()>> m_posts;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/time/Time.h"
+
+#include "engine/core/Player.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Time::State* ClockState() {
+    Player* p = Player::Current();
+    return p ? &p->GetTimeState() : nullptr;
+}
+} // namespace
+
+float Time::DeltaTime() { auto* s = ClockState(); return s ? s->deltaTime : 0.0f; }
+float Time::UnscaledDeltaTime() { auto* s = ClockState(); return s ? s->unscaledDeltaTime : 0.0f; }
+float Time::TimeScale() { auto* s = ClockState(); return s ? s->timeScale : 1.0f; }
+void Time::SetTimeScale(float scale) {
+    if (auto* s = ClockState()) s->timeScale = std::max(0.0f, scale);
+}
+double Time::TimeSinceStart() { auto* s = ClockState(); return s ? s->time : 0.0; }
+double Time::UnscaledTime() { auto* s = ClockState(); return s ? s->unscaledTime : 0.0; }
+double Time::RealtimeSinceStartup() { auto* s = ClockState(); return s ? s->realtime : 0.0; }
+int Time::FrameCount() { auto* s = ClockState(); return s ? s->frameCount : 0; }
+float Time::FixedDeltaTime() { auto* s = ClockState(); return s ? s->fixedDeltaTime : 0.02f; }
+void Time::SetFixedDeltaTime(float seconds) {
+    if (auto* s = ClockState(); s && seconds > 0.0f) s->fixedDeltaTime = seconds;
+}
+float Time::MaximumDeltaTime() { auto* s = ClockState(); return s ? s->maximumDeltaTime : 0.3333333f; }
+
+} // namespace engine

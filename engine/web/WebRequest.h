@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class WebRequestAsyncOperation;
+
+namespace detail {
+class WebTransferState;
+struct WebTransferOutcome;
+} // namespace detail
+
+/// How a web request ended.
+enum class WebRequestResult {
+    InProgress,           ///< not done yet
+    Success,              ///< the body was received (HTTP status below 400, or the file was read)
+    ConnectionError,      ///< no usable answer: refused, unresolved, time-out, abort, missing file, bad address
+    ProtocolError,        ///< the server answered with an HTTP status of 400 or more
+    DataProcessingError,  ///< the answer arrived but could not be kept (out of memory, bad encoding)
+};
+
+/// A GET of an HTTP resource or a local file whose whole body is kept in memory.
+///
+/// Addresses: "http://" and "https://" (redirects followed); "file://" + path (the rest of the
+/// address is the path, taken verbatim without percent-decoding, so "file:///tmp/a" and
+/// "file://" + "/tmp/a" name the same file); "jar:file://<X>!/assets/<rest>" reads
+/// "<X>/StreamingAssets/<rest>" (the install folder's streaming assets). Anything else ends as a
+/// ConnectionError with the text "Unsupported address".
+///
+/// A local file that is missing (or is not a regular file) ends as a ConnectionError with code
+/// 404 and the text "File not found: <path>", like the server answer it stands in for; one
+/// that exists but cannot be read ends with code 0 and "Cannot read file: <path>". A file that
+/// was read answers code 200.
+///
+/// Settings are made on the main thread before sending; the transfer runs on a worker thread
+/// of the current Player and its result is published on the main thread in a later frame,
+/// when the operation completes. Results are read on the main thread once done.
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+public:
+    /// A new, unsent GET of `url`. Never throws for a bad address; sending reports it.
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // Settings (before SendWebRequest; changing them afterwards throws std::logic_error)
+    /// Seconds the whole transfer may take; 0 means no limit. Negative throws std::invalid_argument.
+    void SetTimeout(int seconds);
+    int GetTimeout() const { return m_timeoutSeconds; }
+    /// Sets (or replaces, ignoring case) a request header sent with HTTP requests. A name that
+    /// is not an HTTP token or a value with CR, LF or NUL throws std::invalid_argument.
+    void SetRequestHeader(std::string name, std::string value);
+    /// The value set for `name` (ignoring case), empty when none.
+    std::string GetRequestHeader(std::string_view name) const;
+
+    // Sending
+    /// Starts the transfer; main thread of a running Player, once (a second call throws
+    /// std::logic_error). The operation keeps this request alive.
+    std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
+    /// Stops the transfer; it ends as a ConnectionError "Request aborted". No effect once done.
+    /// Any thread.
+    void Abort();
+    bool IsSent() const { return m_sent; }
+
+    // Results (main thread; meaningful once IsDone)
+    bool IsDone() const { return m_done; }
+    WebRequestResult GetResult() const { return m_result; }
+    /// True for a failure without a usable HTTP answer (ConnectionError or DataProcessingError).
+    bool IsNetworkError() const;
+    /// True when the server answered with a status of 400 or more.
+    bool IsHttpError() const { return m_result == WebRequestResult::ProtocolError; }
+    /// Empty on success; otherwise a short text, e.g. "HTTP/1.1 404 Not Found" or "Request timeout".
+    const std::string& GetError() const { return m_error; }
+    /// The final HTTP status; 200 for a file that was read, 404 for a missing file, 0 when no
+    /// answer came.
+    long GetResponseCode() const { return m_responseCode; }
+    /// 0..1; 1 once a transfer succeeded. Any thread, any time.
+    float GetDownloadProgress() const;
+    /// Body bytes received so far. Any thread, any time.
+    std::uint64_t GetDownloadedBytes() const;
+    /// The body (also kept for HTTP errors); empty until done.
+    const std::vector<std::uint8_t>& GetData() const { return m_data; }
+    /// The body as UTF-8 text, without a leading byte order mark.
+    std::string GetText() const;
+    const std::string& GetUrl() const { return m_url; }
+
+private:
+    friend class WebRequestAsyncOperation;
+
+    explicit WebRequest(std::string url);
+    void RequireUnsent(const char* method) const;
+    /// Main thread: stores the worker's outcome and marks the request done.
+    void Publish(detail::WebTransferOutcome&& outcome);
+
+    std::string m_url;
+    int m_timeoutSeconds = 0;
+    std::vector<std::pair<std::string, std::string>> m_headers;
+    bool m_sent = false;
+
+    bool m_done = false;
+    WebRequestResult m_result = WebRequestResult::InProgress;
+    long m_responseCode = 0;
+    std::string m_error;
+    std::vector<std::uint8_t> m_data;
+
+    /// Shared with the worker that runs the transfer (abort flag, progress).
+    std::shared_ptr<detail::WebTransferState> m_state;
+};
+
+} // namespace engine

@@ -1,0 +1,347 @@
+// Sections: line-break removal; the parser (object, member name, array, plain value, string);
+// the entry points that turn a failure into a result with a position.
+#include "framework/data/JsonReader.h"
+
+#include "framework/data/DataType.h"
+#include "framework/data/JsonHelper.h"
+#include "framework/data/NumberText.h"
+#include "framework/data/Utf8.h"
+
+#include <optional>
+#include <vector>
+
+namespace GameFramework {
+
+namespace {
+
+// ---- line-break removal -------------------------------------------------------------------
+
+/// One removal pass; `origin`, when given, keeps the original offset of every kept byte.
+void RemovePass(std::string& text, std::vector<std::size_t>* origin, char breakChar, bool withSpace) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == breakChar && (!withSpace || (i + 1 < text.size() && text[i + 1] == ' '))) {
+            if (withSpace) ++i;
+            continue;
+        }
+        if (origin) (*origin)[out] = (*origin)[i];
+        text[out++] = text[i];
+    }
+    text.resize(out);
+    if (origin) origin->resize(out);
+}
+
+std::string RemoveBreaks(std::string_view source, std::vector<std::size_t>* origin) {
+    std::string text(source);
+    if (origin) {
+        origin->resize(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) (*origin)[i] = i;
+    }
+    if (text.find_first_of("\r\n") == std::string::npos) return text;
+    RemovePass(text, origin, '\r', true);
+    RemovePass(text, origin, '\n', true);
+    RemovePass(text, origin, '\r', false);
+    RemovePass(text, origin, '\n', false);
+    return text;
+}
+
+// ---- the parser ---------------------------------------------------------------------------
+
+struct ReadFailure {
+    std::string reason;
+    std::size_t offset;
+};
+
+/// A plain value read: the leaf, or null; `closer` is set when the value was a stray '}' or ']'.
+struct Plain {
+    JsonDataPtr node;
+    char closer = '\0';
+};
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+unsigned HexValue(std::string_view four) {
+    unsigned v = 0;
+    for (char c : four) v = v * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    return v;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool EqualsLower(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (LowerAscii(text[i]) != lower[i]) return false;
+    return true;
+}
+
+class Parser {
+public:
+    explicit Parser(JsonHelper& reader) : m_reader(reader) {}
+
+    JsonDataPtr ReadRoot() {
+        m_reader.NextSignificantChar();
+        if (!m_reader.AtEnd() && m_reader.CurrentChar() == '{') return ReadObject();
+        if (!m_reader.AtEnd() && m_reader.CurrentChar() == '[') return ReadArray();
+        throw ReadFailure{"the text does not start with '{' or '['", m_reader.CurrentIndex()};
+    }
+
+private:
+    struct DepthGuard {
+        explicit DepthGuard(Parser& p) : parser(p) {
+            if (++parser.m_depth > JsonReader::MaxDepth)
+                throw ReadFailure{"nesting deeper than " + std::to_string(JsonReader::MaxDepth) + " levels",
+                                  parser.m_reader.CurrentIndex()};
+        }
+        ~DepthGuard() { --parser.m_depth; }
+        Parser& parser;
+    };
+
+    bool At(char c) const { return !m_reader.AtEnd() && m_reader.CurrentChar() == c; }
+
+    // Entered with '{' current.
+    JsonDataPtr ReadObject() {
+        DepthGuard guard(*this);
+        auto node = std::make_shared<JsonData>();
+        node->SetType(std::string(DataType::OBJECT));
+        while (!At('}') && m_reader.Position() < m_reader.Length()) {
+            if (m_reader.AtEnd()) break;
+            if (!At(',')) {
+                std::string name = ReadName();
+                if (name.empty()) break;
+                node->SetValue(std::move(name), ReadValue());
+            }
+            m_reader.NextSignificantChar();
+        }
+        return node;
+    }
+
+    // Collects up to ':' (or '}' or the end), leaving ':' current; unescaped quotes and '{' drop out.
+    std::string ReadName() {
+        const std::size_t start = m_reader.CurrentIndex();
+        std::string raw;
+        while (!m_reader.AtEnd() && !At(':') && !At('}')) {
+            raw += m_reader.CurrentChar();
+            m_reader.NextChar();
+        }
+        std::string name;
+        name.reserve(raw.size());
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            const char c = raw[i];
+            if (c == '"' || c == '{') continue;
+            if (c == '\\') {
+                const std::size_t end = DecodeEscape(raw, i, name, start);
+                if (end != i) {
+                    i = end;
+                    continue;
+                }
+            }
+            name += c;
+        }
+        return std::string(NumberText::Trim(name));
+    }
+
+    JsonDataPtr ReadValue() {
+        m_reader.NextSignificantChar();
+        if (At('{')) return ReadObject();
+        if (At('[')) return ReadArray();
+        return ReadPlain().node;
+    }
+
+    // Entered with '[' current.
+    JsonDataPtr ReadArray() {
+        DepthGuard guard(*this);
+        std::vector<JsonDataPtr> items;
+        for (;;) {
+            m_reader.NextSignificantChar();
+            if (m_reader.AtEnd() || At(']')) break;
+            if (At('{')) {
+                items.push_back(ReadObject());
+            } else if (At('[')) {
+                items.push_back(ReadArray());
+            } else if (!At(',')) {
+                Plain plain = ReadPlain();
+                // A stray '}' closes the enclosing object; taking it again here would never end.
+                if (plain.closer == '}') break;
+                if (plain.node) items.push_back(std::move(plain.node));
+            }
+        }
+        auto node = std::make_shared<JsonData>();
+        node->SetValue(std::span<const JsonDataPtr>(items));
+        return node;
+    }
+
+    Plain ReadPlain() {
+        if (At('"')) return {Leaf(ReadString())};
+        const std::size_t start = m_reader.CurrentIndex();
+        const std::string_view first = m_reader.Current();
+        const char lead = LowerAscii(m_reader.CurrentChar());
+        std::string text(first);
+        CollectBare(text);
+        if (lead == 't' || lead == 'f') return {Leaf(EqualsLower(text, "true"))};
+        if (lead == 'n' || EqualsLower(text, "null")) return {};
+        if (text == "}" || text == "]") {
+            m_reader.SetPosition(start);
+            return {nullptr, text[0]};
+        }
+        auto number = NumberText::ParseDouble(NumberText::Trim(text));
+        if (!number) {
+            throw ReadFailure{text.empty() ? std::string("a value is missing") : "'" + text + "' is not a value",
+                              start};
+        }
+        return {Leaf(*number)};
+    }
+
+    // Appends the characters after the current one up to a quote, ',', '}', ']' or the end;
+    // a quote or ',' is consumed, '}' and ']' are left for the enclosing container.
+    void CollectBare(std::string& text) {
+        for (;;) {
+            m_reader.NextChar();
+            if (m_reader.AtEnd()) return;
+            const char c = m_reader.CurrentChar();
+            if (c == '"' || c == ',') return;
+            if (c == '}' || c == ']') {
+                m_reader.SetPosition(m_reader.CurrentIndex());
+                return;
+            }
+            text += c;
+        }
+    }
+
+    // Entered with the opening quote current; ends after the closing quote or at the end.
+    std::string ReadString() {
+        std::string out;
+        for (;;) {
+            m_reader.NextChar();
+            if (m_reader.AtEnd()) return out;
+            const char c = m_reader.CurrentChar();
+            if (c == '"') return out;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            ReadEscape(out);
+        }
+    }
+
+    // Entered with the backslash current. Escapes are decoded from the raw text, so one broken by
+    // a line break (possible only in a text read unchanged) stays as it is.
+    void ReadEscape(std::string& out) {
+        const std::size_t at = m_reader.CurrentIndex();
+        const std::size_t end = DecodeEscape(m_reader.Text(), at, out);
+        if (end == at) {
+            out += '\\';
+            return;
+        }
+        m_reader.SetPosition(end + 1);
+    }
+
+    // Decodes the escape whose backslash is at `at`, appending to `out`; returns the offset of its
+    // last character, or `at` itself when it is no escape (the backslash stays an ordinary char).
+    // `base` is the offset of `text` in the whole text, for the failure's place.
+    std::size_t DecodeEscape(std::string_view text, std::size_t at, std::string& out, std::size_t base = 0) {
+        if (at + 1 >= text.size()) return at;
+        switch (text[at + 1]) {
+        case '"': out += '"'; return at + 1;
+        case '\\': out += '\\'; return at + 1;
+        case '/': out += '/'; return at + 1;
+        case 'b': out += '\b'; return at + 1;
+        case 'f': out += '\f'; return at + 1;
+        case 'n': out += '\n'; return at + 1;
+        case 'r': out += '\r'; return at + 1;
+        case 't': out += '\t'; return at + 1;
+        case 'u': break;
+        default: return at;
+        }
+        auto unit = [&](std::size_t backslash) -> int {
+            if (backslash + 6 > text.size()) return -1;
+            if (text[backslash] != '\\' || text[backslash + 1] != 'u') return -1;
+            for (std::size_t k = 2; k < 6; ++k)
+                if (!IsHex(text[backslash + k])) return -1;
+            return static_cast<int>(HexValue(text.substr(backslash + 2, 4)));
+        };
+        const int first = unit(at);
+        if (first < 0) return at;
+        if (first >= 0xDC00 && first <= 0xDFFF)
+            throw ReadFailure{"unpaired surrogate in \\u escape", base + at};
+        if (first >= 0xD800 && first <= 0xDBFF) {
+            const int second = unit(at + 6);
+            if (second < 0xDC00 || second > 0xDFFF) throw ReadFailure{"unpaired surrogate in \\u escape", base + at};
+            Utf8::Append(out, 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) +
+                                  (static_cast<char32_t>(second) - 0xDC00));
+            return at + 11;
+        }
+        Utf8::Append(out, static_cast<char32_t>(first));
+        return at + 5;
+    }
+
+    template <class V>
+    static JsonDataPtr Leaf(V value) {
+        auto leaf = std::make_shared<JsonData>();
+        leaf->SetValue(JsonValue(std::move(value)));
+        return leaf;
+    }
+
+    JsonHelper& m_reader;
+    int m_depth = 0;
+};
+
+std::string Describe(std::string_view source, std::size_t offset, const std::string& reason) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < source.size(); ++i) {
+        if (source[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "JSON: " + reason + " at line " + std::to_string(line) + ", column " + std::to_string(column) +
+           " (offset " + std::to_string(offset) + ").";
+}
+
+} // namespace
+
+// ---- entry points -------------------------------------------------------------------------
+
+std::string JsonReader::RemoveLineBreaks(std::string_view text) { return RemoveBreaks(text, nullptr); }
+
+namespace {
+JsonDataPtr Parse(JsonHelper& reader, std::optional<ReadFailure>& failure) {
+    try {
+        return Parser(reader).ReadRoot();
+    } catch (ReadFailure& f) {
+        failure = std::move(f);
+        return nullptr;
+    }
+}
+} // namespace
+
+JsonReadResult JsonReader::Read(JsonHelper& reader) {
+    JsonReadResult result;
+    std::optional<ReadFailure> failure;
+    result.root = Parse(reader, failure);
+    if (failure) {
+        result.offset = failure->offset;
+        result.error = Describe(reader.Text(), failure->offset, failure->reason);
+    }
+    return result;
+}
+
+JsonReadResult JsonReader::Read(std::string_view text) {
+    if (text.empty()) return {nullptr, "JSON: the text is empty.", 0};
+    JsonHelper reader(RemoveBreaks(text, nullptr));
+    std::optional<ReadFailure> failure;
+    JsonReadResult result;
+    result.root = Parse(reader, failure);
+    if (failure) {
+        // Only a failure pays for mapping its offset back to the text as given.
+        std::vector<std::size_t> origin;
+        RemoveBreaks(text, &origin);
+        result.offset = failure->offset < origin.size() ? origin[failure->offset] : text.size();
+        result.error = Describe(text, result.offset, failure->reason);
+    }
+    return result;
+}
+
+} // namespace GameFramework

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "framework/kernel/Any.h"
+#include "framework/kernel/GameFrameModule.h"
+
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace GameFramework {
+
+/// The static host of the framework's modules: creates a module on first request, keeps all of
+/// them ordered by descending priority, ticks them in that order and shuts them down in reverse.
+/// Callers always reach a module through GetModule.
+class GameFrameEntry {
+public:
+    static inline std::string GameMenuSceneName;   ///< scene of a collection's menu
+    static inline bool IsGoGameMenu = false;       ///< the next scene load goes to the menu
+    /// Invoked at the very end of Shutdown.
+    static inline std::vector<std::function<void()>> disposableActions;
+    static inline int EnterHomeCount = 0;
+
+    // Modules
+    /// The module of type T, created and inserted by priority when absent.
+    template <class T>
+    static T* GetModule() {
+        return dynamic_cast<T*>(FindOrCreateModule(T::StaticTypeName()));
+    }
+    /// The module of type T, or null; never creates. Refuses types as GetModule does.
+    template <class T>
+    static T* HaveModule() {
+        return dynamic_cast<T*>(FindModule(T::StaticTypeName()));
+    }
+    /// Removes the module of type T and shuts it down when initialised. Refuses types as GetModule does.
+    template <class T>
+    static void ShutdownModule() {
+        ShutdownModuleByName(T::StaticTypeName());
+    }
+    /// Every module, in list order.
+    static std::deque<GameFrameModule*> GetAllModule();
+    /// Stores the callback in the module, then calls its Init with `args`.
+    static void Initialize(GameFrameModule* module, std::function<void()> callback, const ObjectArray& args = {});
+
+    // Frame drive
+    static void Start();
+    static void Update(float elapseSeconds, float realElapseSeconds);
+    static void LateUpdate();
+    /// Ticks only the classic resource module (classic back end, after Start).
+    static void ResourcesModuleUpdate(float elapseSeconds, float realElapseSeconds);
+    static void Shutdown();
+    static bool IsStarted() { return started; }
+
+    // Process-wide operations
+    static void CommonSettings();
+    static void StartGame(const std::string& appName, const std::string& menuSceneName);
+    static void StartOtherEngineGame(int engineType, const std::string& gameName);
+    static void BackToGameGameMenu();
+    static void EnterHomeUI();
+
+    // Pause
+    /// With `changeTimeScale` the global time scale becomes 0 (pause) or 1 (resume); then, when
+    /// the pause arbiter is active, it takes the request as an active trigger's.
+    static void PauseGame(bool pause, bool changeTimeScale);
+    /// Whether the pause arbiter holds the game paused.
+    static bool IsPauseGame();
+
+    /// Name of the collection's loader scene.
+    static constexpr std::string_view LoaderSceneName = "GameFrameworkLoad";
+
+private:
+    static GameFrameModule* FindOrCreateModule(std::string_view fullName);
+    static GameFrameModule* FindModule(std::string_view fullName);
+    static void ShutdownModuleByName(std::string_view fullName);
+    /// Resolves a module type name; throws for names outside the framework or without a class.
+    static std::string GetModuleType(std::string_view fullName);
+
+    static inline std::list<std::unique_ptr<GameFrameModule>> modules;
+    static inline bool started = false;
+};
+
+} // namespace GameFramework

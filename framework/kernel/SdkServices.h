@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/kernel/Any.h"
+#include "framework/kernel/SDKOpenFunction.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace GameFramework {
+
+class ILoginProcedure;
+
+/// What the framework asks of the SDK layer. The SDK layer sits above the framework, so it
+/// installs its implementation at start-up; until then (or with the SDK layer absent) every call
+/// behaves as with the SDK switched off.
+class SdkServices {
+public:
+    virtual ~SdkServices() = default;
+
+    /// The installed services, or the switched-off ones.
+    static SdkServices& Get();
+    /// Installs the SDK layer's services; null restores the switched-off ones.
+    static void Install(std::shared_ptr<SdkServices> services);
+
+    // Hub and reporting
+    virtual void InitSDK() {}
+    virtual void SetGameId(int /*gameId*/) {}
+    virtual void StartMineGame() {}
+    virtual void ReportGMLogOpen() {}
+    virtual void Reportclient_error(int /*code*/, const std::string& /*message*/) {}
+    /// Analytics event: the user data were saved; `info` is the login user id or a placeholder.
+    virtual void ReportSaveUserData(const std::string& /*info*/) {}
+    /// Analytics event: the login user id changes from `previousId` to `newId`.
+    virtual void ReportLoginUserIDChange(const std::string& /*previousId*/, const std::string& /*newId*/) {}
+    /// Whether the hub's feature is open; `refresh` asks the platform again. Switched off: false.
+    virtual bool GetSDKOpenFunctionState(SDKOpenFunction /*feature*/, bool /*refresh*/) { return false; }
+    /// Hands the buttons of a feature to the hub, which shows or hides them by its state.
+    virtual void BindFunctionBtn(SDKOpenFunction /*feature*/, const std::vector<engine::GameObject*>& /*buttons*/,
+                                 const ObjectArray& /*args*/) {}
+
+    // Platform tools
+    virtual void AppGameStart_Override() {}
+    virtual bool IsSupportLogStatic() { return false; }
+    virtual void ShowToast(const std::string& /*message*/) {}
+    virtual bool IsDebugVer() { return false; }
+    virtual bool IsGameHomeOwnEngine() { return false; }
+    /// Days since the app's first launch as the platform counts them. Switched off: 0.
+    virtual int GetDaysByFirstLaunch() { return 0; }
+
+    // Other-platform storage (mini-game key-value store; absent on this platform)
+    /// Stores `value` under `key`; switched off: nothing is stored.
+    virtual void WebGlSetStringSync(const std::string& /*key*/, const std::string& /*value*/) {}
+    /// The value under `key`; switched off: `defaultValue`.
+    virtual std::string WebGlGetStringSync(const std::string& /*key*/, const std::string& defaultValue) {
+        return defaultValue;
+    }
+
+    // Purchases, ads, accounts, permissions
+    virtual void CloseIapProcedure() {}
+    /// Whether the ads manager exists.
+    virtual bool HasAdsManager() { return false; }
+    virtual void SetAdsGameName(const std::string& /*name*/) {}
+    virtual void HideBanner() {}
+    virtual void ShowUpdateDalogStatic() {}
+    virtual void TryRequestPermission(int /*enterHomeCount*/, float /*gameSeconds*/) {}
+    virtual void PermissionShutdown() {}
+    /// The account layer's current login procedure, or null when there is none.
+    virtual ILoginProcedure* LoginProcedure() { return nullptr; }
+    /// Whether the account server is in use (a tourist or full account whose login is valid).
+    virtual bool IsUseServer() { return false; }
+};
+
+} // namespace GameFramework

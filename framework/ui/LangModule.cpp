@@ -1,0 +1,12 @@
+#include "framework/ui/LangModule.h"
+
+#include "framework/kernel/GlobalData.h"
+
+namespace GameFramework {
+
+void LangModule::SetLocalLangLibrary(LocalELangLibrary library, ELangType defaultLang) {
+    GlobalData::localELangLibrary = library;
+    GlobalData::appDefaultLangType = defaultLang;
+}
+
+} // namespace GameFramework

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Plays the game: installs what is missing, builds, then runs the arena.
+#   ./run.sh [--frames N] [--data-dir DIR] [--help]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/scripts/setup.sh"
+exec "$here/build/apps/arena/arena" "$@"

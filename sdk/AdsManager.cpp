@@ -1,0 +1,8 @@
+#include "sdk/AdsManager.h"
+
+
+namespace Sdk {
+
+AdsManager* AdsManager::Instance() { return nullptr; }
+
+} // namespace Sdk

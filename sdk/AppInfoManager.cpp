@@ -1,0 +1,31 @@
+#include "sdk/AppInfoManager.h"
+
+#include "framework/data/AppSetting.h"
+#include "framework/kernel/CLog.h"
+#include "sdk/SDKToolManager.h"
+
+namespace Sdk {
+
+using GameFramework::AppSetting;
+using GameFramework::CLog;
+
+AppInfoManager* AppInfoManager::Instance() {
+    static AppInfoManager instance;
+    return &instance;
+}
+
+void AppInfoManager::SetGameId(int gameId) {
+    if (gameId < 3000 || gameId > 5000) {
+        AppSetting::GameId = gameId;
+        const std::string text = "GameID=[" + std::to_string(gameId) + "]错误";
+        CLog::Error(text);
+        SDKToolManager::Instance()->ShowToast(text);
+    }
+    if (AppSetting::IsIgnoreSDK) return;
+    CLog::SDKLog("SetGameId " + std::to_string(gameId));
+}
+
+std::string AppInfoManager::GetInstallVersion() const { return {}; }
+std::string AppInfoManager::GetPackageName() const { return {}; }
+
+} // namespace Sdk

@@ -1,0 +1,7 @@
+#include "sdk/AppUserManager.h"
+
+namespace Sdk {
+
+void AppUserManager::ShowUpdateDalogStatic() {}
+
+} // namespace Sdk

@@ -1,0 +1,67 @@
+#include "sdk/FrameworkBridge.h"
+
+#include "framework/kernel/GameFrameWorkMono.h"
+#include "framework/kernel/SdkServices.h"
+#include "sdk/ROZOVAZadezev.h"
+#include "sdk/AdsManager.h"
+#include "sdk/AppInfoManager.h"
+#include "sdk/AppUserManager.h"
+#include "sdk/IapManager.h"
+#include "sdk/PermissionMgr.h"
+#include "sdk/ReportManager.h"
+#include "sdk/SDKToolManager.h"
+
+namespace Sdk {
+
+namespace {
+class Bridge : public GameFramework::SdkServices {
+public:
+    void InitSDK() override {
+        ROZOVAZadezev::InitSDK();
+        // The app-information start-up: the framework's pause arbiter starts right after the
+        // SDK layer, once per process (InitSDK runs again at every game start of a collection).
+        auto* arbiter = GameFramework::GameFrameWorkMono::Instance();
+        if (!arbiter->IsActive()) GameFramework::GameFrameWorkMono::Init();
+    }
+    void SetGameId(int gameId) override { AppInfoManager::Instance()->SetGameId(gameId); }
+    void StartMineGame() override { ReportManager::Instance()->StartMineGame(); }
+    void ReportGMLogOpen() override { ReportManager::Instance()->ReportGMLogOpen(); }
+    void Reportclient_error(int code, const std::string& message) override {
+        ReportManager::Instance()->Reportclient_error(code, message);
+    }
+    void ReportSaveUserData(const std::string& info) override { ReportManager::Instance()->ReportSaveUserData(info); }
+    void ReportLoginUserIDChange(const std::string& previousId, const std::string& newId) override {
+        ReportManager::Instance()->ReportLoginUserIDChange(previousId, newId);
+    }
+    bool GetSDKOpenFunctionState(GameFramework::SDKOpenFunction feature, bool refresh) override {
+        return ROZOVAZadezev::Instance()->GetSDKOpenFunctionState(feature, refresh);
+    }
+    void BindFunctionBtn(GameFramework::SDKOpenFunction feature, const std::vector<engine::GameObject*>& buttons,
+                         const GameFramework::ObjectArray& args) override {
+        ROZOVAZadezev::Instance()->BindFunctionBtn(feature, buttons, args);
+    }
+    void AppGameStart_Override() override { SDKToolManager::Instance()->AppGameStart_Override(); }
+    bool IsSupportLogStatic() override { return SDKToolManager::IsSupportLogStatic(); }
+    void ShowToast(const std::string& message) override { SDKToolManager::Instance()->ShowToast(message); }
+    bool IsDebugVer() override { return SDKToolManager::Instance()->IsDebugVer; }
+    bool IsGameHomeOwnEngine() override { return SDKToolManager::Instance()->IsGameHomeOwnEngine(); }
+    int GetDaysByFirstLaunch() override { return SDKToolManager::Instance()->GetDaysByFirstLaunch(); }
+    void CloseIapProcedure() override { IapManager::Instance()->CloseIapProcedure(); }
+    bool HasAdsManager() override { return AdsManager::Instance() != nullptr; }
+    void SetAdsGameName(const std::string& name) override {
+        if (auto* ads = AdsManager::Instance()) ads->GameName = name;
+    }
+    void HideBanner() override {
+        if (auto* ads = AdsManager::Instance()) ads->HideBanner();
+    }
+    void ShowUpdateDalogStatic() override { AppUserManager::ShowUpdateDalogStatic(); }
+    void TryRequestPermission(int count, float seconds) override { PermissionMgr::TryRequestPermission(count, seconds); }
+    void PermissionShutdown() override { PermissionMgr::Shutdown(); }
+    // LoginProcedure and IsUseServer keep their switched-off answers: the account layer has no
+    // login procedure and no server yet.
+};
+} // namespace
+
+void InstallFrameworkBridge() { GameFramework::SdkServices::Install(std::make_shared<Bridge>()); }
+
+} // namespace Sdk

@@ -1,0 +1,81 @@
+#include "apps/arena/ArenaGameStart.h"
+#include "apps/arena/BootScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "framework/data/AppSetting.h"
+#include "framework/kernel/GlobalEventType.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "tests/framework/kernel/FrameworkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Arena {
+namespace {
+
+using frameworktest::Journal;
+
+const Journal kStartUpLines{
+    "VersionMondule初始化完成",
+    "资源模块初始化完成",
+    "UI模块初始化完成，开始初始化其他次级模块",
+    "核心模块初始化完成",
+    "LoadingUIOpen",
+    "ConfigLoadOver",
+    "开始初始化进游戏前的逻辑",
+    "开始游戏",
+};
+
+class ArenaBootTest : public frameworktest::FrameworkTest {
+protected:
+    /// Loads the boot scene and runs frames until the start script reports the game started.
+    bool BootUntilStarted(const BootSettings& settings) {
+        RegisterBootScene(settings);
+        engine::SceneManager::LoadScene(kBootSceneName);
+        return player->RunUntil([] { return StartScript() && StartScript()->HasStarted(); }, 600);
+    }
+
+    static ArenaGameStart* StartScript() {
+        engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
+        return go ? go->GetComponent<ArenaGameStart>() : nullptr;
+    }
+
+    /// Start-up lines of the game log, in the order written.
+    Journal StartUpLines() const {
+        Journal lines = capture->GameLines();
+        std::erase_if(lines, [](const std::string& l) {
+            return std::find(kStartUpLines.begin(), kStartUpLines.end(), l) == kStartUpLines.end();
+        });
+        return lines;
+    }
+};
+
+TEST_F(ArenaBootTest, BootSceneStartsTheGameAndExitGameTearsItDown) {
+    ASSERT_TRUE(BootUntilStarted({}));
+
+    EXPECT_EQ(StartUpLines(), kStartUpLines);
+    EXPECT_EQ(GameFramework::AppSetting::MineGameName, "Arena");
+
+    engine::Ref<engine::GameObject> boot = engine::GameObject::Find("GameStartEntry");
+    ASSERT_TRUE(boot);
+    GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
+    player->Step();
+
+    EXPECT_FALSE(boot);
+    EXPECT_EQ(engine::GameObject::Find("GameStartEntry"), nullptr);
+    EXPECT_FALSE(GameFramework::MsgDispatcher::HasEventListener(GameFramework::GlobalEventType::ExitGame));
+}
+
+TEST_F(ArenaBootTest, BootSettingsReachTheBootComponent) {
+    ASSERT_TRUE(BootUntilStarted({.appName = "ArenaTrial", .gameId = 3002, .fastMode = true}));
+
+    EXPECT_EQ(GameFramework::AppSetting::MineGameName, "ArenaTrial");
+    EXPECT_EQ(capture->Count("框架急速模式启动"), 1);
+    EXPECT_EQ(StartUpLines(), kStartUpLines);
+}
+
+} // namespace
+} // namespace Arena

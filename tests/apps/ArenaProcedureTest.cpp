@@ -1,0 +1,71 @@
+#include "apps/arena/ArenaGameStart.h"
+#include "apps/arena/ArenaProcedureLaunch.h"
+#include "apps/arena/BootScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/GlobalEventType.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/ProcedureManager.h"
+#include "tests/framework/kernel/FrameworkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Arena {
+namespace {
+
+class ArenaProcedureTest : public frameworktest::FrameworkTest {
+protected:
+    bool Boot() {
+        RegisterBootScene({});
+        engine::SceneManager::LoadScene(kBootSceneName);
+        return player->RunUntil(
+            [] {
+                engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
+                auto* script = go ? go->GetComponent<ArenaGameStart>() : nullptr;
+                return script && script->HasStarted();
+            },
+            600);
+    }
+    std::vector<std::string> ProcedureLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : capture->Lines())
+            if (line.text.starts_with("<color=#4688BC>[Fsm:]")) lines.push_back(line.text);
+        return lines;
+    }
+};
+
+TEST_F(ArenaProcedureTest, GameEntersItsLaunchProcedureAndLeavesItWhenTheGameExits) {
+    ASSERT_TRUE(Boot());
+
+    auto* procedures = GameFramework::GameFrameEntry::GetModule<GameFramework::ProcedureManager>();
+    EXPECT_NE(dynamic_cast<ArenaProcedureLaunch*>(procedures->CurrentProcedure()), nullptr);
+    EXPECT_EQ(ProcedureLines(),
+              std::vector<std::string>{"<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ArenaProcedureLaunch' procedure.</color>"});
+
+    GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
+    player->Step();
+
+    EXPECT_EQ(ProcedureLines(),
+              (std::vector<std::string>{"<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ArenaProcedureLaunch' procedure.</color>",
+                                        "<color=#4688BC>[Fsm:]Leave 'Proj_ylm.ArenaProcedureLaunch' procedure.</color>"}));
+    EXPECT_EQ(GameFramework::GameFrameEntry::HaveModule<GameFramework::ProcedureManager>(), nullptr);
+}
+
+TEST_F(ArenaProcedureTest, ASecondBootRegistersTheProceduresAgain) {
+    ASSERT_TRUE(Boot());
+    GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
+    player->Step();
+    capture->Clear();
+
+    ASSERT_TRUE(Boot());
+
+    EXPECT_EQ(ProcedureLines(),
+              std::vector<std::string>{"<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ArenaProcedureLaunch' procedure.</color>"});
+}
+
+} // namespace
+} // namespace Arena
