@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -14,6 +18,16 @@ void RegisterEngineTypes() {
     r.Register<Component>();
     r.Register<Transform>().Base<Component>();
     r.Register<Behaviour>().Base<Component>();
+    // Rendering
+    r.Register<Camera>()
+        .Base<Behaviour>()
+        .Field("orthographic", &Camera::m_orthographic)
+        .Field("orthographicSize", &Camera::m_orthographicSize)
+        .Field("fieldOfView", &Camera::m_fieldOfView);
+    // UI events
+    r.Register<Canvas>().Base<Behaviour>();
+    r.Register<EventSystem>().Base<Behaviour>();
+    r.Register<BaseRaycaster>().Base<Behaviour>();
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void RegisterEngineTypes();
+
 /// A camera's projection settings. Nothing renders yet; components that fit the view to the
 /// screen read and change these.
 class Camera : public Behaviour {
@@ -21,6 +23,7 @@ public:
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
 
 private:
+    friend void RegisterEngineTypes();
     bool m_orthographic = false;
     float m_orthographicSize = 5.0f;
     float m_fieldOfView = 60.0f;

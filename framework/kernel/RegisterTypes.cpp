@@ -6,6 +6,7 @@
 #include "framework/effects_audio/RegisterTypes.h"
 #include "framework/kernel/FsmManager.h"
 #include "framework/kernel/GameFrameModule.h"
+#include "framework/kernel/GameFrameWorkMono.h"
 #include "framework/kernel/GameStartEntry.h"
 #include "framework/kernel/IGameStart.h"
 #include "framework/kernel/InputManager.h"
@@ -38,6 +39,8 @@ void RegisterKernelTypes() {
         .Field("appDefaultLangType", &GameStartEntry::appDefaultLangType)
         .Field("m_Fastmode", &GameStartEntry::m_Fastmode);
     r.Register<IGameStart>().Base<engine::Behaviour>();
+    // Focus and pause arbiter
+    r.Register<GameFrameWorkMono>().Base<engine::Behaviour>();
     // Input
     r.Register<InputManager>().Base<engine::Behaviour>();
     // Logging

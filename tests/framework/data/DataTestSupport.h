@@ -152,6 +152,18 @@ public:
         return std::any_of(m_lines.begin(), m_lines.end(),
                            [&](const Line& l) { return l.type == type && l.text.find(fragment) != std::string::npos; });
     }
+    /// Whether a line of any type contains `fragment`.
+    bool Has(std::string_view fragment) const {
+        std::lock_guard lock(m_mutex);
+        return std::any_of(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
+    }
+    /// Lines of `type` containing `fragment`.
+    int Count(engine::LogType type, std::string_view fragment) const {
+        std::lock_guard lock(m_mutex);
+        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [&](const Line& l) {
+            return l.type == type && l.text.find(fragment) != std::string::npos;
+        }));
+    }
     bool HasError(std::string_view fragment) const { return Has(engine::LogType::Error, fragment); }
     int ErrorCount() const {
         std::lock_guard lock(m_mutex);

@@ -17,6 +17,8 @@
 #include "framework/kernel/RegisterTypes.h"
 #include "framework/kernel/TimeModule.h"
 
+#include "tests/framework/data/DataTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -32,44 +34,6 @@ namespace GameFramework {
 namespace {
 
 using Journal = std::vector<std::string>;
-
-/// Console lines of every thread, with the echo off while it lives.
-class Console {
-public:
-    Console() {
-        engine::Debug::SetEcho(false);
-        m_id = engine::Debug::AddListener(
-            [this](const std::string& text, engine::LogType type) {
-                std::lock_guard lock(m_mutex);
-                m_lines.push_back({text, type});
-            },
-            true);
-    }
-    ~Console() {
-        engine::Debug::RemoveListener(m_id);
-        engine::Debug::SetEcho(true);
-    }
-    int Count(engine::LogType type, std::string_view fragment) const {
-        std::lock_guard lock(m_mutex);
-        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [&](const auto& l) {
-            return l.second == type && l.first.find(fragment) != std::string::npos;
-        }));
-    }
-    bool Has(std::string_view fragment) const {
-        std::lock_guard lock(m_mutex);
-        return std::any_of(m_lines.begin(), m_lines.end(), [&](const auto& l) { return l.first.find(fragment) != std::string::npos; });
-    }
-    int Errors() const {
-        std::lock_guard lock(m_mutex);
-        return static_cast<int>(
-            std::count_if(m_lines.begin(), m_lines.end(), [](const auto& l) { return l.second == engine::LogType::Error; }));
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::pair<std::string, engine::LogType>> m_lines;
-    int m_id = 0;
-};
 
 /// Text of a focus or pause message: "focus:<bool>" or "pause:<bool>:<source>"; a payload of
 /// the wrong shape shows as "bad".
@@ -107,7 +71,7 @@ protected:
         return GameFrameWorkMono::Instance();
     }
 
-    Console console;
+    datatest::ConsoleCapture console;
     std::optional<engine::Player> player{std::in_place};
     Journal messages;
 };
@@ -285,7 +249,7 @@ TEST_F(PauseArbiterTest, TheTimeModuleReadsTheMessagesItListensTo) {
     GameFrameEntry::Initialize(time, nullptr);
     GameFrameEntry::Start();
     StartArbiter();
-    const int errorsBefore = console.Errors();
+    const int errorsBefore = console.ErrorCount();
 
     player->SetFocus(false);
     EXPECT_FALSE(TimeModule::HasFocus());
@@ -294,7 +258,7 @@ TEST_F(PauseArbiterTest, TheTimeModuleReadsTheMessagesItListensTo) {
     GameFrameEntry::PauseGame(true, false);
     GameFrameEntry::PauseGame(false, false);
 
-    EXPECT_EQ(console.Errors(), errorsBefore) << "every payload had the shape the time module reads";
+    EXPECT_EQ(console.ErrorCount(), errorsBefore) << "every payload had the shape the time module reads";
     GameFrameEntry::Shutdown();
     TimeModule::ResetProcessState();
 }
