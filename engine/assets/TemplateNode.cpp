@@ -1,0 +1,202 @@
+#include "engine/assets/TemplateNode.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/log/Debug.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+
+bool ReadFloats(const json& j, const char* key, float* out, std::size_t count, std::string& error) {
+    if (!j.contains(key)) return true;
+    const json& a = j.at(key);
+    if (!a.is_array() || a.size() != count) {
+        error = std::string("'") + key + "' must be an array of " + std::to_string(count) + " numbers";
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!a[i].is_number()) {
+            error = std::string("'") + key + "' holds a non-number";
+            return false;
+        }
+        out[i] = a[i].get<float>();
+    }
+    return true;
+}
+
+FieldValue ToFieldValue(const json& j) {
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return j.get<std::int64_t>();
+    if (j.is_number()) return j.get<double>();
+    if (j.is_string()) return j.get<std::string>();
+    return std::monostate{};
+}
+
+void ApplyFields(Reflectable& target, const json& fields, const std::string& where);
+
+void ApplyValue(const ValueShape& shape, void* value, const json& j, const std::string& where) {
+    switch (shape.form) {
+    case ValueShape::Form::Scalar:
+        shape.set(value, ToFieldValue(j));
+        break;
+    case ValueShape::Form::Object:
+        if (j.is_object()) ApplyFields(*shape.asObject(value), j, where);
+        break;
+    case ValueShape::Form::Sequence:
+        if (!j.is_array()) break;
+        shape.reset(value);
+        for (const json& e : j) ApplyValue(*shape.element, shape.append(value), e, where);
+        break;
+    case ValueShape::Form::Map:
+        if (!j.is_object()) break;
+        shape.reset(value);
+        for (const auto& [k, v] : j.items()) {
+            FieldValue key = k;
+            if (shape.key->form == ValueShape::Form::Scalar && std::string_view(shape.key->typeName).starts_with("int")) {
+                try {
+                    key = static_cast<std::int64_t>(std::stoll(k));
+                } catch (const std::exception&) {
+                    Debug::LogWarning("Skipped map key '" + k + "' of " + where + ": not an integer");
+                    continue;
+                }
+            }
+            if (void* mapped = shape.emplace(value, key)) ApplyValue(*shape.element, mapped, v, where);
+        }
+        break;
+    case ValueShape::Form::Opaque:
+        break;
+    }
+}
+
+/// The field of that name on the type or its registered bases.
+const FieldInfo* FindFieldInChain(const TypeInfo* info, std::string_view name) {
+    auto& registry = TypeRegistry::Instance();
+    for (int depth = 0; info && depth < 32; ++depth) {
+        if (const FieldInfo* f = info->FindField(name)) return f;
+        info = info->baseName.empty() ? nullptr : registry.Find(info->baseName);
+    }
+    return nullptr;
+}
+
+void ApplyFields(Reflectable& target, const json& fields, const std::string& where) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(target.GetTypeName());
+    for (const auto& [name, value] : fields.items()) {
+        const FieldInfo* field = FindFieldInChain(info, name);
+        if (!field) {
+            Debug::LogWarning("Skipped unknown field '" + name + "' of " + where);
+            continue;
+        }
+        if (field->shape && field->locate) ApplyValue(*field->shape, field->locate(target), value, where);
+        else if (field->set) field->set(target, ToFieldValue(value));
+    }
+}
+} // namespace
+
+bool TemplateNode::FromJson(const json& j, TemplateNode& out, std::string& error) {
+    if (!j.is_object()) {
+        error = "an object node must be a JSON object";
+        return false;
+    }
+    out = TemplateNode{};
+    if (j.contains("name")) {
+        if (!j["name"].is_string()) return error = "'name' must be a string", false;
+        out.name = j["name"].get<std::string>();
+    }
+    if (j.contains("active")) {
+        if (!j["active"].is_boolean()) return error = "'active' must be a boolean", false;
+        out.active = j["active"].get<bool>();
+    }
+    if (j.contains("layer")) {
+        if (!j["layer"].is_number_integer()) return error = "'layer' must be an integer", false;
+        out.layer = j["layer"].get<int>();
+    }
+    if (j.contains("tag")) {
+        if (!j["tag"].is_string()) return error = "'tag' must be a string", false;
+        out.tag = j["tag"].get<std::string>();
+    }
+    float p[3] = {0, 0, 0}, r[4] = {0, 0, 0, 1}, s[3] = {1, 1, 1};
+    if (!ReadFloats(j, "position", p, 3, error) || !ReadFloats(j, "rotation", r, 4, error) ||
+        !ReadFloats(j, "scale", s, 3, error))
+        return false;
+    out.localPosition = {p[0], p[1], p[2]};
+    out.localRotation = {r[0], r[1], r[2], r[3]};
+    out.localScale = {s[0], s[1], s[2]};
+    if (j.contains("components")) {
+        if (!j["components"].is_array()) return error = "'components' must be an array", false;
+        for (const json& c : j["components"]) {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                return error = "a component needs a string 'type'", false;
+            TemplateComponent comp{c["type"].get<std::string>(), "{}"};
+            if (c.contains("fields")) {
+                if (!c["fields"].is_object()) return error = "component 'fields' must be an object", false;
+                comp.fieldsJson = c["fields"].dump();
+            }
+            out.components.push_back(std::move(comp));
+        }
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) return error = "'children' must be an array", false;
+        for (const json& c : j["children"]) {
+            TemplateNode child;
+            if (!FromJson(c, child, error)) return false;
+            out.children.push_back(std::move(child));
+        }
+    }
+    return true;
+}
+
+json TemplateNode::ToJson() const {
+    json j;
+    j["name"] = name;
+    j["active"] = active;
+    j["layer"] = layer;
+    j["tag"] = tag;
+    j["position"] = {localPosition.x, localPosition.y, localPosition.z};
+    j["rotation"] = {localRotation.x, localRotation.y, localRotation.z, localRotation.w};
+    j["scale"] = {localScale.x, localScale.y, localScale.z};
+    json comps = json::array();
+    for (const auto& c : components) {
+        json fields = json::parse(c.fieldsJson, nullptr, false);
+        if (!fields.is_object()) fields = json::object();
+        comps.push_back({{"type", c.type}, {"fields", std::move(fields)}});
+    }
+    j["components"] = std::move(comps);
+    json kids = json::array();
+    for (const auto& c : children) kids.push_back(c.ToJson());
+    j["children"] = std::move(kids);
+    return j;
+}
+
+GameObject* TemplateNode::Build(Scene& scene, Transform* parent) const {
+    GameObject* obj = scene.CreateGameObject(name);
+    // Asleep while it is filled in; the caller's root activation wakes the whole tree.
+    obj->SetActive(false);
+    if (parent) obj->GetTransform()->SetParent(parent, false);
+    Transform* t = obj->GetTransform();
+    t->SetLocalPosition(localPosition);
+    t->SetLocalRotation(localRotation);
+    t->SetLocalScale(localScale);
+    obj->SetLayer(layer);
+    obj->SetTag(tag);
+    for (const auto& c : components) {
+        Component* comp = obj->AddComponent(c.type);
+        if (!comp) {
+            Debug::LogError("Skipped component '" + c.type + "' of '" + name + "': the type is unknown or no component");
+            continue;
+        }
+        json fields = json::parse(c.fieldsJson, nullptr, false);
+        if (fields.is_object()) ApplyFields(*comp, fields, "'" + c.type + "' on '" + name + "'");
+    }
+    for (const auto& child : children) {
+        GameObject* built = child.Build(scene, t);
+        built->SetActive(child.active);
+    }
+    return obj;
+}
+
+} // namespace engine

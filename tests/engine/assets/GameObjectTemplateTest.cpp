@@ -1,0 +1,227 @@
+// Instantiating stored object trees through the type registry, and scene assets as scene builders.
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/RegisterTypes.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+#include "tests/engine/core/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace engine;
+using enginetest::LogCapture;
+
+enum class Team { Red = 0, Blue = 1 };
+
+/// A nested registered value.
+struct Stats : Reflectable {
+    ENGINE_TYPE("AssetsTest.Stats")
+public:
+    int armor = 0;
+    float speed = 1.0f;
+};
+
+class Health : public Behaviour {
+    ENGINE_TYPE("AssetsTest.Health")
+public:
+    int hp = 10;
+    float regen = 0.0f;
+    std::string label = "none";
+    bool boss = false;
+    Team team = Team::Red;
+    Stats stats;
+    std::vector<int> checkpoints;
+    std::map<std::string, int> loot;
+
+    int hpAtAwake = -1;  ///< what Awake saw: fields are in place before the object wakes
+    std::string parentAtAwake;
+
+protected:
+    void Awake() override {
+        hpAtAwake = hp;
+        Transform* parent = GetTransform()->GetParent();
+        parentAtAwake = parent ? parent->GetGameObject()->GetName() : "";
+    }
+};
+
+/// Registered on top of Health: its instances take the fields of both.
+class BossHealth : public Health {
+    ENGINE_TYPE("AssetsTest.BossHealth")
+public:
+    int phases = 1;
+};
+
+class Tag : public Component {
+    ENGINE_TYPE("AssetsTest.Tag")
+};
+
+constexpr const char* kEnemy = R"({
+  "name": "Enemy", "layer": 8, "tag": "Foe",
+  "position": [1, 2, 3], "rotation": [0, 0.7071068, 0, 0.7071068], "scale": [2, 2, 2],
+  "components": [
+    {"type": "AssetsTest.Health", "fields": {
+       "hp": 75, "regen": 1.5, "label": "grunt", "boss": true, "team": 1,
+       "stats": {"armor": 4, "speed": 2.5}, "checkpoints": [3, 1, 2], "loot": {"gold": 5, "gem": 1},
+       "nonsense": 1}},
+    {"type": "AssetsTest.Missing"},
+    {"type": "AssetsTest.Tag"}
+  ],
+  "children": [
+    {"name": "Gun", "position": [0, 1, 0],
+     "components": [{"type": "AssetsTest.BossHealth", "fields": {"hp": 5, "phases": 3}}],
+     "children": [{"name": "Muzzle"}]},
+    {"name": "Shield", "active": false}
+  ]
+})";
+
+class GameObjectTemplateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RegisterEngineTypes();
+        auto& r = TypeRegistry::Instance();
+        r.Register<Stats>().Field("armor", &Stats::armor).Field("speed", &Stats::speed);
+        r.Register<Health>()
+            .Base<Behaviour>()
+            .Field("hp", &Health::hp)
+            .Field("regen", &Health::regen)
+            .Field("label", &Health::label)
+            .Field("boss", &Health::boss)
+            .Field("team", &Health::team)
+            .Field("stats", &Health::stats)
+            .Field("checkpoints", &Health::checkpoints)
+            .Field("loot", &Health::loot);
+        r.Register<BossHealth>().Base<Health>().Field("phases", &BossHealth::phases);
+        r.Register<Tag>().Base<Component>();
+    }
+
+    Player player;
+};
+
+TEST_F(GameObjectTemplateTest, InstantiateBuildsTheTreeWithRegisteredComponentsAndFields) {
+    LogCapture logs;
+    auto tmpl = GameObjectTemplate::FromJson("enemy", kEnemy);
+    ASSERT_NE(tmpl, nullptr);
+
+    GameObject* enemy = tmpl->Instantiate();
+
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->GetName(), "Enemy");
+    EXPECT_EQ(enemy->GetLayer(), 8);
+    EXPECT_EQ(enemy->GetTag(), "Foe");
+    EXPECT_EQ(enemy->GetScene(), SceneManager::GetActiveScene());
+    EXPECT_TRUE(enemy->ActiveInHierarchy());
+    EXPECT_TRUE(Vector3::Approximately(enemy->GetTransform()->GetLocalPosition(), {1, 2, 3}));
+    EXPECT_TRUE(Quaternion::Approximately(enemy->GetTransform()->GetLocalRotation(), Quaternion::Euler(0, 90, 0)));
+    EXPECT_TRUE(Vector3::Approximately(enemy->GetTransform()->GetLocalScale(), {2, 2, 2}));
+
+    auto* health = enemy->GetComponent<Health>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->hp, 75);
+    EXPECT_EQ(health->hpAtAwake, 75);
+    EXPECT_EQ(health->regen, 1.5f);
+    EXPECT_EQ(health->label, "grunt");
+    EXPECT_TRUE(health->boss);
+    EXPECT_EQ(health->team, Team::Blue);
+    EXPECT_EQ(health->stats.armor, 4);
+    EXPECT_EQ(health->stats.speed, 2.5f);
+    EXPECT_EQ(health->checkpoints, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(health->loot, (std::map<std::string, int>{{"gem", 1}, {"gold", 5}}));
+    EXPECT_NE(enemy->GetComponent<Tag>(), nullptr);
+    EXPECT_EQ(enemy->GetAllComponents().size(), 3u);  // transform, health, tag; the unknown type is skipped
+    EXPECT_TRUE(logs.Contains(LogType::Error, "AssetsTest.Missing"));
+    EXPECT_TRUE(logs.Contains(LogType::Warning, "nonsense"));
+
+    Transform* t = enemy->GetTransform();
+    ASSERT_EQ(t->GetChildCount(), 2);
+    GameObject* gun = t->GetChild(0)->GetGameObject();
+    EXPECT_EQ(gun->GetName(), "Gun");
+    auto* boss = gun->GetComponent<BossHealth>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->hp, 5);
+    EXPECT_EQ(boss->phases, 3);
+    EXPECT_EQ(boss->parentAtAwake, "Enemy");
+    EXPECT_NE(t->Find("Gun/Muzzle"), nullptr);
+    GameObject* shield = t->GetChild(1)->GetGameObject();
+    EXPECT_FALSE(shield->ActiveSelf());
+    EXPECT_TRUE(gun->ActiveInHierarchy());
+}
+
+TEST_F(GameObjectTemplateTest, InstantiateUnderAParentAndInactiveRootsStayAsleep) {
+    auto tmpl = GameObjectTemplate::FromJson("t", R"({"name":"Sleeper","active":false,
+        "components":[{"type":"AssetsTest.Health","fields":{"hp":3}}]})");
+    ASSERT_NE(tmpl, nullptr);
+    GameObject* holder = GameObject::Create("Holder");
+
+    GameObject* a = tmpl->Instantiate(holder->GetTransform());
+    GameObject* b = tmpl->Instantiate(holder->GetTransform());
+
+    ASSERT_NE(a, b);
+    EXPECT_EQ(holder->GetTransform()->GetChildCount(), 2);
+    EXPECT_EQ(a->GetTransform()->GetParent(), holder->GetTransform());
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_EQ(a->GetComponent<Health>()->hp, 3);
+    EXPECT_EQ(a->GetComponent<Health>()->hpAtAwake, -1);
+    a->SetActive(true);
+    EXPECT_EQ(a->GetComponent<Health>()->hpAtAwake, 3);
+}
+
+TEST_F(GameObjectTemplateTest, MalformedTemplateJsonIsRefused) {
+    LogCapture logs;
+    for (const char* text : {"", "[1]", R"({"name":3})", R"({"position":[1,2]})", R"({"layer":"x"})",
+                             R"({"components":[{"type":"A","fields":[]}]})"})
+        EXPECT_EQ(GameObjectTemplate::FromJson("bad", text), nullptr) << text;
+    EXPECT_EQ(logs.Count(LogType::Error), 6);
+}
+
+TEST_F(GameObjectTemplateTest, TemplateFromABundleInstantiatesAfterItsBundleIsGone) {
+    auto source = GameObjectTemplate::FromJson("enemy", kEnemy);
+    ASSERT_NE(source, nullptr);
+    AssetBundleWriter writer;
+    ASSERT_TRUE(writer.AddAsset(*source));
+    auto bundle = AssetBundle::LoadFromMemory(writer.ToBytes());
+    ASSERT_NE(bundle, nullptr);
+    Ref<GameObjectTemplate> tmpl = bundle->LoadAsset<GameObjectTemplate>("enemy");
+    ASSERT_TRUE(tmpl);
+    bundle->Unload(false);
+    bundle.reset();
+
+    LogCapture logs;
+    GameObject* enemy = tmpl->Instantiate();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->GetComponent<Health>()->stats.armor, 4);
+    EXPECT_EQ(enemy->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<BossHealth>()->phases, 3);
+    Object::DestroyImmediate(tmpl.Get());
+    EXPECT_FALSE(tmpl);
+}
+
+TEST_F(GameObjectTemplateTest, SceneAssetRegistersAsASceneBuilder) {
+    auto scene = SceneAsset::FromJson("AssetsTest.Arena", std::string("[") + kEnemy + R"(, {"name":"Sun","tag":"Light"}])");
+    ASSERT_NE(scene, nullptr);
+    scene->RegisterWithSceneManager();
+    scene.reset();  // the builder keeps its own copy of the trees
+    ASSERT_TRUE(SceneManager::HasScene("AssetsTest.Arena"));
+
+    LogCapture logs;
+    auto load = SceneManager::LoadSceneAsync("AssetsTest.Arena");
+    ASSERT_TRUE(player.RunUntil([&] { return load->IsDone(); }, 10));
+    Scene* loaded = load->GetScene();
+    ASSERT_NE(loaded, nullptr);
+    auto roots = loaded->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetName(), "Enemy");
+    EXPECT_EQ(roots[1]->GetTag(), "Light");
+    EXPECT_EQ(roots[0]->GetComponent<Health>()->hpAtAwake, 75);
+    EXPECT_EQ(loaded->GetObjectCount(), 5);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// Console capture and temporary folders for the resource layer's tests.
+#include "engine/log/Debug.h"
+#include "framework/data/CipherKeys.h"
+#include "framework/kernel/CLog.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace resourcestest {
+
+/// Bytes 3, 10, 17, ... so that neighbouring positions differ.
+inline std::vector<std::uint8_t> Pattern(std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    return bytes;
+}
+
+/// Console lines written while it lives, with their level.
+class LineCapture {
+public:
+    struct Line {
+        std::string text;
+        engine::LogType type;
+    };
+
+    LineCapture() {
+        m_id = engine::Debug::AddListener(
+            [this](const std::string& text, engine::LogType type) { m_lines.push_back({text, type}); }, true);
+    }
+    ~LineCapture() { engine::Debug::RemoveListener(m_id); }
+    LineCapture(const LineCapture&) = delete;
+    LineCapture& operator=(const LineCapture&) = delete;
+
+    /// Lines of `type` containing `fragment`.
+    int Count(engine::LogType type, std::string_view fragment) const {
+        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [&](const Line& l) {
+            return l.type == type && l.text.find(fragment) != std::string::npos;
+        }));
+    }
+    /// Lines of any type containing `fragment`.
+    int Count(std::string_view fragment) const {
+        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(),
+                                              [&](const Line& l) { return l.text.find(fragment) != std::string::npos; }));
+    }
+    const std::vector<Line>& Lines() const { return m_lines; }
+
+private:
+    int m_id = 0;
+    std::vector<Line> m_lines;
+};
+
+/// Puts the log switch, tag mask and keys back around each test, and gives it a fresh folder.
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Restore();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("gf_resources_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override {
+        Restore();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+
+    std::string PathOf(std::string_view name) const { return (m_dir / name).string(); }
+
+    static void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    static void Restore() {
+        GameFramework::CLog::SetIsShowLog(true);
+        GameFramework::CLog::ActiveLogTag(GameFramework::CLog::DefaultActiveTags);
+        GameFramework::CipherKeys::Reset();
+    }
+
+    std::filesystem::path m_dir;
+};
+
+} // namespace resourcestest
