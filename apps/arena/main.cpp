@@ -27,7 +27,7 @@ void PrintHelp() {
         "  --frames N      run exactly N frames, then quit\n"
         "                  (default: run until the start-up chain has started the game,\n"
         "                  then send \"ExitGame\" and quit)\n"
-        "  --data-dir DIR  folder for saved data (default: ./persistent)\n"
+        "  --data-dir DIR  folder for saved data (default: persistent/ beside the program)\n"
         "  --help          show this text");
 }
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     std::filesystem::path exeDir = std::filesystem::absolute(argv[0]).parent_path();
     engine::PlayerSettings settings;
     settings.dataPath = (exeDir / "Data").string();
-    settings.persistentDataPath = dataDir.empty() ? (std::filesystem::current_path() / "persistent").string() : dataDir;
+    settings.persistentDataPath = dataDir.empty() ? (exeDir / "persistent").string() : dataDir;
     std::error_code ec;
     std::filesystem::create_directories(settings.persistentDataPath, ec);
 
