@@ -9,9 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -21,8 +24,8 @@ void PrintHelp() {
     std::puts(
         "usage: arena [--frames N] [--data-dir DIR] [--help]\n"
         "\n"
-        "Boots the game headless on a fixed 1/60 s frame step. The framework log goes to\n"
-        "standard error.\n"
+        "Boots the game headless, one fixed 1/60 s frame per 1/60 s of real time. The\n"
+        "framework log goes to standard error.\n"
         "\n"
         "  --frames N      run exactly N frames, then quit\n"
         "                  (default: run until the start-up chain has started the game,\n"
@@ -84,10 +87,25 @@ int main(int argc, char** argv) {
         return script && script->HasStarted();
     };
 
+    // Frames advance the game clock by a fixed step; each one also takes its share of real time,
+    // so work on worker threads (file and web reads) progresses as it would on a device.
+    auto paced = [&player](const std::function<bool()>& done, int maxFrames) {
+        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(player.Settings().frameSeconds));
+        auto next = std::chrono::steady_clock::now();
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            player.Step();
+            next += step;
+            std::this_thread::sleep_until(next);
+        }
+        return done();
+    };
+
     if (frames >= 0) {
-        player.Run(frames);
+        paced([] { return false; }, frames);
     } else {
-        if (!player.RunUntil(started, kStartFrameLimit)) {
+        if (!paced(started, kStartFrameLimit)) {
             std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
             return 1;
         }
