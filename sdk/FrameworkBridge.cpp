@@ -46,6 +46,13 @@ public:
     bool IsDebugVer() override { return SDKToolManager::Instance()->IsDebugVer; }
     bool IsGameHomeOwnEngine() override { return SDKToolManager::Instance()->IsGameHomeOwnEngine(); }
     int GetDaysByFirstLaunch() override { return SDKToolManager::Instance()->GetDaysByFirstLaunch(); }
+    bool IsGameInfoLoaded() override { return SDKToolManager::Instance()->IsGameInfoLoaded(); }
+    GameFramework::GPAssetPackType GetGameAssetType(const std::string& gameName) override {
+        return SDKToolManager::Instance()->GetGameAssetType(gameName);
+    }
+    std::string GetGoogleAssetPath(const std::string& gameName) override {
+        return SDKToolManager::Instance()->GetGoogleAssetPath(gameName);
+    }
     void CloseIapProcedure() override { IapManager::Instance()->CloseIapProcedure(); }
     bool HasAdsManager() override { return AdsManager::Instance() != nullptr; }
     void SetAdsGameName(const std::string& name) override {

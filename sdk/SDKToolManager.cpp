@@ -30,4 +30,12 @@ bool SDKToolManager::IsGameHomeOwnEngine() const { return false; }
 
 int SDKToolManager::GetDaysByFirstLaunch() const { return 0; }
 
+bool SDKToolManager::IsGameInfoLoaded() const { return true; }
+
+GameFramework::GPAssetPackType SDKToolManager::GetGameAssetType(const std::string& /*gameName*/) const {
+    return GameFramework::GPAssetPackType::Disable;
+}
+
+std::string SDKToolManager::GetGoogleAssetPath(const std::string& /*gameName*/) const { return {}; }
+
 } // namespace Sdk

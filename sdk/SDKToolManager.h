@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/resources/GPAssetPackType.h"
+
 #include <string>
 
 namespace Sdk {
@@ -16,6 +18,12 @@ public:
     bool IsGameHomeOwnEngine() const;
     /// Days since the app's first launch as the platform counts them; 0 with no platform side.
     int GetDaysByFirstLaunch() const;
+    /// Whether the game-information table has been read; true with no platform side.
+    bool IsGameInfoLoaded() const;
+    /// How the game's asset pack is delivered; no pack with no platform side.
+    GameFramework::GPAssetPackType GetGameAssetType(const std::string& gameName) const;
+    /// Local root of the game's asset pack; empty with no platform side.
+    std::string GetGoogleAssetPath(const std::string& gameName) const;
 };
 
 } // namespace Sdk

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/Any.h"
 #include "framework/kernel/SDKOpenFunction.h"
+#include "framework/resources/GPAssetPackType.h"
 
 #include <memory>
 #include <string>
@@ -51,6 +52,12 @@ public:
     virtual bool IsGameHomeOwnEngine() { return false; }
     /// Days since the app's first launch as the platform counts them. Switched off: 0.
     virtual int GetDaysByFirstLaunch() { return 0; }
+    /// Whether the platform side has read its game-information table. Switched off: true.
+    virtual bool IsGameInfoLoaded() { return true; }
+    /// How the platform delivers the game's asset pack. Switched off: no pack.
+    virtual GPAssetPackType GetGameAssetType(const std::string& /*gameName*/) { return GPAssetPackType::Disable; }
+    /// Local root of the game's asset pack, empty while it is not ready. Switched off: empty.
+    virtual std::string GetGoogleAssetPath(const std::string& /*gameName*/) { return {}; }
 
     // Other-platform storage (mini-game key-value store; absent on this platform)
     /// Stores `value` under `key`; switched off: nothing is stored.

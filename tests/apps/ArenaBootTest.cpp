@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Arena {
@@ -35,7 +37,13 @@ protected:
     bool BootUntilStarted(const BootSettings& settings) {
         RegisterBootScene(settings);
         engine::SceneManager::LoadScene(kBootSceneName);
-        return player->RunUntil([] { return StartScript() && StartScript()->HasStarted(); }, 600);
+        // The version module's index arrives from a web worker thread, so each frame gets a real pause.
+        for (int frame = 0; frame < 5000; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            player->Step();
+            if (StartScript() && StartScript()->HasStarted()) return true;
+        }
+        return false;
     }
 
     static ArenaGameStart* StartScript() {

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Arena {
@@ -22,13 +24,15 @@ protected:
     bool Boot() {
         RegisterBootScene({});
         engine::SceneManager::LoadScene(kBootSceneName);
-        return player->RunUntil(
-            [] {
-                engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
-                auto* script = go ? go->GetComponent<ArenaGameStart>() : nullptr;
-                return script && script->HasStarted();
-            },
-            600);
+        // The version module's index arrives from a web worker thread, so each frame gets a real pause.
+        for (int frame = 0; frame < 5000; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            player->Step();
+            engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
+            auto* script = go ? go->GetComponent<ArenaGameStart>() : nullptr;
+            if (script && script->HasStarted()) return true;
+        }
+        return false;
     }
     std::vector<std::string> ProcedureLines() const {
         std::vector<std::string> lines;

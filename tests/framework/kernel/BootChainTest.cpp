@@ -15,17 +15,20 @@
 #include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "framework/resources/ResourcesModule.h"
+#include "framework/resources/VersionMondule.h"
 #include "framework/resources/YOResourcesModule.h"
 #include "framework/ui/LangTypes.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace GameFramework {
@@ -182,7 +185,19 @@ protected:
         }
         bootObject = go;
         go->SetActive(true);
+        AwaitVersionModule();
         return entry.Get();
+    }
+    /// The version module reads its index through web requests answered on a worker thread, so
+    /// the chain waits for it; frames are stepped with a real pause until it has completed.
+    void AwaitVersionModule() {
+        for (int frame = 0; frame < 5000; ++frame) {
+            const VersionMondule* version = GameFrameEntry::HaveModule<VersionMondule>();
+            if (!version || version->isInit) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            player->Step();
+        }
+        ADD_FAILURE() << "the version module did not complete";
     }
     /// Boots and runs frames until the chain has reached StartGame.
     GameStartEntry* BootToGame(const BootOptions& options = {}) {
@@ -191,8 +206,10 @@ protected:
         return entry.Get();
     }
 
+    /// The version module's keyword load reports the test install's missing keyword file; that
+    /// line is not part of the chain.
     Journal ChainJournal() const {
-        return JournalWhere([](const std::string& e) { return !e.starts_with("TestModule"); });
+        return JournalWhere([](const std::string& e) { return !e.starts_with("TestModule") && !e.starts_with("关键字："); });
     }
 
     engine::Ref<GameStartEntry> entry;
@@ -377,7 +394,8 @@ TEST_F(BootChainTest, ModulesAreDrivenWithScaledAndRealFrameTime) {
 TEST_F(BootChainTest, InitLogIsSilentWhenStartUpLogIsOff) {
     BootToGame({.showInitLog = false});
 
-    EXPECT_TRUE(capture->GameLines().empty());
+    const std::vector<std::string> gameLines = capture->GameLines();
+    EXPECT_TRUE(std::all_of(gameLines.begin(), gameLines.end(), [](const std::string& l) { return l.starts_with("关键字："); }));
     EXPECT_EQ(capture->Count("开始游戏"), 0);
 }
 
@@ -522,7 +540,9 @@ protected:
     void SetUp() override {
         BootChainTest::SetUp();
         BootToGame();
-        updateHub = engine::GameObject::Create("UpdateManager");
+        // The version module has already made the hub for its routines.
+        engine::GameObject* hub = engine::GameObject::Find("UpdateManager");
+        updateHub = hub ? hub : engine::GameObject::Create("UpdateManager");
         module = GameFrameEntry::GetModule<TestModuleA>();
         MsgDispatcher::AddEventListener("SomeGameMessage", EventHandler::From(this, "game", [](const ObjectArray*) {}));
         GameStartEntry::EnterGame = true;

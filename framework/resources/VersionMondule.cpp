@@ -1,0 +1,206 @@
+#include "framework/resources/VersionMondule.h"
+
+#include "engine/app/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/routine/Waits.h"
+#include "engine/web/WebRequest.h"
+#include "engine/web/WebRequestAsyncOperation.h"
+#include "framework/data/AppSetting.h"
+#include "framework/data/FileManager.h"
+#include "framework/data/KeywordEncryption.h"
+#include "framework/kernel/CLog.h"
+#include "framework/kernel/SdkServices.h"
+#include "framework/kernel/UpdateManager.h"
+#include "framework/resources/AssetPackBundleServices.h"
+
+#include <exception>
+#include <utility>
+
+namespace GameFramework {
+
+namespace {
+
+constexpr const char* kCompleteLog = "初始化VersionMondule完成";
+constexpr const char* kPackIndexEmpty = "谷歌资源abfile文件为空";
+
+/// Local folders are read through the web request as file addresses, like the other start-up loads.
+std::string AsAddress(std::string path) {
+    if (path.find("://") == std::string::npos) path = "file://" + path;
+    return path;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+VersionMondule::~VersionMondule() { *m_alive = false; }
+
+std::shared_ptr<StreamingBundleServices> VersionMondule::CachedServices(std::string_view gameName) {
+    const auto it = m_servicesCache.find(gameName);
+    return it == m_servicesCache.end() ? nullptr : it->second;
+}
+
+void VersionMondule::ResetServices() {
+    m_servicesCache.clear();
+    m_installedServices.reset();
+}
+
+void VersionMondule::Init(const ObjectArray& /*args*/) {
+    if (isInit) {
+        if (initCallback) initCallback();
+        return;
+    }
+    if (AppSetting::UseNewRes) {
+        FinishInit();
+        return;
+    }
+    UpdateManager::Instance()->StartRoutine(LoadVersionRoutine(m_alive));
+}
+
+engine::Routine VersionMondule::LoadVersionRoutine(std::shared_ptr<bool> alive) {
+    co_await KeywordEncryption::LoadKeywords();
+    co_await AppSetting::LoadProjectSetting();
+    SdkServices& sdk = SdkServices::Get();
+    if (!sdk.IsGameInfoLoaded()) {
+        const std::function<bool()> loaded = [] { return SdkServices::Get().IsGameInfoLoaded(); };
+        co_await engine::WaitUntil(loaded);
+    }
+    if (!*alive) co_return;
+
+    const std::string gameName = AppSetting::MineGameName;
+    const GPAssetPackType packType = SdkServices::Get().GetGameAssetType(gameName);
+    if (packType != GPAssetPackType::Disable) {
+        co_await LoadAssetPackIndexRoutine(alive, packType);
+        co_return;
+    }
+    co_await engine::NextFrame();
+    if (!*alive) co_return;
+
+    if (auto cached = CachedServices(gameName)) {
+        m_services = std::move(cached);
+        CompleteVersion();
+        co_return;
+    }
+    UpdateManager::Instance()->StartRoutine(LoadStreamingIndexRoutine(alive));
+}
+
+engine::Routine VersionMondule::LoadAssetPackIndexRoutine(std::shared_ptr<bool> alive, GPAssetPackType packType) {
+    CLog::FrameworkLog("资源进行了谷歌资源分包");
+    const std::string gameName = AppSetting::MineGameName;
+    co_await engine::WaitForSeconds(0.5f);
+    if (!*alive) co_return;
+
+    std::string packRoot = SdkServices::Get().GetGoogleAssetPath(gameName);
+    if (packRoot.empty()) {
+        CLog::Error("谷歌资源未下载完成");
+        SdkServices::Get().ShowToast("警告：谷歌资源未下载完成");
+        CompleteWithoutIndex();
+        co_return;
+    }
+
+    std::string text;
+    if (packType == GPAssetPackType::InstallTime) {
+        packRoot = ReplaceAll(packRoot, "assets", engine::Application::StreamingAssetsPath());
+        const std::string indexPath = packRoot + "/" + std::string(IndexFileName);
+        CLog::FrameworkLog("开始加载谷歌分包资源abfile文件:" + indexPath);
+        const std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(AsAddress(indexPath));
+        const std::shared_ptr<engine::WebRequestAsyncOperation> operation = request->SendWebRequest();
+        co_await *operation;
+        if (!*alive) co_return;
+        if (request->GetResult() != engine::WebRequestResult::Success) {
+            CLog::Error("加载谷歌资源abfile错误：" + request->GetError());
+        } else {
+            try {
+                text = FileManager::Instance()->DecryptString(request->GetData());
+            } catch (const std::exception& e) {
+                // An index that cannot be deciphered counts as empty; the chain must still go on.
+                CLog::Error("加载谷歌资源abfile错误：" + std::string(e.what()));
+            }
+        }
+    } else {
+        const std::string indexPath = packRoot + "/" + std::string(IndexFileName);
+        CLog::FrameworkLog("开始读取abfile文件Ondemand:" + indexPath);
+        try {
+            text = FileManager::Instance()->ReadFilByEncrypt(indexPath);
+        } catch (const std::exception& e) {
+            CLog::Error("加载谷歌资源abfile错误：" + std::string(e.what()));
+        }
+    }
+
+    if (text.empty()) {
+        CLog::Error(kPackIndexEmpty);
+        CompleteWithoutIndex();
+        co_return;
+    }
+    if (!AppSetting::UseNewRes)
+        m_installedServices = std::make_shared<AssetPackBundleServices>(text, packRoot, packType);
+    isInit = true;
+    CLog::FrameworkLog(kCompleteLog);
+    if (initCallback) initCallback();
+}
+
+engine::Routine VersionMondule::LoadStreamingIndexRoutine(std::shared_ptr<bool> alive) {
+    const std::string gameName = AppSetting::MineGameName;
+    for (const auto& [game, file] : AppSetting::DynamicABFileList) CLog::Log("gameName[" + game + "] abfile[" + file + "]");
+
+    std::string url = AppSetting::StreamingAssetsURL() + std::string(IndexFileName);
+    if (AppSetting::IsDYResMode_Web()) {
+        if (const auto it = AppSetting::DynamicABFileList.find(gameName); it != AppSetting::DynamicABFileList.end()) {
+            url = AppSetting::StreamingAssetsURL() + it->second;
+            CLog::Log("DynamicABFileList=" + it->second);
+        } else if (!AppSetting::DynamicABFile.empty()) {
+            url = AppSetting::StreamingAssetsURL() + AppSetting::DynamicABFile;
+            CLog::Log("DynamicABFile=" + AppSetting::DynamicABFile);
+        }
+    }
+
+    engine::Debug::Log("StreamingABFiles" + url);
+    const std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(AsAddress(url));
+    const std::shared_ptr<engine::WebRequestAsyncOperation> operation = request->SendWebRequest();
+    co_await *operation;
+    if (!*alive) co_return;
+    if (request->GetResult() != engine::WebRequestResult::Success) {
+        CLog::Error("加载ABFileStreaming错误：" + request->GetError());
+        CompleteWithoutIndex();
+        co_return;
+    }
+
+    std::string text;
+    if (AppSetting::IsReleaseAB) {
+        try {
+            text = FileManager::Instance()->DecryptString(request->GetData());
+        } catch (const std::exception& e) {
+            CLog::Error("加载ABFileStreaming错误：" + std::string(e.what()));
+            CompleteWithoutIndex();
+            co_return;
+        }
+        engine::Debug::Log("ABFileStreaming正式：");
+    } else {
+        text = request->GetText();
+        engine::Debug::Log("ABFileStreaming测试：");
+    }
+
+    auto services = std::make_shared<StreamingBundleServices>();
+    services->ReadStreamingPatchManifest(text);
+    m_services = services;
+    if (m_servicesCache.contains(gameName))
+        CLog::Warning("已经缓存了ABFile文件，又重新加载了一遍");
+    else
+        m_servicesCache.emplace(gameName, std::move(services));
+    CompleteVersion();
+}
+
+void VersionMondule::CompleteVersion() {
+    if (!AppSetting::UseNewRes) m_installedServices = m_services;
+    isInit = true;
+    CLog::FrameworkLog(kCompleteLog);
+    if (initCallback) initCallback();
+}
+
+void VersionMondule::CompleteWithoutIndex() { FinishInit(); }
+
+} // namespace GameFramework
