@@ -1,0 +1,360 @@
+#include "apps/bundletool/BundleToolWriter.h"
+
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "framework/data/MD5Utils.h"
+#include "framework/resources/BundleForms.h"
+#include "framework/resources/PatchElement.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace bundletool {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using GameFramework::BundleForms;
+using GameFramework::BundleStoredForm;
+
+constexpr std::string_view BundleExtension = ".pakx";
+constexpr std::string_view IndexFileName = "ABFiles.txt";
+
+bool EndsWith(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool ReadText(const fs::path& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return error = path.string() + ": cannot be read", false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return error = path.string() + ": cannot be read", false;
+    text = buffer.str();
+    return true;
+}
+
+bool ParseJson(const fs::path& path, const std::string& text, json& out, std::string& error) {
+    try {
+        out = json::parse(text);
+    } catch (const json::exception& e) {
+        error = path.string() + ": malformed JSON (" + e.what() + ")";
+        return false;
+    }
+    return true;
+}
+
+bool ReadJson(const fs::path& path, json& out, std::string& error) {
+    std::string text;
+    return ReadText(path, text, error) && ParseJson(path, text, out, error);
+}
+
+/// Bytes 0..255 given as four numbers.
+bool ReadFillColour(const fs::path& path, const json& j, std::uint8_t rgba[4], std::string& error) {
+    const json colour = j.value("color", json::array({255, 255, 255, 255}));
+    if (!colour.is_array() || colour.size() != 4) return error = path.string() + ": 'color' needs four numbers 0-255", false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!colour[i].is_number_integer() || colour[i].get<int>() < 0 || colour[i].get<int>() > 255)
+            return error = path.string() + ": 'color' needs four numbers 0-255", false;
+        rgba[i] = static_cast<std::uint8_t>(colour[i].get<int>());
+    }
+    return true;
+}
+
+bool IsNumberArray(const json& j, std::size_t count) {
+    return j.is_array() && j.size() == count && std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); });
+}
+
+bool AddAtlas(engine::AssetBundleWriter& writer, const fs::path& path, const std::string& atlasName, const json& j,
+              std::string& error) {
+    const auto bad = [&](const std::string& why) { return error = path.string() + ": " + why, false; };
+    if (!j.is_object()) return bad("an atlas must be a JSON object");
+    const json texture = j.value("texture", json::object());
+    if (!texture.is_object()) return bad("'texture' must be an object");
+    const std::string textureName = texture.value("name", atlasName + "_texture");
+    const json width = texture.value("width", json()), height = texture.value("height", json());
+    if (!width.is_number_integer() || !height.is_number_integer() || width.get<int>() <= 0 || height.get<int>() <= 0 ||
+        width.get<int>() > 4096 || height.get<int>() > 4096)
+        return bad("'texture' needs a width and height of 1-4096");
+    std::uint8_t rgba[4];
+    if (!ReadFillColour(path, texture, rgba, error)) return false;
+
+    const auto w = static_cast<std::uint32_t>(width.get<int>()), h = static_cast<std::uint32_t>(height.get<int>());
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(8 + std::size_t{w} * h * 4);
+    for (std::uint32_t v : {w, h})
+        for (int shift = 0; shift < 32; shift += 8) pixels.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (std::size_t i = 0; i < std::size_t{w} * h; ++i) pixels.insert(pixels.end(), rgba, rgba + 4);
+
+    const json sprites = j.value("sprites", json::array());
+    if (!sprites.is_array() || sprites.empty()) return bad("'sprites' must be a non-empty array");
+    json stored = json::array();
+    for (const json& s : sprites) {
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return bad("every sprite needs a 'name'");
+        if (!s.contains("rect") || !IsNumberArray(s["rect"], 4)) return bad("sprite '" + s["name"].get<std::string>() + "' needs a 'rect' of four numbers");
+        const json pivot = s.value("pivot", json::array({0.5, 0.5}));
+        if (!IsNumberArray(pivot, 2)) return bad("sprite '" + s["name"].get<std::string>() + "' has a bad 'pivot'");
+        stored.push_back({{"name", s["name"]}, {"rect", s["rect"]}, {"pivot", pivot}});
+    }
+    const std::string payload = json{{"texture", textureName}, {"sprites", stored}}.dump();
+    if (!writer.AddRaw(textureName, engine::AssetKind::Texture2D, std::move(pixels)) ||
+        !writer.AddRaw(atlasName, engine::AssetKind::SpriteAtlas, std::vector<std::uint8_t>(payload.begin(), payload.end())))
+        return bad("asset name taken twice in the bundle");
+    return true;
+}
+
+bool AddMaterial(engine::AssetBundleWriter& writer, const fs::path& path, const std::string& name, const json& j,
+                 std::string& error) {
+    const auto bad = [&](const std::string& why) { return error = path.string() + ": " + why, false; };
+    if (!j.is_object() || !j.contains("shader") || !j["shader"].is_string()) return bad("a material needs a 'shader' text");
+    engine::Material material(name, j["shader"].get<std::string>());
+    const json floats = j.value("floats", json::object());
+    const json colors = j.value("colors", json::object());
+    if (!floats.is_object() || !colors.is_object()) return bad("'floats' and 'colors' must be objects");
+    for (const auto& [key, value] : floats.items()) {
+        if (!value.is_number()) return bad("float '" + key + "' must be a number");
+        material.SetFloat(key, value.get<float>());
+    }
+    for (const auto& [key, value] : colors.items()) {
+        if (!IsNumberArray(value, 4)) return bad("colour '" + key + "' needs four numbers");
+        engine::Color c;
+        c.r = value[0].get<float>();
+        c.g = value[1].get<float>();
+        c.b = value[2].get<float>();
+        c.a = value[3].get<float>();
+        material.SetColor(key, c);
+    }
+    if (!writer.AddAsset(material)) return bad("the material cannot be stored");
+    return true;
+}
+
+bool AddFile(engine::AssetBundleWriter& writer, const fs::path& path, std::string& error) {
+    const std::string file = path.filename().string();
+    std::string text;
+    if (!ReadText(path, text, error)) return false;
+    const auto stem = [&](std::string_view tail) { return file.substr(0, file.size() - tail.size()); };
+    const auto failed = [&](const std::string& what) { return error = path.string() + ": " + what, false; };
+
+    if (EndsWith(file, ".txt")) {
+        if (!writer.AddAsset(engine::TextAsset(stem(".txt"), text))) return failed("the text cannot be stored");
+        return true;
+    }
+    if (!EndsWith(file, ".json")) return failed("unsupported file kind");
+    json j;
+    if (!ParseJson(path, text, j, error)) return false;
+    if (EndsWith(file, ".prefab.json")) {
+        auto asset = engine::GameObjectTemplate::FromJson(stem(".prefab.json"), text);
+        if (!asset || !writer.AddAsset(*asset)) return failed("not a valid object template");
+        return true;
+    }
+    if (EndsWith(file, ".scene.json")) {
+        auto asset = engine::SceneAsset::FromJson(stem(".scene.json"), text);
+        if (!asset || !writer.AddAsset(*asset)) return failed("not a valid scene");
+        return true;
+    }
+    if (EndsWith(file, ".mat.json")) return AddMaterial(writer, path, stem(".mat.json"), j, error);
+    if (EndsWith(file, ".atlas.json")) return AddAtlas(writer, path, stem(".atlas.json"), j, error);
+    if (!writer.AddAsset(engine::TextAsset(stem(".json"), text))) return failed("the table cannot be stored");
+    return true;
+}
+
+std::vector<fs::path> SortedFiles(const fs::path& folder, std::error_code& ec) {
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file() && it->path().filename().string().front() != '.') files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool TakesKey(BundleStoredForm form) {
+    return form == BundleStoredForm::Memory || form == BundleStoredForm::ClassicHeader ||
+           form == BundleStoredForm::ClassicWholeFile;
+}
+
+bool WriteTextFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+/// Stores `plain` at `path` in `form`; answers the written file's digest and size.
+bool StoreBundle(const fs::path& path, const std::string& name, BundleStoredForm form, const std::vector<std::uint8_t>& plain,
+                 const std::string& seed, GameFramework::PatchElement& element, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return error = path.parent_path().string() + ": cannot be created (" + ec.message() + ")", false;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(plain.data()), static_cast<std::streamsize>(plain.size()));
+        if (!out) return error = path.string() + ": cannot be written", false;
+    }
+    std::string why;
+    if (!BundleForms::WriteFile(form, name, path.string(), seed, &why)) return error = path.string() + ": " + why, false;
+    std::int64_t size = 0;
+    element.MD5 = GameFramework::MD5Utils::MD5File(path.string(), size);
+    element.Size = static_cast<std::uint64_t>(size);
+    return true;
+}
+
+} // namespace
+
+std::optional<BundleStoredForm> StoredFormFor(std::string_view formOption, std::string_view bundleName) {
+    if (formOption == "classic") return BundleForms::ClassicFormFor(bundleName);
+    if (formOption == "offset") return BundleStoredForm::Offset;
+    if (formOption == "stream") return BundleStoredForm::Stream;
+    if (formOption == "memory") return BundleStoredForm::Memory;
+    if (formOption == "plain") return BundleStoredForm::Plain;
+    return std::nullopt;
+}
+
+std::string BundleNameOf(std::string_view relativePath) {
+    std::string name = Lower(relativePath);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (!EndsWith(name, BundleExtension)) name += BundleExtension;
+    return name;
+}
+
+bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& sources, std::string& error) {
+    sources.clear();
+    const fs::path root = fs::path(assetsDir) / "bundles";
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return error = root.string() + ": not a readable folder", false;
+    std::vector<fs::path> folders{root};
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory()) folders.push_back(it->path());
+    if (ec) return error = root.string() + ": cannot be listed (" + ec.message() + ")", false;
+
+    std::map<std::string, std::string> folderOfName;
+    for (const fs::path& folder : folders) {
+        const auto files = SortedFiles(folder, ec);
+        if (ec) return error = folder.string() + ": cannot be listed (" + ec.message() + ")", false;
+        if (files.empty() || folder == root) continue;
+        BundleSource source;
+        source.name = BundleNameOf(fs::relative(folder, root).generic_string());
+        source.folder = folder.string();
+        if (!folderOfName.emplace(source.name, source.folder).second)
+            return error = folder.string() + ": bundle name '" + source.name + "' is already used by " + folderOfName[source.name], false;
+        const fs::path settings = folder / "bundle.json";
+        if (fs::exists(settings, ec)) {
+            json j;
+            if (!ReadJson(settings, j, error)) return false;
+            if (!j.is_object()) return error = settings.string() + ": must be a JSON object", false;
+            const json deps = j.value("dependencies", json::array());
+            if (!deps.is_array()) return error = settings.string() + ": 'dependencies' must be an array of names", false;
+            for (const json& d : deps) {
+                if (!d.is_string()) return error = settings.string() + ": 'dependencies' must be an array of names", false;
+                source.dependencies.push_back(BundleNameOf(d.get<std::string>()));
+            }
+            const json variant = j.value("variant", json(""));
+            if (!variant.is_string()) return error = settings.string() + ": 'variant' must be a text", false;
+            source.variant = variant.get<std::string>();
+        }
+        sources.push_back(std::move(source));
+    }
+    std::sort(sources.begin(), sources.end(), [](const BundleSource& a, const BundleSource& b) { return a.name < b.name; });
+    for (const BundleSource& s : sources)
+        for (const std::string& d : s.dependencies) {
+            if (!folderOfName.contains(d))
+                return error = (fs::path(s.folder) / "bundle.json").string() + ": unknown dependency '" + d + "'", false;
+            if (d == s.name) return error = (fs::path(s.folder) / "bundle.json").string() + ": depends on itself", false;
+        }
+    return true;
+}
+
+bool BuildBundleBytes(const BundleSource& source, std::vector<std::uint8_t>& bytes, std::string& error) {
+    std::error_code ec;
+    const auto files = SortedFiles(source.folder, ec);
+    if (ec) return error = source.folder + ": cannot be listed (" + ec.message() + ")", false;
+    engine::AssetBundleWriter writer;
+    for (const fs::path& file : files) {
+        if (file.filename() == "bundle.json") continue;
+        if (!AddFile(writer, file, error)) return false;
+    }
+    bytes = writer.ToBytes();
+    return true;
+}
+
+bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::string& error) {
+    if (options.gameName.empty()) return error = "--game needs a name", false;
+    if (!StoredFormFor(options.form, "")) return error = "unknown form '" + options.form + "'", false;
+    std::vector<BundleSource> sources;
+    if (!ScanSources(options.assetsDir, sources, error)) return false;
+
+    const std::string manifestName = Lower(options.gameName);
+    if (std::any_of(sources.begin(), sources.end(), [&](const BundleSource& s) { return s.name == manifestName; }))
+        return error = "bundle name '" + manifestName + "' clashes with the manifest bundle", false;
+
+    // Everything goes to a sibling folder first, so a failure leaves the old output as it was.
+    const fs::path out = fs::absolute(options.outDir);
+    const fs::path staging = out.parent_path() / (out.filename().string() + ".partial");
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+    fs::create_directories(staging, ec);
+    if (ec) return error = staging.string() + ": cannot be created (" + ec.message() + ")", false;
+    const auto fail = [&]() {
+        std::error_code ignored;
+        fs::remove_all(staging, ignored);
+        return false;
+    };
+
+    engine::AssetBundleManifest manifest;
+    std::vector<GameFramework::PatchElement> elements;
+    const std::size_t total = sources.size() + 1;
+    const auto store = [&](const std::string& name, const std::vector<std::uint8_t>& plain) {
+        GameFramework::PatchElement element;
+        element.EName = name;
+        element.ObfuscatorName = name;
+        element.Version = 1;
+        const BundleStoredForm form = *StoredFormFor(options.form, name);
+        const std::string key = TakesKey(form) ? options.seed : std::string();
+        if (!StoreBundle(staging / name, name, form, plain, key, element, error)) return false;
+        log << "[" << elements.size() + 1 << "/" << total << "] wrote " << name << " -> " << element.ObfuscatorName << " ("
+            << element.Size << " bytes)\n";
+        elements.push_back(element);
+        return true;
+    };
+
+    for (const BundleSource& source : sources) {
+        std::vector<std::uint8_t> plain;
+        if (!BuildBundleBytes(source, plain, error) || !store(source.name, plain)) return fail();
+        manifest.AddBundle(source.name, source.dependencies, source.variant);
+    }
+    engine::AssetBundleWriter manifestWriter;
+    if (!manifestWriter.AddAsset(manifest)) return error = "the manifest cannot be stored", fail();
+    if (!store(manifestName, manifestWriter.ToBytes())) return fail();
+
+    // Header: version|version text|game|seed; the seed field marks enciphered bundles.
+    std::string index = "1|1.0.0|" + options.gameName;
+    if (!options.seed.empty() && (options.form == "classic" || options.form == "memory")) index += "|" + options.seed;
+    index += "\n";
+    for (const auto& element : elements) index += element.GetFileString() + "\n";
+    if (!WriteTextFile(staging / IndexFileName, index))
+        return error = (staging / IndexFileName).string() + ": cannot be written", fail();
+
+    fs::remove_all(out, ec);
+    if (!ec) fs::rename(staging, out, ec);
+    if (ec) return error = out.string() + ": cannot be replaced (" + ec.message() + ")", fail();
+
+    std::uint64_t bytes = 0;
+    for (const auto& element : elements) bytes += element.Size;
+    log << "wrote " << elements.size() << " bundles (" << bytes << " bytes) and " << IndexFileName << " to " << out.string()
+        << "\n";
+    return true;
+}
+
+} // namespace bundletool

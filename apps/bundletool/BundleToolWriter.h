@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/resources/BundleStoredForm.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bundletool {
+
+/// What one run of the bundle tool reads and writes.
+struct BundleToolOptions {
+    std::string assetsDir;      ///< holds "bundles/", one folder per bundle
+    std::string outDir;         ///< replaced whole by the written bundles and index
+    std::string gameName;       ///< names the manifest bundle
+    std::string form = "classic";  ///< classic, offset, stream, memory or plain
+    std::string seed;           ///< key of the enciphered forms; empty means their default keys
+};
+
+/// One bundle folder found under "bundles/".
+struct BundleSource {
+    std::string name;                       ///< lower-cased relative path + ".pakx"
+    std::string folder;                     ///< absolute folder path
+    std::vector<std::string> dependencies;  ///< bundle names, normalised
+    std::string variant;
+};
+
+/// The stored form a form option gives a bundle; none for an unknown option.
+std::optional<GameFramework::BundleStoredForm> StoredFormFor(std::string_view formOption, std::string_view bundleName);
+
+/// The bundle name of a folder path relative to "bundles/" (or of a dependency as written).
+std::string BundleNameOf(std::string_view relativePath);
+
+/// Every bundle folder under `assetsDir`/bundles, sorted by name; false with `error` naming the
+/// offending file when a folder or bundle.json is unusable or a dependency is unknown.
+bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& sources, std::string& error);
+
+/// The container bytes of one bundle; false with `error` naming the offending file.
+bool BuildBundleBytes(const BundleSource& source, std::vector<std::uint8_t>& bytes, std::string& error);
+
+/// Writes every bundle, the manifest bundle and "ABFiles.txt" into options.outDir, reporting
+/// progress to `log`. On failure answers false with `error` set and leaves outDir untouched.
+bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::string& error);
+
+} // namespace bundletool

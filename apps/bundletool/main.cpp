@@ -1,0 +1,38 @@
+#include "apps/bundletool/BundleToolWriter.h"
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int Usage(const std::string& why) {
+    std::cerr << "bundletool: " << why << "\n"
+              << "usage: bundletool --assets DIR --out DIR --game NAME [--form classic|offset|stream|memory|plain] [--seed TEXT]\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bundletool::BundleToolOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) return Usage("missing value after " + std::string(flag));
+        const std::string value = argv[++i];
+        if (flag == "--assets") options.assetsDir = value;
+        else if (flag == "--out") options.outDir = value;
+        else if (flag == "--game") options.gameName = value;
+        else if (flag == "--form") options.form = value;
+        else if (flag == "--seed") options.seed = value;
+        else return Usage("unknown option " + std::string(flag));
+    }
+    if (options.assetsDir.empty() || options.outDir.empty() || options.gameName.empty())
+        return Usage("--assets, --out and --game are required");
+    std::string error;
+    if (!bundletool::RunBundleTool(options, std::cout, error)) {
+        std::cerr << "bundletool: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,200 @@
+#include "apps/bundletool/BundleToolWriter.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "framework/data/MD5Utils.h"
+#include "framework/resources/BundleForms.h"
+#include "framework/resources/PatchManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace bundletool {
+namespace {
+
+namespace fs = std::filesystem;
+using GameFramework::BundleForms;
+using GameFramework::BundleStoredForm;
+using GameFramework::PatchManifest;
+
+const std::string kAssets = GF_SAMPLE_ASSETS_DIR;
+const std::vector<std::string> kSampleBundles{"data/config.pakx", "materials/common.pakx", "prefabs/ball.pakx",
+                                              "scene/arena_demo.pakx", "uiatlas/common.pakx", "arena"};
+
+/// A fresh folder per test, removed afterwards.
+class BundleToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string leaf = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : leaf)
+            if (c == '/') c = '_';
+        m_root = fs::temp_directory_path() / ("bundletool_" + leaf);
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    static std::string ReadText(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path m_root;
+};
+
+struct FormCase {
+    const char* option;
+    const char* seed;
+};
+
+class BundleToolFormTest : public BundleToolTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
+    const FormCase param = GetParam();
+    BundleToolOptions options{kAssets, (m_root / "out").string(), "arena", param.option, param.seed};
+    std::ostringstream log;
+    std::string error;
+    ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
+    EXPECT_NE(log.str().find("[1/6] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[6/6] wrote arena -> arena ("), std::string::npos) << log.str();
+
+    const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
+    EXPECT_EQ(index.ResourceVersion, 1);
+    EXPECT_EQ(index.ResourceVersionData, "1.0.0");
+    const bool enciphered = std::string(param.seed) != "" &&
+                            (std::string(param.option) == "classic" || std::string(param.option) == "memory");
+    EXPECT_EQ(index.IsEncrypAB, enciphered);
+    if (enciphered) {
+        EXPECT_EQ(index.RandomSeed().value_or(""), param.seed);
+    }
+    ASSERT_EQ(index.DicPatchInfo().size(), kSampleBundles.size());
+
+    std::vector<std::shared_ptr<engine::AssetBundle>> opened;
+    for (const std::string& name : kSampleBundles) {
+        SCOPED_TRACE(name);
+        const auto* element = index.Find(name);
+        ASSERT_NE(element, nullptr);
+        const fs::path file = m_root / "out" / element->ObfuscatorName;
+        std::int64_t size = 0;
+        EXPECT_EQ(element->MD5, GameFramework::MD5Utils::MD5File(file.string(), size));
+        EXPECT_EQ(element->Size, static_cast<std::uint64_t>(size));
+        EXPECT_EQ(element->Size, fs::file_size(file));
+
+        const BundleStoredForm form = *StoredFormFor(param.option, name);
+        const auto read = BundleForms::ReadFile(form, name, file.string(), param.seed);
+        ASSERT_TRUE(read.ok) << read.error;
+        auto bundle = engine::AssetBundle::LoadFromMemory(read.bytes);
+        ASSERT_NE(bundle, nullptr);
+        opened.push_back(bundle);
+    }
+
+    auto* table = opened[0]->LoadAsset<engine::TextAsset>("ProjectConfigSample");
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->GetText().find("ball.speed"), std::string::npos);
+    auto* material = opened[1]->LoadAsset<engine::Material>("ball");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetShaderName(), "Standard");
+    EXPECT_FLOAT_EQ(material->GetColor("_Color").g, 0.4f);
+    auto* prefab = opened[2]->LoadAsset<engine::GameObjectTemplate>("ball");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(prefab->GetRoot().name, "Ball");
+    ASSERT_EQ(prefab->GetRoot().children.size(), 1u);
+    auto* scene = opened[3]->LoadAsset<engine::SceneAsset>("arena_demo");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->GetRoots().size(), 2u);
+    auto* atlas = opened[4]->LoadAsset<engine::SpriteAtlas>("common");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"button", "panel"}));
+    auto* texture = opened[4]->LoadAsset<engine::Texture2D>("common_texture");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->GetWidth(), 64);
+    ASSERT_EQ(texture->GetPixelData().size(), 64u * 32u * 4u);
+    EXPECT_EQ(texture->GetPixelData()[2], 220);
+
+    auto* manifest = opened[5]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    ASSERT_NE(manifest, nullptr);
+    EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>(kSampleBundles.begin(), kSampleBundles.end() - 1)));
+    EXPECT_EQ(manifest->GetDirectDependencies("prefabs/ball.pakx"), (std::vector<std::string>{"materials/common.pakx"}));
+    EXPECT_TRUE(manifest->GetDirectDependencies("scene/arena_demo.pakx").empty());
+    for (auto& bundle : opened) bundle->Unload(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BundleToolFormTest,
+                         ::testing::Values(FormCase{"classic", ""}, FormCase{"classic", "seed42"}, FormCase{"offset", ""},
+                                           FormCase{"stream", ""}, FormCase{"memory", ""}, FormCase{"memory", "seed42"},
+                                           FormCase{"plain", ""}),
+                         [](const auto& info) {
+                             return std::string(info.param.option) + (std::string(info.param.seed).empty() ? "" : "Seeded");
+                         });
+
+TEST_F(BundleToolTest, ClassicFormKeepsConfigurationBundlesWholeFileEnciphered) {
+    EXPECT_EQ(*StoredFormFor("classic", BundleNameOf("Data/Config")), BundleStoredForm::ClassicWholeFile);
+    EXPECT_EQ(*StoredFormFor("classic", BundleNameOf("prefabs/ball")), BundleStoredForm::ClassicHeader);
+    EXPECT_EQ(BundleNameOf("uiatlas/common.pakx"), "uiatlas/common.pakx");
+    EXPECT_FALSE(StoredFormFor("zip", "x").has_value());
+}
+
+struct BadSourceCase {
+    const char* label;
+    const char* file;     ///< relative to the bundles folder
+    const char* content;
+    const char* message;  ///< part of the expected error
+};
+
+class BundleToolBadSourceTest : public BundleToolTest, public ::testing::WithParamInterface<BadSourceCase> {};
+
+TEST_P(BundleToolBadSourceTest, FailsNamingTheFileAndWritesNothing) {
+    const BadSourceCase param = GetParam();
+    const fs::path assets = m_root / "assets";
+    fs::copy(kAssets, assets, fs::copy_options::recursive);
+    const fs::path bad = assets / "bundles" / param.file;
+    {
+        std::ofstream out(bad, std::ios::binary | std::ios::trunc);
+        out << param.content;
+    }
+    BundleToolOptions options{assets.string(), (m_root / "out").string(), "arena", "classic", ""};
+    std::ostringstream log;
+    std::string error;
+    EXPECT_FALSE(RunBundleTool(options, log, error));
+    EXPECT_NE(error.find(bad.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(param.message), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_root / "out"));
+    EXPECT_FALSE(fs::exists(m_root / "out.partial"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BundleToolBadSourceTest,
+    ::testing::Values(BadSourceCase{"MalformedTable", "data/config/ProjectConfigSample.json", "[{\"id\": 1,", "malformed JSON"},
+                      BadSourceCase{"MalformedScene", "scene/arena_demo/arena_demo.scene.json", "{\"name\": 3}", "not a valid scene"},
+                      BadSourceCase{"UnknownDependency", "prefabs/ball/bundle.json", "{\"dependencies\": [\"materials/none\"]}",
+                                    "unknown dependency 'materials/none.pakx'"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(BundleToolTest, FailedRunLeavesEarlierOutputInPlace) {
+    BundleToolOptions options{kAssets, (m_root / "out").string(), "arena", "classic", ""};
+    std::ostringstream log;
+    std::string error;
+    ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
+    const std::string before = ReadText(m_root / "out" / "ABFiles.txt");
+
+    options.assetsDir = (m_root / "missing").string();
+    EXPECT_FALSE(RunBundleTool(options, log, error));
+    EXPECT_NE(error.find((m_root / "missing" / "bundles").string()), std::string::npos) << error;
+    EXPECT_EQ(ReadText(m_root / "out" / "ABFiles.txt"), before);
+}
+
+} // namespace
+} // namespace bundletool
