@@ -164,6 +164,17 @@ public:
             return l.type == type && l.text.find(fragment) != std::string::npos;
         }));
     }
+    /// Lines of any type containing `fragment`.
+    int Count(std::string_view fragment) const {
+        std::lock_guard lock(m_mutex);
+        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(),
+                                              [&](const Line& l) { return l.text.find(fragment) != std::string::npos; }));
+    }
+    /// A copy of every line so far.
+    std::vector<Line> Lines() const {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
     bool HasError(std::string_view fragment) const { return Has(engine::LogType::Error, fragment); }
     int ErrorCount() const {
         std::lock_guard lock(m_mutex);

@@ -4,6 +4,8 @@
 #include "framework/data/CipherKeys.h"
 #include "framework/kernel/CLog.h"
 
+#include "tests/framework/data/DataTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -26,38 +28,7 @@ inline std::vector<std::uint8_t> Pattern(std::size_t size) {
 }
 
 /// Console lines written while it lives, with their level.
-class LineCapture {
-public:
-    struct Line {
-        std::string text;
-        engine::LogType type;
-    };
-
-    LineCapture() {
-        m_id = engine::Debug::AddListener(
-            [this](const std::string& text, engine::LogType type) { m_lines.push_back({text, type}); }, true);
-    }
-    ~LineCapture() { engine::Debug::RemoveListener(m_id); }
-    LineCapture(const LineCapture&) = delete;
-    LineCapture& operator=(const LineCapture&) = delete;
-
-    /// Lines of `type` containing `fragment`.
-    int Count(engine::LogType type, std::string_view fragment) const {
-        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [&](const Line& l) {
-            return l.type == type && l.text.find(fragment) != std::string::npos;
-        }));
-    }
-    /// Lines of any type containing `fragment`.
-    int Count(std::string_view fragment) const {
-        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(),
-                                              [&](const Line& l) { return l.text.find(fragment) != std::string::npos; }));
-    }
-    const std::vector<Line>& Lines() const { return m_lines; }
-
-private:
-    int m_id = 0;
-    std::vector<Line> m_lines;
-};
+using LineCapture = datatest::ConsoleCapture;
 
 /// Puts the log switch, tag mask and keys back around each test, and gives it a fresh folder.
 class ResourcesTest : public ::testing::Test {
