@@ -1,5 +1,6 @@
 #include "sdk/AppInfoManager.h"
 
+#include "engine/app/Application.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "sdk/SDKToolManager.h"
@@ -25,7 +26,14 @@ void AppInfoManager::SetGameId(int gameId) {
     CLog::SDKLog("SetGameId " + std::to_string(gameId));
 }
 
-std::string AppInfoManager::GetInstallVersion() const { return {}; }
-std::string AppInfoManager::GetPackageName() const { return {}; }
+// Until the platform side answers, the app's own identity stands in for its report.
+std::string AppInfoManager::GetInstallVersion() const {
+    if (AppSetting::IsIgnoreSDK) return {};
+    return engine::Application::Version();
+}
+std::string AppInfoManager::GetPackageName() const {
+    if (AppSetting::IsIgnoreSDK) return {};
+    return engine::Application::Identifier();
+}
 
 } // namespace Sdk

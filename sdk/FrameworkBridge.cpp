@@ -40,9 +40,16 @@ public:
                          const GameFramework::ObjectArray& args) override {
         ROZOVAZadezev::Instance()->BindFunctionBtn(feature, buttons, args);
     }
+    std::string GetPackageName() override { return AppInfoManager::Instance()->GetPackageName(); }
+    std::string GetInstallVersion() override { return AppInfoManager::Instance()->GetInstallVersion(); }
+    std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) override {
+        return SDKToolManager::Instance()->GetGameNewCDNDomainByTeam(team);
+    }
     void AppGameStart_Override() override { SDKToolManager::Instance()->AppGameStart_Override(); }
     bool IsSupportLogStatic() override { return SDKToolManager::IsSupportLogStatic(); }
     void ShowToast(const std::string& message) override { SDKToolManager::Instance()->ShowToast(message); }
+    bool HasSDKToolManager() override { return SDKToolManager::Instance() != nullptr; }
+    std::optional<std::string> GetGameNetGroup() override { return SDKToolManager::Instance()->GetGameNetGroup(); }
     bool IsDebugVer() override { return SDKToolManager::Instance()->IsDebugVer; }
     bool IsGameHomeOwnEngine() override { return SDKToolManager::Instance()->IsGameHomeOwnEngine(); }
     int GetDaysByFirstLaunch() override { return SDKToolManager::Instance()->GetDaysByFirstLaunch(); }

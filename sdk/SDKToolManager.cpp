@@ -2,6 +2,7 @@
 
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/GlobalData.h"
 
 namespace Sdk {
 
@@ -37,5 +38,18 @@ GameFramework::GPAssetPackType SDKToolManager::GetGameAssetType(const std::strin
 }
 
 std::string SDKToolManager::GetGoogleAssetPath(const std::string& /*gameName*/) const { return {}; }
+
+std::string SDKToolManager::GetGameNewCDNDomainByTeam(GameFramework::TeamType team) const {
+    const char* folder = "Team3";
+    switch (team) {
+    case GameFramework::TeamType::Team3: folder = "Team3"; break;
+    case GameFramework::TeamType::Team4: folder = "Team4"; break;
+    case GameFramework::TeamType::Team5: folder = "Team5"; break;
+    }
+    const std::string url = NewCDNDomain + "/" + folder + "/" + (GameFramework::GlobalData::IsReleaseVersion() ? "Release" : "Test") +
+                            "/" + AppSetting::GetMineGameName() + "/" + AppSetting::PlatformName;
+    CLog::SDKLog("GetGameNewCDNDomainByTeam " + url);
+    return url;
+}
 
 } // namespace Sdk

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/resources/GPAssetPackType.h"
+#include "framework/resources/TeamType.h"
 
+#include <optional>
 #include <string>
 
 namespace Sdk {
@@ -24,6 +26,13 @@ public:
     GameFramework::GPAssetPackType GetGameAssetType(const std::string& gameName) const;
     /// Local root of the game's asset pack; empty with no platform side.
     std::string GetGoogleAssetPath(const std::string& gameName) const;
+    /// The network (domain) group the platform reports for this release; none with no platform side.
+    std::optional<std::string> GetGameNetGroup() const { return std::nullopt; }
+    /// CDN domain of the new kind as the platform side reports it (no trailing "/").
+    std::string NewCDNDomain;
+    /// The game's CDN root for `team`: NewCDNDomain + "/" + the team's folder + "/" + "Release"
+    /// or "Test" + "/" + the game name + "/" + the platform name. Logged.
+    std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) const;
 };
 
 } // namespace Sdk

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "framework/data/AppSetting.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 
@@ -22,7 +23,7 @@ constexpr int kStartFrameLimit = 600;
 
 void PrintHelp() {
     std::puts(
-        "usage: arena [--frames N] [--data-dir DIR] [--help]\n"
+        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--help]\n"
         "\n"
         "Boots the game headless, one fixed 1/60 s frame per 1/60 s of real time. The\n"
         "framework log goes to standard error.\n"
@@ -31,6 +32,8 @@ void PrintHelp() {
         "                  (default: run until the start-up chain has started the game,\n"
         "                  then send \"ExitGame\" and quit)\n"
         "  --data-dir DIR  folder for saved data (default: persistent/ beside the program)\n"
+        "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
+        "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
         "  --help          show this text");
 }
 
@@ -51,6 +54,7 @@ bool ParseInt(std::string_view text, int& out) {
 int main(int argc, char** argv) {
     int frames = -1;
     std::string dataDir;
+    bool useNewRes = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--data-dir" && i + 1 < argc) {
             dataDir = argv[++i];
+        } else if (arg == "--use-new-res") {
+            useNewRes = true;
         } else {
             std::fprintf(stderr, "arena: unknown option '%s' (see --help)\n", argv[i]);
             return 2;
@@ -78,6 +84,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(settings.persistentDataPath, ec);
 
     Arena::RegisterBootScene({});
+    GameFramework::AppSetting::UseNewRes = useNewRes;
     engine::Player player(settings);
     engine::SceneManager::LoadScene(Arena::kBootSceneName);
 

@@ -1,3 +1,4 @@
+#include "apps/bundletool/StagingFolder.h"
 #include "apps/bundletool/BundleToolWriter.h"
 
 #include "engine/assets/AssetBundleManifest.h"
@@ -295,22 +296,14 @@ bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::str
     std::vector<BundleSource> sources;
     if (!ScanSources(options.assetsDir, sources, error)) return false;
 
-    const std::string manifestName = Lower(options.gameName);
+    // The manifest bundle carries the game's name as the boot asks for it.
+    const std::string manifestName = options.gameName;
     if (std::any_of(sources.begin(), sources.end(), [&](const BundleSource& s) { return s.name == manifestName; }))
         return error = "bundle name '" + manifestName + "' clashes with the manifest bundle", false;
 
-    // Everything goes to a sibling folder first, so a failure leaves the old output as it was.
-    const fs::path out = fs::absolute(options.outDir);
-    const fs::path staging = out.parent_path() / (out.filename().string() + ".partial");
-    std::error_code ec;
-    fs::remove_all(staging, ec);
-    fs::create_directories(staging, ec);
-    if (ec) return error = staging.string() + ": cannot be created (" + ec.message() + ")", false;
-    const auto fail = [&]() {
-        std::error_code ignored;
-        fs::remove_all(staging, ignored);
-        return false;
-    };
+    StagingFolder staging(options.outDir);
+    if (!staging.Create(error)) return false;
+    const auto fail = [] { return false; };
 
     engine::AssetBundleManifest manifest;
     std::vector<GameFramework::PatchElement> elements;
@@ -322,7 +315,7 @@ bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::str
         element.Version = 1;
         const BundleStoredForm form = *StoredFormFor(options.form, name);
         const std::string key = TakesKey(form) ? options.seed : std::string();
-        if (!StoreBundle(staging / name, name, form, plain, key, element, error)) return false;
+        if (!StoreBundle(staging.Path() / name, name, form, plain, key, element, error)) return false;
         log << "[" << elements.size() + 1 << "/" << total << "] wrote " << name << " -> " << element.ObfuscatorName << " ("
             << element.Size << " bytes)\n";
         elements.push_back(element);
@@ -338,21 +331,20 @@ bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::str
     if (!manifestWriter.AddAsset(manifest)) return error = "the manifest cannot be stored", fail();
     if (!store(manifestName, manifestWriter.ToBytes())) return fail();
 
-    // Header: version|version text|game|seed; the seed field marks enciphered bundles.
+    // Header: version|version text|game|seed; the seed field (empty for the default keys) marks
+    // enciphered bundles.
     std::string index = "1|1.0.0|" + options.gameName;
-    if (!options.seed.empty() && (options.form == "classic" || options.form == "memory")) index += "|" + options.seed;
+    if (options.form == "classic" || options.form == "memory") index += "|" + options.seed;
     index += "\n";
     for (const auto& element : elements) index += element.GetFileString() + "\n";
-    if (!WriteTextFile(staging / IndexFileName, index))
-        return error = (staging / IndexFileName).string() + ": cannot be written", fail();
+    if (!WriteTextFile(staging.Path() / IndexFileName, index))
+        return error = (staging.Path() / IndexFileName).string() + ": cannot be written", fail();
 
-    fs::remove_all(out, ec);
-    if (!ec) fs::rename(staging, out, ec);
-    if (ec) return error = out.string() + ": cannot be replaced (" + ec.message() + ")", fail();
+    if (!staging.Commit(error)) return false;
 
     std::uint64_t bytes = 0;
     for (const auto& element : elements) bytes += element.Size;
-    log << "wrote " << elements.size() << " bundles (" << bytes << " bytes) and " << IndexFileName << " to " << out.string()
+    log << "wrote " << elements.size() << " bundles (" << bytes << " bytes) and " << IndexFileName << " to " << staging.Output().string()
         << "\n";
     return true;
 }

@@ -1,4 +1,5 @@
 #include "apps/bundletool/BundleToolWriter.h"
+#include "apps/bundletool/PackageWriter.h"
 
 #include <iostream>
 #include <string>
@@ -8,7 +9,8 @@ namespace {
 
 int Usage(const std::string& why) {
     std::cerr << "bundletool: " << why << "\n"
-              << "usage: bundletool --assets DIR --out DIR --game NAME [--form classic|offset|stream|memory|plain] [--seed TEXT]\n";
+              << "usage: bundletool --assets DIR --out DIR --game NAME [--form classic|offset|stream|memory|plain] [--seed TEXT]\n"
+              << "                  [--package-out DIR [--package-version V]]\n";
     return 1;
 }
 
@@ -16,6 +18,7 @@ int Usage(const std::string& why) {
 
 int main(int argc, char** argv) {
     bundletool::BundleToolOptions options;
+    bundletool::PackageWriterOptions package;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) return Usage("missing value after " + std::string(flag));
@@ -25,12 +28,19 @@ int main(int argc, char** argv) {
         else if (flag == "--game") options.gameName = value;
         else if (flag == "--form") options.form = value;
         else if (flag == "--seed") options.seed = value;
+        else if (flag == "--package-out") package.outDir = value;
+        else if (flag == "--package-version") package.packageVersion = value;
         else return Usage("unknown option " + std::string(flag));
     }
     if (options.assetsDir.empty() || options.outDir.empty() || options.gameName.empty())
         return Usage("--assets, --out and --game are required");
     std::string error;
     if (!bundletool::RunBundleTool(options, std::cout, error)) {
+        std::cerr << "bundletool: " << error << "\n";
+        return 1;
+    }
+    package.assetsDir = options.assetsDir;
+    if (!package.outDir.empty() && !bundletool::WritePackage(package, std::cout, error)) {
         std::cerr << "bundletool: " << error << "\n";
         return 1;
     }

@@ -3,8 +3,11 @@
 #include "engine/assets/AssetCodec.h"
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/web/WebAddress.h"
 
+#include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <set>
 
 namespace engine {
@@ -40,6 +43,21 @@ private:
 
 void Fail(const std::string& source, const std::string& why) {
     Debug::LogError("AssetBundle '" + source + "' cannot be opened: " + why);
+}
+
+/// Guards the registry and the orphan list (bundles may be opened off the main thread).
+std::mutex g_registryMutex;
+
+/// Live bundles, for the process-wide unloads.
+std::vector<std::weak_ptr<AssetBundle>>& Registry() {
+    static std::vector<std::weak_ptr<AssetBundle>> registry;
+    return registry;
+}
+
+/// Assets left alive by Unload(false) or by a freed bundle; kept until nothing refers to them.
+std::vector<Ref<Asset>>& Orphans() {
+    static std::vector<Ref<Asset>> orphans;
+    return orphans;
 }
 
 /// Runs `fn` in the next post phase of the current player, or at once without one.
@@ -99,6 +117,10 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(std::vector<std::uint8_t> bytes,
     bundle->m_name = std::move(name);
     bundle->m_bytes = std::move(bytes);
     bundle->m_entries = std::move(entries);
+    std::lock_guard lock(g_registryMutex);
+    auto& registry = Registry();
+    std::erase_if(registry, [](const auto& w) { return w.expired(); });
+    registry.push_back(bundle);
     return bundle;
 }
 
@@ -135,7 +157,11 @@ bool ReadFileFrom(const std::string& path, std::uint64_t offset, std::vector<std
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::uint64_t offset) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!ReadFileFrom(path, offset, bytes, error)) {
+    // Streaming assets inside the Android package are addressed as "jar:file://...!/assets/...".
+    std::string file = path;
+    if (path.starts_with("jar:"))
+        if (WebAddress address = WebAddress::Parse(path); address.kind == WebAddress::Kind::File) file = address.filePath;
+    if (!ReadFileFrom(file, offset, bytes, error)) {
         Fail(path, error);
         return nullptr;
     }
@@ -239,9 +265,50 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     m_loaded.clear();
     auto created = std::move(m_created);
     m_created.clear();
-    if (!unloadAllLoadedObjects) return;
+    if (!unloadAllLoadedObjects) {
+        std::lock_guard lock(g_registryMutex);
+        for (auto& ref : created)
+            if (ref) Orphans().push_back(std::move(ref));
+        return;
+    }
     for (const auto& ref : created)
         if (Asset* a = ref.Get()) Object::DestroyImmediate(a);
+}
+
+AssetBundle::~AssetBundle() {
+    if (m_created.empty()) return;
+    std::lock_guard lock(g_registryMutex);
+    for (auto& ref : m_created)
+        if (ref) Orphans().push_back(std::move(ref));
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+    std::vector<std::shared_ptr<AssetBundle>> out;
+    std::lock_guard lock(g_registryMutex);
+    for (const auto& w : Registry())
+        if (auto b = w.lock(); b && !b->m_unloaded) out.push_back(std::move(b));
+    return out;
+}
+
+void AssetBundle::UnloadAllAssetBundles(bool unloadAllLoadedObjects) {
+    for (const auto& bundle : GetAllLoadedAssetBundles()) bundle->Unload(unloadAllLoadedObjects);
+    std::lock_guard lock(g_registryMutex);
+    std::erase_if(Registry(), [](const auto& w) { return w.expired(); });
+}
+
+int AssetBundle::DestroyUnreferencedOrphans() {
+    std::vector<Asset*> doomed;
+    {
+        std::lock_guard lock(g_registryMutex);
+        auto& orphans = Orphans();
+        std::erase_if(orphans, [](const Ref<Asset>& r) { return !r; });
+        // The asset's own control block plus the orphan list's handle: nobody else holds it.
+        for (const auto& ref : orphans)
+            if (ref.Get()->Life().use_count() <= 2) doomed.push_back(ref.Get());
+        std::erase_if(orphans, [&](const Ref<Asset>& r) { return std::ranges::find(doomed, r.Get()) != doomed.end(); });
+    }
+    for (Asset* asset : doomed) Object::DestroyImmediate(asset);
+    return static_cast<int>(doomed.size());
 }
 
 } // namespace engine

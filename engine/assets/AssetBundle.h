@@ -38,7 +38,8 @@ public:
     static constexpr std::string_view Magic = "ABNDL1";
 
     // Opening (failures log the reason and answer null)
-    /// Opens the bundle that starts `offset` bytes into the file.
+    /// Opens the bundle that starts `offset` bytes into the file; a "jar:file://<X>!/assets/<rest>"
+    /// path reads "<X>/StreamingAssets/<rest>".
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::uint64_t offset = 0);
     /// Opens a bundle from a copy of `bytes`.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes);
@@ -75,6 +76,17 @@ public:
     void Unload(bool unloadAllLoadedObjects);
     /// True after Unload.
     bool IsUnloaded() const { return m_unloaded; }
+
+    // Process-wide
+    /// Every bundle that is alive and not unloaded, in the order they were opened.
+    static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
+    /// Unloads every live bundle (see Unload).
+    static void UnloadAllAssetBundles(bool unloadAllLoadedObjects);
+    /// Destroys the assets of bundles unloaded without their objects (or freed) that no Ref
+    /// handle refers to any more; answers how many went. Raw pointers do not count as references.
+    static int DestroyUnreferencedOrphans();
+
+    ~AssetBundle();
 
 private:
     AssetBundle() = default;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/math/Rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,10 @@ public:
         m_pixels = std::move(pixels);
         return true;
     }
+
+    /// A new texture of the rect's size (truncated) holding the pixels under the rect; pixels of
+    /// the rect outside this texture stay transparent.
+    std::unique_ptr<Texture2D> CopyBlock(const Rect& rect, std::string name) const;
 
 private:
     int m_width;

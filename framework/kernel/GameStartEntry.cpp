@@ -80,6 +80,13 @@ void GameStartEntry::OnVersionModuleReady() {
 }
 
 void GameStartEntry::OnResourceModuleReady() {
+    // A package back end that did not stand stops the chain here rather than boot without resources.
+    if (AppSetting::UseNewRes) {
+        if (auto* resources = GameFrameEntry::GetModule<YOResourcesModule>(); !resources->isInit) {
+            CLog::Error("资源模块初始化失败，启动中止：" + resources->InitError());
+            return;
+        }
+    }
     InitLog("资源模块初始化完成");
     if (!AppSetting::UseNewRes) GameFrameEntry::Initialize(GameFrameEntry::GetModule<ResourcesModule>(), nullptr);
     GameFrameEntry::Initialize(GameFrameEntry::GetModule<UIModule>(), [this] { OnUIModuleReady(); });
@@ -112,7 +119,7 @@ void GameStartEntry::LoadConfig() {
         Script()->InitConfig_newRes();
         return;
     }
-    ResLoadHelper::LoadAsset("data/config", [self = engine::Ref<GameStartEntry>(this)](std::shared_ptr<ResourcesInfo> res, const ObjectArray&) {
+    ResLoadHelper::LoadAsset("data/config", [self = engine::Ref<GameStartEntry>(this)](std::shared_ptr<ResourcesInfo> res) {
         if (GameStartEntry* entry = self.Get()) entry->OnConfigLoaded(std::move(res));
     });
 }

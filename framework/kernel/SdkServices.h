@@ -3,8 +3,10 @@
 #include "framework/kernel/Any.h"
 #include "framework/kernel/SDKOpenFunction.h"
 #include "framework/resources/GPAssetPackType.h"
+#include "framework/resources/TeamType.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,10 +46,20 @@ public:
     virtual void BindFunctionBtn(SDKOpenFunction /*feature*/, const std::vector<engine::GameObject*>& /*buttons*/,
                                  const ObjectArray& /*args*/) {}
 
+    // App information
+    /// The app's package name as the platform side reports it. Switched off: empty.
+    virtual std::string GetPackageName() { return {}; }
+    /// The installed version of the app as the platform side reports it. Switched off: empty.
+    virtual std::string GetInstallVersion() { return {}; }
+
     // Platform tools
     virtual void AppGameStart_Override() {}
     virtual bool IsSupportLogStatic() { return false; }
     virtual void ShowToast(const std::string& /*message*/) {}
+    /// Whether the platform tools manager exists.
+    virtual bool HasSDKToolManager() { return false; }
+    /// The network (domain) group the platform reports for this release; none with the SDK off.
+    virtual std::optional<std::string> GetGameNetGroup() { return std::nullopt; }
     virtual bool IsDebugVer() { return false; }
     virtual bool IsGameHomeOwnEngine() { return false; }
     /// Days since the app's first launch as the platform counts them. Switched off: 0.
@@ -58,6 +70,8 @@ public:
     virtual GPAssetPackType GetGameAssetType(const std::string& /*gameName*/) { return GPAssetPackType::Disable; }
     /// Local root of the game's asset pack, empty while it is not ready. Switched off: empty.
     virtual std::string GetGoogleAssetPath(const std::string& /*gameName*/) { return {}; }
+    /// The game's CDN root of the new kind for `team` (no trailing "/"). Switched off: empty.
+    virtual std::string GetGameNewCDNDomainByTeam(TeamType /*team*/) { return {}; }
 
     // Other-platform storage (mini-game key-value store; absent on this platform)
     /// Stores `value` under `key`; switched off: nothing is stored.

@@ -6,6 +6,11 @@
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/YOResourcesModule.h"
 #include "framework/resources/ObjectPoolManager.h"
+#include "framework/resources/NormalPoolObject.h"
+#include "framework/resources/AssetBundleManager.h"
+#include "framework/resources/ResourcesMono.h"
+#include "framework/resources/AtlasLoader.h"
+#include "framework/net/DownloadManager.h"
 
 namespace GameFramework {
 
@@ -17,6 +22,15 @@ void RegisterResourcesTypes() {
     r.Register<ResourcesModule>().Base<GameFrameModule>();
     r.Register<YOResourcesModule>().Base<GameFrameModule>();
     r.Register<ObjectPoolManager>().Base<GameFrameModule>();
+    // Pooled object kinds
+    r.Register<ObjectBase>();
+    r.Register<NormalPoolObject>().Base<ObjectBase>();
+    // Components
+    r.Register<AssetBundleManager>().Base<engine::Behaviour>();
+    r.Register<ResourcesMono>().Base<engine::Behaviour>();
+    r.Register<AtlasLoader>().Base<engine::Behaviour>().Field("isAutoLoaderAtlas", &AtlasLoader::isAutoLoaderAtlas);
+    // Download manager of the network layer, which has no registration list of its own yet
+    r.Register<DownloadManager>().Base<engine::Behaviour>();
 }
 
 } // namespace GameFramework

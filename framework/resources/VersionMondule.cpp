@@ -12,6 +12,7 @@
 #include "framework/kernel/SdkServices.h"
 #include "framework/kernel/UpdateManager.h"
 #include "framework/resources/AssetPackBundleServices.h"
+#include "framework/resources/ResourcesModule.h"
 
 #include <exception>
 #include <utility>
@@ -39,6 +40,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 VersionMondule::~VersionMondule() { *m_alive = false; }
 
+const std::shared_ptr<IBundleServices>& VersionMondule::InstalledBundleServices() { return ResourcesModule::bundleServices(); }
+
 std::shared_ptr<StreamingBundleServices> VersionMondule::CachedServices(std::string_view gameName) {
     const auto it = m_servicesCache.find(gameName);
     return it == m_servicesCache.end() ? nullptr : it->second;
@@ -46,7 +49,7 @@ std::shared_ptr<StreamingBundleServices> VersionMondule::CachedServices(std::str
 
 void VersionMondule::ResetServices() {
     m_servicesCache.clear();
-    m_installedServices.reset();
+    ResourcesModule::SetBundleServices(nullptr);
 }
 
 void VersionMondule::Init(const ObjectArray& /*args*/) {
@@ -137,7 +140,7 @@ engine::Routine VersionMondule::LoadAssetPackIndexRoutine(std::shared_ptr<bool> 
         co_return;
     }
     if (!AppSetting::UseNewRes)
-        m_installedServices = std::make_shared<AssetPackBundleServices>(text, packRoot, packType);
+        ResourcesModule::SetBundleServices(std::make_shared<AssetPackBundleServices>(text, packRoot, packType));
     isInit = true;
     CLog::FrameworkLog(kCompleteLog);
     if (initCallback) initCallback();
@@ -195,7 +198,7 @@ engine::Routine VersionMondule::LoadStreamingIndexRoutine(std::shared_ptr<bool> 
 }
 
 void VersionMondule::CompleteVersion() {
-    if (!AppSetting::UseNewRes) m_installedServices = m_services;
+    if (!AppSetting::UseNewRes) ResourcesModule::SetBundleServices(m_services);
     isInit = true;
     CLog::FrameworkLog(kCompleteLog);
     if (initCallback) initCallback();

@@ -39,8 +39,9 @@ public:
 
     /// The services this module built from the streaming index, or null.
     const std::shared_ptr<StreamingBundleServices>& Services() const { return m_services; }
-    /// The bundle services the resource modules use, or null before any were installed.
-    static const std::shared_ptr<IBundleServices>& InstalledBundleServices() { return m_installedServices; }
+    /// The bundle services the resource modules use (ResourcesModule::bundleServices), or null
+    /// before any were installed.
+    static const std::shared_ptr<IBundleServices>& InstalledBundleServices();
     /// The streaming services cached for `gameName`, or null.
     static std::shared_ptr<StreamingBundleServices> CachedServices(std::string_view gameName);
     /// Forgets the installed services and the per-game cache.
@@ -61,8 +62,6 @@ private:
 
     // Process-wide: survives the module so a later Init for the same game skips the read.
     static inline std::map<std::string, std::shared_ptr<StreamingBundleServices>, std::less<>> m_servicesCache;
-    // Stands in for the resource module's bundle services slot.
-    static inline std::shared_ptr<IBundleServices> m_installedServices;
 };
 
 } // namespace GameFramework

@@ -5,7 +5,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
-#include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ const Journal kStartUpLines{
     "开始游戏",
 };
 
-class ArenaBootTest : public frameworktest::FrameworkTest {
+class ArenaBootTest : public ArenaTest {
 protected:
     /// Loads the boot scene and runs frames until the start script reports the game started.
     bool BootUntilStarted(const BootSettings& settings) {

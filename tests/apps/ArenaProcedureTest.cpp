@@ -7,7 +7,7 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/ProcedureManager.h"
-#include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 namespace Arena {
 namespace {
 
-class ArenaProcedureTest : public frameworktest::FrameworkTest {
+class ArenaProcedureTest : public ArenaTest {
 protected:
     bool Boot() {
         RegisterBootScene({});

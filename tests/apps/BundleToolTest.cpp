@@ -74,8 +74,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
     EXPECT_EQ(index.ResourceVersionData, "1.0.0");
-    const bool enciphered = std::string(param.seed) != "" &&
-                            (std::string(param.option) == "classic" || std::string(param.option) == "memory");
+    // The enciphered forms always carry the seed field, empty for the default keys.
+    const bool enciphered = std::string(param.option) == "classic" || std::string(param.option) == "memory";
     EXPECT_EQ(index.IsEncrypAB, enciphered);
     if (enciphered) {
         EXPECT_EQ(index.RandomSeed().value_or(""), param.seed);
@@ -145,6 +145,21 @@ TEST_F(BundleToolTest, ClassicFormKeepsConfigurationBundlesWholeFileEnciphered) 
     EXPECT_EQ(*StoredFormFor("classic", BundleNameOf("prefabs/ball")), BundleStoredForm::ClassicHeader);
     EXPECT_EQ(BundleNameOf("uiatlas/common.pakx"), "uiatlas/common.pakx");
     EXPECT_FALSE(StoredFormFor("zip", "x").has_value());
+}
+
+TEST_F(BundleToolTest, ManifestBundleKeepsTheGameNameAsTheBootAsksForIt) {
+    BundleToolOptions options{kAssets, (m_root / "out").string(), "Arena", "classic", ""};
+    std::ostringstream log;
+    std::string error;
+    ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
+    const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
+    ASSERT_NE(index.Find("Arena"), nullptr);
+    EXPECT_EQ(index.Find("arena"), nullptr);
+    EXPECT_TRUE(fs::exists(m_root / "out" / index.Find("Arena")->ObfuscatorName));
+    // Classic bundles carry a 512-byte header, so the index must mark them enciphered even
+    // without a seed.
+    EXPECT_TRUE(index.IsEncrypAB);
+    EXPECT_EQ(index.RandomSeed().value_or("?"), "");
 }
 
 struct BadSourceCase {

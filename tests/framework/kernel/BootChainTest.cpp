@@ -19,6 +19,7 @@
 #include "framework/resources/YOResourcesModule.h"
 #include "framework/ui/LangTypes.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/framework/resources/BundleSetWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,8 @@ private:
 };
 
 /// The package-backed module as the host creates it while a `RecordingYOResources` lives: it
-/// remembers the arguments of its Init.
+/// remembers the arguments of its Init and reports ready without a package (the package itself
+/// is tested with its module).
 class RecordingYOResourcesModule : public YOResourcesModule {
 public:
     static inline ObjectArray receivedArgs;
@@ -119,7 +121,7 @@ public:
     void Init(const ObjectArray& args) override {
         receivedArgs = args;
         ++inits;
-        YOResourcesModule::Init(args);
+        FinishInit();
     }
 };
 
@@ -159,6 +161,22 @@ protected:
             .Base<DataManagerBase>()
             .WithAttribute<ModelRegister>("Arena", false);
         BootCountingModel::inits = BootCountingModel::saves = BootCountingModel::releases = 0;
+        // The chain runs on the real resource modules: install the games' bundle sets (the
+        // manifest and an empty configuration bundle) in the player's streaming folder.
+        installFolder = persistentFolder.string() + "-install";
+        std::filesystem::remove_all(installFolder);
+        StartPlayer(engine::PlayerSettings{.dataPath = installFolder.string()});
+        for (const char* game : {"Arena", "Shooter"}) {
+            resourcestest::BundleSetWriter set(installFolder / "StreamingAssets" / "Android" / game, game);
+            const engine::TextAsset table("Empty", "[]");
+            set.AddBundle("data/config.pakx", {&table});
+            set.Publish();
+        }
+    }
+    void TearDown() override {
+        FrameworkTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(installFolder, ignored);
     }
 
     /// Whether "UserData.txt" has been written into the test's persistent folder.
@@ -185,24 +203,26 @@ protected:
         }
         bootObject = go;
         go->SetActive(true);
-        AwaitVersionModule();
+        AwaitCoreModules();
         return entry.Get();
     }
-    /// The version module reads its index through web requests answered on a worker thread, so
-    /// the chain waits for it; frames are stepped with a real pause until it has completed.
-    void AwaitVersionModule() {
+    /// The version module reads its index through web requests answered on a worker thread and
+    /// the asset-bundle module loads the manifest over frames, so the chain waits for them;
+    /// frames are stepped with a real pause until the core modules stand.
+    void AwaitCoreModules() {
         for (int frame = 0; frame < 5000; ++frame) {
+            if (GameFrameEntry::IsStarted()) return;
             const VersionMondule* version = GameFrameEntry::HaveModule<VersionMondule>();
-            if (!version || version->isInit) return;
+            if (!version) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             player->Step();
         }
-        ADD_FAILURE() << "the version module did not complete";
+        ADD_FAILURE() << "the core modules did not start";
     }
     /// Boots and runs frames until the chain has reached StartGame.
     GameStartEntry* BootToGame(const BootOptions& options = {}) {
         Boot(options);
-        EXPECT_TRUE(player->RunUntil([this] { return script && script->started; }, 10)) << "the chain did not reach StartGame";
+        EXPECT_TRUE(player->RunUntil([this] { return script && script->started; }, 200)) << "the chain did not reach StartGame";
         return entry.Get();
     }
 
@@ -212,6 +232,7 @@ protected:
         return JournalWhere([](const std::string& e) { return !e.starts_with("TestModule") && !e.starts_with("关键字："); });
     }
 
+    std::filesystem::path installFolder;
     engine::Ref<GameStartEntry> entry;
     engine::Ref<TestGameStart> script;
     engine::Ref<engine::GameObject> bootObject;
@@ -222,7 +243,7 @@ protected:
 TEST_F(BootChainTest, UsageHooksLogLinesAndSdkCallsRunInOrder) {
     Boot();
 
-    // Everything up to the configuration load runs inside the boot object's activation.
+    // Everything up to the configuration load runs before the core modules stand.
     const Journal untilConfig{
         "VersionMondule初始化完成",
         "资源模块初始化完成",
@@ -234,12 +255,12 @@ TEST_F(BootChainTest, UsageHooksLogLinesAndSdkCallsRunInOrder) {
     };
     EXPECT_EQ(ChainJournal(), untilConfig);
 
-    player->Step();
+    ASSERT_TRUE(player->RunUntil([this] { return script->started; }, 200));
 
     Journal all = untilConfig;
     all.insert(all.end(), {
                               "ConfigLoadOver",
-                              "hook:InitConfig(data/config)",
+                              "hook:InitConfig(data/config.pakx)",
                               "开始初始化进游戏前的逻辑",
                               "hook:SetLayerCollisionMatrix",
                               "hook:MnieGameProjectSetting",
@@ -372,7 +393,7 @@ TEST_F(BootChainTest, ModulesRequestedAfterCoreStartJoinAndAreUpdatedWithoutStar
     EXPECT_FALSE(entry->isModuleUpdate);
 
     script->LoadingUIShow();
-    ASSERT_TRUE(player->RunUntil([this] { return script->started; }, 10));
+    ASSERT_TRUE(player->RunUntil([this] { return script->started; }, 200));
     const int updatesAtGame = late->updates;
     player->Run(2);
 

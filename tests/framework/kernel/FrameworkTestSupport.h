@@ -228,7 +228,7 @@ inline void ResetFrameworkState() {
     HttpManager::Instance()->Reset();
     GameDataVersionMgr::Instance()->Reset();
     GamePath::findCount = 0;
-    ConfigRead::IsUserJsonUtility = false;
+    ConfigRead::Reset();
     Utility::Converter::ScreenDpi = 96.0f;
     AudioManager::Instance()->Destroy();
     SdkServices::Install(nullptr);
