@@ -61,8 +61,15 @@ bool ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes, std::s
             error = "cannot open " + path;
             return false;
         }
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
+        // One read of the known size; a byte-wise copy through stream iterators is several times slower.
+        const std::uintmax_t size = std::filesystem::file_size(path, code);
+        if (code) {
+            error = "cannot read " + path + " (" + code.message() + ")";
+            return false;
+        }
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) != size) {
             error = "cannot read " + path;
             return false;
         }
