@@ -66,17 +66,21 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName, boo
             m_LoadErrors[assetBundleName] = std::string(NoManifestError);
         return;
     }
+    const bool inFlight = m_PendingRequests.contains(assetBundleName);
     const bool handled = LoadAssetBundleInternal(assetBundleName, false);
-    if (!handled && !isLoadingAssetBundleManifest) LoadDependencies(assetBundleName);
+    // A later caller of a bundle in flight holds its dependencies too, as it would once opened.
+    if ((!handled || inFlight) && !isLoadingAssetBundleManifest) LoadDependencies(assetBundleName);
 }
 
-bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleName, bool isDependency) {
+bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleName, bool /*isDependency*/) {
     if (auto it = m_LoadedAssetBundles.find(assetBundleName); it != m_LoadedAssetBundles.end()) {
         AddReference(*it->second);
         return true;
     }
     if (m_PendingRequests.contains(assetBundleName)) {
-        if (isDependency) ++m_PendingReferences[assetBundleName];
+        // Every caller holds one reference, whether the bundle is opened or still in flight;
+        // otherwise one caller's release could unload it under the other.
+        ++m_PendingReferences[assetBundleName];
         return true;
     }
     std::optional<BundleAssetInfo> info = GetBundleInfo(assetBundleName);

@@ -85,6 +85,28 @@ TEST_F(AssetBundleManagerTest, DependencyInFlightForTwoBundlesArrivesWithCountTw
     EXPECT_EQ(Record("d"), nullptr) << "a stale pending reference would keep d for ever";
 }
 
+TEST_F(AssetBundleManagerTest, SecondCallerOfABundleInFlightHoldsItsOwnReference) {
+    InstallShared();
+    auto first = AssetBundleManager::LoadAssetBundleAsync("a");
+    auto second = AssetBundleManager::LoadAssetBundleAsync("a");
+    ASSERT_TRUE(RunUntil([&] { return first->IsDone() && second->IsDone(); }));
+    EXPECT_EQ(CountOf("a"), 2);
+    EXPECT_EQ(CountOf("d"), 2);
+
+    // One caller lets go: the other still holds a and its dependency.
+    AssetBundleManager::UnloadAssetBundle("a");
+    RunSeconds(61);
+    ASSERT_NE(Record("a"), nullptr);
+    ASSERT_NE(Record("d"), nullptr);
+    EXPECT_EQ(CountOf("a"), 1);
+    EXPECT_EQ(CountOf("d"), 1);
+
+    AssetBundleManager::UnloadAssetBundle("a");
+    RunSeconds(61);
+    EXPECT_EQ(Record("a"), nullptr);
+    EXPECT_EQ(Record("d"), nullptr);
+}
+
 TEST_F(AssetBundleManagerTest, CandidateReferencedAgainStopsCounting) {
     InstallShared();
     OpenNow("s");
