@@ -241,12 +241,9 @@ bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& source
     if (ec) return error = root.string() + ": cannot be listed (" + ec.message() + ")", false;
 
     std::map<std::string, std::string> folderOfName;
-    for (const fs::path& folder : folders) {
-        const auto files = SortedFiles(folder, ec);
-        if (ec) return error = folder.string() + ": cannot be listed (" + ec.message() + ")", false;
-        if (files.empty() || folder == root) continue;
+    const auto addSource = [&](const fs::path& folder, std::string name) {
         BundleSource source;
-        source.name = BundleNameOf(fs::relative(folder, root).generic_string());
+        source.name = std::move(name);
         source.folder = folder.string();
         if (!folderOfName.emplace(source.name, source.folder).second)
             return error = folder.string() + ": bundle name '" + source.name + "' is already used by " + folderOfName[source.name], false;
@@ -266,6 +263,20 @@ bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& source
             source.variant = variant.get<std::string>();
         }
         sources.push_back(std::move(source));
+        return true;
+    };
+    for (const fs::path& folder : folders) {
+        const auto files = SortedFiles(folder, ec);
+        if (ec) return error = folder.string() + ": cannot be listed (" + ec.message() + ")", false;
+        if (files.empty() || folder == root) continue;
+        if (!addSource(folder, BundleNameOf(fs::relative(folder, root).generic_string()))) return false;
+    }
+    // The configuration tables have a folder of their own and form the configuration bundle.
+    const fs::path tables = fs::path(assetsDir) / ConfigFolder;
+    if (fs::is_directory(tables, ec)) {
+        const auto files = SortedFiles(tables, ec);
+        if (ec) return error = tables.string() + ": cannot be listed (" + ec.message() + ")", false;
+        if (!files.empty() && !addSource(tables, BundleNameOf(ConfigBundle))) return false;
     }
     std::sort(sources.begin(), sources.end(), [](const BundleSource& a, const BundleSource& b) { return a.name < b.name; });
     for (const BundleSource& s : sources)

@@ -12,7 +12,7 @@ namespace bundletool {
 
 /// What one run of the bundle tool reads and writes.
 struct BundleToolOptions {
-    std::string assetsDir;      ///< holds "bundles/", one folder per bundle
+    std::string assetsDir;      ///< holds "bundles/", one folder per bundle, and "config/", the tables
     std::string outDir;         ///< replaced whole by the written bundles and index
     std::string gameName;       ///< names the manifest bundle
     std::string form = "classic";  ///< classic, offset, stream, memory or plain
@@ -33,7 +33,12 @@ std::optional<GameFramework::BundleStoredForm> StoredFormFor(std::string_view fo
 /// The bundle name of a folder path relative to "bundles/" (or of a dependency as written).
 std::string BundleNameOf(std::string_view relativePath);
 
-/// Every bundle folder under `assetsDir`/bundles, sorted by name; false with `error` naming the
+/// Folder of `assetsDir` holding the configuration tables, and the bundle they form.
+inline constexpr std::string_view ConfigFolder = "config";
+inline constexpr std::string_view ConfigBundle = "data/config";
+
+/// Every bundle folder under `assetsDir`/bundles, and the table folder `assetsDir`/config as the
+/// configuration bundle, sorted by name; false with `error` naming the
 /// offending file when a folder or bundle.json is unusable or a dependency is unknown.
 bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& sources, std::string& error);
 

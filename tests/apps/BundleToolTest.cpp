@@ -164,7 +164,7 @@ TEST_F(BundleToolTest, ManifestBundleKeepsTheGameNameAsTheBootAsksForIt) {
 
 struct BadSourceCase {
     const char* label;
-    const char* file;     ///< relative to the bundles folder
+    const char* file;     ///< relative to the assets folder
     const char* content;
     const char* message;  ///< part of the expected error
 };
@@ -175,7 +175,8 @@ TEST_P(BundleToolBadSourceTest, FailsNamingTheFileAndWritesNothing) {
     const BadSourceCase param = GetParam();
     const fs::path assets = m_root / "assets";
     fs::copy(kAssets, assets, fs::copy_options::recursive);
-    const fs::path bad = assets / "bundles" / param.file;
+    const fs::path bad = assets / param.file;
+    fs::create_directories(bad.parent_path());
     {
         std::ofstream out(bad, std::ios::binary | std::ios::trunc);
         out << param.content;
@@ -192,11 +193,24 @@ TEST_P(BundleToolBadSourceTest, FailsNamingTheFileAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, BundleToolBadSourceTest,
-    ::testing::Values(BadSourceCase{"MalformedTable", "data/config/ProjectConfigSample.json", "[{\"id\": 1,", "malformed JSON"},
-                      BadSourceCase{"MalformedScene", "scene/arena_demo/arena_demo.scene.json", "{\"name\": 3}", "not a valid scene"},
-                      BadSourceCase{"UnknownDependency", "prefabs/ball/bundle.json", "{\"dependencies\": [\"materials/none\"]}",
+    ::testing::Values(BadSourceCase{"MalformedTable", "config/ProjectConfigSample.json", "[{\"id\": 1,", "malformed JSON"},
+                      BadSourceCase{"MalformedScene", "bundles/scene/arena_demo/arena_demo.scene.json", "{\"name\": 3}", "not a valid scene"},
+                      BadSourceCase{"UnknownDependency", "bundles/prefabs/ball/bundle.json", "{\"dependencies\": [\"materials/none\"]}",
                                     "unknown dependency 'materials/none.pakx'"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(BundleToolTest, TablesInABundleFolderAsWellAsTheTableFolderAreRefused) {
+    const fs::path assets = m_root / "assets";
+    fs::copy(kAssets, assets, fs::copy_options::recursive);
+    fs::create_directories(assets / "bundles" / "data" / "config");
+    std::ofstream(assets / "bundles" / "data" / "config" / "Extra.json") << "[]";
+    BundleToolOptions options{assets.string(), (m_root / "out").string(), "arena", "classic", ""};
+    std::ostringstream log;
+    std::string error;
+    EXPECT_FALSE(RunBundleTool(options, log, error));
+    EXPECT_NE(error.find("bundle name 'data/config.pakx' is already used by"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_root / "out"));
+}
 
 TEST_F(BundleToolTest, FailedRunLeavesEarlierOutputInPlace) {
     BundleToolOptions options{kAssets, (m_root / "out").string(), "arena", "classic", ""};

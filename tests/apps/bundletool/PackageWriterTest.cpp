@@ -134,7 +134,7 @@ TEST_F(PackageWriterTest, ThePackageOpensEveryStoredForm) {
     ASSERT_EQ(prefab->Status(), pkg::OperationStatus::Succeeded) << prefab->LastError();
     auto config = package->LoadAssetSync<engine::TextAsset>("projectconfigsample.json");  // XXTEA whole file
     ASSERT_EQ(config->Status(), pkg::OperationStatus::Succeeded) << config->LastError();
-    EXPECT_EQ(config->GetAssetObject<engine::TextAsset>()->GetText(), ReadText(fs::path(kAssets) / "bundles/data/config/ProjectConfigSample.json"));
+    EXPECT_EQ(config->GetAssetObject<engine::TextAsset>()->GetText(), ReadText(fs::path(kAssets) / "config/ProjectConfigSample.json"));
     auto atlas = package->LoadAssetSync<engine::SpriteAtlas>("UIAtlas/Common.spriteatlas");
     EXPECT_EQ(atlas->Status(), pkg::OperationStatus::Succeeded) << atlas->LastError();
 
