@@ -1,12 +1,13 @@
-#include "apps/bundletool/StagingFolder.h"
 #include "apps/bundletool/BundleToolWriter.h"
 
+#include "apps/bundletool/StagingFolder.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/AsciiText.h"
 #include "framework/data/MD5Utils.h"
 #include "framework/resources/BundleForms.h"
 #include "framework/resources/PatchElement.h"
@@ -30,14 +31,6 @@ using GameFramework::BundleStoredForm;
 
 constexpr std::string_view BundleExtension = ".pakx";
 constexpr std::string_view IndexFileName = "ABFiles.txt";
-
-bool EndsWith(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 bool ReadText(const fs::path& path, std::string& text, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -150,25 +143,25 @@ bool AddFile(engine::AssetBundleWriter& writer, const fs::path& path, std::strin
     const auto stem = [&](std::string_view tail) { return file.substr(0, file.size() - tail.size()); };
     const auto failed = [&](const std::string& what) { return error = path.string() + ": " + what, false; };
 
-    if (EndsWith(file, ".txt")) {
+    if (file.ends_with(".txt")) {
         if (!writer.AddAsset(engine::TextAsset(stem(".txt"), text))) return failed("the text cannot be stored");
         return true;
     }
-    if (!EndsWith(file, ".json")) return failed("unsupported file kind");
+    if (!file.ends_with(".json")) return failed("unsupported file kind");
     json j;
     if (!ParseJson(path, text, j, error)) return false;
-    if (EndsWith(file, ".prefab.json")) {
+    if (file.ends_with(".prefab.json")) {
         auto asset = engine::GameObjectTemplate::FromJson(stem(".prefab.json"), text);
         if (!asset || !writer.AddAsset(*asset)) return failed("not a valid object template");
         return true;
     }
-    if (EndsWith(file, ".scene.json")) {
+    if (file.ends_with(".scene.json")) {
         auto asset = engine::SceneAsset::FromJson(stem(".scene.json"), text);
         if (!asset || !writer.AddAsset(*asset)) return failed("not a valid scene");
         return true;
     }
-    if (EndsWith(file, ".mat.json")) return AddMaterial(writer, path, stem(".mat.json"), j, error);
-    if (EndsWith(file, ".atlas.json")) return AddAtlas(writer, path, stem(".atlas.json"), j, error);
+    if (file.ends_with(".mat.json")) return AddMaterial(writer, path, stem(".mat.json"), j, error);
+    if (file.ends_with(".atlas.json")) return AddAtlas(writer, path, stem(".atlas.json"), j, error);
     if (!writer.AddAsset(engine::TextAsset(stem(".json"), text))) return failed("the table cannot be stored");
     return true;
 }
@@ -224,9 +217,9 @@ std::optional<BundleStoredForm> StoredFormFor(std::string_view formOption, std::
 }
 
 std::string BundleNameOf(std::string_view relativePath) {
-    std::string name = Lower(relativePath);
+    std::string name = engine::AsciiText::Lower(relativePath);
     std::replace(name.begin(), name.end(), '\\', '/');
-    if (!EndsWith(name, BundleExtension)) name += BundleExtension;
+    if (!name.ends_with(BundleExtension)) name += BundleExtension;
     return name;
 }
 

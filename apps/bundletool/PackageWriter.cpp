@@ -1,7 +1,8 @@
-#include "apps/bundletool/StagingFolder.h"
 #include "apps/bundletool/PackageWriter.h"
 
 #include "apps/bundletool/BundleToolWriter.h"
+#include "apps/bundletool/StagingFolder.h"
+#include "engine/core/AsciiText.h"
 
 #include "platform/bundlepkg/PackageFiles.h"
 #include "platform/bundlepkg/PackageManifest.h"
@@ -25,12 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 namespace pkg = platform::bundlepkg;
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 pkg::BundleReadMethod ReadMethodOf(GameFramework::BundleLoadMethod method) {
     switch (method) {
@@ -148,7 +143,7 @@ std::string PackageLocationOf(std::string_view bundleName, std::string_view asse
     // Configuration tables are asked for by their table name alone.
     const bool table = bundleName.starts_with("data/");
     const std::string parent = slash == std::string::npos || table ? std::string() : folder.substr(0, slash + 1);
-    return Lower(parent + std::string(assetName) + std::string(extension));
+    return engine::AsciiText::Lower(parent + std::string(assetName) + std::string(extension));
 }
 
 bool WritePackage(const PackageWriterOptions& options, std::ostream& log, std::string& error) {

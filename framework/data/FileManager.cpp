@@ -2,6 +2,7 @@
 // -> reading -> writing -> listings -> enciphered fronts -> other-platform storage.
 #include "framework/data/FileManager.h"
 
+#include "engine/core/AsciiText.h"
 #include "engine/io/SafeFile.h"
 #include "engine/time/Time.h"
 #include "framework/data/DataCipher.h"
@@ -170,12 +171,6 @@ std::vector<std::uint8_t> EncodeText(std::string_view text, TextEncoding encodin
 }
 
 // ---- Listings
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 struct FolderContent {
     std::vector<std::string> files;
@@ -469,8 +464,8 @@ std::vector<std::string> FileManager::GetSubFolders(const std::string& folder) c
 }
 
 std::vector<std::string> FileManager::GetAllFiles(const std::string& folder, std::string_view extension) const {
-    const std::string wanted = Lower(extension);
-    return TreeFiles(folder, [&](const std::string& ext) { return wanted.empty() || Lower(ext) == wanted; });
+    const std::string wanted = engine::AsciiText::Lower(extension);
+    return TreeFiles(folder, [&](const std::string& ext) { return wanted.empty() || engine::AsciiText::Lower(ext) == wanted; });
 }
 
 std::vector<std::string> FileManager::GetAllFilesExcept(const std::string& folder, std::string_view extension) const {
@@ -479,20 +474,20 @@ std::vector<std::string> FileManager::GetAllFilesExcept(const std::string& folde
 
 std::vector<std::string> FileManager::GetAllFilesIncludeList(const std::string& folder,
                                                              std::vector<std::string>& extensions) const {
-    for (std::string& ext : extensions) ext = Lower(ext);
+    for (std::string& ext : extensions) ext = engine::AsciiText::Lower(ext);
     std::vector<std::string> out;
     CollectTree(folder, [&](const std::string& ext) {
-        return std::find(extensions.begin(), extensions.end(), Lower(ext)) != extensions.end();
+        return std::find(extensions.begin(), extensions.end(), engine::AsciiText::Lower(ext)) != extensions.end();
     }, out);
     return out;
 }
 
 std::vector<std::string> FileManager::GetAllFilesExceptList(const std::string& folder,
                                                             std::vector<std::string>& extensions) const {
-    for (std::string& ext : extensions) ext = Lower(ext);
+    for (std::string& ext : extensions) ext = engine::AsciiText::Lower(ext);
     std::vector<std::string> out;
     CollectTree(folder, [&](const std::string& ext) {
-        return std::find(extensions.begin(), extensions.end(), Lower(ext)) == extensions.end();
+        return std::find(extensions.begin(), extensions.end(), engine::AsciiText::Lower(ext)) == extensions.end();
     }, out);
     return out;
 }

@@ -1,5 +1,6 @@
 #include "framework/data/JsonData.h"
 
+#include "engine/core/AsciiText.h"
 #include "framework/data/DataType.h"
 #include "framework/data/JsonException.h"
 #include "framework/data/JsonWriter.h"
@@ -54,11 +55,6 @@ std::string ScalarText(const JsonScalar& value) {
             else return std::to_string(v);
         },
         value);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-    return text;
 }
 
 } // namespace
@@ -159,7 +155,7 @@ float JsonData::ToFloat() const {
     return *value;
 }
 
-bool JsonData::ToBool() const { return HasValue() && Lower(ToString()) == "true"; }
+bool JsonData::ToBool() const { return HasValue() && engine::AsciiText::Lower(ToString()) == "true"; }
 
 JsonPlainValue JsonData::ToValue() const {
     if (m_type == DataType::ARRAY) return *GetList();

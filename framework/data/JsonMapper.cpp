@@ -1,5 +1,6 @@
 #include "framework/data/JsonMapper.h"
 
+#include "engine/core/AsciiText.h"
 #include "framework/data/DataType.h"
 #include "framework/data/JsonException.h"
 #include "framework/data/JsonTools.h"
@@ -29,11 +30,6 @@ bool Yields(const ValueShape& shape, const JsonData* node) {
     if (kind == DataType::OBJECT) return HasFields(RegisteredType(shape));
     if (kind == DataType::DICTIONARY) return !node->GetObjDict().empty();
     return kind == DataType::ARRAY || kind == DataType::BOOL || kind == DataType::STRING || kind == DataType::NUMBER;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-    return text;
 }
 
 std::string Join(const std::string& outer, const std::string& inner) {
@@ -130,7 +126,7 @@ bool JsonMapper::GetT(const ValueShape& shape, const JsonData* node, void* out) 
     } else if (kind == DataType::ARRAY) {
         MapSequence(shape, *node, out);
     } else if (kind == DataType::BOOL) {
-        shape.set(out, Lower(node->ToString()) == "true");
+        shape.set(out, engine::AsciiText::Lower(node->ToString()) == "true");
     } else if (kind == DataType::STRING) {
         shape.set(out, node->ToString());
     } else if (kind == DataType::NUMBER) {

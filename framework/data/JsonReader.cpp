@@ -2,6 +2,7 @@
 // the entry points that turn a failure into a result with a position.
 #include "framework/data/JsonReader.h"
 
+#include "engine/core/AsciiText.h"
 #include "framework/data/DataType.h"
 #include "framework/data/JsonHelper.h"
 #include "framework/data/NumberText.h"
@@ -66,12 +67,10 @@ unsigned HexValue(std::string_view four) {
     return v;
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
 bool EqualsLower(std::string_view text, std::string_view lower) {
     if (text.size() != lower.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (LowerAscii(text[i]) != lower[i]) return false;
+        if (engine::AsciiText::Lower(text[i]) != lower[i]) return false;
     return true;
 }
 
@@ -175,7 +174,7 @@ private:
         if (At('"')) return {Leaf(ReadString())};
         const std::size_t start = m_reader.CurrentIndex();
         const std::string_view first = m_reader.Current();
-        const char lead = LowerAscii(m_reader.CurrentChar());
+        const char lead = engine::AsciiText::Lower(m_reader.CurrentChar());
         std::string text(first);
         CollectBare(text);
         if (lead == 't' || lead == 'f') return {Leaf(EqualsLower(text, "true"))};

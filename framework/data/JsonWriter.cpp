@@ -1,5 +1,6 @@
 #include "framework/data/JsonWriter.h"
 
+#include "engine/core/AsciiText.h"
 #include "framework/data/DataType.h"
 #include "framework/data/JsonException.h"
 #include "framework/data/JsonTools.h"
@@ -18,12 +19,6 @@ void EnterLevel(int& depth) {
         throw JsonException("JSON: nesting deeper than " + std::to_string(JsonWriter::MaxDepth) + " levels.");
 }
 
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return text;
-}
-
 void AppendNode(std::string& out, const JsonData& node, int depth) {
     const std::string& kind = node.Type();
     if (kind == DataType::NUMBER) {
@@ -31,7 +26,7 @@ void AppendNode(std::string& out, const JsonData& node, int depth) {
     } else if (kind == DataType::STRING) {
         JsonWriter::AppendQuoted(out, node.ToString());
     } else if (kind == DataType::BOOL) {
-        out += LowerAscii(node.ToString());
+        out += engine::AsciiText::Lower(node.ToString());
     } else if (kind == DataType::ARRAY) {
         EnterLevel(depth);
         out += '[';

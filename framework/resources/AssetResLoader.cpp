@@ -1,6 +1,7 @@
 #include "framework/resources/AssetResLoader.h"
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/AsciiText.h"
 #include "engine/log/Debug.h"
 #include "framework/resources/AssetBundleManager.h"
 #include "framework/resources/ResourcesInfo.h"
@@ -14,11 +15,6 @@
 namespace GameFramework {
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 } // namespace
 
@@ -85,7 +81,7 @@ void AssetResLoader::Complete() {
             // the references the attempt took on the bundle's dependencies go back.
             state = LoadState::State_Error;
             _bundle.reset();
-            auto failed = std::make_shared<ResourcesInfo>(Lower(bundleName));
+            auto failed = std::make_shared<ResourcesInfo>(engine::AsciiText::Lower(bundleName));
             failed->args = args;
             AssetBundleManager::UnloadAssetBundle(bundleName);
             FireEvent(failed);

@@ -3,6 +3,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/core/AsciiText.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/UpdateManager.h"
@@ -103,13 +104,7 @@ void AssetbundleModule::SetCachedAsset(const std::string& key, engine::Object* a
 // ---- Names --------------------------------------------------------------------------------
 
 std::string AssetbundleModule::AssetBundleNameOf(std::string_view name) {
-    return Lower(name) + std::string(BundleExtension);
-}
-
-std::string AssetbundleModule::Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
+    return engine::AsciiText::Lower(name) + std::string(BundleExtension);
 }
 
 std::string AssetbundleModule::Last(std::string_view name) {

@@ -73,6 +73,8 @@ public:
     engine::Texture2D* GetTexture2D(std::string_view name) const;
     /// Stores `texture` under `name`, replacing an existing entry.
     void AddGetTexture2D(const std::string& name, engine::Texture2D* texture);
+    /// last(N): the text after the last "/", all of N without one.
+    static std::string Last(std::string_view name);
     /// Key of an asset in the asset cache: full bundle name, asset name and asset kind.
     static std::string CacheKey(std::string_view bundleName, std::string_view assetName, engine::AssetKind kind);
     /// The object cached under `key`; null when there is none or it has been destroyed.
@@ -151,9 +153,6 @@ private:
 
     /// lower(name) + ".pakx".
     static std::string AssetBundleNameOf(std::string_view name);
-    static std::string Lower(std::string_view text);
-    /// The text after the last "/", all of it without one.
-    static std::string Last(std::string_view name);
     /// The module went away or shut down since the load of `generation` began.
     static bool IsStale(const State& state, int generation);
     /// Waits until `op` is done or the load has gone stale.

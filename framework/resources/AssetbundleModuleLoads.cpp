@@ -4,6 +4,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -73,7 +74,7 @@ engine::Task<> AssetbundleModule::SynLoadAssetTask(std::string bundleName, std::
 
 engine::Task<engine::GameObject*> AssetbundleModule::LoadPrefab(std::string assetBundleName, std::string assetName) {
     if (assetName.empty()) assetName = Last(assetBundleName);
-    const std::string bundleName = Lower(assetBundleName + ".prefab") + std::string(BundleExtension);
+    const std::string bundleName = engine::AsciiText::Lower(assetBundleName + ".prefab") + std::string(BundleExtension);
     const std::string key = CacheKey(bundleName, assetName, engine::GameObjectTemplate::StaticKind);
     engine::GameObjectTemplate* prefab = AsTemplate(GetCachedAsset(key));
     if (!prefab) {
@@ -130,14 +131,14 @@ void AssetbundleModule::SynLoadSpriteAtlas(std::string atlasName, std::function<
 
 engine::Task<bool> AssetbundleModule::LoadScene(std::string sceneName, bool isAdditive, ProgressCallback cbProgress) {
     std::string levelName = Last(sceneName);
-    std::string bundleName = "scene/" + Lower(sceneName) + std::string(SceneExtension) + std::string(BundleExtension);
+    std::string bundleName = "scene/" + engine::AsciiText::Lower(sceneName) + std::string(SceneExtension) + std::string(BundleExtension);
     return LoadLevel(std::move(bundleName), std::move(levelName), isAdditive, std::move(cbProgress));
 }
 
 void AssetbundleModule::SynLoadScene(std::string sceneName, bool isAdditive, SceneCallback complete,
                                      ProgressCallback cbProgress) {
     std::string levelName = Last(sceneName);
-    std::string bundleName = "scene/" + Lower(sceneName) + std::string(SceneExtension) + std::string(BundleExtension);
+    std::string bundleName = "scene/" + engine::AsciiText::Lower(sceneName) + std::string(SceneExtension) + std::string(BundleExtension);
     LoadLevel(std::move(bundleName), std::move(levelName), isAdditive, std::move(cbProgress), std::move(complete));
 }
 

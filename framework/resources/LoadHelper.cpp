@@ -35,20 +35,15 @@ int LoadHelper::NextLoadId() {
     return next;
 }
 
-std::string LoadHelper::LastSegment(std::string_view name) {
-    const auto slash = name.rfind('/');
-    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
-}
-
 std::string LoadHelper::LastSegmentToFirstDot(std::string_view name) {
-    std::string last = LastSegment(name);
+    std::string last = AssetbundleModule::Last(name);
     const auto dot = last.find('.');
     if (dot != std::string::npos) last.resize(dot);
     return last;
 }
 
 std::string LoadHelper::LastSegmentToLastDot(std::string_view name) {
-    std::string last = LastSegment(name);
+    std::string last = AssetbundleModule::Last(name);
     const auto dot = last.rfind('.');
     if (dot != std::string::npos) last.resize(dot);
     return last;
@@ -65,7 +60,7 @@ std::string LoadHelper::AtlasTextureKey(std::string_view uiAtlas, std::string_vi
 // ---- Awaitable loads ------------------------------------------------------------------------
 
 engine::Task<engine::Texture2D*> LoadHelper::LoadTexture(std::string assetBundleName) {
-    std::string assetName = LastSegment(assetBundleName);
+    std::string assetName = AssetbundleModule::Last(assetBundleName);
     engine::Texture2D* texture =
         co_await Module()->LoadAsset<engine::Texture2D>("Textures/" + assetBundleName + ".png", std::move(assetName));
     co_return texture;
@@ -84,7 +79,7 @@ engine::Task<engine::Sprite*> LoadHelper::LoadWholeTextureSprite(std::string bun
 }
 
 engine::Task<engine::Sprite*> LoadHelper::LoadSprite(std::string assetBundleName) {
-    std::string assetName = LastSegment(assetBundleName);
+    std::string assetName = AssetbundleModule::Last(assetBundleName);
     return LoadWholeTextureSprite("Textures/" + assetBundleName + ".png", std::move(assetName));
 }
 
@@ -126,7 +121,7 @@ engine::Task<> LoadHelper::LoadScene(std::string sceneName, bool isAdditive, Pro
 void LoadHelper::LoadTexture(const std::string& assetBundleName, AssetCallback<engine::Texture2D> CallBack,
                              LoadTakIdCallback LoadTakId) {
     const int id = TakeId(LoadTakId);
-    Module()->SynLoadAsset<engine::Texture2D>("Textures/" + assetBundleName + ".png", LastSegment(assetBundleName),
+    Module()->SynLoadAsset<engine::Texture2D>("Textures/" + assetBundleName + ".png", AssetbundleModule::Last(assetBundleName),
                                               Complete<engine::Texture2D>(id, std::move(CallBack)));
 }
 

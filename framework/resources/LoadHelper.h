@@ -87,9 +87,7 @@ public:
     static void LoadScene(std::string sceneName, SceneCallback CallBack, LoadTakIdCallback LoadTakId, bool isAdditive,
                           ProgressCallback cbProgress = {});
 
-    // Name rules (N with "/" separators)
-    /// Text after the last "/" (all of N when it has none).
-    static std::string LastSegment(std::string_view name);
+    // Name rules (N with "/" separators; its last segment is AssetbundleModule::Last)
     /// The last segment up to its first ".".
     static std::string LastSegmentToFirstDot(std::string_view name);
     /// The last segment up to its last ".".

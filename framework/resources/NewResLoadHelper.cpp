@@ -1,5 +1,6 @@
 #include "framework/resources/NewResLoadHelper.h"
 
+#include "engine/core/AsciiText.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameworkException.h"
 
@@ -73,7 +74,7 @@ engine::Task<std::shared_ptr<NewResLoadHelper::AssetHandle>> NewResLoadHelper::L
 engine::Task<std::shared_ptr<NewResLoadHelper::AssetHandle>> NewResLoadHelper::LoadSpriteAtlasAsync(std::string uiAtlasName) {
     if (!CheckResMode()) co_return nullptr;
     co_return co_await Module()->LoadAssetAsync<engine::SpriteAtlas>(
-        YOResourcesModule::Lower("UIAtlas/" + uiAtlasName + ".spriteatlas"));
+        engine::AsciiText::Lower("UIAtlas/" + uiAtlasName + ".spriteatlas"));
 }
 
 void NewResLoadHelper::UnloadUnusedAssets() { Module()->UnloadUnusedAssets(); }

@@ -77,7 +77,7 @@ void ResLoadHelper::LoadSpriteAtlas(const std::string& uiAtlasName, std::functio
 
 engine::Task<engine::SpriteAtlas*> ResLoadHelper::LoadSpriteAtlasAsync(std::string uiAtlasName) {
     if (!CheckResMode()) co_return nullptr;
-    std::string assetName = LoadHelper::LastSegment(uiAtlasName);
+    std::string assetName = AssetbundleModule::Last(uiAtlasName);
     AssetbundleModule* module = GameFrameEntry::GetModule<AssetbundleModule>();
     engine::SpriteAtlas* atlas =
         co_await module->LoadAsset<engine::SpriteAtlas>("UIAtlas/" + uiAtlasName + ".spriteatlas", std::move(assetName));

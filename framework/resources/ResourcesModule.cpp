@@ -2,6 +2,7 @@
 // Sections: module contract; requests; releases and lookups; downloads; loader-facing operations.
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
@@ -10,6 +11,7 @@
 #include "framework/net/DownloadManager.h"
 #include "framework/resources/AssetBundleManager.h"
 #include "framework/resources/AssetResLoader.h"
+#include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/ResLoader.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "framework/resources/ResourcesMono.h"
@@ -25,15 +27,6 @@ namespace {
 
 constexpr int kAssetLoaderKind = 1;
 constexpr int kSceneLoaderKind = 0;
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
 
 } // namespace
 
@@ -88,20 +81,20 @@ void ResourcesModule::Shutdown() {
 // ---- Requests ----------------------------------------------------------------------------------
 
 std::shared_ptr<ResLoader> ResourcesModule::LoadAsset(const std::string& name, LoadAssetCompleteHandler handler, ObjectArray args) {
-    return RequestBundle(Lower(name) + std::string(ExtName), std::move(handler), std::move(args));
+    return RequestBundle(engine::AsciiText::Lower(name) + std::string(ExtName), std::move(handler), std::move(args));
 }
 
 std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNoExtName(const std::string& name, LoadAssetCompleteHandler handler,
                                                                ObjectArray args) {
-    return RequestBundle(Lower(name), std::move(handler), std::move(args));
+    return RequestBundle(engine::AsciiText::Lower(name), std::move(handler), std::move(args));
 }
 
 std::shared_ptr<ResLoader> ResourcesModule::LoadPrefab(const std::string& name, LoadAssetCompleteHandler handler, ObjectArray args) {
-    return RequestBundle(Lower(name + ".prefab") + std::string(ExtName), std::move(handler), std::move(args));
+    return RequestBundle(engine::AsciiText::Lower(name + ".prefab") + std::string(ExtName), std::move(handler), std::move(args));
 }
 
 std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNow(const std::string& name, LoadAssetCompleteHandler handler, ObjectArray args) {
-    std::shared_ptr<ResLoader> loader = GetOrCreateLoader(Lower(name) + std::string(ExtName), kAssetLoaderKind);
+    std::shared_ptr<ResLoader> loader = GetOrCreateLoader(engine::AsciiText::Lower(name) + std::string(ExtName), kAssetLoaderKind);
     loader->AddCompleteHandler(std::move(handler));
     loader->args = std::move(args);
     const bool wasLoading = loader->state == LoadState::State_Loading;
@@ -120,10 +113,9 @@ std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNow(const std::string& name
 
 std::shared_ptr<ResLoader> ResourcesModule::LoadScene(const std::string& path, LoadAssetCompleteHandler handler, bool isAdditive,
                                                       LoadProgressHandler progress) {
-    const std::size_t slash = path.rfind('/');
-    const std::string sceneName = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string bundleName = "scene/" + Lower(path) + ".scnx";
-    if (!EndsWith(bundleName, ExtName)) bundleName += ExtName;
+    const std::string sceneName = AssetbundleModule::Last(path);
+    std::string bundleName = "scene/" + engine::AsciiText::Lower(path) + ".scnx";
+    if (!bundleName.ends_with(ExtName)) bundleName += ExtName;
     std::shared_ptr<ResLoader> loader = GetOrCreateLoader(bundleName, kSceneLoaderKind);
     loader->AddCompleteHandler(std::move(handler));
     if (auto* scene = dynamic_cast<SceneLoader*>(loader.get())) {
@@ -173,14 +165,14 @@ void ResourcesModule::UnloadUnusedBundle(const std::shared_ptr<ResourcesInfo>& i
 }
 
 void ResourcesModule::UnloadUnusedBundle(const std::string& name) {
-    const std::string bundleName = Lower(name) + std::string(ExtName);
+    const std::string bundleName = engine::AsciiText::Lower(name) + std::string(ExtName);
     std::shared_ptr<ResourcesInfo> info = GetBundleInfo(bundleName);
     if (!info) CLog::Warning("卸载资源失败，未找到资源：[" + bundleName + "]");
     UnloadUnusedBundle(info);
 }
 
 void ResourcesModule::UnloadAtlasForce(const std::string& atlasName) {
-    const std::string bundleName = Lower("UIAtlas/" + atlasName + ".spriteatlas" + std::string(ExtName));
+    const std::string bundleName = engine::AsciiText::Lower("UIAtlas/" + atlasName + ".spriteatlas" + std::string(ExtName));
     std::shared_ptr<ResourcesInfo> info = GetBundleInfo(bundleName);
     if (!info) CLog::Warning("图集资源未通过ResourcesModule加载，跳过此步骤");
     UnloadUnusedBundle(info);
@@ -210,7 +202,7 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string>& keepList) {
     keepList.emplace_back("data/config");
     std::vector<std::string> kept;
     for (const std::string& entry : keepList) {
-        const std::string name = Lower(entry) + std::string(ExtName);
+        const std::string name = engine::AsciiText::Lower(entry) + std::string(ExtName);
         if (std::find(kept.begin(), kept.end(), name) != kept.end()) {
             CLog::AssetBundlesLog("ResourcesModule:资源重复[" + name + "]");
         } else {
@@ -307,7 +299,7 @@ std::shared_ptr<ResourcesInfo> ResourcesModule::RegisterLoaded(const std::shared
                                                                std::shared_ptr<engine::AssetBundle> bundle) {
     if (!info) info = std::make_shared<ResourcesInfo>();
     info->SetAssetBundle(std::move(bundle));
-    info->bundleName = Lower(loader->bundleName);
+    info->bundleName = engine::AsciiText::Lower(loader->bundleName);
     _loadedAssetBundle[info->bundleName] = info;
     return info;
 }

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/core/AsciiText.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/kernel/SdkServices.h"
@@ -175,16 +176,16 @@ std::shared_ptr<YOResourcesModule::AssetHandle> YOResourcesModule::LoadAssetWith
 
 std::shared_ptr<YOResourcesModule::AssetHandle> YOResourcesModule::LoadAsset(const std::string& location, AssetHandler handler,
                                                                             ObjectArray args) {
-    return LoadAssetWithHandler(Lower(location), std::move(handler), std::move(args));
+    return LoadAssetWithHandler(engine::AsciiText::Lower(location), std::move(handler), std::move(args));
 }
 
 void YOResourcesModule::LoadAssetNoExtName(const std::string& location, AssetHandler handler, ObjectArray args) {
-    LoadAssetWithHandler(Lower(location), std::move(handler), std::move(args));
+    LoadAssetWithHandler(engine::AsciiText::Lower(location), std::move(handler), std::move(args));
 }
 
 std::shared_ptr<YOResourcesModule::AssetHandle> YOResourcesModule::LoadPrefab(const std::string& location, AssetHandler handler,
                                                                              ObjectArray args) {
-    return LoadAssetWithHandler(Lower(location + ".prefab"), std::move(handler), std::move(args));
+    return LoadAssetWithHandler(engine::AsciiText::Lower(location + ".prefab"), std::move(handler), std::move(args));
 }
 
 std::shared_ptr<YOResourcesModule::AssetHandle> YOResourcesModule::LoadSpriteAtlas(const std::string& atlasName,
@@ -197,7 +198,7 @@ std::shared_ptr<YOResourcesModule::SceneHandle> YOResourcesModule::LoadScene(con
                                                                             ObjectArray args) {
     if (!CanLoad()) return nullptr;
     std::shared_ptr<SceneHandle> handle =
-        package->LoadSceneAsync("scene/" + Lower(sceneName) + ".scnx", engine::LoadSceneMode::Single, false, 100);
+        package->LoadSceneAsync("scene/" + engine::AsciiText::Lower(sceneName) + ".scnx", engine::LoadSceneMode::Single, false, 100);
     handle->args = std::move(args);
     handle->OnCompleted([handle, handler = std::move(handler)](SceneHandle&) {
         if (handler) handler(handle);
@@ -229,28 +230,20 @@ void YOResourcesModule::UnloadUnusedAssets() {
 // ---- Typed loads ---------------------------------------------------------------------------
 
 engine::Task<std::shared_ptr<YOResourcesModule::AssetHandle>> YOResourcesModule::GetSpriteByTexture(std::string textureName) {
-    std::string location = textureName.find("Textures/") != std::string::npos ? Lower(textureName)
-                                                                                : Lower("Textures/" + textureName + ".png");
+    std::string location = textureName.find("Textures/") != std::string::npos ? engine::AsciiText::Lower(textureName)
+                                                                                : engine::AsciiText::Lower("Textures/" + textureName + ".png");
     co_return co_await LoadAssetAsync<engine::Texture2D>(std::move(location));
 }
 
 engine::Task<std::shared_ptr<YOResourcesModule::AssetHandle>> YOResourcesModule::LoadPrefabAsync(std::string assetBundleName,
                                                                                                  std::string /*assetName*/) {
-    co_return co_await LoadAssetAsync<engine::GameObjectTemplate>(Lower(assetBundleName + ".prefab"));
+    co_return co_await LoadAssetAsync<engine::GameObjectTemplate>(engine::AsciiText::Lower(assetBundleName + ".prefab"));
 }
 
 engine::Task<std::shared_ptr<YOResourcesModule::AssetHandle>> YOResourcesModule::LoadSpriteAtlasAsync(std::string atlasName) {
-    co_return co_await _LoadAssetAsync<engine::SpriteAtlas>(Lower("UIAtlas/" + atlasName + ".spriteatlas"));
+    co_return co_await _LoadAssetAsync<engine::SpriteAtlas>(engine::AsciiText::Lower("UIAtlas/" + atlasName + ".spriteatlas"));
 }
 
 // ---- Helpers -------------------------------------------------------------------------------
-
-std::string YOResourcesModule::Lower(std::string_view text) {
-    // Locations are ASCII paths; other bytes (UTF-8 sequences) are kept as they are.
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 } // namespace GameFramework

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/core/AsciiText.h"
 #include "engine/routine/Task.h"
 #include "framework/data/Utils.h"
 #include "framework/kernel/CLog.h"
@@ -112,7 +113,7 @@ public:
     /// and answers null.
     template <class T>
     std::shared_ptr<AssetHandle> LoadAssetSync(const std::string& location) {
-        const std::string lowered = Lower(location);
+        const std::string lowered = engine::AsciiText::Lower(location);
         if (isInit) return package->LoadAssetSync<T>(lowered);
         CLog::Error("not Initialize");
         return nullptr;
@@ -127,8 +128,6 @@ public:
     // Helpers
     /// CDN root of `team` + "/" + the app's package name + "/" + its install version; logged.
     static std::string GetHostServerURL(TeamType team);
-    /// `text` lower-cased as the process culture ("en-US") does for the characters of locations.
-    static std::string Lower(std::string_view text);
 
 private:
     std::shared_ptr<platform::bundlepkg::PackageOperation> SetupPlayMode(TeamType team);

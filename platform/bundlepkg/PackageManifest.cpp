@@ -1,5 +1,7 @@
 #include "platform/bundlepkg/PackageManifest.h"
 
+#include "engine/core/AsciiText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -12,12 +14,6 @@ namespace platform::bundlepkg {
 namespace {
 
 using json = nlohmann::json;
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 /// The location without the extension of its last path part; unchanged when it has none.
 std::string Stem(const std::string& location) {
@@ -155,7 +151,7 @@ bool PackageManifest::BuildIndex(std::string& error) {
             if (!m_bundleIndex.contains(d)) return error = "bundle '" + b.BundleName + "' depends on the unknown bundle '" + d + "'", false;
         }
         for (std::size_t a = 0; a < b.Assets.size(); ++a) {
-            const std::string location = Lower(b.Assets[a].Location);
+            const std::string location = engine::AsciiText::Lower(b.Assets[a].Location);
             if (location.empty()) return error = "bundle '" + b.BundleName + "' lists an asset without a location", false;
             if (!m_locationIndex.emplace(location, std::make_pair(i, a)).second)
                 return error = "the location '" + b.Assets[a].Location + "' is listed twice", false;
@@ -190,7 +186,7 @@ const PackageBundle* PackageManifest::FindBundle(std::string_view bundleName) co
 }
 
 PackageManifest::Found PackageManifest::FindLocation(std::string_view location) const {
-    const std::string key = Lower(location);
+    const std::string key = engine::AsciiText::Lower(location);
     if (auto it = m_locationIndex.find(key); it != m_locationIndex.end())
         return {&m_bundles[it->second.first], &m_bundles[it->second.first].Assets[it->second.second]};
     if (auto it = m_stemIndex.find(key); it != m_stemIndex.end() && it->second.size() == 1) {

@@ -114,7 +114,7 @@ TEST(LoadHelperNames, SegmentsAndDots) {
         {"Icon/A", "A", "A", "A"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LoadHelper::LastSegment(c.name), c.last) << c.name;
+        EXPECT_EQ(AssetbundleModule::Last(c.name), c.last) << c.name;
         EXPECT_EQ(LoadHelper::LastSegmentToFirstDot(c.name), c.toFirstDot) << c.name;
         EXPECT_EQ(LoadHelper::LastSegmentToLastDot(c.name), c.toLastDot) << c.name;
     }
