@@ -7,12 +7,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/kernel/GameStartEntry.h"
 #include "framework/kernel/RegisterTypes.h"
+#include "game/core/GameTypes.h"
 #include "sdk/FrameworkBridge.h"
 
 namespace Arena {
 
 void RegisterBootScene(const BootSettings& settings) {
     GameFramework::RegisterFrameworkTypes();
+    Proj_ylm::RegisterGameTypes();
     engine::TypeRegistry::Instance().Register<ArenaGameStart>().Base<GameFramework::IGameStart>();
     Sdk::InstallFrameworkBridge();
 
