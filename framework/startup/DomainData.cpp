@@ -1,4 +1,4 @@
-#include "framework/kernel/DomainData.h"
+#include "framework/startup/DomainData.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/data/Json.h"

@@ -1,4 +1,4 @@
-#include "framework/ui/GameFrameWorkLang.h"
+#include "framework/data/GameFrameWorkLang.h"
 
 namespace GameFramework {
 

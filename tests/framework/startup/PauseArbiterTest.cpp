@@ -2,7 +2,7 @@
 // arguments, GameFrameEntry::PauseGame and the time scale, the time module hearing the
 // messages, and the domain table downloaded from a loopback server.
 
-#include "framework/kernel/GameFrameWorkMono.h"
+#include "framework/startup/GameFrameWorkMono.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -14,8 +14,8 @@
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
-#include "framework/kernel/RegisterTypes.h"
 #include "framework/kernel/TimeModule.h"
+#include "framework/startup/RegisterTypes.h"
 
 #include "tests/framework/data/DataTestSupport.h"
 

@@ -1,5 +1,5 @@
 // Broken tables, the load counters and waitLoadComplate.
-#include "tests/framework/data/ConfigReadTestSupport.h"
+#include "tests/framework/resources/ConfigReadTestSupport.h"
 
 namespace configtest {
 namespace {

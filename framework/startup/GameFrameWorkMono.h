@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "framework/kernel/DomainData.h"
+#include "framework/startup/DomainData.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "framework/net/ILoginProcedure.h"
+#include "framework/data/ILoginProcedure.h"
 
 #include "framework/data/DataManagerPool.h"
 

@@ -1,4 +1,4 @@
-#include "framework/net/DownloadManager.h"
+#include "framework/resources/DownloadManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

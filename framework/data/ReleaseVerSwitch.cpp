@@ -1,7 +1,7 @@
-#include "framework/kernel/ReleaseVerSwitch.h"
+#include "framework/data/ReleaseVerSwitch.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/kernel/GlobalData.h"
+#include "framework/data/GlobalData.h"
 
 namespace GameFramework {
 

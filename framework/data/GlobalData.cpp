@@ -1,4 +1,4 @@
-#include "framework/kernel/GlobalData.h"
+#include "framework/data/GlobalData.h"
 
 #include "framework/data/AppSetting.h"
 #include "framework/data/UserDataKey.h"

@@ -1,4 +1,4 @@
-#include "framework/kernel/GameFrameWorkMono.h"
+#include "framework/startup/GameFrameWorkMono.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +9,7 @@
 #include "framework/data/DataCipher.h"
 #include "framework/data/XXTEAHelper.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
@@ -71,6 +72,16 @@ GameFrameWorkMono* GameFrameWorkMono::Instance() {
     if (!go) go = engine::GameObject::Create(std::string(ObjectName));
     engine::SceneManager::DontDestroyOnLoad(go);
     g_instance = go->GetOrAddComponent<GameFrameWorkMono>();
+    // An arbiter that does not exist (yet, or any more) is inactive and holds no pause.
+    GameFrameEntry::SetPauseArbiter(
+        [](bool pause) {
+            if (GameFrameWorkMono* arbiter = FindInstance(); arbiter && arbiter->IsActive())
+                arbiter->SetPause(pause, PauseSource::ActiveTriggerPause);
+        },
+        [] {
+            const GameFrameWorkMono* arbiter = FindInstance();
+            return arbiter && arbiter->GetPauseState() == PauseState::Pause;
+        });
     return g_instance.Get();
 }
 

@@ -1,20 +1,20 @@
 // ConfigRead against its two real sources: an enciphered "data/config" bundle loaded by the
 // classic resource module, and the resource package of the package back end.
-#include "framework/data/ConfigRead.h"
+#include "framework/resources/ConfigRead.h"
 
-#include "framework/data/AppSetting.h"
-#include "framework/kernel/GameFrameEntry.h"
-#include "framework/resources/ResLoadHelper.h"
-#include "framework/resources/ResourcesInfo.h"
-#include "framework/resources/ResourcesModule.h"
-#include "tests/framework/data/ConfigReadTestSupport.h"
-#include "framework/resources/BundleForms.h"
-#include "framework/resources/StreamingBundleServices.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/web/WebAddress.h"
+#include "framework/data/AppSetting.h"
+#include "framework/kernel/GameFrameEntry.h"
 #include "framework/resources/AssetbundleModule.h"
+#include "framework/resources/BundleForms.h"
+#include "framework/resources/ResLoadHelper.h"
+#include "framework/resources/ResourcesInfo.h"
+#include "framework/resources/ResourcesModule.h"
+#include "framework/resources/StreamingBundleServices.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/framework/resources/ConfigReadTestSupport.h"
 #include "tests/framework/resources/PackageTestSupport.h"
 
 #include <chrono>

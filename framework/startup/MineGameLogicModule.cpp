@@ -1,4 +1,4 @@
-#include "framework/kernel/MineGameLogicModule.h"
+#include "framework/startup/MineGameLogicModule.h"
 
 #include "engine/log/Debug.h"
 #include "framework/data/DataManagerPool.h"

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "framework/kernel/GameFrameworkException.h"
-#include "framework/net/DownloadManager.h"
+#include "framework/resources/DownloadManager.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/LangTypes.h"
+#include "framework/data/LangTypes.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tests/framework/data/ConfigReadTestSupport.h"
+#include "tests/framework/resources/ConfigReadTestSupport.h"
 
 #include <functional>
 #include <unordered_map>

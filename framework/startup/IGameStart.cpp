@@ -1,6 +1,6 @@
-#include "framework/kernel/IGameStart.h"
+#include "framework/startup/IGameStart.h"
 
-#include "framework/kernel/GameStartEntry.h"
+#include "framework/startup/GameStartEntry.h"
 
 namespace GameFramework {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/BaseConfig.h"
-#include "framework/data/ConfigRead.h"
 #include "framework/kernel/CLog.h"
+#include "framework/resources/ConfigRead.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "tests/framework/data/DataTestSupport.h"
 

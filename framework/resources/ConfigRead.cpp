@@ -1,4 +1,4 @@
-#include "framework/data/ConfigRead.h"
+#include "framework/resources/ConfigRead.h"
 
 #include "engine/assets/TextAsset.h"
 #include "engine/routine/Waits.h"

@@ -1,7 +1,7 @@
 // Global data: the persisted settings under their keys, the record shared by the login user id
 // and the sync flag, new-day detection, release-build rules and the SDK feature switches.
 
-#include "framework/kernel/GlobalData.h"
+#include "framework/data/GlobalData.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"

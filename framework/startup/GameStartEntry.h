@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "framework/data/LangTypes.h"
 #include "framework/kernel/Any.h"
-#include "framework/ui/LangTypes.h"
 
 #include <memory>
 #include <string>

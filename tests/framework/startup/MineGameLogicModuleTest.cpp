@@ -1,5 +1,5 @@
 #include "framework/kernel/GameFrameEntry.h"
-#include "framework/kernel/MineGameLogicModule.h"
+#include "framework/startup/MineGameLogicModule.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>

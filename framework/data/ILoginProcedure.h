@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/net/AccountType.h"
+#include "framework/data/AccountType.h"
 
 namespace GameFramework {
 
