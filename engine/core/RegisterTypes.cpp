@@ -1,5 +1,7 @@
 #include "engine/core/RegisterTypes.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,6 +13,12 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineHighlight.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +38,28 @@ void RegisterEngineTypes() {
         .Field("orthographic", &Camera::m_orthographic)
         .Field("orthographicSize", &Camera::m_orthographicSize)
         .Field("fieldOfView", &Camera::m_fieldOfView);
+    r.Register<Renderer>().Base<Behaviour>().Field("sortingLayerName", &Renderer::m_sortingLayerName).Field("sortingOrder", &Renderer::m_sortingOrder);
+    r.Register<MeshRenderer>().Base<Renderer>();
+    r.Register<SkinnedMeshRenderer>().Base<Renderer>();
+    r.Register<ParticleSystemRenderer>().Base<Renderer>();
+    r.Register<MeshFilter>().Base<Component>();
+    r.Register<ParticleSystem>()
+        .Base<Behaviour>()
+        .Field("duration", &ParticleSystem::duration)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("startLifetime", &ParticleSystem::startLifetime);
+    r.Register<OutlineHighlight>().Base<Behaviour>();
+    // Audio
+    r.Register<AudioSource>()
+        .Base<Behaviour>()
+        .Field("playOnAwake", &AudioSource::m_playOnAwake)
+        .Field("loop", &AudioSource::m_loop)
+        .Field("volume", &AudioSource::m_volume)
+        .Field("pitch", &AudioSource::m_pitch)
+        .Field("spatialBlend", &AudioSource::m_spatialBlend);
+    r.Register<AudioListener>().Base<Behaviour>();
     // UI events
     r.Register<Canvas>().Base<Behaviour>();
     r.Register<EventSystem>().Base<Behaviour>();
