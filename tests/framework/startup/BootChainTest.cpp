@@ -16,7 +16,7 @@
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/VersionMondule.h"
 #include "framework/resources/YOResourcesModule.h"
-#include "framework/ui/LangTypes.h"
+#include "framework/data/LangTypes.h"
 #include "framework/kernel/StartupFailure.h"
 #include "framework/startup/IGameStart.h"
 #include "framework/startup/MineGameLogicModule.h"
