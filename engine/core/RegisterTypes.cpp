@@ -1,5 +1,6 @@
 #include "engine/core/RegisterTypes.h"
 
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,7 +24,12 @@ void RegisterEngineTypes() {
         .Base<Behaviour>()
         .Field("orthographic", &Camera::m_orthographic)
         .Field("orthographicSize", &Camera::m_orthographicSize)
-        .Field("fieldOfView", &Camera::m_fieldOfView);
+        .Field("fieldOfView", &Camera::m_fieldOfView)
+        .Field("nearClipPlane", &Camera::m_nearClipPlane)
+        .Field("farClipPlane", &Camera::m_farClipPlane)
+        .Field("depth", &Camera::m_depth);
+    // Animation
+    RegisterAnimationTypes();
     // UI events
     r.Register<Canvas>().Base<Behaviour>();
     r.Register<EventSystem>().Base<Behaviour>();
