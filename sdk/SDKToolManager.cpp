@@ -1,8 +1,8 @@
 #include "sdk/SDKToolManager.h"
 
 #include "framework/data/AppSetting.h"
+#include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
-#include "framework/kernel/GlobalData.h"
 
 namespace Sdk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/resources/GPAssetPackType.h"
-#include "framework/resources/TeamType.h"
+#include "framework/kernel/GPAssetPackType.h"
+#include "framework/kernel/TeamType.h"
 
 #include <cstdint>
 #include <optional>
