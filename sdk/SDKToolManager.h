@@ -2,6 +2,7 @@
 
 #include "framework/resources/GPAssetPackType.h"
 #include "framework/resources/TeamType.h"
+#include "sdk/NativeSoundPool.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,20 @@ public:
     /// The game's CDN root for `team`: NewCDNDomain + "/" + the team's folder + "/" + "Release"
     /// or "Test" + "/" + the game name + "/" + the platform name. Logged.
     std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) const;
+
+    // Native sound-effect pool (nothing happens and 0 is answered with the SDK layer off)
+    /// Hands the pool its files: paths each followed by ",".
+    void PreloadEffect(const std::string& paths);
+    /// Plays one file of the pool; the sound id, 0 when nothing plays.
+    int PlayEffect(const std::string& path, bool loop, float pitch, float pan, float gain);
+    void StopEffect(int soundId);
+    void SetEffectsVolume(float volume);
+    /// Ends the pool.
+    void End();
+    NativeSoundPool& SoundPool() { return m_soundPool; }
+
+private:
+    NativeSoundPool m_soundPool;
 };
 
 } // namespace Sdk
