@@ -34,6 +34,7 @@ const std::vector<std::string> kSampleBundles{"animator/ylm_role.controller.pakx
                                               "data/config.pakx",
                                               "materials/common.pakx",
                                               "prefabs/ball.pakx",
+                                              "prefabs/camera/camerarig.prefab.pakx",
                                               "prefabs/role/ylm_role_01.prefab.pakx",
                                               "prefabs/role/ylm_template.prefab.pakx",
                                               "scene/arena_demo.pakx",
@@ -82,8 +83,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[2/9] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[9/9] wrote arena -> arena ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[2/10] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[10/10] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
