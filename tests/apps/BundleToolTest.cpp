@@ -34,6 +34,7 @@ const std::vector<std::string> kSampleBundles{"animator/ylm_role.controller.pakx
                                               "data/config.pakx",
                                               "materials/common.mat.pakx",
                                               "prefabs/ball.prefab.pakx",
+                                              "prefabs/camera/camerarig.prefab.pakx",
                                               "prefabs/role/ylm_role_01.prefab.pakx",
                                               "prefabs/role/ylm_template.prefab.pakx",
                                               "scene/arena_demo.scnx.pakx",
@@ -84,8 +85,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[2/11] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[11/11] wrote arena -> arena ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[2/12] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[12/12] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
