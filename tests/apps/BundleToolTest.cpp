@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,8 +30,18 @@ using GameFramework::BundleStoredForm;
 using GameFramework::PatchManifest;
 
 const std::string kAssets = GF_SAMPLE_ASSETS_DIR;
-const std::vector<std::string> kSampleBundles{"data/config.pakx", "materials/common.pakx", "prefabs/ball.pakx",
-                                              "scene/arena_demo.pakx", "uiatlas/common.pakx", "arena"};
+// Every sample bundle in name order, the manifest bundle last.
+const std::vector<std::string> kSampleBundles{
+    "data/config.pakx", "materials/common.pakx", "prefabs/ball.pakx", "prefabs/ball/ball_01.prefab.pakx",
+    "prefabs/ball/ball_02.prefab.pakx", "prefabs/ball/ball_03.prefab.pakx", "prefabs/map/map_01.prefab.pakx",
+    "prefabs/map/map_02.prefab.pakx", "prefabs/map/skybox_01.prefab.pakx", "prefabs/prop/prop_gold.prefab.pakx",
+    "prefabs/prop/prop_video.prefab.pakx", "prefabs/role/role_01.prefab.pakx", "prefabs/role/role_02.prefab.pakx",
+    "prefabs/role/role_03.prefab.pakx", "scene/arena_demo.pakx", "uiatlas/common.pakx", "arena"};
+/// Position of a bundle in kSampleBundles.
+size_t SampleIndex(const std::string& name) {
+    return static_cast<size_t>(std::find(kSampleBundles.begin(), kSampleBundles.end(), name) - kSampleBundles.begin());
+}
+const std::string kBundleCount = std::to_string(kSampleBundles.size());
 
 /// A fresh folder per test, removed afterwards.
 class BundleToolTest : public ::testing::Test {
@@ -68,8 +80,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[1/6] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[6/6] wrote arena -> arena ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[1/" + kBundleCount + "] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[" + kBundleCount + "/" + kBundleCount + "] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
@@ -112,19 +124,19 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     ASSERT_NE(prefab, nullptr);
     EXPECT_EQ(prefab->GetRoot().name, "Ball");
     ASSERT_EQ(prefab->GetRoot().children.size(), 1u);
-    auto* scene = opened[3]->LoadAsset<engine::SceneAsset>("arena_demo");
+    auto* scene = opened[SampleIndex("scene/arena_demo.pakx")]->LoadAsset<engine::SceneAsset>("arena_demo");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GetRoots().size(), 2u);
-    auto* atlas = opened[4]->LoadAsset<engine::SpriteAtlas>("common");
+    auto* atlas = opened[SampleIndex("uiatlas/common.pakx")]->LoadAsset<engine::SpriteAtlas>("common");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"button", "panel"}));
-    auto* texture = opened[4]->LoadAsset<engine::Texture2D>("common_texture");
+    auto* texture = opened[SampleIndex("uiatlas/common.pakx")]->LoadAsset<engine::Texture2D>("common_texture");
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(texture->GetWidth(), 64);
     ASSERT_EQ(texture->GetPixelData().size(), 64u * 32u * 4u);
     EXPECT_EQ(texture->GetPixelData()[2], 220);
 
-    auto* manifest = opened[5]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    auto* manifest = opened[SampleIndex("arena")]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>(kSampleBundles.begin(), kSampleBundles.end() - 1)));
     EXPECT_EQ(manifest->GetDirectDependencies("prefabs/ball.pakx"), (std::vector<std::string>{"materials/common.pakx"}));
