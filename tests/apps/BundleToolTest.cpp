@@ -29,7 +29,7 @@ using GameFramework::PatchManifest;
 
 const std::string kAssets = GF_SAMPLE_ASSETS_DIR;
 const std::vector<std::string> kSampleBundles{"data/config.pakx", "materials/common.pakx", "prefabs/ball.pakx",
-                                              "scene/arena_demo.pakx", "uiatlas/common.pakx", "arena"};
+                                              "scene/arena_demo.pakx", "ui/uiroot.prefab.pakx", "uiatlas/common.pakx", "arena"};
 
 /// A fresh folder per test, removed afterwards.
 class BundleToolTest : public ::testing::Test {
@@ -68,8 +68,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[1/6] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[6/6] wrote arena -> arena ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[1/7] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[7/7] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
@@ -115,16 +115,19 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     auto* scene = opened[3]->LoadAsset<engine::SceneAsset>("arena_demo");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GetRoots().size(), 2u);
-    auto* atlas = opened[4]->LoadAsset<engine::SpriteAtlas>("common");
+    auto* uiRoot = opened[4]->LoadAsset<engine::GameObjectTemplate>("UIRoot");
+    ASSERT_NE(uiRoot, nullptr);
+    EXPECT_EQ(uiRoot->GetRoot().children.size(), 8u) << "seven layer nodes and the loading overlay";
+    auto* atlas = opened[5]->LoadAsset<engine::SpriteAtlas>("common");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"button", "panel"}));
-    auto* texture = opened[4]->LoadAsset<engine::Texture2D>("common_texture");
+    auto* texture = opened[5]->LoadAsset<engine::Texture2D>("common_texture");
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(texture->GetWidth(), 64);
     ASSERT_EQ(texture->GetPixelData().size(), 64u * 32u * 4u);
     EXPECT_EQ(texture->GetPixelData()[2], 220);
 
-    auto* manifest = opened[5]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    auto* manifest = opened[6]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>(kSampleBundles.begin(), kSampleBundles.end() - 1)));
     EXPECT_EQ(manifest->GetDirectDependencies("prefabs/ball.pakx"), (std::vector<std::string>{"materials/common.pakx"}));

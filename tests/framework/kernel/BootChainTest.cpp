@@ -18,8 +18,10 @@
 #include "framework/resources/VersionMondule.h"
 #include "framework/resources/YOResourcesModule.h"
 #include "framework/ui/LangTypes.h"
+#include "framework/ui/UIModule.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/framework/resources/BundleSetWriter.h"
+#include "tests/framework/ui/UIRootTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,18 @@ struct RecordingYOResources {
     ~RecordingYOResources() { engine::TypeRegistry::Instance().Register<YOResourcesModule>(); }
 };
 
+/// The UI module as the host creates it while a `ReadyUI` lives: ready at once, for chains
+/// whose resource module has no package to load the UI root from.
+class ReadyUIModule : public UIModule {
+public:
+    void Init(const ObjectArray& /*args*/) override { FinishInit(); }
+};
+
+struct ReadyUI {
+    ReadyUI() { engine::TypeRegistry::Instance().Register<ReadyUIModule>(); }
+    ~ReadyUI() { engine::TypeRegistry::Instance().Register<UIModule>(); }
+};
+
 std::vector<std::string> ModuleNames() {
     std::vector<std::string> names;
     for (GameFrameModule* m : GameFrameEntry::GetAllModule()) names.emplace_back(engine::ShortTypeName(m->GetTypeName()));
@@ -170,6 +184,8 @@ protected:
             resourcestest::BundleSetWriter set(installFolder / "StreamingAssets" / "Android" / game, game);
             const engine::TextAsset table("Empty", "[]");
             set.AddBundle("data/config.pakx", {&table});
+            const auto uiRoot = uitest::MakeUIRootTemplate();
+            set.AddBundle("ui/uiroot.prefab.pakx", {uiRoot.get()});
             set.Publish();
         }
     }
@@ -318,6 +334,7 @@ TEST_F(BootChainTest, StartUpPreparesTheProcessForTheGame) {
 TEST_F(BootChainTest, NewResUsesThePackageModuleAndTheGameReadsItsOwnConfiguration) {
     AppSetting::UseNewRes = true;
     RecordingYOResources recording;
+    ReadyUI readyUI;
     Boot({.configure = [](TestGameStart& s) { s.continueAfterPatch = false; }});
 
     ASSERT_EQ(RecordingYOResourcesModule::inits, 1);
