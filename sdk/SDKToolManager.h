@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/resources/GPAssetPackType.h"
-#include "framework/resources/TeamType.h"
+#include "framework/kernel/GPAssetPackType.h"
+#include "framework/kernel/TeamType.h"
 #include "sdk/NativeSoundPool.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     /// The game's CDN root for `team`: NewCDNDomain + "/" + the team's folder + "/" + "Release"
     /// or "Test" + "/" + the game name + "/" + the platform name. Logged.
     std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) const;
+    /// Server time in the server's zone, in milliseconds, minus 8 hours; 0 with no platform side.
+    std::int64_t GetServerTimeByServerTimeZone() const;
+    /// Server time for time zone zero in milliseconds; 0 with no platform side.
+    std::int64_t GetServerTimeStaticZeroZone() const;
 
     // Native sound-effect pool (nothing happens and 0 is answered with the SDK layer off)
     /// Hands the pool its files: paths each followed by ",".
