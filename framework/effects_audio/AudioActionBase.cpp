@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/effects_audio/AudioManager.h"
 #include "framework/effects_audio/AudioResUtil.h"
-#include "framework/kernel/GlobalData.h"
+#include "framework/data/GlobalData.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/UpdateManager.h"
