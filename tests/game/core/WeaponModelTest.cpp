@@ -2,7 +2,8 @@
 // body, and the idle and attack sets.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "framework/data/RandomHelper.h"
+#include "engine/math/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "game/core/WeaponModel.h"
@@ -38,7 +39,12 @@ protected:
         GameObject* root = GameObject::Create("Template");
         GameObject* mount = GameObject::Create("Mount");
         mount->GetTransform()->SetParent(root->GetTransform());
-        for (const auto& n : names) GameObject::Create(n)->GetTransform()->SetParent(mount->GetTransform());
+        for (const auto& n : names) {
+            GameObject* model = GameObject::Create(n);
+            model->AddComponent<engine::MeshRenderer>();
+            model->GetTransform()->SetParent(mount->GetTransform());
+        }
+        GameObject::Create("YLM_wuqi_20_no_renderer")->GetTransform()->SetParent(mount->GetTransform());
         auto* model = root->AddComponent<WeaponModel>();
         model->GenerateWeaponInfo();
         return model;
@@ -132,7 +138,7 @@ TEST_F(WeaponModelTest, RandomWeaponsStayWithinTheTemplateAndTheRows) {
     Preload();
     weapons.erase(4);  // 4 template weapons, 3 rows
     WeaponModel* body = MakeBody();
-    GameFramework::RandomHelper::SetSeed(11);
+    engine::Random::InitState(11);
     std::set<int> drawn;
     for (int i = 0; i < 40; ++i) {
         body->GenerateRandomWeapon();
