@@ -23,7 +23,7 @@ void RegisterCoreTypes() {
         .Field("loop", &AnimationModelClip::loop);
     r.Register<AnimationModel>().Base<engine::Behaviour>().Field("_clips", &AnimationModel::m_content);
     r.Register<AnimatorModel>().Base<engine::Behaviour>();
-    r.Register<WeaponModel>().Base<engine::Behaviour>();
+    r.Register<WeaponModel>().Base<engine::Behaviour>().Message("PlayMoveSound", &WeaponModel::PlayMoveSoundMessage);
     // Cameras
     r.Register<OrbitCameraCtrl>()
         .Base<platform::camerarig::VirtualCamera>()

@@ -118,4 +118,11 @@ void WeaponModel::PlayMoveSound(int flag) {
     if (MatchLinks::CallIsHero(GetGameObject())) MatchLinks::CallPlaySound(flag != 0 ? 112 : 111);
 }
 
+void WeaponModel::PlayMoveSoundMessage(const std::string& flag) {
+    bool number = !flag.empty() && flag.size() < 10 &&
+                  std::all_of(flag.begin() + (flag[0] == '-' ? 1 : 0), flag.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                  flag != "-";
+    PlayMoveSound(number ? std::stoi(flag) : 0);
+}
+
 } // namespace Proj_ylm

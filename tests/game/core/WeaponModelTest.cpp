@@ -6,6 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
+#include "game/core/AnimatorModel.h"
+#include "game/core/RoleAnimatorState.h"
 #include "game/core/WeaponModel.h"
 #include "tests/game/core/RoleAssetsTestSupport.h"
 
@@ -160,6 +162,22 @@ TEST_F(WeaponModelTest, MoveSoundsPlayOnTheHerosModelOnly) {
     hero->PlayMoveSound(0);
     enemy->PlayMoveSound(1);
     EXPECT_EQ(sounds, (std::vector<int>{112, 111}));
+}
+
+TEST_F(WeaponModelTest, TheShippedRunAndJumpClipsCallTheMoveSound) {
+    Preload();
+    std::vector<int> sounds;
+    MatchLinks::PlaySound = [&](int id) { sounds.push_back(id); };
+    WeaponModel* body = MakeBody();
+    MatchLinks::IsHero = [&](const GameObject* go) { return go == body->GetGameObject(); };
+    auto* model = body->GetGameObject()->AddComponent<AnimatorModel>();
+    model->SetInteger(RoleAnimatorState::state, 2);
+    Steps(60);  // one second of running
+    EXPECT_GE(std::count(sounds.begin(), sounds.end(), 111), 2);
+    sounds.clear();
+    model->SetInteger(RoleAnimatorState::state, 1);
+    Steps(10);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 112), 1);
 }
 
 } // namespace
