@@ -8,6 +8,7 @@
 #include "game/core/CameraHeadTrack.h"
 #include "game/core/CombatSettings.h"
 #include "game/core/OrbitCameraCtrl.h"
+#include "game/core/RazudHUDModel.h"
 #include "game/core/WeaponModel.h"
 #include "platform/camerarig/RegisterTypes.h"
 
@@ -45,6 +46,12 @@ void RegisterCoreTypes() {
         .Field("useHeadVertical", &CameraHeadTrack::useHeadVertical)
         .Field("useBodyRot", &CameraHeadTrack::useBodyRot);
     r.Register<CameraCtrl>().Base<engine::Behaviour>();
+    // Role HUD
+    r.Register<RazudHUDModel>()
+        .Base<engine::Behaviour>()
+        .Field("killIcon", &RazudHUDModel::m_killIconPath)
+        .Field("m_Group", &RazudHUDModel::m_GroupPath)
+        .Field("m_GetGold", &RazudHUDModel::m_GetGoldPath);
     // Combat tuning
     r.Register<CombatSettings>().Base<engine::Behaviour>().Field("handAnimCurve", &CombatSettings::handAnimCurve);
 }

@@ -39,6 +39,7 @@ const std::vector<std::string> kSampleBundles{"animator/ylm_role.controller.pakx
                                               "prefabs/role/ylm_template.prefab.pakx",
                                               "scene/arena_demo.pakx",
                                               "uiatlas/common.pakx",
+                                              "uiatlas/jpystickui.spriteatlas.pakx",
                                               "arena"};
 
 /// Index of a sample bundle in kSampleBundles.
@@ -83,8 +84,10 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[2/10] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[10/10] wrote arena -> arena ("), std::string::npos) << log.str();
+    const std::string total = std::to_string(kSampleBundles.size());
+    const std::string config = "[" + std::to_string(SampleIndex("data/config.pakx") + 1) + "/" + total + "] wrote data/config.pakx -> data/config.pakx (";
+    EXPECT_NE(log.str().find(config), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[" + total + "/" + total + "] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
