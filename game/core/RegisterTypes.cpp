@@ -17,6 +17,7 @@
 #include "game/core/MapModel.h"
 #include "game/core/OrbitCameraCtrl.h"
 #include "game/core/PropModel.h"
+#include "game/core/RazudHUDModel.h"
 #include "game/core/WeaponModel.h"
 #include "platform/camerarig/RegisterTypes.h"
 
@@ -32,7 +33,7 @@ void RegisterCoreTypes() {
         .Field("loop", &AnimationModelClip::loop);
     r.Register<AnimationModel>().Base<engine::Behaviour>().Field("_clips", &AnimationModel::m_content);
     r.Register<AnimatorModel>().Base<engine::Behaviour>();
-    r.Register<WeaponModel>().Base<engine::Behaviour>();
+    r.Register<WeaponModel>().Base<engine::Behaviour>().Message("PlayMoveSound", &WeaponModel::PlayMoveSoundMessage);
     // Cameras
     r.Register<OrbitCameraCtrl>()
         .Base<platform::camerarig::VirtualCamera>()
@@ -54,6 +55,12 @@ void RegisterCoreTypes() {
         .Field("useHeadVertical", &CameraHeadTrack::useHeadVertical)
         .Field("useBodyRot", &CameraHeadTrack::useBodyRot);
     r.Register<CameraCtrl>().Base<engine::Behaviour>();
+    // Role HUD
+    r.Register<RazudHUDModel>()
+        .Base<engine::Behaviour>()
+        .Field("killIcon", &RazudHUDModel::m_killIconPath)
+        .Field("m_Group", &RazudHUDModel::m_GroupPath)
+        .Field("m_GetGold", &RazudHUDModel::m_GetGoldPath);
     // Combat tuning
     r.Register<CombatSettings>().Base<engine::Behaviour>().Field("handAnimCurve", &CombatSettings::handAnimCurve);
     // Start-up

@@ -54,6 +54,7 @@ const std::vector<std::string> kSampleBundles{
     "textures/icon.png.pakx",
     "ui/uiroot.prefab.pakx",
     "uiatlas/common.spriteatlas.pakx",
+    "uiatlas/jpystickui.spriteatlas.pakx",
     "arena",
 };
 /// Position of a bundle in kSampleBundles.
