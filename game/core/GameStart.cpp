@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
-#include "framework/kernel/MineGameLogicModule.h"
+#include "framework/startup/MineGameLogicModule.h"
 #include "framework/kernel/ProcedureManager.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kernel/IControl.h"
-#include "framework/kernel/IGameStart.h"
+#include "framework/startup/IGameStart.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "game/core/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "framework/kernel/IGameStart.h"
+#include "framework/startup/IGameStart.h"
 #include "game/core/BallModel.h"
 #include "game/core/CEnemy.h"
 #include "game/core/CHero.h"

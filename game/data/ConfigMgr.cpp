@@ -1,6 +1,6 @@
 #include "game/data/ConfigMgr.h"
 
-#include "framework/data/ConfigRead.h"
+#include "framework/resources/ConfigRead.h"
 #include "framework/kernel/CLog.h"
 #include "game/data/GameRandom.h"
 #include "game/data/OnlineDataConfig.h"

@@ -5,7 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "framework/kernel/Fsm.h"
-#include "framework/kernel/GameStartEntry.h"
+#include "framework/startup/GameStartEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
 #include "game/data/MVRModule.h"
