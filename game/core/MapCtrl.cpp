@@ -32,6 +32,7 @@ void MapCtrl::ResetState() {
     _ballModel.Reset();
     _props.clear();
     _halfLoaded = false;
+    _mapReady = false;
     ++_loadSerial;
     ++_propSerial;
 }
@@ -41,6 +42,7 @@ BallModel* MapCtrl::GetBallModel() const { return _ballModel.Get(); }
 // ---- Map choice and load -------------------------------------------------------------------
 
 engine::Task<> MapCtrl::OnEnter() {
+    _mapReady = false;
     ClearBornPoints();
     RestSkyBox();
     if (!PickMap()) {
@@ -85,9 +87,12 @@ engine::Task<> MapCtrl::UnloadMap() {
 
 void MapCtrl::MapLoadFailed(const std::string& reason) {
     CLog::Error(reason);
-    // Forgotten, so the next map choice loads it again.
+    // Forgotten, so the next map choice loads it again; half a map is not kept.
     CurMapCfg.reset();
     ++_loadSerial;
+    _mapReady = false;
+    if (_mapObj) engine::Object::Destroy(_mapObj.Get());
+    _mapObj.Reset();
     RazudGameCtrl::I()->SetupFailed(reason);
 }
 
@@ -145,6 +150,7 @@ void MapCtrl::OnMapReady() {
     }
     CollectBornPoints();
     PlaceProps();
+    _mapReady = true;
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Enter, 0);
 }
 
