@@ -2,6 +2,7 @@
 
 #include "engine/routine/Waits.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
 #include "game/core/BallModel.h"
@@ -246,7 +247,7 @@ void MapCtrl::RestSkyBox() {
 
 void MapCtrl::OnDispose() {
     if (_skyBoxTimerId == -1) return;
-    MVRModule::Time()->RemoveLoopTimer(_skyBoxTimerId);
+    if (auto* time = GameFramework::GameFrameEntry::HaveModule<GameFramework::TimeModule>()) time->RemoveLoopTimer(_skyBoxTimerId);
     _skyBoxTimerId = -1;
 }
 
