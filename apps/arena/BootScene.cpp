@@ -1,6 +1,5 @@
 #include "apps/arena/BootScene.h"
 
-#include "apps/arena/ArenaGameStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/startup/RegisterTypes.h"
+#include "game/core/GameStart.h"
 #include "game/core/GameTypes.h"
 #include "sdk/FrameworkBridge.h"
 
@@ -21,7 +21,6 @@ namespace Arena {
 void RegisterBootScene(const BootSettings& settings) {
     GameFramework::RegisterFrameworkTypes();
     Proj_ylm::RegisterGameTypes();
-    engine::TypeRegistry::Instance().Register<ArenaGameStart>().Base<GameFramework::IGameStart>();
     Sdk::InstallFrameworkBridge();
 
     engine::SceneManager::RegisterScene(kBootSceneName, [settings](engine::Scene& scene) {
@@ -48,7 +47,7 @@ void RegisterBootScene(const BootSettings& settings) {
         entry->AppName = settings.appName;
         entry->gameId = settings.gameId;
         entry->m_Fastmode = settings.fastMode;
-        go->AddComponent<ArenaGameStart>();
+        go->AddComponent<Proj_ylm::GameStart>();
         go->SetActive(true);
     });
 }

@@ -21,8 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kStopped = "arena: start-up stopped: ";
-constexpr const char* kFrameLimit = "did not reach the game's start";
-constexpr const char* kTablesRead = "配置表读取完成：参数3 角色3 比赛1 提示3";
+constexpr const char* kFrameLimit = "did not reach the hall";
+/// The game has read its tables and opened its first screen.
+constexpr const char* kTablesRead = "显示主UI";
 
 enum class Damage { Missing, Empty, Truncated, FlippedByte, RandomBytes, Folder };
 
