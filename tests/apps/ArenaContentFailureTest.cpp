@@ -185,7 +185,7 @@ TEST_P(ArenaBackEndTest, AMissingTableIsLoggedAndTheOtherTablesStillLoad) {
     ArenaInstall install(package ? "OneTablePackage" : "OneTableClassic");
     const fs::path assets = install.Root() / "assets";
     fs::copy(GF_SAMPLE_ASSETS_DIR, assets, fs::copy_options::recursive);
-    fs::remove(assets / "config/ArenaMatchConfig.json");
+    fs::remove(assets / "config/AINameConfig.json");
     std::ostringstream log;
     std::string error;
     if (package) {
@@ -204,8 +204,8 @@ TEST_P(ArenaBackEndTest, AMissingTableIsLoggedAndTheOtherTablesStillLoad) {
     const ArenaInstall::Outcome run = install.Run(BackEndArgs(package));
 
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_NE(run.output.find("配置文件不存在ArenaMatchConfig"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("配置表读取完成：参数3 角色3 比赛0 提示3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("配置文件不存在AINameConfig"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(kTablesRead), std::string::npos) << "the game still starts on the other tables";
     EXPECT_EQ(run.output.find(kStopped), std::string::npos);
 }
 
