@@ -11,8 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/kernel/GameStartEntry.h"
-#include "framework/kernel/RegisterTypes.h"
+#include "framework/startup/GameStartEntry.h"
+#include "framework/startup/RegisterTypes.h"
 #include "game/core/GameTypes.h"
 #include "sdk/FrameworkBridge.h"
 

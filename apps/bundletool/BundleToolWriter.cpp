@@ -1,7 +1,9 @@
 #include "apps/bundletool/BundleToolWriter.h"
 
 #include "apps/bundletool/StagingFolder.h"
+#include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AssetCodec.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
@@ -136,6 +138,38 @@ bool AddMaterial(engine::AssetBundleWriter& writer, const fs::path& path, const 
     return true;
 }
 
+/// An animator controller whose "clips" are written inline as {"name", "length", "loop"}: the
+/// controller is stored first (it is the bundle's main object), then one clip asset per entry.
+bool AddController(engine::AssetBundleWriter& writer, const fs::path& path, const std::string& name, json j,
+                   std::string& error) {
+    const auto bad = [&](const std::string& what) { return error = path.string() + ": " + what, false; };
+    if (!j.is_object() || !j.contains("clips") || !j["clips"].is_array()) return bad("'clips' must be an array of clips");
+    std::vector<std::unique_ptr<engine::AnimationClip>> clips;
+    json names = json::array();
+    for (const json& c : j["clips"]) {
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || !c.contains("length") || !c["length"].is_number())
+            return bad("each clip needs a 'name' and a 'length'");
+        auto clip = std::make_unique<engine::AnimationClip>(c["name"].get<std::string>(), c["length"].get<float>());
+        clip->loop = c.value("loop", false);
+        names.push_back(clip->GetName());
+        clips.push_back(std::move(clip));
+    }
+    j["clips"] = names;
+    const std::string text = j.dump();
+    auto decoded = engine::AssetCodec::Decode(
+        engine::AssetKind::AnimatorController, name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+        [&](const std::string& clipName, engine::AssetKind) -> engine::Asset* {
+            for (auto& c : clips)
+                if (c->GetName() == clipName) return c.get();
+            return nullptr;
+        });
+    if (!decoded.asset) return bad("not a valid animator controller: " + decoded.error);
+    if (!writer.AddAsset(*decoded.asset)) return bad("the controller cannot be stored");
+    for (auto& c : clips)
+        if (!writer.AddAsset(*c)) return bad("the clip '" + c->GetName() + "' cannot be stored");
+    return true;
+}
+
 bool AddFile(engine::AssetBundleWriter& writer, const fs::path& path, std::string& error) {
     const std::string file = path.filename().string();
     std::string text;
@@ -160,6 +194,7 @@ bool AddFile(engine::AssetBundleWriter& writer, const fs::path& path, std::strin
         if (!asset || !writer.AddAsset(*asset)) return failed("not a valid scene");
         return true;
     }
+    if (file.ends_with(".controller.json")) return AddController(writer, path, stem(".json"), j, error);
     if (file.ends_with(".mat.json")) return AddMaterial(writer, path, stem(".mat.json"), j, error);
     if (file.ends_with(".atlas.json")) return AddAtlas(writer, path, stem(".atlas.json"), j, error);
     if (!writer.AddAsset(engine::TextAsset(stem(".json"), text))) return failed("the table cannot be stored");

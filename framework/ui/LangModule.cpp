@@ -3,10 +3,10 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
-#include "framework/data/ConfigRead.h"
+#include "framework/resources/ConfigRead.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
-#include "framework/kernel/GlobalData.h"
+#include "framework/data/GlobalData.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/ui/UIModule.h"
 

@@ -1,4 +1,5 @@
 #include "apps/bundletool/BundleToolWriter.h"
+#include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/GameObjectTemplate.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,8 +30,21 @@ using GameFramework::BundleStoredForm;
 using GameFramework::PatchManifest;
 
 const std::string kAssets = GF_SAMPLE_ASSETS_DIR;
-const std::vector<std::string> kSampleBundles{"data/config.pakx", "materials/common.pakx", "prefabs/ball.pakx",
-                                              "scene/arena_demo.pakx", "ui/uiroot.prefab.pakx", "uiatlas/common.pakx", "arena"};
+const std::vector<std::string> kSampleBundles{"animator/ylm_role.controller.pakx",
+                                              "data/config.pakx",
+                                              "materials/common.pakx",
+                                              "prefabs/ball.pakx",
+                                              "prefabs/role/ylm_role_01.prefab.pakx",
+                                              "prefabs/role/ylm_template.prefab.pakx",
+                                              "scene/arena_demo.pakx",
+                                              "ui/uiroot.prefab.pakx",
+                                              "uiatlas/common.pakx",
+                                              "arena"};
+
+/// Index of a sample bundle in kSampleBundles.
+std::size_t SampleIndex(const std::string& name) {
+    return static_cast<std::size_t>(std::find(kSampleBundles.begin(), kSampleBundles.end(), name) - kSampleBundles.begin());
+}
 
 /// A fresh folder per test, removed afterwards.
 class BundleToolTest : public ::testing::Test {
@@ -68,8 +83,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[1/7] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[7/7] wrote arena -> arena ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[2/10] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[10/10] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
@@ -101,36 +116,45 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
         opened.push_back(bundle);
     }
 
-    auto* table = opened[0]->LoadAsset<engine::TextAsset>("ProjectConfigSample");
+    auto* table = opened[SampleIndex("data/config.pakx")]->LoadAsset<engine::TextAsset>("ProjectConfigSample");
     ASSERT_NE(table, nullptr);
     EXPECT_NE(table->GetText().find("ball.speed"), std::string::npos);
-    auto* material = opened[1]->LoadAsset<engine::Material>("ball");
+    auto* material = opened[SampleIndex("materials/common.pakx")]->LoadAsset<engine::Material>("ball");
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->GetShaderName(), "Standard");
     EXPECT_FLOAT_EQ(material->GetColor("_Color").g, 0.4f);
-    auto* prefab = opened[2]->LoadAsset<engine::GameObjectTemplate>("ball");
+    auto* prefab = opened[SampleIndex("prefabs/ball.pakx")]->LoadAsset<engine::GameObjectTemplate>("ball");
     ASSERT_NE(prefab, nullptr);
     EXPECT_EQ(prefab->GetRoot().name, "Ball");
     ASSERT_EQ(prefab->GetRoot().children.size(), 1u);
-    auto* scene = opened[3]->LoadAsset<engine::SceneAsset>("arena_demo");
+    auto* scene = opened[SampleIndex("scene/arena_demo.pakx")]->LoadAsset<engine::SceneAsset>("arena_demo");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GetRoots().size(), 2u);
-    auto* uiRoot = opened[4]->LoadAsset<engine::GameObjectTemplate>("UIRoot");
+    auto* uiRoot = opened[SampleIndex("ui/uiroot.prefab.pakx")]->LoadAsset<engine::GameObjectTemplate>("UIRoot");
     ASSERT_NE(uiRoot, nullptr);
     EXPECT_EQ(uiRoot->GetRoot().children.size(), 8u) << "seven layer nodes and the loading overlay";
-    auto* atlas = opened[5]->LoadAsset<engine::SpriteAtlas>("common");
+    auto* atlas = opened[SampleIndex("uiatlas/common.pakx")]->LoadAsset<engine::SpriteAtlas>("common");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"button", "panel"}));
-    auto* texture = opened[5]->LoadAsset<engine::Texture2D>("common_texture");
+    auto* texture = opened[SampleIndex("uiatlas/common.pakx")]->LoadAsset<engine::Texture2D>("common_texture");
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(texture->GetWidth(), 64);
     ASSERT_EQ(texture->GetPixelData().size(), 64u * 32u * 4u);
     EXPECT_EQ(texture->GetPixelData()[2], 220);
 
-    auto* manifest = opened[6]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    auto* manifest = opened[SampleIndex("arena")]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>(kSampleBundles.begin(), kSampleBundles.end() - 1)));
     EXPECT_EQ(manifest->GetDirectDependencies("prefabs/ball.pakx"), (std::vector<std::string>{"materials/common.pakx"}));
+    // A controller with inline clips: the controller first (the main object), then its clips.
+    const auto& controllerBundle = opened[SampleIndex("animator/ylm_role.controller.pakx")];
+    ASSERT_FALSE(controllerBundle->GetAllAssetNames().empty());
+    EXPECT_EQ(controllerBundle->GetAllAssetNames().front(), "ylm_role.controller");
+    auto* controller = controllerBundle->LoadAsset<engine::AnimatorController>("ylm_role.controller");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->layers.size(), 4u);
+    ASSERT_FALSE(controller->animationClips.empty());
+    EXPECT_TRUE(controller->animationClips.front());
     EXPECT_TRUE(manifest->GetDirectDependencies("scene/arena_demo.pakx").empty());
     for (auto& bundle : opened) bundle->Unload(true);
 }

@@ -7,23 +7,24 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
-#include "framework/data/ConfigRead.h"
 #include "framework/data/Converter.h"
 #include "framework/data/DataManagerPool.h"
 #include "framework/data/GamePath.h"
+#include "framework/data/GlobalData.h"
+#include "framework/data/ILoginProcedure.h"
 #include "framework/data/UserDataPrefs.h"
 #include "framework/effects_audio/AudioManager.h"
 #include "framework/kernel/CLog.h"
-#include "framework/kernel/GameFrameModule.h"
 #include "framework/kernel/GameFrameEntry.h"
-#include "framework/kernel/GameStartEntry.h"
-#include "framework/kernel/GlobalData.h"
+#include "framework/kernel/GameFrameModule.h"
 #include "framework/kernel/MsgDispatcher.h"
-#include "framework/kernel/RegisterTypes.h"
 #include "framework/kernel/SdkServices.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/net/GameDataVersionMgr.h"
 #include "framework/net/HttpManager.h"
-#include "framework/net/ILoginProcedure.h"
+#include "framework/resources/ConfigRead.h"
+#include "framework/startup/GameStartEntry.h"
+#include "framework/startup/RegisterTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,7 @@ inline void ResetFrameworkState() {
     AppSetting::Reset();
     GlobalData::ResetFlags();
     GameStartEntry::EnterGame = false;
+    StartupFailure::Reset();
     CLog::SetIsShowLog(true);
     CLog::ActiveLogTag(CLog::DefaultActiveTags);
     UserDataPrefs::Reset();
