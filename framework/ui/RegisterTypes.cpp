@@ -5,6 +5,10 @@
 #include "framework/ui/GameFrameWorkLang.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/LangModule.h"
+#include "framework/ui/RedDotItemBase.h"
+#include "framework/ui/RedDotModule.h"
+#include "framework/ui/TextVerticalGradientThreeColor.h"
+#include "framework/ui/TextVerticalGradientTwoColor.h"
 #include "framework/ui/TransitionAnima.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/UIOutlet.h"
@@ -18,6 +22,7 @@ void RegisterUITypes() {
     // Modules
     r.Register<UIModule>().Base<GameFrameModule>();
     r.Register<LangModule>().Base<GameFrameModule>();
+    r.Register<RedDotModule>().Base<GameFrameModule>();
     // Screens
     r.Register<UIObject>();
     r.Register<BaseUI>().Base<UIObject>();
@@ -28,6 +33,13 @@ void RegisterUITypes() {
         .Field("Path", &UIOutletEntry::Path);
     r.Register<UIOutlet>().Base<engine::Behaviour>().Field("entries", &UIOutlet::entries);
     r.Register<TransitionAnima>().Base<engine::Behaviour>();
+    r.Register<RedDotTriggerBase>();
+    r.Register<RedDotItemBase>().Base<engine::Behaviour>();
+    // Text effects
+    r.Register<TextVerticalGradientTwoColor>()
+        .Base<engine::BaseMeshEffect>()
+        .Field("center", &TextVerticalGradientTwoColor::center);
+    r.Register<TextVerticalGradientThreeColor>().Base<engine::BaseMeshEffect>();
 }
 
 } // namespace GameFramework
