@@ -1,18 +1,22 @@
 // The arena game: boots the framework from the boot scene on the headless player.
 #include "apps/arena/ArenaGameStart.h"
 #include "apps/arena/BootScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFileSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/StartupFailure.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,7 +27,7 @@ constexpr int kStartFrameLimit = 600;
 
 void PrintHelp() {
     std::puts(
-        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--help]\n"
+        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--audio-out FILE] [--help]\n"
         "\n"
         "Boots the game headless, one fixed 1/60 s frame per 1/60 s of real time. The\n"
         "framework log goes to standard error.\n"
@@ -34,6 +38,7 @@ void PrintHelp() {
         "  --data-dir DIR  folder for saved data (default: persistent/ beside the program)\n"
         "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
         "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
+        "  --audio-out FILE  write the mixed sound of the run to FILE as a stereo WAV file\n"
         "  --help          show this text");
 }
 
@@ -55,19 +60,26 @@ int main(int argc, char** argv) {
     int frames = -1;
     std::string dataDir;
     bool useNewRes = false;
+    std::string audioOut;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
         }
-        if (arg == "--frames" && i + 1 < argc) {
+        if ((arg == "--frames" || arg == "--data-dir") && i + 1 >= argc) {
+            std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
+            return 2;
+        }
+        if (arg == "--frames") {
             if (!ParseInt(argv[++i], frames)) {
                 std::fprintf(stderr, "arena: --frames needs a whole number of frames, got '%s'\n", argv[i]);
                 return 2;
             }
-        } else if (arg == "--data-dir" && i + 1 < argc) {
+        } else if (arg == "--data-dir") {
             dataDir = argv[++i];
+        } else if (arg == "--audio-out" && i + 1 < argc) {
+            audioOut = argv[++i];
         } else if (arg == "--use-new-res") {
             useNewRes = true;
         } else {
@@ -85,6 +97,15 @@ int main(int argc, char** argv) {
 
     Arena::RegisterBootScene({});
     GameFramework::AppSetting::UseNewRes = useNewRes;
+    std::shared_ptr<engine::WavFileSink> audioSink;
+    if (!audioOut.empty()) {
+        audioSink = std::make_shared<engine::WavFileSink>(audioOut, engine::AudioSystem::OutputRate);
+        if (!audioSink->IsOpen()) {
+            std::fprintf(stderr, "arena: --audio-out: %s\n", audioSink->Error().c_str());
+            return 2;
+        }
+        engine::AudioSystem::SetSink(audioSink);
+    }
     engine::Player player(settings);
     engine::SceneManager::LoadScene(Arena::kBootSceneName);
 
@@ -101,7 +122,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(player.Settings().frameSeconds));
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
+            if (done() || GameFramework::StartupFailure::HasFailed()) return done();
             player.Step();
             next += step;
             std::this_thread::sleep_until(next);
@@ -109,10 +130,19 @@ int main(int argc, char** argv) {
         return done();
     };
 
+    // Content the boot needs could not be read: the chain has stopped and said why.
+    const auto failedBoot = [&player] {
+        if (!GameFramework::StartupFailure::HasFailed()) return false;
+        std::fprintf(stderr, "arena: start-up stopped: %s\n", GameFramework::StartupFailure::Line().c_str());
+        player.Quit();
+        return true;
+    };
     if (frames >= 0) {
         paced([] { return false; }, frames);
+        if (failedBoot()) return 1;
     } else {
         if (!paced(started, kStartFrameLimit)) {
+            if (failedBoot()) return 1;
             std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
             return 1;
         }
@@ -120,5 +150,6 @@ int main(int argc, char** argv) {
         player.Step();
     }
     player.Quit();
+    if (audioSink) audioSink->Close();
     return 0;
 }

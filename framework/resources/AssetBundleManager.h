@@ -125,6 +125,9 @@ public:
     static const std::map<std::string, std::shared_ptr<LoadedAssetBundle>>& LoadedAssetBundles() { return m_LoadedAssetBundles; }
     static const std::map<std::string, std::shared_ptr<BundleLoadRequest>>& PendingRequests() { return m_PendingRequests; }
     static const std::map<std::string, std::string>& LoadErrors() { return m_LoadErrors; }
+    /// Why the last request of a bundle ended without one (file missing, form or container
+    /// broken), when the request knew; empty otherwise. Kept and cleared with LoadErrors.
+    static std::string LoadErrorDetail(const std::string& assetBundleName);
     static const std::vector<std::shared_ptr<AssetBundleLoadOperation>>& Operations() { return m_Operations; }
     static const std::map<std::string, std::vector<std::string>>& BundleDependencies() { return m_BundleDependencies; }
     static const std::map<std::string, int>& PendingReferences() { return m_PendingReferences; }
@@ -159,6 +162,7 @@ private:
     static inline std::map<std::string, std::shared_ptr<LoadedAssetBundle>> m_LoadedAssetBundles;
     static inline std::map<std::string, std::shared_ptr<BundleLoadRequest>> m_PendingRequests;
     static inline std::map<std::string, std::string> m_LoadErrors;
+    static inline std::map<std::string, std::string> m_LoadErrorDetails;
     static inline std::vector<std::shared_ptr<AssetBundleLoadOperation>> m_Operations;
     static inline std::map<std::string, std::vector<std::string>> m_BundleDependencies;
     static inline std::map<std::string, int> m_PendingReferences;

@@ -5,6 +5,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/StartupFailure.h"
 #include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             player->Step();
             if (StartScript() && StartScript()->HasStarted()) return true;
+            if (GameFramework::StartupFailure::HasFailed()) return false;
         }
         return false;
     }
@@ -78,11 +80,21 @@ TEST_F(ArenaBootTest, BootSceneStartsTheGameAndExitGameTearsItDown) {
 }
 
 TEST_F(ArenaBootTest, BootSettingsReachTheBootComponent) {
-    ASSERT_TRUE(BootUntilStarted({.appName = "ArenaTrial", .gameId = 3002, .fastMode = true}));
+    ASSERT_TRUE(BootUntilStarted({.gameId = 3002, .fastMode = true}));
+
+    EXPECT_EQ(capture->Count("框架急速模式启动"), 1);
+    EXPECT_EQ(capture->Count("SetGameId 3002"), 1);
+    EXPECT_EQ(StartUpLines(), kStartUpLines);
+}
+
+TEST_F(ArenaBootTest, AGameNameWithoutShippedContentStopsTheBootNamingItsIndex) {
+    EXPECT_FALSE(BootUntilStarted({.appName = "ArenaTrial"}));
 
     EXPECT_EQ(GameFramework::AppSetting::MineGameName, "ArenaTrial");
-    EXPECT_EQ(capture->Count("框架急速模式启动"), 1);
-    EXPECT_EQ(StartUpLines(), kStartUpLines);
+    ASSERT_TRUE(GameFramework::StartupFailure::HasFailed());
+    EXPECT_NE(GameFramework::StartupFailure::Line().find("ArenaTrial/ABFiles.txt"), std::string::npos)
+        << GameFramework::StartupFailure::Line();
+    EXPECT_EQ(StartUpLines(), Journal{}) << "not even the version module completes";
 }
 
 } // namespace
