@@ -107,6 +107,12 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 
 void WebRequest::Abort() { m_state->RequestAbort(); }
 
+void WebRequest::AwaitTransfers() {
+    const Player* player = Player::Current();
+    if (!player) return;
+    if (auto pool = detail::WebWorkerPool::Existing(*player)) pool->WaitIdle();
+}
+
 bool WebRequest::IsNetworkError() const {
     return m_result == WebRequestResult::ConnectionError || m_result == WebRequestResult::DataProcessingError;
 }
