@@ -31,7 +31,25 @@ using GameFramework::PatchManifest;
 
 const std::string kAssets = GF_SAMPLE_ASSETS_DIR;
 const std::vector<std::string> kSampleBundles{"animator/ylm_role.controller.pakx",
+                                              "audio/music/bgm.ogg.pakx",
+                                              "audio/once/click.ogg.pakx",
+                                              "audio/once/close.ogg.pakx",
+                                              "audio/once/coin.wav.pakx",
+                                              "audio/sfx/fail.ogg.pakx",
+                                              "audio/sfx/hit.wav.pakx",
+                                              "audio/sfx/land.wav.pakx",
+                                              "audio/sfx/shield.ogg.pakx",
+                                              "audio/sfx/swing.ogg.pakx",
+                                              "audio/sfx/voice.ogg.pakx",
+                                              "audio/sfx/win.ogg.pakx",
                                               "data/config.pakx",
+                                              "effect/scene/ballfire.prefab.pakx",
+                                              "effect/scene/ballice.prefab.pakx",
+                                              "effect/scene/ballshadow.prefab.pakx",
+                                              "effect/scene/ballstar.prefab.pakx",
+                                              "effect/scene/balltrail.prefab.pakx",
+                                              "effect/scene/hit.prefab.pakx",
+                                              "effect/scene/kill.prefab.pakx",
                                               "materials/common.pakx",
                                               "prefabs/ball.pakx",
                                               "prefabs/role/ylm_role_01.prefab.pakx",
@@ -82,8 +100,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[2/9] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[9/9] wrote arena -> arena ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[13/27] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[27/27] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
