@@ -2,6 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/support/AudioManager.h"
+#include "game/support/ParticleSystemLayer.h"
+#include "game/support/RadialMasks.h"
+#include "game/support/RealParticleSystem.h"
 #include "game/support/SoundEffect.h"
 
 namespace Proj_ylm {
@@ -11,6 +14,10 @@ void RegisterSupportTypes() {
     // Audio
     r.Register<Audio::AudioManager>().Base<engine::Behaviour>();
     r.Register<Audio::SoundEffect>().Base<engine::Behaviour>();
+    // Render and effect scripts
+    r.Register<RadialMasks>().Base<engine::Behaviour>().Field("mask01Radius", &RadialMasks::mask01Radius);
+    r.Register<ParticleSystemLayer>().Base<engine::Behaviour>().Field("layerOffset", &ParticleSystemLayer::layerOffset);
+    r.Register<RealParticleSystem>().Base<engine::Behaviour>();
 }
 
 } // namespace Proj_ylm
