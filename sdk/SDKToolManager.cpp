@@ -22,6 +22,10 @@ void SDKToolManager::AppGameStart_Override() {
 // No platform side answers yet, so logging is never allowed by it.
 bool SDKToolManager::IsSupportLogStatic() { return false; }
 
+void SDKToolManager::PhoneShake(int milliseconds, int level) {
+    GameFramework::CLog::ReportLog("PhoneShake " + std::to_string(milliseconds) + " " + std::to_string(level));
+}
+
 void SDKToolManager::ShowToast(const std::string& message) {
     if (AppSetting::IsIgnoreSDK) return;
     CLog::SDKLog("ShowToast " + message);

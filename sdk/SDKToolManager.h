@@ -19,6 +19,8 @@ public:
     void AppGameStart_Override();
     static bool IsSupportLogStatic();
     void ShowToast(const std::string& message);
+    /// A phone vibration of `milliseconds` at `level` (0-100); logged on the report tag.
+    void PhoneShake(int milliseconds, int level);
     bool IsGameHomeOwnEngine() const;
     /// Days since the app's first launch as the platform counts them; 0 with no platform side.
     int GetDaysByFirstLaunch() const;
