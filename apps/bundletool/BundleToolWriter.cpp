@@ -10,6 +10,7 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/AsciiText.h"
+#include "framework/data/DataCipher.h"
 #include "framework/data/MD5Utils.h"
 #include "framework/resources/BundleForms.h"
 #include "framework/resources/PatchElement.h"
@@ -425,6 +426,13 @@ bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::str
     for (const auto& element : elements) index += element.GetFileString() + "\n";
     if (!WriteTextFile(staging.Path() / IndexFileName, index))
         return error = (staging.Path() / IndexFileName).string() + ": cannot be written", fail();
+    if (options.releaseIndex) {
+        try {
+            GameFramework::DataCipher::EncryptFileInPlace((staging.Path() / IndexFileName).string());
+        } catch (const std::exception& e) {
+            return error = (staging.Path() / IndexFileName).string() + ": cannot be enciphered (" + e.what() + ")", fail();
+        }
+    }
 
     if (!staging.Commit(error)) return false;
 

@@ -62,6 +62,7 @@ public:
     }
     void InitConfig(std::shared_ptr<ResourcesInfo> configRes) override {
         Note("InitConfig(" + (configRes ? configRes->BundleName() : std::string("null")) + ")");
+        ConfigRead::configRes = configRes;  // as a game's start script keeps the tables' source
         if (continueAfterConfig) InitConfigOver();
     }
     void StartGame() override {
