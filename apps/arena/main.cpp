@@ -1,6 +1,6 @@
 // The arena game: boots the framework from the boot scene on the headless player.
-#include "apps/arena/ArenaGameStart.h"
 #include "apps/arena/BootScene.h"
+#include "game/core/RazudGameCtrl.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFileSink.h"
 #include "engine/core/GameObject.h"
@@ -121,11 +121,8 @@ int main(int argc, char** argv) {
     engine::Player player(settings);
     engine::SceneManager::LoadScene(Arena::kBootSceneName);
 
-    auto started = [] {
-        auto* go = engine::GameObject::Find("GameStartEntry");
-        auto* script = go ? go->GetComponent<Arena::ArenaGameStart>() : nullptr;
-        return script && script->HasStarted();
-    };
+    // Started: the match controller waits in Enter behind the hall (or the guide screen).
+    auto started = [] { return Proj_ylm::RazudGameCtrl::I()->m_GameState == Proj_ylm::RazudGameState::Enter; };
 
     // Frames advance the game clock by a fixed step; each one also takes its share of real time,
     // so work on worker threads (file and web reads) progresses as it would on a device.
@@ -155,7 +152,7 @@ int main(int argc, char** argv) {
     } else {
         if (!paced(started, kStartFrameLimit)) {
             if (failedBoot()) return 1;
-            std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
+            std::fprintf(stderr, "arena: the start-up chain did not reach the hall within %d frames\n", kStartFrameLimit);
             return 1;
         }
         GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);

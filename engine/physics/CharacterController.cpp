@@ -94,7 +94,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const Vector3 offset = GetCenter();
     const Vector3 start = t->GetPosition() + offset;
     Vector3 centre = start;
-    if (enableOverlapRecovery) Recover(centre);
+    const bool unchanged = m_clean && m_cleanStamp == world->StaticChanges() && m_cleanPosition == t->GetPosition();
+    if (enableOverlapRecovery && !unchanged) Recover(centre);
 
     const float walkable = std::cos(slopeLimit * 3.14159265f / 180.0f);
     CollisionFlags flags = CollisionFlags::None;
@@ -133,6 +134,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 
     t->SetPosition(centre - offset);
     SyncPose();
+    // Sweeps stop a skin short of every surface: nothing overlaps here until something moves.
+    m_clean = true;
+    m_cleanPosition = t->GetPosition();
+    m_cleanStamp = world->StaticChanges();
     m_flags = flags;
     m_grounded = HasFlag(flags, CollisionFlags::Below);
     const float dt = Time::DeltaTime();

@@ -74,6 +74,10 @@ private:
     CollisionFlags m_flags = CollisionFlags::None;
     Vector3 m_velocity;
     std::shared_ptr<std::vector<std::pair<int, HitHandler>>> m_handlers;
+    // Where the last move left the capsule free of overlaps, and the world it was free in.
+    bool m_clean = false;
+    Vector3 m_cleanPosition;
+    unsigned m_cleanStamp = 0;
     int m_nextHandlerId = 1;
 };
 

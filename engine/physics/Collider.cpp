@@ -32,6 +32,7 @@ Vector3 Collider::GetCenter() const { return ReadVector3(center); }
 
 void Collider::SetCenter(const Vector3& c) {
     center = WriteVector3(c);
+    m_synced = false;
     SyncPose();
 }
 
@@ -67,6 +68,7 @@ void Collider::Rebuild() {
     if (isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     m_object->setCollisionFlags(flags);
     m_object->setUserPointer(this);
+    m_synced = false;
     SyncPose();
     if (world && m_shape) world->Add(this);
     m_world = m_shape ? world : nullptr;
@@ -80,7 +82,15 @@ void Collider::SyncPose() {
         return;
     }
     const Quaternion rot = t->GetRotation();
-    const Vector3 centre = t->GetPosition() + rot * Vector3::Scale(GetCenter(), m_builtScale);
+    const Vector3 position = t->GetPosition();
+    // Unchanged poses cost nothing at the fixed-step sync.
+    if (m_synced && position == m_syncedPosition && rot.x == m_syncedRotation.x && rot.y == m_syncedRotation.y &&
+        rot.z == m_syncedRotation.z && rot.w == m_syncedRotation.w)
+        return;
+    m_syncedPosition = position;
+    m_syncedRotation = rot;
+    m_synced = true;
+    const Vector3 centre = position + rot * Vector3::Scale(GetCenter(), m_builtScale);
     m_object->setWorldTransform(ToBtPose(centre, rot));
     if (m_world) m_world->PoseChanged(this);
 }

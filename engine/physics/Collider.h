@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <memory>
@@ -62,6 +63,9 @@ private:
     std::unique_ptr<btCollisionObject> m_object;
     std::unique_ptr<btCollisionShape> m_shape;
     Vector3 m_builtScale{0.0f, 0.0f, 0.0f};
+    Vector3 m_syncedPosition;
+    Quaternion m_syncedRotation;
+    bool m_synced = false;  ///< the Bullet pose matches m_synced* (cleared by a rebuild)
     PhysicsWorld* m_world = nullptr;
 };
 

@@ -127,6 +127,11 @@ void PhysicsWorld::Add(Collider* collider) {
     if (std::find(m_colliders.begin(), m_colliders.end(), collider) != m_colliders.end()) return;
     m_world->addCollisionObject(collider->BulletObject());
     m_colliders.push_back(collider);
+    NoteChange(collider);
+}
+
+void PhysicsWorld::NoteChange(const Collider* collider) {
+    if (!(collider->BulletObject()->getCollisionFlags() & btCollisionObject::CF_KINEMATIC_OBJECT)) ++m_staticChanges;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -134,10 +139,12 @@ void PhysicsWorld::Remove(Collider* collider) {
     if (it == m_colliders.end()) return;
     m_world->removeCollisionObject(collider->BulletObject());
     m_colliders.erase(it);
+    NoteChange(collider);
 }
 
 void PhysicsWorld::PoseChanged(Collider* collider) {
     if (auto* o = collider->BulletObject(); o && o->getBroadphaseHandle()) m_world->updateSingleAabb(o);
+    NoteChange(collider);
 }
 
 void PhysicsWorld::SyncTransforms() {

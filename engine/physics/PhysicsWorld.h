@@ -40,6 +40,9 @@ public:
     /// A registered collider moved: its bounds are refreshed.
     void PoseChanged(Collider* collider);
     int ColliderCount() const { return static_cast<int>(m_colliders.size()); }
+    /// Counts additions, removals and moves of colliders other than character controllers: a
+    /// controller that left no overlap behind needs no recovery while it stays the same.
+    unsigned StaticChanges() const { return m_staticChanges; }
 
     // Stepping
     /// Copies every registered collider's pose from its object.
@@ -62,12 +65,14 @@ public:
 private:
     struct BulletParts;
     PhysicsWorld();
+    void NoteChange(const Collider* collider);
 
     std::unique_ptr<BulletParts> m_parts;
     btCollisionWorld* m_world = nullptr;
     std::vector<Collider*> m_colliders;
     int m_hookId = 0;
     int m_fixedSteps = 0;
+    unsigned m_staticChanges = 0;
 };
 
 } // namespace engine

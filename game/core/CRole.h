@@ -64,6 +64,9 @@ public:
     bool IsAttack() const { return m_isAttack; }
     void SetIsAttack(bool v) { m_isAttack = v; }
     bool IsJump() const { return m_isJump; }
+    /// Jumps left before the role touches ground again.
+    int JumpsLeft() const { return _curJumps; }
+    float VerticalSpeed() const { return _verticalSpeed; }
     const std::string& RoleName() const { return _roleName; }
     engine::CharacterController* Controller() const { return _controller.Get(); }
     /// Animator parameter as last set ("state", "fall", "attackState", "skillState").

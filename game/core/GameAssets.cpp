@@ -1,13 +1,47 @@
 #include "game/core/GameAssets.h"
 
+#include "engine/core/GameObject.h"
+#include "framework/data/AppSetting.h"
+#include "framework/resources/NewResLoadHelper.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
 
 namespace Proj_ylm {
 
+namespace {
+
+/// A template loaded by the asset-package back end, seen as the classic load result is.
+class PackageTemplate final : public GameFramework::IResCallBackInfo {
+public:
+    explicit PackageTemplate(std::shared_ptr<platform::bundlepkg::AssetHandle> handle) : m_handle(std::move(handle)) {}
+    engine::Object* mainObject() override { return m_handle->AssetObject(); }
+    engine::GameObject* Instantiate(bool active) override {
+        engine::GameObject* go = m_handle->InstantiateSync();
+        if (go && !active) go->SetActive(false);
+        return go;
+    }
+    const GameFramework::ObjectArray& GetArgs() const override { return m_args; }
+
+private:
+    std::shared_ptr<platform::bundlepkg::AssetHandle> m_handle;
+    GameFramework::ObjectArray m_args;
+};
+
+} // namespace
+
 void GameAssets::LoadTemplate(const std::string& path, Callback done) {
     if (s_loader) {
         s_loader(path, std::move(done));
+        return;
+    }
+    if (GameFramework::AppSetting::UseNewRes) {
+        GameFramework::NewResLoadHelper::LoadPrefab(path, [done](std::shared_ptr<platform::bundlepkg::AssetHandle> handle) {
+            if (!handle || !handle->AssetObject()) {
+                done(nullptr);
+                return;
+            }
+            done(std::make_shared<PackageTemplate>(std::move(handle)));
+        });
         return;
     }
     GameFramework::ResLoadHelper::LoadPrefab(path, [done = std::move(done)](std::shared_ptr<GameFramework::ResourcesInfo> res) {

@@ -8,11 +8,18 @@
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/startup/MineGameLogicModule.h"
 #include "framework/kernel/ProcedureManager.h"
+#include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
+#include "game/core/MatchHooks.h"
+#include "game/core/PlayerConst.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
+#include "game/data/ChangeSkinCtr.h"
 #include "game/data/ConfigMgr.h"
 #include "game/data/GameCtrl.h"
+#include "game/data/GameOverTipLogicCtr.h"
+#include "game/data/IapController.h"
+#include "game/data/KillMoveGoldCtr.h"
 #include "game/data/MVRModule.h"
 #include "game/data/OnlineDataConfig.h"
 #include "game/data/RedDotCtr.h"
@@ -23,6 +30,7 @@
 #include "game/screens/ProcedurePreLoad.h"
 #include "game/screens/ProcedureStarGame.h"
 #include "sdk/ReportManager.h"
+#include "sdk/SDKToolManager.h"
 
 namespace Proj_ylm {
 
@@ -46,8 +54,18 @@ void GameStart::InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configR
     InitConfigOver();
 }
 
+void GameStart::InitConfig_newRes() {
+    GameFramework::CLog::Log("InitConfig");
+    ConfigMgr::I()->Initialize();
+    MVRModule::EneterGame(StartStep::Config);
+    InitConfigOver();
+}
+
 void GameStart::MnieGameProjectSetting() {
     Sdk::ReportManager::useReportType = Sdk::UseReportType::ALL;
+    // Until the platform side reports the build type the game runs as a test build, so the
+    // framework keeps its log on.
+    Sdk::SDKToolManager::Instance()->IsDebugVer = true;
     engine::Application::SetTargetFrameRate(60);
 }
 
@@ -69,11 +87,32 @@ void GameStart::RegisterLogicCtr() {
     if (cameraOnInit) cameraOnInit();
 }
 
-void GameStart::StartGame() { GameFrameEntry::GetModule<GameFramework::ProcedureManager>()->StartProcedure<ProcedurePreLoad>(); }
+void GameStart::StartGame() {
+    m_started = true;
+    GameFrameEntry::GetModule<GameFramework::ProcedureManager>()->StartProcedure<ProcedurePreLoad>();
+}
+
+void GameStart::ResetGameProcessState() {
+    MapCtrl::I()->ResetState();
+    RoleCtrl::I()->ResetState();
+    RazudGameCtrl::I()->ResetState();
+    GameCtrl::I()->m_tempData = {};
+    MVRModule::ResetStartGate();
+    MatchHooks::Reset();
+    GameFx::Clear();
+    ChangeSkinCtr::Release();
+    OnlineDataConfig::Release();
+    GameOverTipLogicCtr::Release();
+    KillMoveGoldCtr::Release();
+    IapController::Release();
+    ConfigMgr::Release();
+    PlayerConst::wudi = false;
+}
 
 void GameStart::OnDestroy() {
     // The procedures belong to this game: ending them with it lets a later boot register them again.
     if (GameFrameEntry::HaveModule<GameFramework::ProcedureManager>()) GameFrameEntry::ShutdownModule<GameFramework::ProcedureManager>();
+    ResetGameProcessState();
 }
 
 } // namespace Proj_ylm

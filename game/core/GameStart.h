@@ -16,10 +16,17 @@ class GameStart : public GameFramework::IGameStart {
 public:
     void InitPatchManager() override;
     void InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configRes) override;
+    /// Package resources: the tables come from the resource package (without this the boot
+    /// would stop here on that back end).
+    void InitConfig_newRes() override;
     void MnieGameProjectSetting() override;
     void RegisterProcedure() override;
     void RegisterLogicCtr() override;
     void StartGame() override;
+    /// The boot chain reached StartGame.
+    bool HasStarted() const { return m_started; }
+    /// Every process-wide part of the game back to a fresh launch (a new boot in the same process).
+    static void ResetGameProcessState();
 
     /// The role-template controller, registered between GameCtrl and RewardCtr when given.
     static inline GameFramework::IControl* roleTemplateCtrl = nullptr;
@@ -31,6 +38,7 @@ protected:
 
 private:
     engine::Routine OpenLoadingUI();
+    bool m_started = false;
 };
 
 } // namespace Proj_ylm

@@ -2,6 +2,7 @@
 
 #include "engine/routine/Waits.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
 #include "game/core/BallModel.h"
@@ -32,6 +33,7 @@ void MapCtrl::ResetState() {
     _ballModel.Reset();
     _props.clear();
     _halfLoaded = false;
+    _mapReady = false;
     ++_loadSerial;
     ++_propSerial;
 }
@@ -41,6 +43,7 @@ BallModel* MapCtrl::GetBallModel() const { return _ballModel.Get(); }
 // ---- Map choice and load -------------------------------------------------------------------
 
 engine::Task<> MapCtrl::OnEnter() {
+    _mapReady = false;
     ClearBornPoints();
     RestSkyBox();
     if (!PickMap()) {
@@ -85,9 +88,12 @@ engine::Task<> MapCtrl::UnloadMap() {
 
 void MapCtrl::MapLoadFailed(const std::string& reason) {
     CLog::Error(reason);
-    // Forgotten, so the next map choice loads it again.
+    // Forgotten, so the next map choice loads it again; half a map is not kept.
     CurMapCfg.reset();
     ++_loadSerial;
+    _mapReady = false;
+    if (_mapObj) engine::Object::Destroy(_mapObj.Get());
+    _mapObj.Reset();
     RazudGameCtrl::I()->SetupFailed(reason);
 }
 
@@ -145,6 +151,7 @@ void MapCtrl::OnMapReady() {
     }
     CollectBornPoints();
     PlaceProps();
+    _mapReady = true;
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Enter, 0);
 }
 
@@ -240,7 +247,7 @@ void MapCtrl::RestSkyBox() {
 
 void MapCtrl::OnDispose() {
     if (_skyBoxTimerId == -1) return;
-    MVRModule::Time()->RemoveLoopTimer(_skyBoxTimerId);
+    if (auto* time = GameFramework::GameFrameEntry::HaveModule<GameFramework::TimeModule>()) time->RemoveLoopTimer(_skyBoxTimerId);
     _skyBoxTimerId = -1;
 }
 

@@ -42,8 +42,8 @@ public:
     float GetBallCurSpeed() const;
     void RestSkyBox();
     engine::Task<> GameExit();
-    /// A map object is loaded.
-    bool HasMap() const { return static_cast<bool>(_mapObj); }
+    /// A map is loaded and its ready step has run (spawn points, ball, pick-ups).
+    bool HasMap() const { return _mapReady && _mapObj; }
 
     std::shared_ptr<LevelConfig> CurLevelConfig;
     std::shared_ptr<MapConfig> CurMapCfg;
@@ -78,6 +78,7 @@ private:
     std::vector<engine::Ref<PropModel>> _props;
     int _skyBoxTimerId = -1;
     bool _halfLoaded = false;
+    bool _mapReady = false;
     int _loadSerial = 0;
     int _propSerial = 0;
 };

@@ -1,5 +1,15 @@
-#include "apps/arena/ArenaGameStart.h"
 #include "apps/arena/BootScene.h"
+#include "game/core/GameStart.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/startup/MineGameLogicModule.h"
+#include "game/core/MapCtrl.h"
+#include "game/core/RazudGameCtrl.h"
+#include "game/core/RoleCtrl.h"
+#include "game/data/GameCtrl.h"
+#include "game/data/RedDotCtr.h"
+#include "game/data/RewardCtr.h"
+#include "game/screens/GameUI.h"
+#include "game/screens/GuideSoloUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "framework/data/AppSetting.h"
@@ -60,6 +70,27 @@ TEST_F(ArenaBootTest, BootSceneStartsTheGameAndExitGameTearsItDown) {
     EXPECT_FALSE(GameFramework::MsgDispatcher::HasEventListener(GameFramework::GlobalEventType::ExitGame));
 }
 
+TEST_F(ArenaBootTest, BootReachesTheHallWithTheControllersInOrderAndTheMapLoaded) {
+    ASSERT_TRUE(BootUntilStarted({}));
+    auto* game = Proj_ylm::RazudGameCtrl::I();
+    for (int frame = 0; frame < 600 && game->m_GameState != Proj_ylm::RazudGameState::Enter; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        player->Step();
+    }
+    EXPECT_EQ(game->m_GameState, Proj_ylm::RazudGameState::Enter);
+    EXPECT_EQ(capture->Count("预加载完成"), 1);
+    EXPECT_EQ(capture->Count("显示主UI"), 1);
+    EXPECT_TRUE(Proj_ylm::MapCtrl::I()->HasMap());
+    EXPECT_NE(engine::GameObject::Find("Ball"), nullptr);
+    // A fresh save: the guide screen of the first launch.
+    EXPECT_TRUE(Proj_ylm::GameUI::IsOpen<Proj_ylm::GuideSoloUI>());
+
+    const auto& controls = GameFramework::GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>()->Controls();
+    const std::vector<GameFramework::IControl*> order{Proj_ylm::RedDotCtr::I(), Proj_ylm::RazudGameCtrl::I(), Proj_ylm::MapCtrl::I(),
+                                                      Proj_ylm::RoleCtrl::I(), Proj_ylm::GameCtrl::I(), Proj_ylm::RewardCtr::I()};
+    EXPECT_EQ(controls, order);
+}
+
 TEST_F(ArenaBootTest, BootSettingsReachTheBootComponent) {
     ASSERT_TRUE(BootUntilStarted({.gameId = 3002, .fastMode = true}));
 
@@ -69,11 +100,11 @@ TEST_F(ArenaBootTest, BootSettingsReachTheBootComponent) {
 }
 
 TEST_F(ArenaBootTest, AGameNameWithoutShippedContentStopsTheBootNamingItsIndex) {
-    EXPECT_FALSE(BootUntilStarted({.appName = "ArenaTrial"}));
+    EXPECT_FALSE(BootUntilStarted({.appName = "NoShippedGame"}));
 
-    EXPECT_EQ(GameFramework::AppSetting::MineGameName, "ArenaTrial");
+    EXPECT_EQ(GameFramework::AppSetting::MineGameName, "NoShippedGame");
     ASSERT_TRUE(GameFramework::StartupFailure::HasFailed());
-    EXPECT_NE(GameFramework::StartupFailure::Line().find("ArenaTrial/ABFiles.txt"), std::string::npos)
+    EXPECT_NE(GameFramework::StartupFailure::Line().find("NoShippedGame/ABFiles.txt"), std::string::npos)
         << GameFramework::StartupFailure::Line();
     EXPECT_EQ(StartUpLines(), Journal{}) << "not even the version module completes";
 }

@@ -1,5 +1,5 @@
-#include "apps/arena/ArenaGameStart.h"
-#include "apps/arena/ArenaProcedureLaunch.h"
+#include "game/core/GameStart.h"
+#include "game/screens/ProcedureStarGame.h"
 #include "apps/arena/BootScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -29,7 +29,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             player->Step();
             engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
-            auto* script = go ? go->GetComponent<ArenaGameStart>() : nullptr;
+            auto* script = go ? go->GetComponent<Proj_ylm::GameStart>() : nullptr;
             if (script && script->HasStarted()) return true;
         }
         return false;
@@ -42,20 +42,23 @@ protected:
     }
 };
 
-TEST_F(ArenaProcedureTest, GameEntersItsLaunchProcedureAndLeavesItWhenTheGameExits) {
+const std::vector<std::string> kStartLines{"<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ProcedurePreLoad' procedure.</color>",
+                                           "<color=#4688BC>[Fsm:]Leave 'Proj_ylm.ProcedurePreLoad' procedure.</color>",
+                                           "<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ProcedureStarGame' procedure.</color>"};
+
+TEST_F(ArenaProcedureTest, GamePreloadsThenRunsAndLeavesWhenTheGameExits) {
     ASSERT_TRUE(Boot());
 
     auto* procedures = GameFramework::GameFrameEntry::GetModule<GameFramework::ProcedureManager>();
-    EXPECT_NE(dynamic_cast<ArenaProcedureLaunch*>(procedures->CurrentProcedure()), nullptr);
-    EXPECT_EQ(ProcedureLines(),
-              std::vector<std::string>{"<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ArenaProcedureLaunch' procedure.</color>"});
+    EXPECT_NE(dynamic_cast<Proj_ylm::ProcedureStarGame*>(procedures->CurrentProcedure()), nullptr);
+    EXPECT_EQ(ProcedureLines(), kStartLines);
 
     GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
     player->Step();
 
-    EXPECT_EQ(ProcedureLines(),
-              (std::vector<std::string>{"<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ArenaProcedureLaunch' procedure.</color>",
-                                        "<color=#4688BC>[Fsm:]Leave 'Proj_ylm.ArenaProcedureLaunch' procedure.</color>"}));
+    auto lines = kStartLines;
+    lines.push_back("<color=#4688BC>[Fsm:]Leave 'Proj_ylm.ProcedureStarGame' procedure.</color>");
+    EXPECT_EQ(ProcedureLines(), lines);
     EXPECT_EQ(GameFramework::GameFrameEntry::HaveModule<GameFramework::ProcedureManager>(), nullptr);
 }
 
@@ -67,8 +70,7 @@ TEST_F(ArenaProcedureTest, ASecondBootRegistersTheProceduresAgain) {
 
     ASSERT_TRUE(Boot());
 
-    EXPECT_EQ(ProcedureLines(),
-              std::vector<std::string>{"<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ArenaProcedureLaunch' procedure.</color>"});
+    EXPECT_EQ(ProcedureLines(), kStartLines);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTablesRead = "配置表读取完成：参数3 角色3 比赛1 提示3";
+constexpr const char* kTablesRead = "显示主UI";
 constexpr const char* kStopped = "arena: start-up stopped: ";
 
 std::vector<std::uint8_t> ReadAll(const fs::path& path) {

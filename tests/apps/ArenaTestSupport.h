@@ -1,10 +1,10 @@
 #pragma once
 // The arena's tests boot against the StreamingAssets folder that the build wrote.
-#include "apps/arena/ArenaGameStart.h"
 #include "apps/arena/BootScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "framework/kernel/StartupFailure.h"
+#include "game/core/GameStart.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 
 #include <chrono>
@@ -41,9 +41,9 @@ protected:
         return done();
     }
 
-    static ArenaGameStart* StartScript() {
+    static Proj_ylm::GameStart* StartScript() {
         engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
-        return go ? go->GetComponent<ArenaGameStart>() : nullptr;
+        return go ? go->GetComponent<Proj_ylm::GameStart>() : nullptr;
     }
 };
 

@@ -52,6 +52,7 @@ const std::vector<std::string> kSampleBundles{
     "scene/arena_demo.scnx.pakx",
     "texts/help.pakx",
     "textures/icon.png.pakx",
+    "ui/uiroot.prefab.pakx",
     "uiatlas/common.spriteatlas.pakx",
     "uiatlas/jpystickui.spriteatlas.pakx",
     "arena",

@@ -98,6 +98,21 @@ TEST_F(CharacterControllerTest, OverlapRecoveryPushesOutOfABox) {
     EXPECT_LT(role->GetTransform()->GetPosition().z, -0.05f);
 }
 
+TEST_F(CharacterControllerTest, RecoveryFollowsCollidersThatMoveIntoARestingCapsuleAndTeleports) {
+    CharacterController* role = MakeRole({0, 0.01f, 0});
+    role->Move({0, -0.1f, 0});  // resting, no overlap
+    GameObject* crate = MakeBox("Crate", {0, 0.5f, 5}, {4, 1, 1});
+    crate->GetTransform()->SetPosition({0, 0.5f, 0.9f});  // slides into the capsule's front
+    player.Run(2);                                        // the fixed step takes the new pose
+    role->Move(Vector3::Zero());
+    EXPECT_LT(role->GetTransform()->GetPosition().z, -0.05f);
+
+    // Placed by the game inside the crate: pushed out by the next move.
+    role->GetTransform()->SetPosition({0, 0.01f, 0.2f});
+    role->Move(Vector3::Zero());
+    EXPECT_LT(role->GetTransform()->GetPosition().z, -0.05f);
+}
+
 TEST_F(CharacterControllerTest, WithoutOverlapRecoveryTheCapsuleStaysWhereItIs) {
     MakeBox("Crate", {0, 0.5f, 0.9f}, {4, 1, 1});
     CharacterController* role = MakeRole({0, 0.01f, 0});

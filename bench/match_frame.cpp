@@ -1,0 +1,141 @@
+// One frame of a 10-role match in Start: the hero running under the joystick, nine enemies on
+// the shipped map, the capsule controllers on the Bullet world, the time module and the match
+// clock (items are frames). The argument is the map id.
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/core/Player.h"
+#include "engine/core/RegisterTypes.h"
+#include "engine/log/Debug.h"
+#include "framework/data/AppSetting.h"
+#include "framework/data/DataManagerPool.h"
+#include "framework/data/RandomHelper.h"
+#include "framework/kernel/CLog.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "framework/startup/RegisterTypes.h"
+#include "framework/kernel/TimeModule.h"
+#include "framework/resources/ConfigRead.h"
+#include "game/core/CHero.h"
+#include "game/core/GameAssets.h"
+#include "game/core/GameLauncher.h"
+#include "game/core/GameStart.h"
+#include "game/core/GameTypes.h"
+#include "game/core/RazudGameCtrl.h"
+#include "game/core/RoleCtrl.h"
+#include "game/data/ConfigMgr.h"
+#include "game/data/GameDefine.h"
+#include "game/data/MVRLoaclDataManager.h"
+#include "game/data/MVRModule.h"
+#include "game/data/OnlineDataConfig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Proj_ylm;
+
+const fs::path kAssets = GF_GAME_ASSETS_DIR;
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class MemoryTemplate final : public GameFramework::IResCallBackInfo {
+public:
+    explicit MemoryTemplate(std::unique_ptr<engine::GameObjectTemplate> t) : m_tpl(std::move(t)) {}
+    engine::Object* mainObject() override { return m_tpl.get(); }
+    engine::GameObject* Instantiate(bool) override { return m_tpl->Instantiate(); }
+    const GameFramework::ObjectArray& GetArgs() const override { return m_args; }
+
+private:
+    std::unique_ptr<engine::GameObjectTemplate> m_tpl;
+    GameFramework::ObjectArray m_args;
+};
+
+GameAssets::Result LoadShipped(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string last = lower.substr(lower.rfind('/') + 1);
+    auto tpl = engine::GameObjectTemplate::FromJson(path, ReadText(kAssets / "bundles/prefabs" / (lower + ".prefab") / (last + ".prefab.json")));
+    return tpl ? std::make_shared<MemoryTemplate>(std::move(tpl)) : nullptr;
+}
+
+template <class Row>
+void Fill(ConfigMgr::Table<Row>& table) {
+    using GameFramework::ConfigRead;
+    const std::string text = ReadText(kAssets / "config" / (std::string(ConfigRead::TableName<Row>()) + ".json"));
+    for (auto& row : ConfigRead::RowsFromText<Row>(text, GameFramework::ConfigTextForm::Wrapper)) table.emplace(row->UniqueID().AsInt(), row);
+}
+
+void BM_MatchFrame(benchmark::State& state) {
+    engine::RegisterEngineTypes();
+    GameFramework::RegisterFrameworkTypes();
+    RegisterGameTypes();
+    const fs::path temp = fs::temp_directory_path() / "gf-bench-match";
+    fs::remove_all(temp);
+    engine::Debug::SetEcho(false);
+    GameFramework::AppSetting::MineGameName = GameDefine::MineGameName;
+    {
+        engine::Player player(engine::PlayerSettings{.frameSeconds = 0.02f, .persistentDataPath = (temp / "save").string()});
+        GameFramework::RandomHelper::SetSeed(3);
+        auto* time = GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>();
+        time->Init({});
+        player.AddFrameHook(engine::FramePhase::Input, [time] {
+            time->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+            RazudGameCtrl::I()->Updata(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+        });
+        auto* cfg = ConfigMgr::I();
+        ConfigMgr::Table<SettingConfig> settings;
+        Fill(settings);
+        cfg->settingConfig = settings.begin()->second;
+        Fill(cfg->levels), Fill(cfg->maps), Fill(cfg->balls), Fill(cfg->props), Fill(cfg->gameAis), Fill(cfg->enemies);
+        Fill(cfg->skills), Fill(cfg->weapons), Fill(cfg->roles), Fill(cfg->aiNames);
+        cfg->GetLevelConfigById(1)->gameAIs = {9};  // nine enemies
+        cfg->GetLevelConfigById(1)->mapId = {static_cast<int>(state.range(0))};
+        OnlineDataConfig::I()->OnInit();
+        GameFramework::DataManagerPool::Instance()->OnInit();
+        GameAssets::SetLoader([](const std::string& path, GameAssets::Callback done) { done(LoadShipped(path)); });
+        RazudGameCtrl::I()->OnInit();
+        RoleCtrl::I()->OnInit();
+        MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+        GameLauncher::I()->StartGame();
+        player.RunUntil([] { return RazudGameCtrl::I()->m_GameState == RazudGameState::Enter; }, 600);
+        RazudGameCtrl::I()->Init(GameMode::Brawl);
+        player.RunUntil([] { return RazudGameCtrl::I()->m_GameState == RazudGameState::Start; }, 600);
+        GameFramework::CLog::SetIsShowLog(false);  // measured frames write no log
+        if (RazudGameCtrl::I()->m_GameState != RazudGameState::Start || RoleCtrl::I()->m_roles.size() != 10) {
+            state.SkipWithError("the match did not start with 10 roles");
+        } else {
+            CHero* hero = RoleCtrl::I()->Player();
+            int frame = 0;
+            for (auto _ : state) {
+                const float a = static_cast<float>(frame++) * 0.05f;
+                hero->RunDir({std::cos(a), 0, std::sin(a)});
+                hero->ChangeState(StateId::Run);
+                player.Step();
+            }
+            state.SetItemsProcessed(state.iterations());
+        }
+        GameFramework::CLog::SetIsShowLog(true);
+        GameStart::ResetGameProcessState();
+        GameFramework::MsgDispatcher::ClearEvent();
+        GameFramework::DataManagerPool::Instance()->Reset();
+        GameFramework::GameFrameEntry::ShutdownModule<GameFramework::TimeModule>();
+    }
+    engine::Debug::SetEcho(true);
+    fs::remove_all(temp);
+}
+
+// Map 1 stands on a box, map 2 on a plane.
+BENCHMARK(BM_MatchFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+} // namespace

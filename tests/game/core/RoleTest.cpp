@@ -1,0 +1,242 @@
+// Roles in a running match: gravity x 8, the double jump, landing, guard and strike, deaths and
+// kill lists, the joystick relay, and the pick-ups collected by standing on them.
+#include "tests/game/core/MatchTestSupport.h"
+
+#include "game/core/BallModel.h"
+#include "game/core/CEnemy.h"
+#include "game/core/InvincibilityPropModel.h"
+#include "game/core/PropModel.h"
+#include "game/screens/JpyStickUI.h"
+
+namespace matchtest {
+namespace {
+
+class RoleTest : public MatchTest {
+protected:
+    CHero* StartedHero() {
+        BootToHall();
+        StartBrawl();
+        player->Run(10);  // settle on the ground
+        return RoleCtrl::I()->Player();
+    }
+};
+
+TEST_F(RoleTest, RolesStandOnTheMapGroundOnceStarted) {
+    CHero* hero = StartedHero();
+    ASSERT_TRUE(hero);
+    for (auto& r : RoleCtrl::I()->m_roles) {
+        EXPECT_TRUE(r->Controller()->IsGrounded());
+        EXPECT_NEAR(r->GetTransform()->GetPosition().y, 0.0f, 0.05f);
+    }
+}
+
+TEST_F(RoleTest, DoubleJumpReplacesTheSpeedAndAThirdWaitsForLanding) {
+    CHero* hero = StartedHero();
+    const auto s = ConfigMgr::I()->settingConfig;
+    hero->Jump();
+    EXPECT_TRUE(hero->IsJump());
+    EXPECT_EQ(hero->GetStateId(), StateId::Jump);
+    EXPECT_FLOAT_EQ(hero->VerticalSpeed(), s->jumpHeightOne);
+    EXPECT_EQ(hero->AnimInt("state"), 1);
+    player->Run(3);
+    EXPECT_GT(hero->GetTransform()->GetPosition().y, 0.1f);
+    hero->Jump();
+    EXPECT_FLOAT_EQ(hero->VerticalSpeed(), s->jumpHeightTwo);
+    EXPECT_EQ(hero->AnimInt("state"), 5);
+    EXPECT_EQ(hero->JumpsLeft(), 0);
+    const float before = hero->VerticalSpeed();
+    hero->Jump();
+    EXPECT_EQ(hero->VerticalSpeed(), before);
+
+    // Gravity integrates the speed, the move scales it by 8: the hero comes down again.
+    GameFx::Clear();
+    ASSERT_TRUE(RunUntil([hero] { return !hero->IsJump(); }));
+    EXPECT_EQ(hero->JumpsLeft(), 2);
+    EXPECT_EQ(hero->GetStateId(), StateId::Idle);
+    EXPECT_NEAR(hero->GetTransform()->GetPosition().y, 0.0f, 0.05f);
+    EXPECT_NE(std::find(GameFx::sounds.begin(), GameFx::sounds.end(), 108), GameFx::sounds.end());
+    EXPECT_NE(std::find(GameFx::effects.begin(), GameFx::effects.end(), 3001), GameFx::effects.end());
+}
+
+TEST_F(RoleTest, RunWhileAirborneWaitsForLandingToAnimate) {
+    CHero* hero = StartedHero();
+    hero->Jump();
+    hero->ChangeState(StateId::Run);
+    EXPECT_EQ(hero->GetStateId(), StateId::Run);
+    EXPECT_EQ(hero->AnimInt("state"), 1);  // still the jump
+}
+
+TEST_F(RoleTest, JoystickDragsRunTheHeroAwayFromTheCameraOnlyInStart) {
+    CHero* hero = StartedHero();
+    const engine::Vector3 start = hero->GetTransform()->GetPosition();
+    auto* stick = GameUI::Get<JpyStickUI>();
+    ASSERT_TRUE(stick);
+    stick->PointerDown();
+    EXPECT_TRUE(RoleCtrl::I()->JoystickHeld());
+    stick->Drag({0, 40});
+    EXPECT_EQ(hero->GetStateId(), StateId::Move);
+    player->Run(10);
+    const engine::Vector3 moved = hero->GetTransform()->GetPosition() - start;
+    EXPECT_NEAR(moved.z, ConfigMgr::I()->settingConfig->roleMoveSpeed * 0.2f, 0.3f);
+    EXPECT_NEAR(moved.x, 0.0f, 0.3f);
+    stick->PointerUp();
+    EXPECT_EQ(hero->GetStateId(), StateId::Idle);
+    EXPECT_FALSE(RoleCtrl::I()->JoystickHeld());
+
+    RazudGameCtrl::I()->m_GameState = RazudGameState::Pause;
+    stick->Drag({1, 0});
+    EXPECT_EQ(hero->GetStateId(), StateId::Idle);
+}
+
+TEST_F(RoleTest, GuardWindowDeflectsTheBallAndOtherwiseTheHeroIsHit) {
+    CHero* hero = StartedHero();
+    BallModel* ball = MapCtrl::I()->GetBallModel();
+    ASSERT_TRUE(ball);
+    ball->GetTransform()->SetPosition(hero->GetTransform()->GetPosition() + engine::Vector3{0, 1, 0.5f});
+    std::vector<int> codes;
+    auto record = [&codes](int c) { codes.push_back(c); };
+    GameUI::Get<JpyStickUI>()->ClickAttack();
+    hero->BeAttack(ball, record);
+    EXPECT_EQ(codes, std::vector<int>{0});
+    player->Run(1);
+    EXPECT_EQ(hero->AnimInt("attackState"), 2);  // the strike look after the frame end
+    player->Run(40);  // the guard window and the strike are over
+    EXPECT_EQ(hero->AnimInt("attackState"), 0);
+    MVRModule::GameData()->FinishGameNum = 0;
+    hero->BeAttack(ball, record);
+    EXPECT_EQ(codes.back(), 1);
+    EXPECT_EQ(State(), RazudGameState::Lose);  // no revive offer yet
+}
+
+TEST_F(RoleTest, DeathsDecideTheMatchAndAnnounceTheFinalDuel) {
+    CHero* hero = StartedHero();
+    auto& active = RoleCtrl::I()->m_activeRoles;
+    while (active.size() > 3) {
+        CRole* victim = nullptr;
+        for (auto& r : active)
+            if (r.Get() != hero) victim = r.Get();
+        victim->BeRole(hero);
+        hero->BeatRole(victim->RoleName());
+        victim->ChangeState(StateId::Dead);
+    }
+    CRole* third = nullptr;
+    for (auto& r : active)
+        if (r.Get() != hero) third = r.Get();
+    third->BeRole(hero);
+    EXPECT_EQ(GameUI::Get<JpyStickUI>()->LastTip(), "kill:" + third->RoleName());
+    third->ChangeState(StateId::Dead);
+    EXPECT_EQ(GameUI::Get<JpyStickUI>()->LastTip(), "battle");
+    EXPECT_EQ(State(), RazudGameState::Start);
+    // The hero falling with two roles left loses.
+    hero->ChangeState(StateId::Dead);
+    EXPECT_EQ(State(), RazudGameState::Lose);
+    EXPECT_FALSE(hero->Controller()->IsEnabled());
+}
+
+TEST_F(RoleTest, DeadEnemiesAreRemovedASecondLater) {
+    StartedHero();
+    CRole* enemy = nullptr;
+    for (auto& r : RoleCtrl::I()->m_roles)
+        if (dynamic_cast<CEnemy*>(r.Get())) enemy = r.Get();
+    ASSERT_TRUE(enemy);
+    engine::Ref<CRole> ref(enemy);
+    enemy->ChangeState(StateId::Dead);
+    player->Run(10);
+    EXPECT_TRUE(ref);
+    player->Run(50);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(RoleTest, SpeedBonusAndJumpHooks) {
+    CHero* hero = StartedHero();
+    struct Boost : IJumpHandler {
+        float JumpHand(float height, int) override { return height + 1; }
+    } boost;
+    hero->AddJumpHandler(&boost);
+    hero->AddJumpHandler(&boost);  // listed once
+    hero->Jump();
+    EXPECT_FLOAT_EQ(hero->VerticalSpeed(), ConfigMgr::I()->settingConfig->jumpHeightOne + 1);
+    hero->RemoveJumpHandler(&boost);
+}
+
+// ---- Pick-ups ------------------------------------------------------------------------------
+
+class PickUpTest : public RoleTest {
+protected:
+    void SetUp() override {
+        RoleTest::SetUp();
+        MVRModule::GameData()->FinishGameNum = 5;  // gold and video pick-ups are offered
+    }
+    PropModel* PlacedProp(PropEnum type) {
+        for (auto& p : MapCtrl::I()->Props())
+            if (p && p->CurPropConfig->Type() == type) return p.Get();
+        return nullptr;
+    }
+    void StandOn(CHero* hero, PropModel* prop) {
+        const engine::Vector3 p = prop->GetTransform()->GetPosition();
+        hero->GetTransform()->SetPosition({p.x, 0.5f, p.z});
+    }
+};
+
+TEST_F(PickUpTest, GoldIsPickedByStandingOnItThenComesBack) {
+    CHero* hero = StartedHero();
+    PropModel* gold = PlacedProp(PropEnum::Gold);
+    ASSERT_TRUE(gold);
+    const int goldBefore = MVRModule::GameData()->Gold;
+    StandOn(hero, gold);
+    player->Run(10);
+    EXPECT_TRUE(gold->IsPicking());
+    EXPECT_GT(gold->FillAmount(), 0.0f);
+    ASSERT_TRUE(RunUntil([gold] { return !gold->GetGameObject()->ActiveSelf(); }));
+    EXPECT_EQ(MVRModule::GameData()->Gold, goldBefore + gold->CurPropConfig->cnt);
+    EXPECT_EQ(GameCtrl::I()->m_tempData.GamePickUpGoldNum, gold->CurPropConfig->cnt);
+    hero->GetTransform()->SetPosition({0, 0.5f, 0});
+    ASSERT_TRUE(RunUntil([gold] { return gold->GetGameObject()->ActiveSelf(); }));  // after refTime
+    EXPECT_FALSE(gold->IsPicking());
+}
+
+TEST_F(PickUpTest, LeavingDuringThePickCancelsIt) {
+    CHero* hero = StartedHero();
+    PropModel* gold = PlacedProp(PropEnum::Gold);
+    ASSERT_TRUE(gold);
+    StandOn(hero, gold);
+    player->Run(10);
+    ASSERT_TRUE(gold->IsPicking());
+    hero->GetTransform()->SetPosition(gold->GetTransform()->GetPosition() + engine::Vector3{5, 0.5f, 0});
+    player->Run(3);
+    EXPECT_FALSE(gold->IsPicking());
+    EXPECT_EQ(gold->FillAmount(), 0.0f);
+    player->Run(100);
+    EXPECT_TRUE(gold->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(PickUpTest, VideoPickUpGivesInvincibilityAndIsGoneAfterwards) {
+    CHero* hero = StartedHero();
+    PropModel* video = PlacedProp(PropEnum::Video);
+    ASSERT_TRUE(video);
+    EXPECT_EQ(static_cast<InvincibilityPropModel*>(video)->TimeText(), "30s");
+    engine::Ref<PropModel> ref(video);
+    StandOn(hero, video);
+    ASSERT_TRUE(RunUntil([] { return PlayerConst::wudi; }));
+    EXPECT_EQ(GameCtrl::I()->m_tempData.TriggerInvincibleProgNum, 1);
+}
+
+TEST_F(PickUpTest, TouchingOutsideStartDoesNothingAndFewFinishedMatchesPlaceNoGold) {
+    CHero* hero = StartedHero();
+    PropModel* gold = PlacedProp(PropEnum::Gold);
+    ASSERT_TRUE(gold);
+    RazudGameCtrl::I()->m_GameState = RazudGameState::WaitStart;
+    gold->CollisionEnter([](int, bool) {});
+    EXPECT_FALSE(gold->IsPicking());
+    (void)hero;
+
+    OnlineDataConfig::I()->onlinePickUpGold = 0;
+    RazudGameCtrl::I()->ChangeGameState(RazudGameState::Lose, 0);
+    GameUI::Get<GameOverUI>()->ClickClose();
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter && MapCtrl::I()->HasMap(); }));
+    player->Run(3);
+    EXPECT_EQ(PlacedProp(PropEnum::Gold), nullptr);
+}
+
+} // namespace
+} // namespace matchtest
