@@ -16,6 +16,10 @@ void ReportManager::StartMineGame() {
     CLog::ReportLog("StartMineGame");
 }
 
+void ReportManager::ReportRecord(const std::string& name, const std::string& fields) {
+    CLog::ReportLog(name + " " + fields);
+}
+
 void ReportManager::ReportGMLogOpen() { CLog::ReportLog("ReportGMLogOpen"); }
 
 void ReportManager::Reportclient_error(int code, const std::string& message) {

@@ -22,6 +22,10 @@ void SDKToolManager::AppGameStart_Override() {
 // No platform side answers yet, so logging is never allowed by it.
 bool SDKToolManager::IsSupportLogStatic() { return false; }
 
+void SDKToolManager::PhoneShake(int milliseconds, int level) {
+    GameFramework::CLog::ReportLog("PhoneShake " + std::to_string(milliseconds) + " " + std::to_string(level));
+}
+
 void SDKToolManager::ShowToast(const std::string& message) {
     if (AppSetting::IsIgnoreSDK) return;
     CLog::SDKLog("ShowToast " + message);
@@ -55,6 +59,32 @@ std::string SDKToolManager::GetGameNewCDNDomainByTeam(GameFramework::TeamType te
                             "/" + AppSetting::GetMineGameName() + "/" + AppSetting::PlatformName;
     CLog::SDKLog("GetGameNewCDNDomainByTeam " + url);
     return url;
+}
+
+void SDKToolManager::PreloadEffect(const std::string& paths) {
+    if (AppSetting::IsIgnoreSDK) return;
+    CLog::SDKLog("PreloadEffect " + paths);
+    m_soundPool.Preload(paths);
+}
+
+int SDKToolManager::PlayEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+    if (AppSetting::IsIgnoreSDK) return 0;
+    return m_soundPool.Play(path, loop, pitch, pan, gain);
+}
+
+void SDKToolManager::StopEffect(int soundId) {
+    if (AppSetting::IsIgnoreSDK) return;
+    m_soundPool.Stop(soundId);
+}
+
+void SDKToolManager::SetEffectsVolume(float volume) {
+    if (AppSetting::IsIgnoreSDK) return;
+    m_soundPool.SetVolume(volume);
+}
+
+void SDKToolManager::End() {
+    if (AppSetting::IsIgnoreSDK) return;
+    m_soundPool.End();
 }
 
 } // namespace Sdk

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/GPAssetPackType.h"
 #include "framework/kernel/TeamType.h"
+#include "sdk/NativeSoundPool.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,8 @@ public:
     void AppGameStart_Override();
     static bool IsSupportLogStatic();
     void ShowToast(const std::string& message);
+    /// A phone vibration of `milliseconds` at `level` (0-100); logged on the report tag.
+    void PhoneShake(int milliseconds, int level);
     bool IsGameHomeOwnEngine() const;
     /// Days since the app's first launch as the platform counts them; 0 with no platform side.
     int GetDaysByFirstLaunch() const;
@@ -38,6 +41,20 @@ public:
     std::int64_t GetServerTimeByServerTimeZone() const;
     /// Server time for time zone zero in milliseconds; 0 with no platform side.
     std::int64_t GetServerTimeStaticZeroZone() const;
+
+    // Native sound-effect pool (nothing happens and 0 is answered with the SDK layer off)
+    /// Hands the pool its files: paths each followed by ",".
+    void PreloadEffect(const std::string& paths);
+    /// Plays one file of the pool; the sound id, 0 when nothing plays.
+    int PlayEffect(const std::string& path, bool loop, float pitch, float pan, float gain);
+    void StopEffect(int soundId);
+    void SetEffectsVolume(float volume);
+    /// Ends the pool.
+    void End();
+    NativeSoundPool& SoundPool() { return m_soundPool; }
+
+private:
+    NativeSoundPool m_soundPool;
 };
 
 } // namespace Sdk

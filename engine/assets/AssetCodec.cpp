@@ -5,6 +5,7 @@
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/JsonDepth.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
@@ -311,6 +312,10 @@ AssetCodec::Decoded AssetCodec::Decode(AssetKind kind, const std::string& name, 
     json j = json::parse(payload.begin(), payload.end(), nullptr, false);
     if (j.is_discarded()) {
         out.error = "the payload is not valid JSON";
+        return out;
+    }
+    if (!JsonDepthWithin(j)) {
+        out.error = "the payload nests deeper than " + std::to_string(MaxJsonDepth) + " levels";
         return out;
     }
     try {

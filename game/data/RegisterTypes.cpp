@@ -1,11 +1,21 @@
 #include "game/data/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/data/DataManagerBase.h"
+#include "framework/data/ModelRegister.h"
+#include "game/data/GameDefine.h"
+#include "game/data/MVRGameDataManage.h"
+#include "game/data/MVRLoaclDataManager.h"
 
 namespace Proj_ylm {
 
 void RegisterDataTypes() {
-    [[maybe_unused]] auto& r = engine::TypeRegistry::Instance();
+    auto& r = engine::TypeRegistry::Instance();
+    // Saved data, made by the data-manager pool when the game boots
+    r.Register<MVRLoaclDataManager>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
+        GameDefine::MineGameName, false);
+    r.Register<MVRGameDataManage>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
+        GameDefine::MineGameName, false);
 }
 
 } // namespace Proj_ylm

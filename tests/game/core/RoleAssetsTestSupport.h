@@ -107,6 +107,9 @@ protected:
         }
         return done();
     }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
     void Step() {
         if (auto* res = GameFramework::GameFrameEntry::HaveModule<GameFramework::ResourcesModule>())
             if (res->isInit) res->Update(1.0f / 60.0f, 1.0f / 60.0f);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/resources/IResCallBackInfo.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Proj_ylm {
+
+/// The game's template loads: an object template by path (under the classic back end's
+/// template folder), answered on the main thread with the load result, or null when the path
+/// did not load. The loader can be replaced (tools and tests load from memory).
+class GameAssets {
+public:
+    using Result = std::shared_ptr<GameFramework::IResCallBackInfo>;
+    using Callback = std::function<void(Result)>;
+    using Loader = std::function<void(const std::string& path, Callback done)>;
+
+    static void LoadTemplate(const std::string& path, Callback done);
+    /// Installs a loader; an empty one restores the resource module's.
+    static void SetLoader(Loader loader);
+
+private:
+    static inline Loader s_loader;
+};
+
+} // namespace Proj_ylm

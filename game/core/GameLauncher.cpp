@@ -1,0 +1,31 @@
+#include "game/core/GameLauncher.h"
+
+#include "framework/kernel/CLog.h"
+#include "game/core/MatchHooks.h"
+#include "game/core/RazudGameCtrl.h"
+#include "game/data/IapController.h"
+#include "game/data/MVRGameDataManage.h"
+#include "game/data/MVRLoaclDataManager.h"
+#include "game/data/MVRModule.h"
+#include "game/screens/GameUI.h"
+#include "game/screens/GuideSoloUI.h"
+#include "game/screens/HallUI.h"
+
+namespace Proj_ylm {
+
+void GameLauncher::StartGame() {
+    GameFramework::CLog::Log("显示主UI");
+    IapController::I()->InitIap(true, true);
+    MVRLoaclDataManager* local = MVRModule::LocalData();
+    if (local->GetBoolSaved(BoolSaved::IsSelectDifficulty)) {
+        GameUI::OpenUI<HallUI>();
+    } else {
+        local->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+        MVRModule::GameData()->IsFirstEnterGame = true;
+        GameUI::OpenUI<GuideSoloUI>(GameFramework::ObjectArray{GameMode::Teaching});
+    }
+    if (MatchHooks::CameraInitialize) MatchHooks::CameraInitialize();
+    RazudGameCtrl::I()->OnEnter();
+}
+
+} // namespace Proj_ylm

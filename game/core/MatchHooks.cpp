@@ -1,0 +1,15 @@
+#include "game/core/MatchHooks.h"
+
+namespace Proj_ylm {
+
+void MatchHooks::Reset() {
+    LoadAnimator = {};
+    LoadRoleTemplate = {};
+    CameraInitialize = {};
+    ChangeCameraToPlayer = {};
+    ChangeCameraToMenu = {};
+    OrbitYaw = {};
+    MainCameraFarClip = {};
+}
+
+} // namespace Proj_ylm

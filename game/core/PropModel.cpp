@@ -1,0 +1,162 @@
+#include "game/core/PropModel.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/TimeModule.h"
+#include "game/core/CHero.h"
+#include "game/core/GameFx.h"
+#include "game/core/InvincibilityPropModel.h"
+#include "game/core/RazudGameCtrl.h"
+#include "game/core/RoleCtrl.h"
+#include "game/data/GameCtrl.h"
+#include "game/data/GameDefine.h"
+#include "game/data/MVRGameDataManage.h"
+#include "game/data/MVRModule.h"
+#include "game/data/OnlineDataConfig.h"
+#include "game/screens/ModelVideoBtn.h"
+
+namespace Proj_ylm {
+
+using GameFramework::EventHandler;
+using GameFramework::MsgDispatcher;
+
+namespace {
+EventHandler StateHandler(PropModel* self, std::function<void(const GameFramework::ObjectArray*)> fn) {
+    return EventHandler::From(self, "PropModel.OnGameState", std::move(fn));
+}
+} // namespace
+
+void PropModel::Awake() {
+    if (engine::Transform* t = GetTransform()->Find(disObjPath)) _disObj = t->GetGameObject();
+    if (engine::Transform* t = GetTransform()->Find(commonObjPath)) _commonObj = t->GetGameObject();
+    if (m_leaveDistance <= 0) {
+        auto* box = GetGameObject()->GetComponent<engine::BoxCollider>();
+        m_leaveDistance = box ? box->GetSize().x + box->GetSize().z : 1.5f;
+    }
+    _videoBtn = GetGameObject()->GetComponent<ModelVideoBtn>();
+    if (ModelVideoBtn* btn = _videoBtn.Get()) {
+        engine::Ref<PropModel> self(this);
+        btn->AddVideoPlayCallBack([self](bool ok) {
+            if (PropModel* p = self.Get()) p->OnVideoResult(ok);
+        });
+    }
+    MsgDispatcher::AddEventListener("RazudGameState", StateHandler(this, [this](const GameFramework::ObjectArray* a) { OnGameState(a); }));
+    _listening = true;
+}
+
+void PropModel::OnEnable() { Reset(); }
+
+void PropModel::OnDestroy() {
+    RemoveTimers();
+    if (_listening) MsgDispatcher::RemoveEventListener("RazudGameState", StateHandler(this, {}));
+    _listening = false;
+}
+
+void PropModel::Update() {
+    if (CurPropConfig && CurPropConfig->Type() == PropEnum::Gold)
+        GetTransform()->SetLocalRotation(GetTransform()->GetLocalRotation() * engine::Quaternion::Euler(0, 1, 0));
+}
+
+void PropModel::OnGameState(const GameFramework::ObjectArray* args) {
+    if (!args || args->empty()) return;
+    if (const auto* s = (*args)[0].As<RazudGameState>(); s && *s > RazudGameState::Start) Reset();
+}
+
+void PropModel::Init(std::shared_ptr<PropConfig> cfg) {
+    CurPropConfig = std::move(cfg);
+    _refreshTime = CurPropConfig->Type() == PropEnum::Video ? static_cast<float>(OnlineDataConfig::I()->onlineInvincibleCD)
+                                                            : CurPropConfig->refTime;
+}
+
+void PropModel::CollisionEnter(PickCallback callback) {
+    if (RazudGameCtrl::I()->m_GameState != RazudGameState::Start || _isPicking || !CurPropConfig) return;
+    if (CurPropConfig->id == 2) GameCtrl::I()->m_tempData.TriggerInvincibleProgNum += 1;
+    _isPicking = true;
+    _pickCallback = std::move(callback);
+    if (CurPropConfig->pickTime <= 0) {
+        PickUp();
+        return;
+    }
+    if (_disObj) _disObj->SetActive(false);
+    if (_commonObj) _commonObj->SetActive(true);
+    engine::Ref<PropModel> self(this);
+    const float pickTime = CurPropConfig->pickTime;
+    _pickTimerId = MVRModule::Time()->AddFrameTimer(
+        pickTime, true,
+        [self] {
+            if (PropModel* p = self.Get()) p->PickUp();
+        },
+        [self, pickTime](float elapsed) {
+            if (PropModel* p = self.Get()) p->_fillAmount = elapsed / pickTime;
+        });
+}
+
+void PropModel::CollisionExit() {
+    Reset();
+}
+
+void PropModel::PickUp() {
+    if (_pickTimerId != -1) MVRModule::Time()->RemoveFrameTimer(_pickTimerId);
+    _pickTimerId = -1;
+    if (!CurPropConfig) return;
+    if (CurPropConfig->Type() == PropEnum::Video) {
+        if (ModelVideoBtn* btn = _videoBtn.Get()) btn->ClickVideoBtn();
+    } else if (CurPropConfig->Type() == PropEnum::Gold) {
+        const int cnt = CurPropConfig->cnt;
+        GameFx::PlaySound(166);
+        if (_pickCallback) _pickCallback(static_cast<int>(PropEnum::Gold), true);
+        MVRModule::GameData()->SetGold(cnt, GoodType::Game, "gold3");
+        if (CHero* hero = RoleCtrl::I()->Player()) hero->ShowGoldSceneUI(GameDefine::GoldID, cnt);
+        GameCtrl::I()->m_tempData.GamePickUpGoldNum += cnt;
+    }
+}
+
+void PropModel::OnVideoResult(bool success) {
+    if (success && _pickCallback) _pickCallback(static_cast<int>(PropEnum::Video), true);
+}
+
+void PropModel::PickPropComplete() {
+    if (_refreshTime == -1) {
+        RemoveTimers();
+        engine::Object::Destroy(GetGameObject());
+        return;
+    }
+    GetGameObject()->SetActive(false);
+    engine::Ref<PropModel> self(this);
+    _refreshTimerId = MVRModule::Time()->AddFrameTimer(_refreshTime, true, [self] {
+        if (PropModel* p = self.Get()) p->Reappear();
+    });
+}
+
+void PropModel::Reappear() {
+    _refreshTimerId = -1;
+    _isPicking = false;
+    GetGameObject()->SetActive(true);
+}
+
+void PropModel::Reset() {
+    _isPicking = false;
+    _fillAmount = 0;
+    if (_disObj) _disObj->SetActive(true);
+    if (_commonObj) _commonObj->SetActive(false);
+    if (_pickTimerId != -1) MVRModule::Time()->RemoveFrameTimer(_pickTimerId);
+    _pickTimerId = -1;
+    // A hidden pick-up keeps its respawn timer: only a reappearance ends it.
+    if (GetGameObject()->ActiveSelf()) {
+        if (_refreshTimerId != -1) MVRModule::Time()->RemoveFrameTimer(_refreshTimerId);
+        _refreshTimerId = -1;
+    }
+}
+
+void PropModel::RemoveTimers() {
+    if (_pickTimerId != -1) MVRModule::Time()->RemoveFrameTimer(_pickTimerId);
+    if (_refreshTimerId != -1) MVRModule::Time()->RemoveFrameTimer(_refreshTimerId);
+    _pickTimerId = _refreshTimerId = -1;
+}
+
+void InvincibilityPropModel::Init(std::shared_ptr<PropConfig> cfg) {
+    PropModel::Init(std::move(cfg));
+    _timeTxt = std::to_string(OnlineDataConfig::I()->onlineInvincibleTime) + "s";
+}
+
+} // namespace Proj_ylm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/support/Singleton.h"
+
+#include <map>
+
+namespace Proj_ylm {
+
+/// Kinds of equipped items.
+enum class ShopItemType : int { Exterio = 1, Arms = 2, Skill = 3, BallEffects = 4 };
+
+/// The equipped items of the player.
+class ChangeSkinCtr : public Singleton<ChangeSkinCtr> {
+public:
+    /// The equipped id of `kind`; 0 for other kinds.
+    int GetNowUseId(ShopItemType kind) const {
+        auto it = m_equipped.find(kind);
+        return it == m_equipped.end() ? 0 : it->second;
+    }
+    void SetNowUseId(ShopItemType kind, int id) { m_equipped[kind] = id; }
+
+private:
+    std::map<ShopItemType, int> m_equipped{
+        {ShopItemType::Exterio, 1}, {ShopItemType::Arms, 1}, {ShopItemType::Skill, 1}, {ShopItemType::BallEffects, 1}};
+};
+
+} // namespace Proj_ylm

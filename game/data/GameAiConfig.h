@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/data/BaseConfig.h"
+#include "framework/data/ConfigFields.h"
+
+#include <string>
+#include <vector>
+
+namespace Proj_ylm {
+
+struct GameAiConfig : GameFramework::BaseConfig {
+    int id = 0;
+    std::vector<int> param;         ///< enemy quality bands
+    std::vector<float> ballAtt;     ///< ball start speed, acceleration, maximum speed
+    std::vector<float> aiToPlayer;  ///< the four player-pressure values
+    GameFramework::ConfigKey UniqueID() const override { return id; }
+};
+GF_CONFIG_FIELDS(GameAiConfig, id, param, ballAtt, aiToPlayer)
+
+} // namespace Proj_ylm

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/kernel/IControl.h"
+#include "game/data/GameTempData.h"
+
+namespace Proj_ylm {
+
+/// Meta controller holding the counters of the match in progress.
+class GameCtrl : public GameFramework::ControlBase<GameCtrl> {
+public:
+    void OnInit() override {}
+    void Updata(float, float) override {}
+    void OnDispose() override {}
+
+    GameTempData m_tempData;
+};
+
+} // namespace Proj_ylm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/data/GameState.h"
+#include "game/data/LevelStruct.h"
+
+#include <optional>
+#include <string>
+
+namespace Proj_ylm {
+
+/// The game's report calls, handed to the SDK layer's reporting.
+class MVRADHelper {
+public:
+    /// The match-start record (sent for GameState::Start only).
+    static void ReportGameLevel(GameState state, int levelId, int skinId, int skillId, int number, const std::string& weapon,
+                                const std::string& ballEffect, const std::string& map, const std::string& aiGroup,
+                                const std::string& text, int n1, int n2, int n3);
+    /// The match-end record (sent for Victory or Fail only).
+    static void ReportGameLevel_WinOrFail(GameState state, const LevelStruct& level);
+    static void IPhoneShake(int time, int level);
+
+    /// The last records sent, for the debug tools and tests.
+    static inline std::string lastStartRecord;
+    static inline std::optional<LevelStruct> lastEndRecord;
+    static inline GameState lastEndState = GameState::None;
+};
+
+} // namespace Proj_ylm

@@ -1,0 +1,48 @@
+#include "game/data/MVRModule.h"
+
+#include "framework/data/DataManagerPool.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/TimeModule.h"
+#include "game/core/GameLauncher.h"
+#include "game/data/ConfigMgr.h"
+#include "game/data/MVRGameDataManage.h"
+#include "game/data/MVRLoaclDataManager.h"
+#include "game/data/OnlineDataConfig.h"
+
+namespace Proj_ylm {
+
+namespace {
+
+template <class T>
+T* ModelOf() {
+    auto* pool = GameFramework::DataManagerPool::Instance();
+    if (!pool->HasRegistry()) pool->OnInit();
+    for (auto* model : pool->Models())
+        if (auto* m = dynamic_cast<T*>(model)) return m;
+    return pool->AddModel(std::make_shared<T>()).get();
+}
+
+constexpr int kAllSteps = (1 << static_cast<int>(StartStep::Config)) | (1 << static_cast<int>(StartStep::Data)) |
+                          (1 << static_cast<int>(StartStep::AssetBundle));
+
+} // namespace
+
+MVRGameDataManage* MVRModule::GameData() { return ModelOf<MVRGameDataManage>(); }
+MVRLoaclDataManager* MVRModule::LocalData() { return ModelOf<MVRLoaclDataManager>(); }
+ConfigMgr* MVRModule::Config() { return ConfigMgr::I(); }
+OnlineDataConfig* MVRModule::OnlineData() { return OnlineDataConfig::I(); }
+GameFramework::TimeModule* MVRModule::Time() { return GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>(); }
+
+void MVRModule::EneterGame(StartStep step) {
+    s_steps |= 1 << static_cast<int>(step);
+    if (s_started || (s_steps & kAllSteps) != kAllSteps) return;
+    s_started = true;
+    GameLauncher::I()->StartGame();
+}
+
+void MVRModule::ResetStartGate() {
+    s_steps = 0;
+    s_started = false;
+}
+
+} // namespace Proj_ylm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+#include <functional>
+#include <vector>
+
+namespace Proj_ylm {
+
+/// The rewarded-video button of a pick-up. Until the ads layer plays videos, a video ends at
+/// once with the result of `videoResult`.
+class ModelVideoBtn : public engine::Behaviour {
+    ENGINE_TYPE("Proj_ylm.ModelVideoBtn")
+
+public:
+    /// Starts the video flow unless a video was started less than 5 seconds ago.
+    void ClickVideoBtn();
+    void AddVideoPlayCallBack(std::function<void(bool)> callback) { m_callbacks.push_back(std::move(callback)); }
+
+    /// Result of the stand-in video.
+    static inline bool videoResult = true;
+    /// Real time of the last video start, seconds; negative before the first.
+    static inline double lastPlayTime = -100.0;
+
+private:
+    std::vector<std::function<void(bool)>> m_callbacks;
+};
+
+} // namespace Proj_ylm

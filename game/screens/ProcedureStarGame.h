@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/kernel/ProcedureBase.h"
+
+namespace Proj_ylm {
+
+/// The game proper: listens for "ReadyExitGame" and keeps a 30 s loop timer while it runs.
+class ProcedureStarGame : public GameFramework::ProcedureBase {
+    ENGINE_TYPE("Proj_ylm.ProcedureStarGame")
+
+protected:
+    void OnEnter(ProcedureOwner* procedureOwner) override;
+    void OnLeave(ProcedureOwner* procedureOwner, bool isShutdown) override;
+
+private:
+    int m_loopTimer = -1;
+};
+
+} // namespace Proj_ylm

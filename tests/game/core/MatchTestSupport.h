@@ -1,0 +1,282 @@
+#pragma once
+// A headless match: a player on a fixed 0.02 s step, the time module and the match controller
+// ticked every frame, the shipped tables in the configuration manager and the shipped templates
+// loaded from assets/bundles (answered on the next frame, as a bundle load would be).
+
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/RegisterTypes.h"
+#include "engine/log/Debug.h"
+#include "framework/data/AppSetting.h"
+#include "framework/resources/ConfigRead.h"
+#include "framework/data/DataManagerPool.h"
+#include "framework/data/GamePath.h"
+#include "framework/data/RandomHelper.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "framework/startup/RegisterTypes.h"
+#include "framework/kernel/TimeModule.h"
+#include "game/core/CHero.h"
+#include "game/core/GameAssets.h"
+#include "game/core/GameFx.h"
+#include "game/core/GameLauncher.h"
+#include "game/core/GameTypes.h"
+#include "game/core/MapCtrl.h"
+#include "game/core/MatchHooks.h"
+#include "game/core/PlayerConst.h"
+#include "game/core/RazudGameCtrl.h"
+#include "game/core/RoleCtrl.h"
+#include "game/data/ChangeSkinCtr.h"
+#include "game/data/ConfigMgr.h"
+#include "game/data/GameCtrl.h"
+#include "game/data/GameDefine.h"
+#include "game/data/GameOverTipLogicCtr.h"
+#include "game/data/KillMoveGoldCtr.h"
+#include "game/data/MVRADHelper.h"
+#include "game/data/MVRGameDataManage.h"
+#include "game/data/MVRLoaclDataManager.h"
+#include "game/data/MVRModule.h"
+#include "game/data/OnlineDataConfig.h"
+#include "game/screens/GameOverUI.h"
+#include "game/screens/GameUI.h"
+#include "game/screens/GuideSoloUI.h"
+#include "game/screens/HallUI.h"
+#include "game/screens/ModelVideoBtn.h"
+#include "game/screens/ReviveUI.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace matchtest {
+
+namespace fs = std::filesystem;
+using namespace Proj_ylm;
+
+inline const fs::path kAssets = GF_GAME_ASSETS_DIR;
+
+inline std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/// A loaded template as the game's load callbacks see it.
+class TemplateResult : public GameFramework::IResCallBackInfo {
+public:
+    explicit TemplateResult(std::unique_ptr<engine::GameObjectTemplate> tpl) : m_tpl(std::move(tpl)) {}
+    engine::Object* mainObject() override { return m_tpl.get(); }
+    engine::GameObject* Instantiate(bool active) override {
+        engine::GameObject* go = m_tpl->Instantiate();
+        if (go && !active) go->SetActive(false);
+        return go;
+    }
+    const GameFramework::ObjectArray& GetArgs() const override { return m_args; }
+
+private:
+    std::unique_ptr<engine::GameObjectTemplate> m_tpl;
+    GameFramework::ObjectArray m_args;
+};
+
+/// Template files of assets/bundles/prefabs by load path; `failing` paths answer null.
+struct TemplateShelf {
+    std::set<std::string> failing;
+    std::vector<std::string> requests;
+    /// Overrides by path (template JSON text).
+    std::map<std::string, std::string> replaced;
+
+    static std::string Lower(std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    }
+    GameAssets::Result Load(const std::string& path) {
+        requests.push_back(path);
+        if (failing.count(path)) return nullptr;
+        std::string text;
+        if (auto it = replaced.find(path); it != replaced.end()) {
+            text = it->second;
+        } else {
+            const std::string lower = Lower(path);
+            const std::string last = lower.substr(lower.rfind('/') + 1);
+            const fs::path file = kAssets / "bundles/prefabs" / (lower + ".prefab") / (last + ".prefab.json");
+            if (!fs::exists(file)) return nullptr;
+            text = ReadText(file);
+        }
+        auto tpl = engine::GameObjectTemplate::FromJson(path, text);
+        if (!tpl) return nullptr;
+        return std::make_shared<TemplateResult>(std::move(tpl));
+    }
+};
+
+/// Fills the configuration manager from the shipped table texts (wrapper form).
+inline void LoadShippedTables() {
+    using GameFramework::ConfigRead;
+    using GameFramework::ConfigTextForm;
+    auto* cfg = ConfigMgr::I();
+    auto fill = [](auto& table, auto tag) {
+        using Row = typename decltype(tag)::type;
+        table.clear();
+        const std::string text = ReadText(kAssets / "config" / (std::string(ConfigRead::TableName<Row>()) + ".json"));
+        for (auto& row : ConfigRead::RowsFromText<Row>(text, ConfigTextForm::Wrapper)) table.emplace(row->UniqueID().AsInt(), row);
+    };
+    ConfigMgr::Table<SettingConfig> settings;
+    fill(settings, std::type_identity<SettingConfig>{});
+    cfg->settingConfig = settings.begin()->second;
+    fill(cfg->levels, std::type_identity<LevelConfig>{});
+    fill(cfg->maps, std::type_identity<MapConfig>{});
+    fill(cfg->balls, std::type_identity<BallConfig>{});
+    fill(cfg->props, std::type_identity<PropConfig>{});
+    fill(cfg->gameAis, std::type_identity<GameAiConfig>{});
+    fill(cfg->enemies, std::type_identity<EnemyConfig>{});
+    fill(cfg->skills, std::type_identity<SkillConfig>{});
+    fill(cfg->weapons, std::type_identity<WeaponConfig>{});
+    fill(cfg->roles, std::type_identity<RoleConfig>{});
+    fill(cfg->aiNames, std::type_identity<AINameConfig>{});
+}
+
+/// Every process-wide piece of the match back to a fresh launch.
+inline void ResetGame() {
+    GameFramework::MsgDispatcher::ClearEvent();
+    RazudGameCtrl::I()->ResetState();
+    MapCtrl::I()->ResetState();
+    RoleCtrl::I()->ResetState();
+    GameCtrl::I()->m_tempData = {};
+    MVRModule::ResetStartGate();
+    MatchHooks::Reset();
+    GameAssets::SetLoader({});
+    GameFx::Clear();
+    ChangeSkinCtr::Release();
+    OnlineDataConfig::Release();
+    OnlineDataConfig::remoteValues.clear();
+    OnlineDataConfig::abDefaults.clear();
+    GameOverTipLogicCtr::Release();
+    KillMoveGoldCtr::Release();
+    ConfigMgr::Release();
+    MVRADHelper::lastStartRecord.clear();
+    MVRADHelper::lastEndRecord.reset();
+    MVRADHelper::lastEndState = GameState::None;
+    PlayerConst::wudi = false;
+    ReviveUI::acceptRevive = true;
+    ModelVideoBtn::lastPlayTime = -100.0;
+    ModelVideoBtn::videoResult = true;
+}
+
+/// Records the "RazudGameState" broadcasts.
+struct StateJournal {
+    std::vector<RazudGameState> states;
+    void Listen() {
+        GameFramework::MsgDispatcher::AddEventListener(
+            "RazudGameState", GameFramework::EventHandler::From(this, "journal", [this](const GameFramework::ObjectArray* a) {
+                if (a && !a->empty())
+                    if (auto* s = (*a)[0].As<RazudGameState>()) states.push_back(*s);
+            }));
+    }
+    int Count(RazudGameState s) const { return static_cast<int>(std::count(states.begin(), states.end(), s)); }
+};
+
+/// Collects framework log lines (errors included).
+struct LogLines {
+    std::vector<std::string> lines;
+    int id = 0;
+    LogLines() {
+        engine::Debug::SetEcho(false);
+        id = engine::Debug::AddListener([this](const std::string& t, engine::LogType) { lines.push_back(t); }, false);
+    }
+    ~LogLines() {
+        engine::Debug::RemoveListener(id);
+        engine::Debug::SetEcho(true);
+    }
+    bool Has(const std::string& fragment) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+    }
+};
+
+/// The match on a headless player.
+class MatchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::RegisterEngineTypes();
+        GameFramework::RegisterFrameworkTypes();
+        RegisterGameTypes();
+    }
+
+    void SetUp() override {
+        fs::remove_all(m_temp);
+        fs::create_directories(m_temp);
+        StartPlayer();
+    }
+    void TearDown() override {
+        StopPlayer();
+        fs::remove_all(m_temp);
+    }
+
+    void StartPlayer() {
+        ResetGame();
+        GameFramework::AppSetting::MineGameName = GameDefine::MineGameName;
+        GameFramework::DataManagerPool::Instance()->Reset();
+        GameFramework::GamePath::Reset();
+        player = std::make_unique<engine::Player>(
+            engine::PlayerSettings{.frameSeconds = 0.02f, .dataPath = (m_temp / "data").string(), .persistentDataPath = (m_temp / "save").string()});
+        GameFramework::RandomHelper::SetSeed(7);
+        time = GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>();
+        time->Init({});
+        m_hook = player->AddFrameHook(engine::FramePhase::Input, [this] {
+            time->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+            RazudGameCtrl::I()->Updata(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+        });
+        LoadShippedTables();
+        OnlineDataConfig::I()->OnInit();
+        GameFramework::DataManagerPool::Instance()->OnInit();
+        GameAssets::SetLoader([this](const std::string& path, GameAssets::Callback done) {
+            auto res = shelf.Load(path);
+            player->Post([done, res] { done(res); });
+        });
+        RazudGameCtrl::I()->OnInit();
+        RoleCtrl::I()->OnInit();
+        journal.Listen();
+    }
+    void StopPlayer() {
+        MapCtrl::I()->OnDispose();
+        GameFramework::DataManagerPool::Instance()->Reset();
+        GameFramework::GameFrameEntry::ShutdownModule<GameFramework::TimeModule>();
+        ResetGame();
+        player.reset();
+        GameFramework::GamePath::Reset();
+    }
+
+    /// Runs frames until `done` or 600 frames.
+    bool RunUntil(const std::function<bool()>& done) { return player->RunUntil(done, 600); }
+    RazudGameState State() const { return RazudGameCtrl::I()->m_GameState; }
+
+    /// Boot to the hall: start gate, preload, map load, Enter.
+    void BootToHall(bool firstLaunch = false) {
+        if (!firstLaunch) MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+        GameLauncher::I()->StartGame();
+        ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
+    }
+    /// From the hall to Start through the match-making screen.
+    void StartBrawl() {
+        RazudGameCtrl::I()->Init(GameMode::Brawl);
+        ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; })) << static_cast<int>(State());
+    }
+
+    fs::path m_temp = fs::temp_directory_path() / ("gf-match-" + std::to_string(::getpid()) + "-" +
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<engine::Player> player;
+    GameFramework::TimeModule* time = nullptr;
+    TemplateShelf shelf;
+    StateJournal journal;
+    int m_hook = 0;
+};
+
+} // namespace matchtest

@@ -1,0 +1,131 @@
+// The game's data services: the local save across a restart, bad save files, the configuration
+// lookups with their error texts, the random picks and the online parameters.
+#include "tests/game/core/MatchTestSupport.h"
+
+#include "framework/data/DataCipher.h"
+
+namespace matchtest {
+namespace {
+
+using GameFramework::DataManagerPool;
+
+TEST_F(MatchTest, PlayCountAndFirstLaunchFlagSurviveARestart) {
+    BootToHall(true);
+    StartBrawl();
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::PlayCount), 1);
+    DataManagerPool::Instance()->SaveData();
+
+    // The next run of the program: a new player and pool over the same save folder.
+    StopPlayer();
+    StartPlayer();
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::PlayCount), 1);
+    EXPECT_TRUE(MVRModule::LocalData()->GetBoolSaved(BoolSaved::IsSelectDifficulty));
+    EXPECT_EQ(RazudGameCtrl::I()->m_playCount, 1);
+}
+
+TEST_F(MatchTest, AnUnreadableSaveIsKeptAsideAndTheSlotsStartEmpty) {
+    MVRModule::LocalData()->SetIntSaved(IntSaved::PlayCount, 9);
+    DataManagerPool::Instance()->SaveData();
+    const std::string path = GameFramework::DataCipher::DataFilePath("MVRLoaclDataManager", false);
+    ASSERT_TRUE(fs::exists(path));
+    // A file that deciphers to something that is not the save's JSON.
+    GameFramework::DataCipher::SaveDataFile("MVRLoaclDataManager", "{\"ints\": {\"25\": \"many\"}}", false);
+    StopPlayer();
+    LogLines log;
+    StartPlayer();
+    EXPECT_TRUE(log.Has("本地存档解析失败"));
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::PlayCount), 0);
+    bool keptAside = false;
+    for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+        keptAside |= e.path().string().find(".corrupt") != std::string::npos;
+    EXPECT_TRUE(keptAside);
+}
+
+TEST_F(MatchTest, CameraSpeedsComeFromTheSettingsOnAFreshSave) {
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::HorCameraSpeed), ConfigMgr::I()->settingConfig->HorCameraSpeedDefault);
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::VerCameraSpeed), ConfigMgr::I()->settingConfig->VerCameraSpeedDefault);
+}
+
+TEST_F(MatchTest, LookupsThatMissLogTheirTextAndAnswerNull) {
+    LogLines log;
+    auto* cfg = ConfigMgr::I();
+    struct Case {
+        std::function<bool()> missing;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[&] { return !cfg->GetSkillcfg(99); }, "Skill配置表没有对应id99"},
+        {[&] { return !cfg->GetRolecfg(99); }, "Role配置表没有对应id99"},
+        {[&] { return !cfg->GetEnemycfg(99); }, "Enemy配置表没有对应id99"},
+        {[&] { return !cfg->GetEnemycfg(std::string("abc")); }, "Enemy配置表没有对应idabc"},
+        {[&] { return !cfg->GetGameAiConfigById(99); }, "GameAI配置表没有对应id99"},
+        {[&] { return !cfg->GetWeaponcfg(99); }, "Weapon配置表没有对应id99"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.missing()) << c.text;
+        EXPECT_TRUE(log.Has(c.text)) << c.text;
+    }
+    EXPECT_FALSE(cfg->GetLevelConfigById(99));
+    EXPECT_FALSE(cfg->GetMapCfgById(99));
+    EXPECT_TRUE(cfg->GetEnemycfg(std::string("101")));
+}
+
+TEST_F(MatchTest, EnemyLineupDrawsOneRowPerQualityBand) {
+    LogLines log;
+    auto* cfg = ConfigMgr::I();
+    cfg->GererateEnemyConfig();
+    auto lineup = cfg->GetAllPlayEnemyConfig(9);
+    const auto& bands = cfg->GetGameAiConfigById(9)->param;
+    ASSERT_EQ(lineup.size(), bands.size());
+    for (size_t i = 0; i < bands.size(); ++i) EXPECT_EQ(lineup[i]->aiOffset, bands[i]);
+    cfg->gameAis[9]->param = {1, 7, 2};
+    EXPECT_EQ(cfg->GetAllPlayEnemyConfig(9).size(), 2u);
+    EXPECT_TRUE(log.Has("没有7品质的AI"));
+}
+
+TEST_F(MatchTest, RandomAiGroupComesFromTheOnlineListElseTheLocalTable) {
+    LogLines log;
+    const int online = ConfigMgr::I()->GetRandomGameAIid();
+    EXPECT_GE(online, 1);
+    EXPECT_LE(online, 16);
+    EXPECT_TRUE(log.Has("在线 AI组id为"));
+    OnlineDataConfig::I()->gameAiConfigs.clear();
+    const int local = ConfigMgr::I()->GetRandomGameAIid();
+    EXPECT_TRUE(log.Has("AI组现在参数有误!!!"));
+    EXPECT_TRUE(ConfigMgr::I()->gameAis.count(local));
+    ConfigMgr::I()->gameAis.clear();
+    EXPECT_EQ(ConfigMgr::I()->GetRandomGameAIid(), -1);
+}
+
+TEST_F(MatchTest, OnlineParametersTakeRemoteValuesAndKeepDefaultsOnBadText) {
+    auto* online = OnlineDataConfig::I();
+    EXPECT_EQ(online->ballSpeed, 7.0f);
+    EXPECT_EQ(online->onlineInvincibleCD, 20);
+    ASSERT_EQ(online->gameAiConfigs.size(), 16u);
+    EXPECT_EQ(online->gameAiConfigs[0]->aiToPlayer, (std::vector<float>{1, 100, 1, 10}));
+    EXPECT_EQ(online->gameAiConfigs[13]->ballAtt, (std::vector<float>{7, 6, 80}));
+
+    OnlineDataConfig::remoteValues = {{"ylm_invincible", "4_45_12"}, {"ylm_ballSpeed", "fast"}, {"ylm_gameAiConfig", "[1,"}};
+    LogLines log;
+    online->OnInit();
+    EXPECT_EQ(online->onlineInvincibleOpen, 4);
+    EXPECT_EQ(online->onlineInvincibleTime, 45);
+    EXPECT_EQ(online->onlineInvincibleCD, 12);
+    EXPECT_EQ(online->ballSpeed, 7.0f);
+    EXPECT_TRUE(log.Has("在线参数ylm_ballSpeed格式错误:fast"));
+    EXPECT_EQ(online->gameAiConfigs.size(), 16u);
+}
+
+TEST_F(MatchTest, GoldIsAddedBroadcastAndReported) {
+    int refreshed = 0;
+    GameFramework::MsgDispatcher::AddEventListener("RefreshGold", GameFramework::EventHandler::From(this, "gold", [&](const GameFramework::ObjectArray* a) {
+        refreshed = a ? *(*a)[0].As<int>() : -1;
+    }));
+    const int before = MVRModule::GameData()->Gold;
+    MVRModule::GameData()->SetGold(20, GoodType::Game, "gold3");
+    EXPECT_EQ(MVRModule::GameData()->Gold, before + 20);
+    EXPECT_EQ(refreshed, 20);
+}
+
+} // namespace
+} // namespace matchtest
