@@ -165,6 +165,9 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     auto* scene = opened[SampleIndex("scene/arena_demo.scnx.pakx")]->LoadAsset<engine::SceneAsset>("arena_demo");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GetRoots().size(), 2u);
+    auto* uiRoot = opened[SampleIndex("ui/uiroot.prefab.pakx")]->LoadAsset<engine::GameObjectTemplate>("UIRoot");
+    ASSERT_NE(uiRoot, nullptr);
+    EXPECT_EQ(uiRoot->GetRoot().children.size(), 8u) << "seven layer nodes and the loading overlay";
     auto* help = opened[SampleIndex("texts/help.pakx")]->LoadAsset<engine::TextAsset>("help");
     ASSERT_NE(help, nullptr);
     EXPECT_NE(help->GetText().find("球"), std::string::npos);
