@@ -60,6 +60,13 @@ public:
     std::string GetGoogleAssetPath(const std::string& gameName) override {
         return SDKToolManager::Instance()->GetGoogleAssetPath(gameName);
     }
+    void PreloadEffect(const std::string& paths) override { SDKToolManager::Instance()->PreloadEffect(paths); }
+    int PlayEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override {
+        return SDKToolManager::Instance()->PlayEffect(path, loop, pitch, pan, gain);
+    }
+    void StopEffect(int soundId) override { SDKToolManager::Instance()->StopEffect(soundId); }
+    void SetEffectsVolume(float volume) override { SDKToolManager::Instance()->SetEffectsVolume(volume); }
+    void End() override { SDKToolManager::Instance()->End(); }
     void CloseIapProcedure() override { IapManager::Instance()->CloseIapProcedure(); }
     bool HasAdsManager() override { return AdsManager::Instance() != nullptr; }
     void SetAdsGameName(const std::string& name) override {

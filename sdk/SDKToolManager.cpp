@@ -61,4 +61,30 @@ std::string SDKToolManager::GetGameNewCDNDomainByTeam(GameFramework::TeamType te
     return url;
 }
 
+void SDKToolManager::PreloadEffect(const std::string& paths) {
+    if (AppSetting::IsIgnoreSDK) return;
+    CLog::SDKLog("PreloadEffect " + paths);
+    m_soundPool.Preload(paths);
+}
+
+int SDKToolManager::PlayEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+    if (AppSetting::IsIgnoreSDK) return 0;
+    return m_soundPool.Play(path, loop, pitch, pan, gain);
+}
+
+void SDKToolManager::StopEffect(int soundId) {
+    if (AppSetting::IsIgnoreSDK) return;
+    m_soundPool.Stop(soundId);
+}
+
+void SDKToolManager::SetEffectsVolume(float volume) {
+    if (AppSetting::IsIgnoreSDK) return;
+    m_soundPool.SetVolume(volume);
+}
+
+void SDKToolManager::End() {
+    if (AppSetting::IsIgnoreSDK) return;
+    m_soundPool.End();
+}
+
 } // namespace Sdk

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/GPAssetPackType.h"
 #include "framework/kernel/TeamType.h"
+#include "sdk/NativeSoundPool.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,20 @@ public:
     std::int64_t GetServerTimeByServerTimeZone() const;
     /// Server time for time zone zero in milliseconds; 0 with no platform side.
     std::int64_t GetServerTimeStaticZeroZone() const;
+
+    // Native sound-effect pool (nothing happens and 0 is answered with the SDK layer off)
+    /// Hands the pool its files: paths each followed by ",".
+    void PreloadEffect(const std::string& paths);
+    /// Plays one file of the pool; the sound id, 0 when nothing plays.
+    int PlayEffect(const std::string& path, bool loop, float pitch, float pan, float gain);
+    void StopEffect(int soundId);
+    void SetEffectsVolume(float volume);
+    /// Ends the pool.
+    void End();
+    NativeSoundPool& SoundPool() { return m_soundPool; }
+
+private:
+    NativeSoundPool m_soundPool;
 };
 
 } // namespace Sdk

@@ -26,7 +26,7 @@ protected:
     void Update() override { SetLayout(); }
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     AspectMode m_mode = AspectMode::None;
     float m_ratio = 1.0f;
 };

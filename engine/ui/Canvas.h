@@ -70,7 +70,7 @@ public:
     void DriveRoot(RectTransform& rect) const;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_worldCamera;
     int m_sortingOrder = 0;

@@ -30,7 +30,7 @@ public:
     static bool AllowsInteraction(const GameObject& obj);
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     float m_alpha = 1.0f;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;

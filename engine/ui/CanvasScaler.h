@@ -30,7 +30,7 @@ public:
     float ComputeScaleFactor() const;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     ScaleMode m_scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 m_referenceResolution{720.0f, 1280.0f};
     float m_match = 0.0f;

@@ -50,7 +50,7 @@ protected:
     void Update() override;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     PointerEventData& PointerData(int pointerId, const Vector2& position);
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
     void ProcessPress(PointerEventData& data, GameObject* current);

@@ -61,7 +61,7 @@ protected:
     Color m_color = Color::White();
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     Ref<Material> m_material;
     bool m_raycastTarget = true;
     bool m_verticesDirty = true;

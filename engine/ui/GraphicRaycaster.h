@@ -23,7 +23,7 @@ public:
     Canvas* GetCanvas() const;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     bool m_ignoreReversedGraphics = true;
 };
 

@@ -47,7 +47,7 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     Ref<Sprite> m_sprite;
     Type m_type = Type::Simple;
     FillMethod m_fillMethod = FillMethod::Radial360;

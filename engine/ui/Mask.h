@@ -18,7 +18,7 @@ public:
     bool IsActive() const { return MaskEnabled(); }
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     bool m_showMaskGraphic = true;
 };
 

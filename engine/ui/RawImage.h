@@ -23,7 +23,7 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     Ref<Texture2D> m_texture;
     Rect m_uvRect{0, 0, 1, 1};
 };

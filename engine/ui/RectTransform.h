@@ -58,7 +58,7 @@ public:
     void ApplyLayout() const;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     friend class Canvas;
     /// Takes a local position written to the transform directly as the anchored position.
     void AdoptTransformPosition() const;

@@ -44,7 +44,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     bool m_interactable = true;
     Ref<Graphic> m_targetGraphic;
     bool m_pointerInside = false;

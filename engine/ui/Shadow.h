@@ -38,7 +38,7 @@ protected:
     bool m_useGraphicAlpha = true;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
 };
 
 } // namespace engine

@@ -55,7 +55,7 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterUiTypes();
     /// Advance of one code point in units.
     float Advance(char32_t cp) const;
     float LineHeight() const;

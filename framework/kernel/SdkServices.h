@@ -73,6 +73,17 @@ public:
     /// The game's CDN root of the new kind for `team` (no trailing "/"). Switched off: empty.
     virtual std::string GetGameNewCDNDomainByTeam(TeamType /*team*/) { return {}; }
 
+    // Native sound-effect pool of the platform side
+    /// Hands the pool its files: paths each followed by ",".
+    virtual void PreloadEffect(const std::string& /*paths*/) {}
+    /// Plays one file of the pool; the platform's sound id, 0 when nothing plays. Switched off: 0.
+    virtual int PlayEffect(const std::string& /*path*/, bool /*loop*/, float /*pitch*/, float /*pan*/, float /*gain*/) { return 0; }
+    virtual void StopEffect(int /*soundId*/) {}
+    /// One volume for every sound of the pool.
+    virtual void SetEffectsVolume(float /*volume*/) {}
+    /// Ends the pool: its sounds stop and its files are let go.
+    virtual void End() {}
+
     // Other-platform storage (mini-game key-value store; absent on this platform)
     /// Stores `value` under `key`; switched off: nothing is stored.
     virtual void WebGlSetStringSync(const std::string& /*key*/, const std::string& /*value*/) {}

@@ -72,9 +72,24 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName, boo
         return;
     }
     const bool inFlight = m_PendingRequests.contains(assetBundleName);
+    const bool opened = m_LoadedAssetBundles.contains(assetBundleName);
     const bool handled = LoadAssetBundleInternal(assetBundleName, false);
+    if (isLoadingAssetBundleManifest) return;
     // A later caller of a bundle in flight holds its dependencies too, as it would once opened.
-    if ((!handled || inFlight) && !isLoadingAssetBundleManifest) LoadDependencies(assetBundleName);
+    if (!handled || inFlight) LoadDependencies(assetBundleName);
+    else if (opened) RetryFailedDependencies(assetBundleName);
+}
+
+void AssetBundleManager::RetryFailedDependencies(const std::string& assetBundleName) {
+    // A dependency that failed is asked for again: its file may be back, and its recorded error
+    // would otherwise fail every caller until the opened bundle itself is unloaded.
+    const auto deps = m_BundleDependencies.find(assetBundleName);
+    if (deps == m_BundleDependencies.end()) return;
+    const std::vector<std::string> names = deps->second;
+    for (const std::string& dependency : names)
+        if (m_LoadErrors.contains(dependency) && !m_LoadedAssetBundles.contains(dependency) &&
+            !m_PendingRequests.contains(dependency))
+            LoadAssetBundleInternal(dependency, true);
 }
 
 bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleName, bool /*isDependency*/) {

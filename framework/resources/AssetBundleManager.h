@@ -147,6 +147,8 @@ private:
     static void CreateManagerObject();
     static bool LoadAssetBundleInternal(const std::string& assetBundleName, bool isDependency);
     static void LoadDependencies(const std::string& assetBundleName);
+    /// Requests again each dependency of an opened bundle whose last request failed.
+    static void RetryFailedDependencies(const std::string& assetBundleName);
     static void AddReference(LoadedAssetBundle& record);
     static std::optional<BundleAssetInfo> GetBundleInfo(const std::string& assetBundleName);
     static void UnloadAssetBundleInternal(const std::string& assetBundleName);

@@ -118,7 +118,7 @@ public:
     template <class T>
     std::shared_ptr<AssetHandle> LoadAssetSync(const std::string& location) {
         const std::string lowered = engine::AsciiText::Lower(location);
-        if (isInit) return package->LoadAssetSync<T>(lowered);
+        if (isInit && package) return package->LoadAssetSync<T>(lowered);
         CLog::Error("not Initialize");
         return nullptr;
     }

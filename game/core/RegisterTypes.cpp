@@ -2,14 +2,23 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/startup/IGameStart.h"
+#include "game/core/AnimationModel.h"
+#include "game/core/AnimatorModel.h"
 #include "game/core/BallModel.h"
 #include "game/core/CEnemy.h"
 #include "game/core/CHero.h"
 #include "game/core/CRole.h"
+#include "game/core/CameraAxisProvider.h"
+#include "game/core/CameraCtrl.h"
+#include "game/core/CameraHeadTrack.h"
+#include "game/core/CombatSettings.h"
 #include "game/core/GameStart.h"
 #include "game/core/InvincibilityPropModel.h"
 #include "game/core/MapModel.h"
+#include "game/core/OrbitCameraCtrl.h"
 #include "game/core/PropModel.h"
+#include "game/core/WeaponModel.h"
+#include "platform/camerarig/RegisterTypes.h"
 
 namespace Proj_ylm {
 
@@ -34,6 +43,38 @@ void RegisterCoreTypes() {
     r.Register<CRole>().Base<engine::Behaviour>();
     r.Register<CHero>().Base<CRole>();
     r.Register<CEnemy>().Base<CRole>();
+    platform::camerarig::RegisterTypes();
+    // Role template, animation and weapons
+    r.Register<AnimationModelClip>()
+        .Field("name", &AnimationModelClip::name)
+        .Field("length", &AnimationModelClip::length)
+        .Field("loop", &AnimationModelClip::loop);
+    r.Register<AnimationModel>().Base<engine::Behaviour>().Field("_clips", &AnimationModel::m_content);
+    r.Register<AnimatorModel>().Base<engine::Behaviour>();
+    r.Register<WeaponModel>().Base<engine::Behaviour>();
+    // Cameras
+    r.Register<OrbitCameraCtrl>()
+        .Base<platform::camerarig::VirtualCamera>()
+        .Field("m_CameraUpAndDown", &OrbitCameraCtrl::m_UpAndDownPath)
+        .Field("m_CameraZoomContainer", &OrbitCameraCtrl::m_ZoomContainerPath)
+        .Field("m_CameraContainer", &OrbitCameraCtrl::m_ContainerPath)
+        .Field("m_CameraAgentTrans", &OrbitCameraCtrl::m_AgentPath)
+        .Field("m_ZoomLootAtRot", &OrbitCameraCtrl::m_ZoomLootAtRot)
+        .Field("IsOnDrag", &OrbitCameraCtrl::IsOnDrag)
+        .Field("OnDragEndDistance", &OrbitCameraCtrl::OnDragEndDistance)
+        .Field("m_ZoomSpeed", &OrbitCameraCtrl::m_ZoomSpeed)
+        .Field("m_DefaultCameraRot", &OrbitCameraCtrl::m_DefaultCameraRot)
+        .Field("m_Duration", &OrbitCameraCtrl::m_Duration);
+    r.Register<CameraAxisProvider>().Base<engine::Behaviour>();
+    r.Register<CameraHeadTrack>()
+        .Base<engine::Behaviour>()
+        .Field("autoTurnback", &CameraHeadTrack::autoTurnback)
+        .Field("lerpSpeed", &CameraHeadTrack::lerpSpeed)
+        .Field("useHeadVertical", &CameraHeadTrack::useHeadVertical)
+        .Field("useBodyRot", &CameraHeadTrack::useBodyRot);
+    r.Register<CameraCtrl>().Base<engine::Behaviour>();
+    // Combat tuning
+    r.Register<CombatSettings>().Base<engine::Behaviour>().Field("handAnimCurve", &CombatSettings::handAnimCurve);
 }
 
 } // namespace Proj_ylm

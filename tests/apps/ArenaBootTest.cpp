@@ -44,25 +44,6 @@ const Journal kStartUpLines{
 
 class ArenaBootTest : public ArenaTest {
 protected:
-    /// Loads the boot scene and runs frames until the start script reports the game started.
-    bool BootUntilStarted(const BootSettings& settings) {
-        RegisterBootScene(settings);
-        engine::SceneManager::LoadScene(kBootSceneName);
-        // The version module's index arrives from a web worker thread, so each frame gets a real pause.
-        for (int frame = 0; frame < 5000; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
-            if (StartScript() && StartScript()->HasStarted()) return true;
-            if (GameFramework::StartupFailure::HasFailed()) return false;
-        }
-        return false;
-    }
-
-    static Proj_ylm::GameStart* StartScript() {
-        engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
-        return go ? go->GetComponent<Proj_ylm::GameStart>() : nullptr;
-    }
-
     /// Start-up lines of the game log, in the order written.
     Journal StartUpLines() const {
         Journal lines = capture->GameLines();

@@ -1,6 +1,15 @@
 #pragma once
 // The arena's tests boot against the StreamingAssets folder that the build wrote.
+#include "apps/arena/BootScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "framework/kernel/StartupFailure.h"
+#include "game/core/GameStart.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 namespace Arena {
 
@@ -10,6 +19,31 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         StartPlayer(engine::PlayerSettings{.dataPath = GF_ARENA_DATA_DIR});
+    }
+
+    /// Loads the boot scene and runs frames until the start script reports the game started;
+    /// false when the start-up chain stopped or did not get there.
+    bool BootUntilStarted(const BootSettings& settings) {
+        RegisterBootScene(settings);
+        engine::SceneManager::LoadScene(kBootSceneName);
+        return StepUntil([] { return StartScript() && StartScript()->HasStarted(); }) && StartScript()->HasStarted();
+    }
+
+    /// Runs frames until `done` or a start-up failure; reads arrive from worker threads, so each
+    /// frame gets a real pause.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return true;
+            if (GameFramework::StartupFailure::HasFailed()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            player->Step();
+        }
+        return done();
+    }
+
+    static Proj_ylm::GameStart* StartScript() {
+        engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
+        return go ? go->GetComponent<Proj_ylm::GameStart>() : nullptr;
     }
 };
 

@@ -11,13 +11,12 @@
 #include "framework/data/ModelRegister.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/IControl.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/VersionMondule.h"
 #include "framework/resources/YOResourcesModule.h"
-#include "framework/data/LangTypes.h"
-#include "framework/kernel/StartupFailure.h"
 #include "framework/startup/IGameStart.h"
 #include "framework/startup/MineGameLogicModule.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
@@ -63,6 +62,7 @@ public:
     }
     void InitConfig(std::shared_ptr<ResourcesInfo> configRes) override {
         Note("InitConfig(" + (configRes ? configRes->BundleName() : std::string("null")) + ")");
+        ConfigRead::configRes = configRes;  // as a game's start script keeps the tables' source
         if (continueAfterConfig) InitConfigOver();
     }
     void StartGame() override {

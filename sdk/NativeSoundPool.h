@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+} // namespace engine
+
+namespace Sdk {
+
+/// The platform side's pool of short sound files, played by id into the engine's mixer. Paths
+/// are relative to the streaming assets folder (or absolute, for downloaded copies); a path with
+/// ".." is refused.
+class NativeSoundPool {
+public:
+    /// Reads every file of `paths` (each followed by ","); unreadable ones are logged and skipped.
+    void Preload(std::string_view paths);
+    /// Plays a preloaded file; its sound id (from 1), or 0 when the file is not in the pool.
+    int Play(const std::string& path, bool loop, float pitch, float pan, float gain);
+    void Stop(int soundId);
+    void SetVolume(float volume);
+    /// Stops every sound and forgets the files.
+    void End();
+
+    bool Has(const std::string& path) const { return m_clips.contains(path); }
+    int PlayingCount() const;
+    float Volume() const { return m_volume; }
+    /// Whether a path may reach the file system.
+    static bool IsAllowedPath(std::string_view path);
+
+private:
+    struct Voice {
+        engine::Ref<engine::AudioSource> source;
+        float gain = 1.0f;
+    };
+    engine::GameObject* Host();
+
+    std::map<std::string, engine::Ref<engine::AudioClip>> m_clips;
+    std::map<int, Voice> m_voices;
+    engine::Ref<engine::GameObject> m_host;
+    float m_volume = 1.0f;
+    int m_nextId = 1;
+};
+
+} // namespace Sdk
