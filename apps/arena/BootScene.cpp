@@ -4,6 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/startup/RegisterTypes.h"
 #include "game/core/GameStart.h"
@@ -19,6 +25,22 @@ void RegisterBootScene(const BootSettings& settings) {
 
     engine::SceneManager::RegisterScene(kBootSceneName, [settings](engine::Scene& scene) {
         // Built inactive, as a scene file would be: settings are in place before creation runs.
+        // The UI canvas the UI module looks for, with its camera and the event system.
+        engine::GameObject* canvas = scene.CreateGameObject("UICanvas");
+        canvas->SetTag("GFUICanvas");
+        canvas->AddComponent<engine::RectTransform>();
+        auto* uiCanvas = canvas->AddComponent<engine::Canvas>();
+        auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+        scaler->SetReferenceResolution({720, 1280});
+        scaler->SetMatchWidthOrHeight(1.0f);
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject* camera = scene.CreateGameObject("UICamera");
+        camera->GetTransform()->SetParent(canvas->GetTransform(), false);
+        auto* uiCamera = camera->AddComponent<engine::Camera>();
+        uiCamera->SetOrthographic(true);
+        uiCanvas->SetWorldCamera(uiCamera);
+        scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+
         engine::GameObject* go = scene.CreateGameObject("GameStartEntry");
         go->SetActive(false);
         auto* entry = go->AddComponent<GameFramework::GameStartEntry>();

@@ -7,6 +7,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "framework/data/AppSetting.h"
+#include "framework/kernel/CLog.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/StartupFailure.h"
@@ -27,7 +28,7 @@ constexpr int kStartFrameLimit = 600;
 
 void PrintHelp() {
     std::puts(
-        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--audio-out FILE] [--help]\n"
+        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE] [--help]\n"
         "\n"
         "Boots the game headless, one fixed 1/60 s frame per 1/60 s of real time. The\n"
         "framework log goes to standard error.\n"
@@ -36,6 +37,8 @@ void PrintHelp() {
         "                  (default: run until the start-up chain has started the game,\n"
         "                  then send \"ExitGame\" and quit)\n"
         "  --data-dir DIR  folder for saved data (default: persistent/ beside the program)\n"
+        "  --release       run as a release build: the bundle index is read enciphered\n"
+        "                  (bundles written with the build option GF_RELEASE_INDEX)\n"
         "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
         "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
         "  --audio-out FILE  write the mixed sound of the run to FILE as a stereo WAV file\n"
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     int frames = -1;
     std::string dataDir;
     bool useNewRes = false;
+    bool release = false;
     std::string audioOut;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -82,6 +86,8 @@ int main(int argc, char** argv) {
             audioOut = argv[++i];
         } else if (arg == "--use-new-res") {
             useNewRes = true;
+        } else if (arg == "--release") {
+            release = true;
         } else {
             std::fprintf(stderr, "arena: unknown option '%s' (see --help)\n", argv[i]);
             return 2;
@@ -97,6 +103,12 @@ int main(int argc, char** argv) {
 
     Arena::RegisterBootScene({});
     GameFramework::AppSetting::UseNewRes = useNewRes;
+    if (release) {
+        // What the platform's app-information start-up sets on a release package.
+        GameFramework::AppSetting::EPlatformType = GameFramework::EReleasePlatform::RPAndroid;
+        GameFramework::AppSetting::IsReleaseAB = true;
+        GameFramework::CLog::Log("IsReleaseAB");
+    }
     std::shared_ptr<engine::WavFileSink> audioSink;
     if (!audioOut.empty()) {
         audioSink = std::make_shared<engine::WavFileSink>(audioOut, engine::AudioSystem::OutputRate);

@@ -10,6 +10,7 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/AsciiText.h"
+#include "framework/data/DataCipher.h"
 #include "framework/data/MD5Utils.h"
 #include "framework/resources/BundleForms.h"
 #include "framework/resources/PatchElement.h"
@@ -177,12 +178,16 @@ bool AddController(engine::AssetBundleWriter& writer, const fs::path& path, cons
     std::vector<std::unique_ptr<engine::AnimationClip>> clips;
     json names = json::array();
     for (const json& c : j["clips"]) {
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || !c.contains("length") || !c["length"].is_number())
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string())
             return bad("each clip needs a 'name' and a 'length'");
-        auto clip = std::make_unique<engine::AnimationClip>(c["name"].get<std::string>(), c["length"].get<float>());
-        clip->loop = c.value("loop", false);
-        names.push_back(clip->GetName());
-        clips.push_back(std::move(clip));
+        const std::string clipName = c["name"].get<std::string>();
+        const std::string clipText = c.dump();
+        auto decoded = engine::AssetCodec::Decode(engine::AssetKind::AnimationClip, clipName,
+                                                  {reinterpret_cast<const std::uint8_t*>(clipText.data()), clipText.size()},
+                                                  [](const std::string&, engine::AssetKind) { return nullptr; });
+        if (!decoded.asset) return bad("the clip '" + clipName + "' is not valid: " + decoded.error);
+        names.push_back(clipName);
+        clips.emplace_back(static_cast<engine::AnimationClip*>(decoded.asset.release()));
     }
     j["clips"] = names;
     const std::string text = j.dump();
@@ -421,6 +426,13 @@ bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::str
     for (const auto& element : elements) index += element.GetFileString() + "\n";
     if (!WriteTextFile(staging.Path() / IndexFileName, index))
         return error = (staging.Path() / IndexFileName).string() + ": cannot be written", fail();
+    if (options.releaseIndex) {
+        try {
+            GameFramework::DataCipher::EncryptFileInPlace((staging.Path() / IndexFileName).string());
+        } catch (const std::exception& e) {
+            return error = (staging.Path() / IndexFileName).string() + ": cannot be enciphered (" + e.what() + ")", fail();
+        }
+    }
 
     if (!staging.Commit(error)) return false;
 

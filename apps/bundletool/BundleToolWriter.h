@@ -17,6 +17,8 @@ struct BundleToolOptions {
     std::string gameName;       ///< names the manifest bundle
     std::string form = "classic";  ///< classic, offset, stream, memory or plain
     std::string seed;           ///< key of the enciphered forms; empty means their default keys
+    /// Write "ABFiles.txt" enciphered under the package key, the form release builds read.
+    bool releaseIndex = false;
 };
 
 /// One bundle folder found under "bundles/".

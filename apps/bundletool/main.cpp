@@ -10,7 +10,7 @@ namespace {
 int Usage(const std::string& why) {
     std::cerr << "bundletool: " << why << "\n"
               << "usage: bundletool --assets DIR --out DIR --game NAME [--form classic|offset|stream|memory|plain] [--seed TEXT]\n"
-              << "                  [--package-out DIR [--package-version V]]\n";
+              << "                  [--release-index] [--package-out DIR [--package-version V]]\n";
     return 1;
 }
 
@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     bundletool::PackageWriterOptions package;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
+        if (flag == "--release-index") {
+            options.releaseIndex = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + std::string(flag));
         const std::string value = argv[++i];
         if (flag == "--assets") options.assetsDir = value;

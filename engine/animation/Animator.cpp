@@ -152,13 +152,31 @@ int Animator::FindState(int layer, std::string_view name) const {
     return -1;
 }
 
-float Animator::StateLength(const AnimatorState& state) const {
-    const AnimationClip* clip = nullptr;
-    if (m_overrides) clip = m_overrides->Get(state.motion);
-    else if (const AnimatorController* c = m_controller.Get())
+const AnimationClip* Animator::StateClip(const AnimatorState& state) const {
+    if (m_overrides) return m_overrides->Get(state.motion);
+    if (const AnimatorController* c = m_controller.Get())
         for (const auto& k : c->animationClips)
-            if (k && k->GetName() == state.motion) clip = k.Get();
+            if (k && k->GetName() == state.motion) return k.Get();
+    return nullptr;
+}
+
+float Animator::StateLength(const AnimatorState& state) const {
+    const AnimationClip* clip = StateClip(state);
     return clip ? clip->length : 0.0f;
+}
+
+void Animator::CollectEvents(const AnimatorState& state, float from, float to, std::vector<const AnimationEvent*>& out) const {
+    const AnimationClip* clip = StateClip(state);
+    if (!clip || clip->events.empty() || to <= from) return;
+    const float length = clip->length;
+    if (!clip->loop || length <= 0.0f) {
+        for (const auto& e : clip->events)
+            if (e.time >= from && e.time < to) out.push_back(&e);
+        return;
+    }
+    for (float lap = std::floor(from / length); lap * length < to; lap += 1.0f)
+        for (const auto& e : clip->events)
+            if (float at = lap * length + e.time; at >= from && at < to) out.push_back(&e);
 }
 
 AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
@@ -256,6 +274,7 @@ void Animator::Update(float deltaTime) {
         return;
     }
     const float dt = deltaTime * m_speed;
+    std::vector<const AnimationEvent*> events;
     for (size_t l = 0; l < m_layers.size(); ++l) {
         LayerState& ls = m_layers[l];
         const auto& def = c->layers[l];
@@ -270,9 +289,17 @@ void Animator::Update(float deltaTime) {
                 break;
             }
         }
-        if (ls.current >= 0) ls.time += dt * def.states[static_cast<size_t>(ls.current)].speed;
+        if (ls.current >= 0) {
+            const AnimatorState& st = def.states[static_cast<size_t>(ls.current)];
+            float before = ls.time;
+            ls.time += dt * st.speed;
+            CollectEvents(st, before, ls.time, events);
+        }
         if (ls.next >= 0) {
-            ls.nextTime += dt * def.states[static_cast<size_t>(ls.next)].speed;
+            const AnimatorState& st = def.states[static_cast<size_t>(ls.next)];
+            float before = ls.nextTime;
+            ls.nextTime += dt * st.speed;
+            CollectEvents(st, before, ls.nextTime, events);
             ls.blendElapsed += dt;
             if (ls.blendElapsed >= ls.blendDuration) {
                 ls.current = ls.next;
@@ -282,6 +309,12 @@ void Animator::Update(float deltaTime) {
         }
     }
     WritePose();
+    // Copies: a receiver may change the controller or its clips.
+    std::vector<AnimationEvent> calls;
+    for (const AnimationEvent* e : events) calls.push_back(*e);
+    engine::Ref<GameObject> owner(GetGameObject());
+    for (const auto& e : calls)
+        if (GameObject* go = owner.Get()) go->SendMessage(e.functionName, e.parameter);
 }
 
 void Animator::EvaluateAnimation(float deltaTime, float unscaledDeltaTime) {

@@ -24,6 +24,9 @@ void RegisterAnimationTypes();
 /// The animation phase of the frame advances it and writes the pose: the humanoid bones go
 /// back to their rest rotation, so code after the phase (LateUpdate) turns them on top of it.
 ///
+/// Clip events are sent as messages to the object's components once the frame's states have
+/// advanced, for the clips of current states and of states being blended into.
+///
 /// Changing to another controller resets parameters and states to their defaults; assigning
 /// the same controller again (an override over it included) keeps them.
 class Animator : public Behaviour, public AnimationSystem::Client {
@@ -114,6 +117,9 @@ private:
     Param* FindParam(std::string_view name, const char* use);
     const Param* FindParam(std::string_view name, const char* use) const;
     float StateLength(const AnimatorState& state) const;
+    const AnimationClip* StateClip(const AnimatorState& state) const;
+    /// Queues the events of `state`'s clip whose times lie in [from, to) of its playback.
+    void CollectEvents(const AnimatorState& state, float from, float to, std::vector<const AnimationEvent*>& out) const;
     AnimatorStateInfo Info(int layer, int state, float time) const;
     int FindState(int layer, std::string_view name) const;
     bool Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer) const;

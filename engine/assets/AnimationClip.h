@@ -3,10 +3,19 @@
 #include "engine/assets/Asset.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
-/// An animation's identity and length.
+/// A call a clip makes when its playback passes `time`: the message `functionName` with
+/// `parameter` is sent to the components of the playing object.
+struct AnimationEvent {
+    float time = 0.0f;  ///< seconds into the clip
+    std::string functionName;
+    std::string parameter;
+};
+
+/// An animation's identity, length and events.
 class AnimationClip final : public Asset {
     ENGINE_TYPE("engine.AnimationClip")
 
@@ -17,6 +26,7 @@ public:
 
     float length = 0.0f;  ///< seconds
     bool loop = false;
+    std::vector<AnimationEvent> events;  ///< in time order
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/JsonDepth.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
@@ -16,6 +17,8 @@
 #include "engine/audio/SoundFile.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -126,7 +129,13 @@ json EncodeJson(const Asset& asset) {
     }
     case AssetKind::AnimationClip: {
         const auto& c = static_cast<const AnimationClip&>(asset);
-        return {{"length", c.length}, {"loop", c.loop}};
+        json j = {{"length", c.length}, {"loop", c.loop}};
+        if (!c.events.empty()) {
+            json events = json::array();
+            for (const auto& e : c.events) events.push_back({{"time", e.time}, {"function", e.functionName}, {"parameter", e.parameter}});
+            j["events"] = events;
+        }
+        return j;
     }
     case AssetKind::AnimatorController: {
         const auto& c = static_cast<const AnimatorController&>(asset);
@@ -212,6 +221,14 @@ std::unique_ptr<Asset> DecodeJson(AssetKind kind, const std::string& name, const
     case AssetKind::AnimationClip: {
         auto c = std::make_unique<AnimationClip>(name, Read<float>(j, "length"));
         c->loop = ReadOr<bool>(j, "loop", false);
+        json events = ReadOr<json>(j, "events", json::array());
+        if (!events.is_array()) throw BadPayload{"'events' must be an array"};
+        for (const json& e : events) {
+            AnimationEvent event{Read<float>(e, "time"), Read<std::string>(e, "function"), ReadOr<std::string>(e, "parameter", "")};
+            if (event.functionName.empty()) throw BadPayload{"an event has no function"};
+            c->events.push_back(std::move(event));
+        }
+        std::stable_sort(c->events.begin(), c->events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         return c;
     }
     case AssetKind::AnimatorController: {
@@ -311,6 +328,10 @@ AssetCodec::Decoded AssetCodec::Decode(AssetKind kind, const std::string& name, 
     json j = json::parse(payload.begin(), payload.end(), nullptr, false);
     if (j.is_discarded()) {
         out.error = "the payload is not valid JSON";
+        return out;
+    }
+    if (!JsonDepthWithin(j)) {
+        out.error = "the payload nests deeper than " + std::to_string(MaxJsonDepth) + " levels";
         return out;
     }
     try {

@@ -1,5 +1,6 @@
 #include "engine/assets/GameObjectTemplate.h"
 
+#include "engine/assets/JsonDepth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,10 @@ std::unique_ptr<GameObjectTemplate> GameObjectTemplate::FromJson(std::string nam
     auto json = nlohmann::json::parse(jsonText, nullptr, false);
     if (json.is_discarded()) {
         Debug::LogError("Template '" + name + "' is not valid JSON");
+        return nullptr;
+    }
+    if (!JsonDepthWithin(json)) {
+        Debug::LogError("Template '" + name + "' nests deeper than " + std::to_string(MaxJsonDepth) + " levels");
         return nullptr;
     }
     TemplateNode root;

@@ -1,5 +1,6 @@
 #include "engine/assets/SceneAsset.h"
 
+#include "engine/assets/JsonDepth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +20,10 @@ std::unique_ptr<SceneAsset> SceneAsset::FromJson(std::string name, std::string_v
     auto json = nlohmann::json::parse(jsonText, nullptr, false);
     if (json.is_discarded() || !json.is_array()) {
         Debug::LogError("Scene '" + name + "' is not a JSON array of objects");
+        return nullptr;
+    }
+    if (!JsonDepthWithin(json)) {
+        Debug::LogError("Scene '" + name + "' nests deeper than " + std::to_string(MaxJsonDepth) + " levels");
         return nullptr;
     }
     std::vector<TemplateNode> roots;

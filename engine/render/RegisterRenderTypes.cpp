@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,6 +18,7 @@ void RegisterRenderTypes() {
     auto& r = TypeRegistry::Instance();
     r.Register<Renderer>().Base<Behaviour>().Field("sortingLayerName", &Renderer::m_sortingLayerName).Field("sortingOrder", &Renderer::m_sortingOrder);
     r.Register<MeshRenderer>().Base<Renderer>();
+    r.Register<SpriteRenderer>().Base<Renderer>().Field("flipX", &SpriteRenderer::flipX).Field("flipY", &SpriteRenderer::flipY);
     r.Register<SkinnedMeshRenderer>().Base<Renderer>();
     r.Register<ParticleSystemRenderer>().Base<Renderer>();
     r.Register<MeshFilter>().Base<Component>();

@@ -1,14 +1,12 @@
 // Sections: helpers -> folders -> data files -> packaged text and bundles.
 #include "framework/data/DataCipher.h"
 
-#include "engine/app/Application.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Debug.h"
-#include "framework/data/AppSetting.h"
 #include "framework/data/CipherKeys.h"
 #include "framework/data/DataManagerPool.h"
 #include "framework/data/FileManager.h"
-#include "framework/data/LoginUserFolder.h"
+#include "framework/data/GamePath.h"
 #include "framework/data/MD5Utils.h"
 #include "framework/data/XXTEAHelper.h"
 #include "framework/kernel/CLog.h"
@@ -111,21 +109,11 @@ std::function<DataCipher::Folders()>& FoldersSource() {
 }
 
 DataCipher::Folders DefaultFolders() {
-    std::string base;
-    const engine::RuntimePlatform platform = engine::Application::Platform();
-    if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer) {
-        base = engine::Application::PersistentDataPath() + "/";
-    } else {
-        const std::string data = engine::Application::DataPath();
-        const std::size_t slash = data.rfind('/');
-        base = slash == std::string::npos ? std::string() : data.substr(0, slash + 1);
-    }
-    DataCipher::Folders folders;
-    folders.root = base + "LocalFile/";
-    folders.device = folders.root + AppSetting::MineGameName + "/";
-    const std::string userFolder = LoginUserFolder::Current();
-    folders.user = userFolder.empty() ? folders.device : folders.device + userFolder + "/";
-    return folders;
+    // GamePath is the one source of the layout; recomputing its game part picks up the current
+    // game name (with its fallback) and login, and creates nothing.
+    GamePath::ReshMineGameDataPath();
+    const GamePath& path = GamePath::Instance();
+    return DataCipher::Folders{.root = path.RootPath(), .device = path.MineGameDataBasePath(), .user = path.MineGameDataPath()};
 }
 
 } // namespace
@@ -252,7 +240,12 @@ void DataCipher::ClearLocalData() {
     // Nothing in memory may be written back over the cleared folders.
     DataManagerPool::SetSaveDisabled(true);
     const Folders folders = CurrentFolders();
-    FileManager::Instance()->DeletDir(folders.root + AppSetting::MineGameName);
+    // Only the game's own folder: without a game name it would be the root with every other
+    // game's data, the logs and the patch data in it.
+    if (folders.device.empty() || folders.device == folders.root || !folders.device.starts_with(folders.root))
+        CLog::Error("清空本地数据失败：游戏数据文件夹无效[" + folders.device + "]");
+    else
+        FileManager::Instance()->DeletDir(folders.device);
     FileManager::Instance()->DeletDir(folders.root + "UserData");
     CLog::FrameworkLog("清空本地数据文件夹");
 }

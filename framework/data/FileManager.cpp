@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/FilePathHelper.h"
-#include "framework/data/GameFrameWorkLang.h"
+#include "framework/kernel/TextLookup.h"
 #include "framework/data/StringTools.h"
 #include "framework/data/XXTEAHelper.h"
 #include "framework/kernel/CLog.h"
@@ -443,7 +443,7 @@ void FileManager::ShowSaveErrorToast() {
     const double now = engine::Time::TimeSinceStart();
     if (now <= m_nextToastTime) return;
     m_nextToastTime = now + ToastIntervalSeconds;
-    SdkServices::Get().ShowToast(GameFrameWorkLang::Get(SaveErrorTextKey));
+    SdkServices::Get().ShowToast(TextLookup::Get(SaveErrorTextKey));
 }
 
 // ---- Listings

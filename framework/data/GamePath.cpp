@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "framework/data/AppSetting.h"
+#include "framework/data/LoginUserFolder.h"
 #include "framework/kernel/CLog.h"
 
 #include <filesystem>
@@ -97,6 +98,11 @@ void GamePath::FindMineGamePath() {
 void GamePath::CreateUserFolder(const std::string& userId) {
     if (userId.empty()) {
         CLog::FrameworkLog("创建用户文件夹失败，用户ID为空");
+        return;
+    }
+    if (!LoginUserFolder::IsSafeName(userId)) {
+        // "..", separators or control characters would put the folder outside the game's.
+        CLog::Error("创建用户文件夹失败，用户ID不能作为文件夹名：[" + userId + "]");
         return;
     }
     GamePath& path = Instance();

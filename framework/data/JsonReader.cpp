@@ -84,6 +84,8 @@ public:
         if (!m_reader.AtEnd() && m_reader.CurrentChar() == '[') return ReadArray();
         throw ReadFailure{"the text does not start with '{' or '['", m_reader.CurrentIndex()};
     }
+    /// The text ended inside a container (or a string in it): the document was cut short.
+    bool WasCut() const { return m_cut; }
 
 private:
     struct DepthGuard {
@@ -97,6 +99,7 @@ private:
     };
 
     bool At(char c) const { return !m_reader.AtEnd() && m_reader.CurrentChar() == c; }
+    bool AtTextEnd() const { return m_reader.AtEnd() || m_reader.Position() >= m_reader.Length(); }
 
     // Entered with '{' current.
     JsonDataPtr ReadObject() {
@@ -112,6 +115,7 @@ private:
             }
             m_reader.NextSignificantChar();
         }
+        if (!At('}') && AtTextEnd()) m_cut = true;
         return node;
     }
 
@@ -153,7 +157,11 @@ private:
         std::vector<JsonDataPtr> items;
         for (;;) {
             m_reader.NextSignificantChar();
-            if (m_reader.AtEnd() || At(']')) break;
+            if (m_reader.AtEnd()) {
+                m_cut = true;
+                break;
+            }
+            if (At(']')) break;
             if (At('{')) {
                 items.push_back(ReadObject());
             } else if (At('[')) {
@@ -283,6 +291,7 @@ private:
 
     JsonHelper& m_reader;
     int m_depth = 0;
+    bool m_cut = false;
 };
 
 std::string Describe(std::string_view source, std::size_t offset, const std::string& reason) {
@@ -306,9 +315,12 @@ std::string Describe(std::string_view source, std::size_t offset, const std::str
 std::string JsonReader::RemoveLineBreaks(std::string_view text) { return RemoveBreaks(text, nullptr); }
 
 namespace {
-JsonDataPtr Parse(JsonHelper& reader, std::optional<ReadFailure>& failure) {
+JsonDataPtr Parse(JsonHelper& reader, std::optional<ReadFailure>& failure, bool& cut) {
     try {
-        return Parser(reader).ReadRoot();
+        Parser parser(reader);
+        JsonDataPtr root = parser.ReadRoot();
+        cut = parser.WasCut();
+        return root;
     } catch (ReadFailure& f) {
         failure = std::move(f);
         return nullptr;
@@ -319,7 +331,7 @@ JsonDataPtr Parse(JsonHelper& reader, std::optional<ReadFailure>& failure) {
 JsonReadResult JsonReader::Read(JsonHelper& reader) {
     JsonReadResult result;
     std::optional<ReadFailure> failure;
-    result.root = Parse(reader, failure);
+    result.root = Parse(reader, failure, result.cut);
     if (failure) {
         result.offset = failure->offset;
         result.error = Describe(reader.Text(), failure->offset, failure->reason);
@@ -332,7 +344,7 @@ JsonReadResult JsonReader::Read(std::string_view text) {
     JsonHelper reader(RemoveBreaks(text, nullptr));
     std::optional<ReadFailure> failure;
     JsonReadResult result;
-    result.root = Parse(reader, failure);
+    result.root = Parse(reader, failure, result.cut);
     if (failure) {
         // Only a failure pays for mapping its offset back to the text as given.
         std::vector<std::size_t> origin;

@@ -15,6 +15,9 @@ struct JsonReadResult {
     JsonDataPtr root;    ///< null when the text is empty, is not an object or array, or is malformed
     std::string error;   ///< empty on success; else the reason with line, column and offset
     std::size_t offset = 0;  ///< byte offset in the given text where reading failed
+    /// The text ended before the root (or a value inside it) was closed. The lenient reader
+    /// still answers what it read; readers of stored files refuse such a cut document.
+    bool cut = false;
 };
 
 /// The framework's lenient JSON reader. Member names are the raw characters before ':' (quotes

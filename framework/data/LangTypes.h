@@ -23,3 +23,21 @@ constexpr bool HasLanguage(LocalELangLibrary set, ELangType lang) {
 }
 
 } // namespace GameFramework
+
+#include <string>
+
+namespace GameFramework {
+
+/// Name of a language ("ZH_CN", "EN", ...); the number as text outside the enumeration.
+std::string ELangTypeName(ELangType lang);
+/// Names of the languages in a set, joined by ", " ("ZH_TW, EN"); "0" for the empty set.
+std::string LocalELangLibraryName(LocalELangLibrary set);
+/// The bit of a language (1 shifted left by its value modulo 32).
+constexpr LocalELangLibrary LibraryBit(ELangType lang) {
+    return static_cast<LocalELangLibrary>(1u << (static_cast<unsigned>(lang) % 32u));
+}
+constexpr bool HasBit(LocalELangLibrary set, LocalELangLibrary bit) {
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(bit)) != 0;
+}
+
+} // namespace GameFramework

@@ -63,6 +63,11 @@ std::optional<UserData> UserData::FromJson(std::string_view text, std::string& e
         error = read.error;
         return std::nullopt;
     }
+    if (read.cut) {
+        // A file cut inside a string or object would give cut values that the next save writes back.
+        error = "the text ends before its root is closed (cut short)";
+        return std::nullopt;
+    }
     if (read.root->Type() != DataType::OBJECT) {
         error = "the text is not a JSON object";
         return std::nullopt;

@@ -16,6 +16,7 @@
 #include "framework/effects_audio/AudioSequence.h"
 #include "framework/effects_audio/AudioSingle.h"
 #include "framework/effects_audio/UIAudioManager.h"
+#include "framework/effects_audio/UiLookup.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/data/GlobalData.h"
@@ -44,14 +45,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
-}
-
-/// The UI camera: the camera of the canvas's child "UICamera".
-engine::Camera* FindUICamera() {
-    engine::GameObject* canvas = engine::GameObject::FindWithTag("GFUICanvas");
-    if (!canvas) return nullptr;
-    engine::GameObject* child = Utils::Child(canvas->GetTransform(), "UICamera");
-    return child ? child->GetComponent<engine::Camera>() : nullptr;
 }
 
 } // namespace
@@ -213,7 +206,7 @@ void AudioManager::ClearNode() {
 // ---- Listener and root ------------------------------------------------------------------
 
 void AudioManager::MoveAudioListen(AudioMode mode) {
-    engine::Camera* uiCamera = FindUICamera();
+    engine::Camera* uiCamera = UiLookup::UICamera();
     if (!m_AudioListener) {
         engine::GameObject* go = engine::GameObject::Create("AudioListener");
         m_AudioListener = go->AddComponent<engine::AudioListener>();

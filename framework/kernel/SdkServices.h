@@ -105,6 +105,10 @@ public:
     virtual ILoginProcedure* LoginProcedure() { return nullptr; }
     /// Whether the account server is in use (a tourist or full account whose login is valid).
     virtual bool IsUseServer() { return false; }
+    /// The device's language as the SDK numbers it (0 English, 1 Simplified Chinese, ...).
+    virtual int GetLocaleLanguageCode() { return 0; }
+    /// The device's region language (1 Simplified Chinese).
+    virtual int GetSystemLanguage() { return 0; }
 };
 
 } // namespace GameFramework

@@ -42,6 +42,7 @@ public:
         } else {
             element = freeStack.back();
             freeStack.pop_back();
+            m_released.erase(element);
         }
         if (m_onGet) m_onGet(*element);
         return element;
@@ -52,12 +53,14 @@ public:
             engine::Debug::LogError("Trying to release an object that does not belong to this pool.");
             return;
         }
-        if (!freeStack.empty() && freeStack.back() == element) {
+        // Anywhere in the stack, not only on top: a second copy would go to two borrowers.
+        if (m_released.contains(element)) {
             engine::Debug::LogError("Internal error. Trying to destroy object that is already released to pool.");
             return;
         }
         if (m_onRelease) m_onRelease(*element);
         freeStack.push_back(element);
+        m_released.insert(element);
     }
 
 private:
@@ -66,6 +69,7 @@ private:
     Action m_onRelease;
     std::vector<std::unique_ptr<T>> m_all;
     std::unordered_set<const T*> m_owned;
+    std::unordered_set<const T*> m_released;  ///< the elements in freeStack
 };
 
 } // namespace GameFramework

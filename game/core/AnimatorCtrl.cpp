@@ -1,31 +1,12 @@
 #include "game/core/AnimatorCtrl.h"
 
-#include "framework/data/RandomHelper.h"
+#include "engine/math/Random.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "game/core/MatchLinks.h"
-
-#include <cctype>
+#include "game/support/MVRStringTool.h"
 
 namespace Proj_ylm {
-
-namespace {
-/// The text without white space, cut at `separator`; empty pieces are dropped.
-std::vector<std::string> Pieces(std::string text, char separator) {
-    std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
-    std::vector<std::string> out;
-    std::string piece;
-    for (char c : text + separator) {
-        if (c != separator) {
-            piece += c;
-        } else if (!piece.empty()) {
-            out.push_back(std::move(piece));
-            piece.clear();
-        }
-    }
-    return out;
-}
-} // namespace
 
 void AnimatorCtrl::OnInit() {
     Init();
@@ -35,9 +16,13 @@ void AnimatorCtrl::OnInit() {
 
 void AnimatorCtrl::ParseJumpGroups() {
     _jumpGroups.clear();
-    for (const std::string& group : Pieces(MatchLinks::CallJumpGroupText(), ';')) {
-        std::vector<std::string> names = Pieces(group, ',');
-        if (!names.empty()) _jumpGroups.push_back(std::move(names));
+    const std::string text = MatchLinks::CallJumpGroupText();
+    auto groups = MVRStringTool::StringToStrArray(std::string_view(text), ';');
+    if (!groups) return;
+    for (const std::string& group : *groups) {
+        if (group.empty()) continue;
+        auto names = MVRStringTool::StringToStrArray(std::string_view(group), ',');
+        if (names && !names->empty()) _jumpGroups.push_back(std::move(*names));
     }
 }
 
@@ -54,7 +39,7 @@ void AnimatorCtrl::OnTemplateControllerLoaded(std::shared_ptr<GameFramework::Res
 
 std::vector<std::string> AnimatorCtrl::RandomJumpGroup() const {
     if (_jumpGroups.empty()) return {};
-    int at = GameFramework::RandomHelper::Random(0, static_cast<int>(_jumpGroups.size()) - 1);
+    int at = engine::Random::Range(0, static_cast<int>(_jumpGroups.size()));
     return _jumpGroups[static_cast<size_t>(at)];
 }
 

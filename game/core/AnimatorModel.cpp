@@ -1,7 +1,7 @@
 #include "game/core/AnimatorModel.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/data/RandomHelper.h"
+#include "engine/math/Random.h"
 #include "framework/data/StringTools.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/Any.h"
@@ -14,11 +14,10 @@
 namespace Proj_ylm {
 
 using GameFramework::CLog;
-using GameFramework::RandomHelper;
 using GameFramework::StringTools;
 
 namespace {
-int Draw(size_t count) { return RandomHelper::Random(0, static_cast<int>(count) - 1); }
+int Draw(size_t count) { return engine::Random::Range(0, static_cast<int>(count)); }
 
 std::optional<std::vector<std::string>> Split(const std::string& text, char32_t separator) {
     return StringTools::SplitStr(text, separator);

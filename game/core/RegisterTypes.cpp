@@ -17,6 +17,7 @@
 #include "game/core/MapModel.h"
 #include "game/core/OrbitCameraCtrl.h"
 #include "game/core/PropModel.h"
+#include "game/core/RazudHUDModel.h"
 #include "game/core/WeaponModel.h"
 #include "platform/camerarig/RegisterTypes.h"
 
@@ -24,25 +25,6 @@ namespace Proj_ylm {
 
 void RegisterCoreTypes() {
     auto& r = engine::TypeRegistry::Instance();
-    // Start-up
-    r.Register<GameStart>().Base<GameFramework::IGameStart>();
-    // Map and pick-ups
-    r.Register<MapModel>()
-        .Base<engine::Behaviour>()
-        .Field("bornPoints", &MapModel::bornPoints)
-        .Field("goldPropPoints", &MapModel::goldPropPoints)
-        .Field("videoPropPoints", &MapModel::videoPropPoints);
-    r.Register<PropModel>()
-        .Base<engine::Behaviour>()
-        .Field("m_leaveDistance", &PropModel::m_leaveDistance)
-        .Field("disObj", &PropModel::disObjPath)
-        .Field("commonObj", &PropModel::commonObjPath);
-    r.Register<InvincibilityPropModel>().Base<PropModel>();
-    r.Register<BallModel>().Base<engine::Behaviour>();
-    // Roles
-    r.Register<CRole>().Base<engine::Behaviour>();
-    r.Register<CHero>().Base<CRole>();
-    r.Register<CEnemy>().Base<CRole>();
     platform::camerarig::RegisterTypes();
     // Role template, animation and weapons
     r.Register<AnimationModelClip>()
@@ -51,7 +33,7 @@ void RegisterCoreTypes() {
         .Field("loop", &AnimationModelClip::loop);
     r.Register<AnimationModel>().Base<engine::Behaviour>().Field("_clips", &AnimationModel::m_content);
     r.Register<AnimatorModel>().Base<engine::Behaviour>();
-    r.Register<WeaponModel>().Base<engine::Behaviour>();
+    r.Register<WeaponModel>().Base<engine::Behaviour>().Message("PlayMoveSound", &WeaponModel::PlayMoveSoundMessage);
     // Cameras
     r.Register<OrbitCameraCtrl>()
         .Base<platform::camerarig::VirtualCamera>()
@@ -73,8 +55,33 @@ void RegisterCoreTypes() {
         .Field("useHeadVertical", &CameraHeadTrack::useHeadVertical)
         .Field("useBodyRot", &CameraHeadTrack::useBodyRot);
     r.Register<CameraCtrl>().Base<engine::Behaviour>();
+    // Role HUD
+    r.Register<RazudHUDModel>()
+        .Base<engine::Behaviour>()
+        .Field("killIcon", &RazudHUDModel::m_killIconPath)
+        .Field("m_Group", &RazudHUDModel::m_GroupPath)
+        .Field("m_GetGold", &RazudHUDModel::m_GetGoldPath);
     // Combat tuning
     r.Register<CombatSettings>().Base<engine::Behaviour>().Field("handAnimCurve", &CombatSettings::handAnimCurve);
+    // Start-up
+    r.Register<GameStart>().Base<GameFramework::IGameStart>();
+    // Map and pick-ups
+    r.Register<MapModel>()
+        .Base<engine::Behaviour>()
+        .Field("bornPoints", &MapModel::bornPoints)
+        .Field("goldPropPoints", &MapModel::goldPropPoints)
+        .Field("videoPropPoints", &MapModel::videoPropPoints);
+    r.Register<PropModel>()
+        .Base<engine::Behaviour>()
+        .Field("m_leaveDistance", &PropModel::m_leaveDistance)
+        .Field("disObj", &PropModel::disObjPath)
+        .Field("commonObj", &PropModel::commonObjPath);
+    r.Register<InvincibilityPropModel>().Base<PropModel>();
+    r.Register<BallModel>().Base<engine::Behaviour>();
+    // Roles
+    r.Register<CRole>().Base<engine::Behaviour>();
+    r.Register<CHero>().Base<CRole>();
+    r.Register<CEnemy>().Base<CRole>();
 }
 
 } // namespace Proj_ylm

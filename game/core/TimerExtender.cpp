@@ -10,13 +10,14 @@ using GameFramework::TimeModule;
 
 void TimerExtender::RemoveFrameTimer(int& id) {
     if (id == -1) return;
-    GameFrameEntry::GetModule<TimeModule>()->RemoveFrameTimer(id);
+    // Without a time module (the host shut down) there is no timer left to remove.
+    if (auto* time = GameFrameEntry::HaveModule<TimeModule>()) time->RemoveFrameTimer(id);
     id = -1;
 }
 
 void TimerExtender::RemoveLoopTimer(int& id) {
     if (id == -1) return;
-    GameFrameEntry::GetModule<TimeModule>()->RemoveLoopTimer(id);
+    if (auto* time = GameFrameEntry::HaveModule<TimeModule>()) time->RemoveLoopTimer(id);
     id = -1;
 }
 

@@ -1,7 +1,8 @@
 #include "game/core/WeaponModel.h"
 
 #include "engine/core/Transform.h"
-#include "framework/data/RandomHelper.h"
+#include "engine/math/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/kernel/CLog.h"
 #include "game/core/RoleTemplateCtrl.h"
 
@@ -26,17 +27,6 @@ std::optional<int> WeaponNumber(std::string name) {
     return std::stoi(digits);
 }
 
-void CollectModels(engine::Transform* node, const engine::Transform* root, WeaponDict& dict, int& count) {
-    engine::GameObject* go = node->GetGameObject();
-    if (!go->ActiveInHierarchy()) return;
-    bool listed = std::any_of(dict.begin(), dict.end(), [go](const auto& e) { return e.first.Get() == go; });
-    if (!listed && go->GetName().find(kModelMark) != std::string::npos) {
-        dict.emplace_back(go, WeaponModel::GetMountPath(node, root));
-        if (auto number = WeaponNumber(go->GetName())) count = std::max(count, *number);
-        else CLog::Error("武器模型名称没有编号：" + go->GetName());
-    }
-    for (int i = 0; i < node->GetChildCount(); ++i) CollectModels(node->GetChild(i), root, dict, count);
-}
 
 void SetShown(const std::vector<engine::Ref<engine::GameObject>>& list, bool shown) {
     for (const auto& go : list)
@@ -54,7 +44,15 @@ std::string WeaponModel::GetMountPath(const engine::Transform* node, const engin
 void WeaponModel::GenerateWeaponInfo() {
     _weaponDict.clear();
     _weaponCount = 0;
-    CollectModels(GetTransform(), GetTransform(), _weaponDict, _weaponCount);
+    for (engine::MeshRenderer* renderer : GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+        engine::GameObject* go = renderer->GetGameObject();
+        if (go->GetName().find(kModelMark) == std::string::npos) continue;
+        if (std::any_of(_weaponDict.begin(), _weaponDict.end(), [go](const auto& e) { return e.first.Get() == go; })) continue;
+        _weaponDict.emplace_back(go, GetMountPath(go->GetTransform(), GetTransform()));
+        // A name without its two-digit number is content to fix, not a reason to stop the load.
+        if (auto number = WeaponNumber(go->GetName())) _weaponCount = std::max(_weaponCount, *number);
+        else CLog::Error("武器模型名称没有编号：" + go->GetName());
+    }
 }
 
 void WeaponModel::GenerateCurrentWeapon(int weaponId, bool attackState) { BuildWeapon(weaponId, attackState); }
@@ -65,7 +63,7 @@ void WeaponModel::GenerateRandomWeapon() {
         CLog::Error("没有可用的武器");
         return;
     }
-    BuildWeapon(GameFramework::RandomHelper::Random(1, highest), false);
+    BuildWeapon(engine::Random::Range(1, highest + 1), false);
 }
 
 void WeaponModel::BuildWeapon(int weaponId, bool attackState) {
@@ -118,6 +116,13 @@ void WeaponModel::RoleState(bool attack) {
 
 void WeaponModel::PlayMoveSound(int flag) {
     if (MatchLinks::CallIsHero(GetGameObject())) MatchLinks::CallPlaySound(flag != 0 ? 112 : 111);
+}
+
+void WeaponModel::PlayMoveSoundMessage(const std::string& flag) {
+    bool number = !flag.empty() && flag.size() < 10 &&
+                  std::all_of(flag.begin() + (flag[0] == '-' ? 1 : 0), flag.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                  flag != "-";
+    PlayMoveSound(number ? std::stoi(flag) : 0);
 }
 
 } // namespace Proj_ylm

@@ -35,6 +35,8 @@ public:
     void RoleState(bool attack);
     /// Sound 112 for a non-zero flag, 111 for zero, on the hero's model only.
     void PlayMoveSound(int flag);
+    /// The same, as the message a clip event sends (the flag as decimal text; other text counts as 0).
+    void PlayMoveSoundMessage(const std::string& flag);
 
     int m_curWeaponId() const { return _curWeaponId; }
     const std::vector<engine::Ref<engine::GameObject>>& m_IdleWeapons() const { return _idleWeapons; }

@@ -1,6 +1,11 @@
 #include "game/support/MVRObjectTool.h"
 
 #include "engine/app/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/support/MVRStringTool.h"
+#include "game/support/NumberRollState.h"
+#include "platform/tween/Tweens.h"
 
 #include <cmath>
 
@@ -141,6 +146,44 @@ bool MVRObjectTool::IsBang(Transform* t, bool moveSelf, float offset) {
         for (int i = 0; i < t->GetChildCount(); ++i) moveUp(t->GetChild(i));
     }
     return true;
+}
+
+Vector3 MVRObjectTool::SetWorldPosByUIPos(engine::Camera* uiCamera, engine::Camera* worldCamera, const Vector3& worldPosition) {
+    if (!uiCamera || !worldCamera) return worldPosition;
+    Vector3 screen = worldCamera->WorldToScreenPoint(worldPosition);
+    if (screen.z < 0.0f) {
+        screen.x = -screen.x;
+        screen.y = -screen.y;
+    }
+    return uiCamera->ScreenToWorldPoint(screen);
+}
+
+void MVRObjectTool::SetUIPosByWorldPos(Transform* element, engine::Camera* uiCamera, engine::Camera* worldCamera,
+                                       const Vector3& worldPosition) {
+    if (!element || !uiCamera) return;
+    element->SetPosition(SetWorldPosByUIPos(uiCamera, worldCamera, worldPosition));
+    Vector3 local = element->GetLocalPosition();
+    local.z = 0.0f;
+    element->SetLocalPosition(local);
+}
+
+void MVRObjectTool::RollAnim(engine::Text* text, float duration, float start, float delta, std::function<void()> onComplete) {
+    if (text) platform::tween::Tweens::Kill(text, true);
+    auto state = std::make_shared<NumberRollState>();
+    state->text = text;
+    state->onComplete = std::move(onComplete);
+    state->value = start;
+    auto show = [state](const float& v) {
+        state->value = v;
+        if (engine::Text* target = state->text.Get())
+            target->SetText(*MVRStringTool::Format("{0}", static_cast<std::int64_t>(std::floor(v))));
+    };
+    auto roll = platform::tween::Tweens::To([state] { return state->value; }, show, start + delta, duration);
+    roll->From(start);
+    roll->SetUpdate(true);
+    roll->OnComplete([state] {
+        if (state->onComplete) state->onComplete();
+    });
 }
 
 engine::Color MVRObjectTool::GetColor(std::string_view hex) {

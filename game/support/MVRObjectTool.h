@@ -9,8 +9,14 @@
 #include "engine/math/Color.h"
 #include "game/support/TypeNames.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Camera;
+class Text;
+} // namespace engine
 
 namespace Proj_ylm {
 
@@ -76,7 +82,13 @@ public:
     /// Sets (or adds) count x step on the axis as the local Euler angles.
     static void SetTransformSingleAxisRotateNum(Transform* t, int count, const Vector3& step, int axis, bool add);
 
-    // ---- Screen ---------------------------------------------------------------------------------
+    // ---- Screen and interface positions -----------------------------------------------------------
+    /// The world point as the interface camera places it over where the world camera sees it
+    /// (a point behind the world camera is mirrored); unchanged without both cameras.
+    static Vector3 SetWorldPosByUIPos(engine::Camera* uiCamera, engine::Camera* worldCamera, const Vector3& worldPosition);
+    /// Places `element` at SetWorldPosByUIPos of the point, then zero local z.
+    static void SetUIPosByWorldPos(Transform* element, engine::Camera* uiCamera, engine::Camera* worldCamera,
+                                   const Vector3& worldPosition);
     /// On a screen taller than twice its width, moves `t` (or each of its direct children) up by
     /// `offset` locally and answers true.
     static bool IsBang(Transform* t, bool moveSelf, float offset);
@@ -84,6 +96,10 @@ public:
     // ---- Colour ---------------------------------------------------------------------------------
     /// The colour of "#" + hex by the engine's HTML parser; (0, 0, 0, 0) for text that is no colour.
     static engine::Color GetColor(std::string_view hex);
+
+    /// Completes the text's own tweens, then rolls its number from `start` to start + delta over
+    /// `duration` unscaled seconds, shown rounded down; `onComplete` runs at the end.
+    static void RollAnim(engine::Text* text, float duration, float start, float delta, std::function<void()> onComplete);
 
     /// The transform of a scene object, component or transform; null for null.
     static Transform* TransformOf(GameObject* go) { return go ? go->GetTransform() : nullptr; }

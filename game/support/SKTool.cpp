@@ -1,7 +1,14 @@
 #include "game/support/SKTool.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/AnimationClip.h"
+#include "engine/assets/AnimatorController.h"
 #include "engine/assets/Material.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <cctype>
 #include <charconv>
@@ -133,6 +140,54 @@ void SKTool::SetGray_SK(std::string& text, bool gray) {
         plain += text[i];
     }
     text = std::move(plain);
+}
+
+void SKTool::SetGray_SK(engine::Text* text, bool gray) {
+    if (!text) return;
+    std::string content = text->GetText();
+    SetGray_SK(content, gray);
+    text->SetText(std::move(content));
+}
+
+void SKTool::SetGray_SK(engine::Image* image, bool gray) {
+    if (!image) return;
+    if (!gray) {
+        image->SetMaterial(nullptr);
+        return;
+    }
+    static engine::Ref<engine::Material> grey;
+    if (!grey) grey = engine::Resources::Load<engine::Material>(GreyMaterialPath);
+    if (!grey) {
+        engine::Debug::LogError("SKTool.SetGray_SK: the grey material " + std::string(GreyMaterialPath) + " is missing");
+        return;
+    }
+    image->SetMaterial(grey.Get());
+}
+
+void SKTool::SetGray_Sk(Transform* t, bool gray) {
+    if (!t) return;
+    engine::GameObject* go = t->GetGameObject();
+    if (auto* own = go->GetComponent<engine::Image>()) SetGray_SK(own, gray);
+    for (engine::Image* image : go->GetComponentsInChildren<engine::Image>(false)) SetGray_SK(image, gray);
+}
+
+void SKTool::SetGray_Sk(engine::Button* button, bool gray) {
+    if (button) SetGray_Sk(button->GetTransform(), gray);
+}
+
+void SKTool::SetGrayAll_Sk(engine::Button* button, bool gray) {
+    if (!button) return;
+    SetGray_Sk(button, gray);
+    for (engine::Text* text : button->GetGameObject()->GetComponentsInChildren<engine::Text>(false)) SetGray_SK(text, gray);
+}
+
+void SKTool::SetAnim(engine::Animator* animator, int value) { animator->SetInteger("state", value); }
+
+float SKTool::GetAnimTime(engine::Animator* animator, std::string_view clipName) {
+    if (engine::AnimatorController* controller = animator->GetRuntimeAnimatorController())
+        for (const auto& clip : controller->animationClips)
+            if (clip && clip->GetName() == clipName) return clip->length;
+    return 1.0f;
 }
 
 // ---- Breadth-first search -------------------------------------------------------------------------

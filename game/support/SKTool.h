@@ -20,8 +20,12 @@
 #include <vector>
 
 namespace engine {
+class Animator;
+class Button;
+class Image;
 class Material;
 class Renderer;
+class Text;
 } // namespace engine
 
 namespace Proj_ylm {
@@ -71,6 +75,25 @@ public:
     static engine::Color StringByColor(std::string_view text);
     /// Grey: wraps the text in "<Color=#808080>" .. "</Color>"; restore: removes every rich-text tag.
     static void SetGray_SK(std::string& text, bool gray);
+
+    /// The same on a text component.
+    static void SetGray_SK(engine::Text* text, bool gray);
+    /// Grey: the grey material "Materials/ImageGreyShader" (loaded once; missing: logged, the
+    /// image unchanged); restore: no material of its own.
+    static void SetGray_SK(engine::Image* image, bool gray);
+    /// The image on the button's object, then every active image under it.
+    static void SetGray_Sk(engine::Button* button, bool gray);
+    static void SetGray_Sk(Transform* t, bool gray);
+    /// SetGray_Sk, then every active text under the object.
+    static void SetGrayAll_Sk(engine::Button* button, bool gray);
+    /// Path of the grey material among the built-in resources.
+    static constexpr std::string_view GreyMaterialPath = "Materials/ImageGreyShader";
+
+    // ---- Animation -----------------------------------------------------------------------------------
+    /// Sets the integer parameter "state".
+    static void SetAnim(engine::Animator* animator, int value);
+    /// Length in seconds of the first clip of that name of the animator's controller; 1 when none.
+    static float GetAnimTime(engine::Animator* animator, std::string_view clipName);
 
     // ---- Breadth-first search by name --------------------------------------------------------------
     static Transform* GetOutChild(Transform* root, std::string_view name);

@@ -102,11 +102,11 @@ TEST_F(ArenaBootTest, BootSettingsReachTheBootComponent) {
 }
 
 TEST_F(ArenaBootTest, AGameNameWithoutShippedContentStopsTheBootNamingItsIndex) {
-    EXPECT_FALSE(BootUntilStarted({.appName = "ArenaTrial"}));
+    EXPECT_FALSE(BootUntilStarted({.appName = "NoShippedGame"}));
 
-    EXPECT_EQ(GameFramework::AppSetting::MineGameName, "ArenaTrial");
+    EXPECT_EQ(GameFramework::AppSetting::MineGameName, "NoShippedGame");
     ASSERT_TRUE(GameFramework::StartupFailure::HasFailed());
-    EXPECT_NE(GameFramework::StartupFailure::Line().find("ArenaTrial/ABFiles.txt"), std::string::npos)
+    EXPECT_NE(GameFramework::StartupFailure::Line().find("NoShippedGame/ABFiles.txt"), std::string::npos)
         << GameFramework::StartupFailure::Line();
     EXPECT_EQ(StartUpLines(), Journal{}) << "not even the version module completes";
 }

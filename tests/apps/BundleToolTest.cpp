@@ -30,34 +30,38 @@ using GameFramework::BundleStoredForm;
 using GameFramework::PatchManifest;
 
 const std::string kAssets = GF_SAMPLE_ASSETS_DIR;
-const std::vector<std::string> kSampleBundles{"animator/ylm_role.controller.pakx",
-                                              "data/config.pakx",
-                                              "materials/common.mat.pakx",
-                                              "prefabs/ball.prefab.pakx",
-                                              "prefabs/ball/ball_01.prefab.pakx",
-                                              "prefabs/ball/ball_02.prefab.pakx",
-                                              "prefabs/ball/ball_03.prefab.pakx",
-                                              "prefabs/camera/camerarig.prefab.pakx",
-                                              "prefabs/map/map_01.prefab.pakx",
-                                              "prefabs/map/map_02.prefab.pakx",
-                                              "prefabs/map/skybox_01.prefab.pakx",
-                                              "prefabs/prop/prop_gold.prefab.pakx",
-                                              "prefabs/prop/prop_video.prefab.pakx",
-                                              "prefabs/role/role_01.prefab.pakx",
-                                              "prefabs/role/role_02.prefab.pakx",
-                                              "prefabs/role/role_03.prefab.pakx",
-                                              "prefabs/role/ylm_role_01.prefab.pakx",
-                                              "prefabs/role/ylm_template.prefab.pakx",
-                                              "scene/arena_demo.scnx.pakx",
-                                              "texts/help.pakx",
-                                              "textures/icon.png.pakx",
-                                              "uiatlas/common.spriteatlas.pakx",
-                                              "arena"};
-
-/// Index of a sample bundle in kSampleBundles.
+const std::vector<std::string> kSampleBundles{
+    "animator/ylm_role.controller.pakx",
+    "data/config.pakx",
+    "materials/common.mat.pakx",
+    "prefabs/ball.prefab.pakx",
+    "prefabs/ball/ball_01.prefab.pakx",
+    "prefabs/ball/ball_02.prefab.pakx",
+    "prefabs/ball/ball_03.prefab.pakx",
+    "prefabs/camera/camerarig.prefab.pakx",
+    "prefabs/map/map_01.prefab.pakx",
+    "prefabs/map/map_02.prefab.pakx",
+    "prefabs/map/skybox_01.prefab.pakx",
+    "prefabs/prop/prop_gold.prefab.pakx",
+    "prefabs/prop/prop_video.prefab.pakx",
+    "prefabs/role/role_01.prefab.pakx",
+    "prefabs/role/role_02.prefab.pakx",
+    "prefabs/role/role_03.prefab.pakx",
+    "prefabs/role/ylm_role_01.prefab.pakx",
+    "prefabs/role/ylm_template.prefab.pakx",
+    "scene/arena_demo.scnx.pakx",
+    "texts/help.pakx",
+    "textures/icon.png.pakx",
+    "ui/uiroot.prefab.pakx",
+    "uiatlas/common.spriteatlas.pakx",
+    "uiatlas/jpystickui.spriteatlas.pakx",
+    "arena",
+};
+/// Position of a bundle in kSampleBundles.
 std::size_t SampleIndex(const std::string& name) {
     return static_cast<std::size_t>(std::find(kSampleBundles.begin(), kSampleBundles.end(), name) - kSampleBundles.begin());
 }
+const std::string kBundleCount = std::to_string(kSampleBundles.size());
 
 /// A fresh folder per test, removed afterwards.
 class BundleToolTest : public ::testing::Test {
@@ -96,8 +100,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[2/23] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[23/23] wrote arena -> arena ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[2/" + kBundleCount + "] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[" + kBundleCount + "/" + kBundleCount + "] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
@@ -159,7 +163,7 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     ASSERT_EQ(texture->GetPixelData().size(), 64u * 32u * 4u);
     EXPECT_EQ(texture->GetPixelData()[2], 220);
 
-    auto* manifest = opened.back()->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    auto* manifest = opened[SampleIndex("arena")]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>(kSampleBundles.begin(), kSampleBundles.end() - 1)));
     EXPECT_EQ(manifest->GetDirectDependencies("prefabs/ball.prefab.pakx"), (std::vector<std::string>{"materials/common.mat.pakx"}));

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 #include "tests/engine/core/EngineTestSupport.h"
 
@@ -142,6 +143,27 @@ TEST_F(AnimatorTest, PoseIsWrittenAfterUpdateAndBeforeLateUpdate) {
     EXPECT_TRUE(engine::Quaternion::Approximately(head->GetTransform()->GetLocalRotation(), turned));
 }
 
+/// Receives clip events as messages.
+class EventReceiver : public engine::Behaviour {
+    ENGINE_TYPE("enginetest.EventReceiver")
+
+public:
+    std::vector<std::string> heard;
+    void Footstep(const std::string& arg) { heard.push_back(arg); }
+};
+
+TEST_F(AnimatorTest, ClipEventsAreSentAsMessagesOncePerPass) {
+    engine::TypeRegistry::Instance().Register<EventReceiver>().Base<engine::Behaviour>().Message("Footstep", &EventReceiver::Footstep);
+    assets.run->loop = true;
+    assets.run->events = {{0.0f, "Footstep", "left"}, {0.55f, "Footstep", "right"}};
+    auto* ears = role->AddComponent<EventReceiver>();
+    animator->SetInteger("state", 2);
+    player.Step();
+    EXPECT_EQ(ears->heard, std::vector<std::string>{"left"});  // an event at 0 fires as the state starts
+    player.Run(11);  // 1.2 s of a 1 s looping clip
+    EXPECT_EQ(ears->heard, (std::vector<std::string>{"left", "right", "left"}));
+}
+
 TEST(AnimatorController, StatesAndParametersSurviveTheBundleCodec) {
     engine::Player player;
     animtest::TestController assets;
@@ -162,6 +184,7 @@ TEST(AnimatorController, StatesAndParametersSurviveTheBundleCodec) {
     EXPECT_EQ(copy.layers[0].transitions[1].conditions[0].mode, engine::AnimatorConditionMode::NotEqual);
     EXPECT_FLOAT_EQ(copy.layers[0].transitions[1].duration, 0.25f);
     ASSERT_EQ(copy.parameters.size(), 2u);
+    EXPECT_EQ(copy.animationClips.size(), 3u);
     EXPECT_EQ(copy.parameters[1].type, engine::AnimatorControllerParameterType::Trigger);
 }
 

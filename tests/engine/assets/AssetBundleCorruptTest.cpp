@@ -91,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"UnknownKind", [] { auto b = Good(); b[14 + 2 + 4 + 2] = 'X'; return b; }, "unknown kind"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// `head`, then `open` n times, `core`, `close` n times, then `tail`: JSON nested n levels.
+std::string Nested(const std::string& head, const std::string& open, const std::string& core, const std::string& close,
+                   int n, const std::string& tail) {
+    std::string out = head;
+    for (int i = 0; i < n; ++i) out += open;
+    out += core;
+    for (int i = 0; i < n; ++i) out += close;
+    return out + tail;
+}
+
+// Deep enough to overflow the stack of a reader that recurses without a bound.
+constexpr int kHostileDepth = 200000;
+
 struct AssetCase {
     const char* name;
     AssetKind kind;
@@ -140,7 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         AssetCase{"TextureHeaderCut", AssetKind::Texture2D, std::string("\x02\x00\x00", 3), "header is truncated"},
         AssetCase{"TexturePixelsShort", AssetKind::Texture2D, std::string("\x02\x00\x00\x00\x01\x00\x00\x00\x01\x02", 10),
                   "pixel bytes"},
-        AssetCase{"TextureHuge", AssetKind::Texture2D, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8), "out of range"}),
+        AssetCase{"TextureHuge", AssetKind::Texture2D, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8), "out of range"},
+        AssetCase{"TemplateChildrenNestedTooDeep", AssetKind::GameObjectTemplate,
+                  Nested("", R"({"children":[)", "{}", "]}", kHostileDepth, ""), "nests deeper than 256 levels"},
+        AssetCase{"TemplateFieldsNestedTooDeep", AssetKind::GameObjectTemplate,
+                  Nested(R"({"components":[{"type":"X","fields":{"a":)", "[", "1", "]", kHostileDepth, "}}]}"),
+                  "nests deeper than 256 levels"},
+        AssetCase{"SceneChildrenNestedTooDeep", AssetKind::SceneAsset,
+                  Nested("[", R"({"children":[)", "{}", "]}", kHostileDepth, "]"), "nests deeper than 256 levels"},
+        AssetCase{"MaterialFloatsNestedTooDeep", AssetKind::Material,
+                  Nested(R"({"shader":"s","floats":{"a":)", "[", "1", "]", kHostileDepth, "}}"),
+                  "nests deeper than 256 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/data/CipherKeys.h"
 #include "framework/data/FileManager.h"
+#include "framework/data/GamePath.h"
 #include "framework/data/MD5Utils.h"
 #include "framework/data/XXTEAHelper.h"
 #include "tests/framework/data/DataTestSupport.h"
@@ -44,6 +45,7 @@ protected:
     }
     void TearDown() override {
         DataCipher::SetFoldersSource(nullptr);
+        GamePath::Reset();
         CipherKeys::Reset();
         AppSetting::Reset();
         engine::SafeFile::ClearFailure();
@@ -230,6 +232,39 @@ TEST_F(DataCipherTest, ClearLocalDataEmptiesTheGameAndUserDataFolders) {
     EXPECT_TRUE(fs::is_empty(temp.Path() / "LocalFile/Arena"));
     EXPECT_TRUE(fs::is_empty(temp.Path() / "LocalFile/UserData"));
     EXPECT_TRUE(fs::exists(temp.Path() / "LocalFile/Other/keep.txt"));
+}
+
+TEST_F(DataCipherTest, ClearLocalDataWithoutAGameNameRemovesOnlyTheGamesData) {
+    DataCipher::SetFoldersSource(nullptr);
+    AppSetting::MineGameName = "";
+    const fs::path local = temp.Path() / "persistent/LocalFile";
+    const std::string game = AppSetting::GetMineGameName();
+    ASSERT_FALSE(game.empty()) << "the name falls back to the data path's folder";
+    ASSERT_TRUE(DataCipher::SaveDataFile("Hero", SavedText, false));
+    EXPECT_TRUE(fs::exists(local / game / "Hero.txt")) << "data files go to the game's folder, not LocalFile/ itself";
+    EXPECT_FALSE(fs::exists(local / "Hero.txt"));
+    datatest::WriteText(local / "Log/run.log", "l");
+    datatest::WriteText(local / "AssetsData/patch.bin", "p");
+    datatest::WriteText(local / "OtherGame/Save.txt", "o");
+    datatest::WriteText(local / "UserData/UserData.txt", "u");
+
+    DataCipher::ClearLocalData();
+
+    EXPECT_TRUE(fs::is_empty(local / game));
+    EXPECT_TRUE(fs::is_empty(local / "UserData"));
+    EXPECT_TRUE(fs::exists(local / "Log/run.log"));
+    EXPECT_TRUE(fs::exists(local / "AssetsData/patch.bin"));
+    EXPECT_TRUE(fs::exists(local / "OtherGame/Save.txt"));
+}
+
+TEST_F(DataCipherTest, ClearLocalDataRefusesAGameFolderThatIsTheRoot) {
+    DataCipher::SetFoldersSource([this] {
+        return DataCipher::Folders{.root = temp / "LocalFile/", .device = temp / "LocalFile/", .user = temp / "LocalFile/"};
+    });
+    datatest::WriteText(temp.Path() / "LocalFile/Log/run.log", "l");
+    DataCipher::ClearLocalData();
+    EXPECT_TRUE(fs::exists(temp.Path() / "LocalFile/Log/run.log"));
+    EXPECT_TRUE(console.Has(engine::LogType::Error, "清空本地数据失败：游戏数据文件夹无效"));
 }
 
 TEST_F(DataCipherTest, TheDefaultFoldersLieInThePersistentFolder) {

@@ -165,6 +165,19 @@ TEST_F(GamePathTest, CreateUserFolderNeedsAnId) {
     EXPECT_TRUE(fs::is_directory(game + "7001/"));
 }
 
+TEST_F(GamePathTest, CreateUserFolderRefusesAnIdThatLeadsOutOfTheGameFolder) {
+    StartPlayer();
+    AppSetting::MineGameName = "Arena";
+    const fs::path local = temp / "persistent/LocalFile";
+    for (const char* id : {"../..", "..", "a/../../b", "x/y", "back\\slash", "."}) {
+        GamePath::CreateUserFolder(id);
+        EXPECT_TRUE(console.Has(engine::LogType::Error, std::string("创建用户文件夹失败，用户ID不能作为文件夹名：[") + id + "]")) << id;
+    }
+    EXPECT_FALSE(fs::exists(local / "Arena")) << "no folder for any refused id";
+    EXPECT_FALSE(fs::exists(temp / "b"));
+    EXPECT_FALSE(fs::exists(local / "Arena/x"));
+}
+
 TEST_F(GamePathTest, XcodePathIsEmptyOffIos) {
     StartPlayer();
     EXPECT_EQ(GamePath::GetXcodeIosPath(), "");

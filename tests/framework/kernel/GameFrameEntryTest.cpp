@@ -414,6 +414,8 @@ protected:
         return JournalWhere([](const std::string& e) { return e.starts_with("load ") || e.starts_with("Ready") || e == "sdk:HideBanner"; });
     }
     static std::string ActiveSceneName() { return engine::SceneManager::GetActiveScene()->GetName(); }
+    /// The hop waits for the transition cover to fade in to black (0.5 s of unscaled time).
+    void AwaitTransitionCover() { player->Run(40); }
 };
 
 TEST_F(GameFrameEntryHop, StartGameGoesToTheLoaderSceneWithTheNextGame) {
@@ -421,6 +423,7 @@ TEST_F(GameFrameEntryHop, StartGameGoesToTheLoaderSceneWithTheNextGame) {
     GameFrameEntry::IsGoGameMenu = true;
 
     GameFrameEntry::StartGame("Shooter", "CollectionMenu");
+    AwaitTransitionCover();
 
     EXPECT_EQ(GameFrameEntry::GameMenuSceneName, "CollectionMenu");
     EXPECT_EQ(GlobalData::MineAppName, "Shooter");
@@ -433,6 +436,7 @@ TEST_F(GameFrameEntryHop, StartGameWithoutMenuSceneKeepsTheRememberedMenuAndNeed
     GameFrameEntry::GameMenuSceneName = "CollectionMenu";
 
     GameFrameEntry::StartGame("Puzzle", "");
+    AwaitTransitionCover();
 
     EXPECT_EQ(GameFrameEntry::GameMenuSceneName, "CollectionMenu");
     EXPECT_EQ(HopJournal(), (Journal{"ReadyExitGame", "load app=Puzzle menu=False"}));
@@ -453,6 +457,7 @@ TEST_P(GameFrameEntryMenuHop, BackToMenuOpensTheHomeOfItsEngine) {
     GlobalData::MineAppName = "Shooter";
 
     GameFrameEntry::BackToGameGameMenu();
+    AwaitTransitionCover();
 
     const std::string app = GetParam().expectedApp;
     EXPECT_EQ(GlobalData::MineAppName, app);

@@ -43,6 +43,7 @@ struct Coin {
 };
 struct Gem {};
 struct Star {};
+struct Pearl {};
 
 constexpr const char* kDoubleRelease = "Internal error. Trying to destroy object that is already released to pool.";
 
@@ -102,6 +103,26 @@ TEST(Pools, ReleasingTheTopInstanceAgainIsReportedAndIgnored) {
     EXPECT_EQ(pool.countInactive(), 1);
     EXPECT_EQ(ListObjectPool<Gem>::Get(), list);
     EXPECT_NE(ListObjectPool<Gem>::Get(), list) << "only one copy was kept";
+}
+
+TEST(Pools, ReleasingAnInstanceBelowTheTopAgainIsReportedAndIgnored) {
+    ErrorLines errors;
+    auto& pool = ListObjectPool<Pearl>::Pool();
+    std::vector<Pearl>* first = ListObjectPool<Pearl>::Get();
+    std::vector<Pearl>* second = ListObjectPool<Pearl>::Get();
+    ListObjectPool<Pearl>::Release(first);
+    ListObjectPool<Pearl>::Release(second);
+
+    ListObjectPool<Pearl>::Release(first);  // first lies under second now
+
+    EXPECT_EQ(errors.lines, std::vector<std::string>{kDoubleRelease});
+    EXPECT_EQ(pool.countInactive(), 2);
+    std::vector<Pearl>* a = ListObjectPool<Pearl>::Get();
+    std::vector<Pearl>* b = ListObjectPool<Pearl>::Get();
+    std::vector<Pearl>* c = ListObjectPool<Pearl>::Get();
+    EXPECT_NE(a, b);
+    EXPECT_NE(c, first) << "one list must never go to two borrowers";
+    EXPECT_NE(c, second);
 }
 
 TEST(Pools, EachElementTypeHasItsOwnPool) {

@@ -2,12 +2,16 @@
 
 #include "engine/app/Application.h"
 #include "framework/data/AppSetting.h"
+#include "framework/data/DataCipher.h"
+#include "framework/kernel/SdkServices.h"
 #include "framework/kernel/StartupFailure.h"
 #include "framework/kernel/UpdateManager.h"
+#include "framework/resources/AssetPackBundleServices.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +202,197 @@ TEST_F(VersionMonduleTest, CompletesInTheCallWhenInitialisedOrOnThePackageBackEn
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(VersionMondule::InstalledBundleServices(), nullptr);
     EXPECT_EQ(capture->Count("StreamingABFiles"), 0);
+}
+
+// ---- Asset packs, web mode, release index, cache ------------------------------------------
+
+/// The platform side of a game delivered as an asset pack.
+class PackSdk : public frameworktest::RecordingSdk {
+public:
+    using RecordingSdk::RecordingSdk;
+    GPAssetPackType packType = GPAssetPackType::Disable;
+    std::string packPath;
+    GPAssetPackType GetGameAssetType(const std::string&) override { return packType; }
+    std::string GetGoogleAssetPath(const std::string&) override { return packPath; }
+};
+
+class VersionMonduleAssetPackTest : public VersionMonduleTest {
+protected:
+    void InstallPackSdk(GPAssetPackType type, std::string path) {
+        packSdk = std::make_shared<PackSdk>(&journal);
+        packSdk->packType = type;
+        packSdk->packPath = std::move(path);
+        SdkServices::Install(packSdk);
+    }
+    static void WriteEnciphered(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        DataCipher::SaveEncryptedText(file.string(), text);
+    }
+    std::shared_ptr<PackSdk> packSdk;
+};
+
+struct PackCase {
+    const char* name;
+    GPAssetPackType type;
+    const char* readLog;  ///< the line naming the index read
+};
+
+class VersionMonduleLocalPackTest : public VersionMonduleAssetPackTest, public ::testing::WithParamInterface<PackCase> {};
+
+TEST_P(VersionMonduleLocalPackTest, ReadsThePacksEncipheredIndexAndInstallsPackServices) {
+    StartOn(engine::RuntimePlatform::Android);
+    const bool installTime = GetParam().type == GPAssetPackType::InstallTime;
+    // An install-time pack lies inside the app: its "assets" stands for the streaming assets.
+    const std::filesystem::path folder =
+        installTime ? installFolder / "StreamingAssets/packs/Arena" : installFolder / "downloaded/Arena";
+    WriteEnciphered(folder / "ABFiles.txt", kIndex);
+    InstallPackSdk(GetParam().type, installTime ? "assets/packs/Arena" : folder.string());
+    MakeModule();
+
+    module->Init({});
+    ASSERT_TRUE(StepUntilCompleted(1)) << StartupFailure::Line();
+
+    EXPECT_TRUE(module->isInit);
+    EXPECT_EQ(capture->Count("资源进行了谷歌资源分包"), 1);
+    EXPECT_EQ(capture->Count(GetParam().readLog), 1);
+    auto* pack = dynamic_cast<AssetPackBundleServices*>(VersionMondule::InstalledBundleServices().get());
+    ASSERT_NE(pack, nullptr);
+    const BundleAssetInfo info = pack->GetAssetBundleInfo("ui/a.pakx");
+    EXPECT_EQ(info.Version, 7);
+    EXPECT_EQ(info.isInApp, installTime) << "only an install-time pack lies inside the app";
+    EXPECT_TRUE(info.LocalPath.ends_with("packs/Arena/0a1b") || info.LocalPath.ends_with("downloaded/Arena/0a1b")) << info.LocalPath;
+    EXPECT_EQ(module->Services(), nullptr) << "pack services go neither into services nor the cache";
+    EXPECT_EQ(VersionMondule::CachedServices(kGameName), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(VersionMondule, VersionMonduleLocalPackTest,
+                         ::testing::Values(PackCase{"InstallTime", GPAssetPackType::InstallTime, "开始加载谷歌分包资源abfile文件:"},
+                                           PackCase{"FastFollow", GPAssetPackType::FastFollow, "开始读取abfile文件Ondemand:"},
+                                           PackCase{"Ondemand", GPAssetPackType::Ondemand, "开始读取abfile文件Ondemand:"}),
+                         [](const ::testing::TestParamInfo<PackCase>& info) { return std::string(info.param.name); });
+
+struct PackFailureCase {
+    const char* name;
+    GPAssetPackType type;
+    bool packReady;      ///< the platform names the pack's folder
+    const char* firstError;  ///< the error the failure row names first
+};
+
+class VersionMonduleBrokenPackTest : public VersionMonduleAssetPackTest, public ::testing::WithParamInterface<PackFailureCase> {};
+
+TEST_P(VersionMonduleBrokenPackTest, StopsTheChainWithTheRowsError) {
+    StartOn(engine::RuntimePlatform::Android);
+    InstallPackSdk(GetParam().type, GetParam().packReady ? (GetParam().type == GPAssetPackType::InstallTime
+                                                                ? std::string("assets/packs/None")
+                                                                : (installFolder / "none").string())
+                                                         : std::string());
+    MakeModule();
+
+    module->Init({});
+    ASSERT_TRUE(StepUntilFailed());
+    player->Run(3);
+
+    EXPECT_FALSE(module->isInit);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(capture->Count(engine::LogType::Error, GetParam().firstError), 1);
+    EXPECT_EQ(VersionMondule::InstalledBundleServices(), nullptr);
+    const bool toast = std::find(journal.begin(), journal.end(), "sdk:ShowToast(警告：谷歌资源未下载完成)") != journal.end();
+    EXPECT_EQ(toast, !GetParam().packReady) << "the toast belongs to a pack that is not there yet";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VersionMondule, VersionMonduleBrokenPackTest,
+    ::testing::Values(PackFailureCase{"NotDownloaded", GPAssetPackType::Ondemand, false, "谷歌资源未下载完成"},
+                      PackFailureCase{"OndemandIndexAbsent", GPAssetPackType::Ondemand, true, "谷歌资源abfile文件为空"},
+                      PackFailureCase{"FastFollowIndexAbsent", GPAssetPackType::FastFollow, true, "谷歌资源abfile文件为空"},
+                      PackFailureCase{"InstallTimeRequestFails", GPAssetPackType::InstallTime, true, "加载谷歌资源abfile错误："}),
+    [](const ::testing::TestParamInfo<PackFailureCase>& info) { return std::string(info.param.name); });
+
+struct WebCase {
+    const char* name;
+    bool listed;          ///< DynamicABFileList names a file for the game
+    const char* file;     ///< the index file fetched
+    const char* choiceLog;
+};
+
+class VersionMonduleWebTest : public VersionMonduleTest, public ::testing::WithParamInterface<WebCase> {};
+
+TEST_P(VersionMonduleWebTest, TheWebModeFetchesTheIndexItsSettingsName) {
+    StartOn(engine::RuntimePlatform::Android);
+    const std::filesystem::path remote = installFolder / "remote";
+    AppSetting::EPlatformType = EReleasePlatform::RPWebGL_DY;
+    AppSetting::Webgl_dy_RemoteURL = "file://" + remote.string();
+    AppSetting::DynamicABFileList = {{"Other", "other.txt"}};
+    if (GetParam().listed) AppSetting::DynamicABFileList[kGameName] = GetParam().file;
+    else AppSetting::DynamicABFile = GetParam().file;
+    const std::filesystem::path folder = remote / AppSetting::PlatformName / kGameName;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / GetParam().file, std::ios::binary) << kIndex;
+    MakeModule();
+
+    module->Init({});
+    ASSERT_TRUE(StepUntilCompleted(1)) << StartupFailure::Line();
+
+    EXPECT_EQ(capture->Count(GetParam().choiceLog), 1);
+    EXPECT_EQ(capture->Count("gameName[Other] abfile[other.txt]"), 1);
+    ASSERT_NE(module->Services(), nullptr);
+    EXPECT_TRUE(module->Services()->CheckHaveLocalAsset("ui/a.pakx"));
+}
+
+INSTANTIATE_TEST_SUITE_P(VersionMondule, VersionMonduleWebTest,
+                         ::testing::Values(WebCase{"ListedForTheGame", true, "ABFiles_v2.txt", "DynamicABFileList=ABFiles_v2.txt"},
+                                           WebCase{"DynamicFile", false, "ABFiles_dy.txt", "DynamicABFile=ABFiles_dy.txt"}),
+                         [](const ::testing::TestParamInfo<WebCase>& info) { return std::string(info.param.name); });
+
+TEST_F(VersionMonduleTest, AReleaseBuildDeciphersTheStreamingIndex) {
+    StartOn(engine::RuntimePlatform::Android);
+    DataCipher::SaveEncryptedText((IndexFolder() / "ABFiles.txt").string(), kIndex);
+    AppSetting::IsReleaseAB = true;
+    MakeModule();
+
+    module->Init({});
+    ASSERT_TRUE(StepUntilCompleted(1)) << StartupFailure::Line();
+
+    EXPECT_EQ(capture->Count("ABFileStreaming正式："), 1);
+    EXPECT_EQ(capture->Count("ABFileStreaming测试："), 0);
+    EXPECT_TRUE(module->Services()->CheckHaveLocalAsset("ui/a.pakx"));
+}
+
+TEST_F(VersionMonduleTest, AReleaseBuildStopsOnAnIndexThatIsNotEnciphered) {
+    StartOn(engine::RuntimePlatform::Android);
+    WriteIndex(kIndex);
+    AppSetting::IsReleaseAB = true;
+    MakeModule();
+
+    module->Init({});
+    ASSERT_TRUE(StepUntilFailed());
+
+    EXPECT_FALSE(module->isInit);
+    EXPECT_TRUE(StartupFailure::Line().starts_with("加载ABFileStreaming错误：")) << StartupFailure::Line();
+    EXPECT_NE(StartupFailure::Line().find("ABFiles.txt"), std::string::npos);
+}
+
+TEST_F(VersionMonduleTest, TwoReadsForOneGameWarnAndTheCacheKeepsTheFirst) {
+    StartOn(engine::RuntimePlatform::Android);
+    WriteIndex(kIndex);
+    MakeModule();
+    auto second = std::make_unique<VersionMondule>();
+    second->initCallback = [this] { ++completions; };
+
+    // Both start before either has cached the game's services.
+    module->Init({});
+    second->Init({});
+    ASSERT_TRUE(StepUntilCompleted(2));
+
+    EXPECT_EQ(capture->Count(engine::LogType::Warning, "已经缓存了ABFile文件，又重新加载了一遍"), 1);
+    const std::shared_ptr<StreamingBundleServices> cached = VersionMondule::CachedServices(kGameName);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_TRUE(cached == module->Services() || cached == second->Services());
+    EXPECT_NE(module->Services(), second->Services());
+    // The later read's services are installed all the same.
+    const auto installed = VersionMondule::InstalledBundleServices();
+    EXPECT_TRUE(installed == module->Services() || installed == second->Services());
+    EXPECT_NE(installed, cached);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The start-up chain on the package back end: it goes through the package module to the game's
 // own configuration read, and stops when the package cannot initialise.
 #include "tests/framework/resources/PackageTestSupport.h"
+#include "tests/framework/ui/UIRootTemplate.h"
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,7 @@ protected:
 TEST_F(YOResourcesBootTest, TheChainRunsThroughThePackageToTheGamesConfiguration) {
     PackageBuilder content("57");
     content.Bundle("data/config.pakx", {{"data/config/hero.json", Text("hero", R"([{"id":1}])")}}, bp::BundleReadMethod::Memory);
+    content.Bundle("ui/uiroot.prefab.pakx", {{"ui/uiroot.prefab", std::shared_ptr<engine::Asset>(uitest::MakeUIRootTemplate())}});
     content.WriteTo(BuiltinFolder());
 
     PackageBootStart* start = Boot();

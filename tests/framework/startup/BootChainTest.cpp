@@ -19,8 +19,10 @@
 #include "framework/resources/YOResourcesModule.h"
 #include "framework/startup/IGameStart.h"
 #include "framework/startup/MineGameLogicModule.h"
+#include "framework/ui/UIModule.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/framework/resources/BundleSetWriter.h"
+#include "tests/framework/ui/UIRootTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,18 @@ struct RecordingYOResources {
     ~RecordingYOResources() { engine::TypeRegistry::Instance().Register<YOResourcesModule>(); }
 };
 
+/// The UI module as the host creates it while a `ReadyUI` lives: ready at once, for chains
+/// whose resource module has no package to load the UI root from.
+class ReadyUIModule : public UIModule {
+public:
+    void Init(const ObjectArray& /*args*/) override { FinishInit(); }
+};
+
+struct ReadyUI {
+    ReadyUI() { engine::TypeRegistry::Instance().Register<ReadyUIModule>(); }
+    ~ReadyUI() { engine::TypeRegistry::Instance().Register<UIModule>(); }
+};
+
 std::vector<std::string> ModuleNames() {
     std::vector<std::string> names;
     for (GameFrameModule* m : GameFrameEntry::GetAllModule()) names.emplace_back(engine::ShortTypeName(m->GetTypeName()));
@@ -182,6 +196,8 @@ protected:
             resourcestest::BundleSetWriter set(installFolder / "StreamingAssets" / "Android" / game, game);
             const engine::TextAsset table("Empty", "[]");
             set.AddBundle("data/config.pakx", {&table});
+            const auto uiRoot = uitest::MakeUIRootTemplate();
+            set.AddBundle("ui/uiroot.prefab.pakx", {uiRoot.get()});
             set.Publish();
         }
     }
@@ -330,6 +346,7 @@ TEST_F(BootChainTest, StartUpPreparesTheProcessForTheGame) {
 TEST_F(BootChainTest, NewResUsesThePackageModuleAndTheGameReadsItsOwnConfiguration) {
     AppSetting::UseNewRes = true;
     RecordingYOResources recording;
+    ReadyUI readyUI;
     Boot({.configure = [](TestGameStart& s) { s.continueAfterPatch = false; }});
 
     ASSERT_EQ(RecordingYOResourcesModule::inits, 1);
@@ -357,6 +374,7 @@ TEST_F(BootChainTest, NewResUsesThePackageModuleAndTheGameReadsItsOwnConfigurati
 TEST_F(BootChainTest, NewResStopsBeforeTheGameReadsAConfigurationBundleThatCannotBeRead) {
     AppSetting::UseNewRes = true;
     RecordingYOResources recording;
+    ReadyUI readyUI;
     RecordingYOResourcesModule::configError = "bundle 'data/config.pakx' is not available locally";
     Boot({.configure = [](TestGameStart& s) { s.continueAfterPatch = false; }});
     player->Run(3);

@@ -3,7 +3,7 @@
 // parameters and hand scaling from them.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "framework/data/RandomHelper.h"
+#include "engine/math/Random.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "game/core/AnimationModel.h"
@@ -110,7 +110,7 @@ TEST_F(RoleTemplateTest, UnpairedNamesAndEmptyNamesChangeNoSlot) {
     EXPECT_EQ(Slot(role, "prepare"), "prepare");
     role->GererateShieldNames(",shield_01");
     role->GererateAttackNames("attack_01,attack_02");
-    GameFramework::RandomHelper::SetSeed(3);
+    engine::Random::InitState(3);
     for (int i = 0; i < 8; ++i) role->RandomAnimationClip(2);  // the empty name never reaches a slot
     EXPECT_NE(Slot(role, "prepare"), "");
     EXPECT_GT(capture->Count("获取的动画片为空"), 0);

@@ -43,6 +43,16 @@ TEST_F(TimerExtenderTest, RemovesALoopTimer) {
     EXPECT_EQ(ticks, before);
 }
 
+TEST_F(TimerExtenderTest, WithoutATimeModuleTheFieldIsClearedAndNoModuleIsMade) {
+    int id = 12;
+    TimerExtender::RemoveLoopTimer(id);
+    EXPECT_EQ(id, -1);
+    id = 3;
+    TimerExtender::RemoveFrameTimer(id);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(GameFramework::GameFrameEntry::HaveModule<GameFramework::TimeModule>(), nullptr);
+}
+
 class TimeCtrlTest : public gametest::GameTest {
 protected:
     void SetUp() override {

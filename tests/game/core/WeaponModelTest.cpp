@@ -2,9 +2,12 @@
 // body, and the idle and attack sets.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "framework/data/RandomHelper.h"
+#include "engine/math/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
+#include "game/core/AnimatorModel.h"
+#include "game/core/RoleAnimatorState.h"
 #include "game/core/WeaponModel.h"
 #include "tests/game/core/RoleAssetsTestSupport.h"
 
@@ -38,7 +41,12 @@ protected:
         GameObject* root = GameObject::Create("Template");
         GameObject* mount = GameObject::Create("Mount");
         mount->GetTransform()->SetParent(root->GetTransform());
-        for (const auto& n : names) GameObject::Create(n)->GetTransform()->SetParent(mount->GetTransform());
+        for (const auto& n : names) {
+            GameObject* model = GameObject::Create(n);
+            model->AddComponent<engine::MeshRenderer>();
+            model->GetTransform()->SetParent(mount->GetTransform());
+        }
+        GameObject::Create("YLM_wuqi_20_no_renderer")->GetTransform()->SetParent(mount->GetTransform());
         auto* model = root->AddComponent<WeaponModel>();
         model->GenerateWeaponInfo();
         return model;
@@ -132,7 +140,7 @@ TEST_F(WeaponModelTest, RandomWeaponsStayWithinTheTemplateAndTheRows) {
     Preload();
     weapons.erase(4);  // 4 template weapons, 3 rows
     WeaponModel* body = MakeBody();
-    GameFramework::RandomHelper::SetSeed(11);
+    engine::Random::InitState(11);
     std::set<int> drawn;
     for (int i = 0; i < 40; ++i) {
         body->GenerateRandomWeapon();
@@ -154,6 +162,22 @@ TEST_F(WeaponModelTest, MoveSoundsPlayOnTheHerosModelOnly) {
     hero->PlayMoveSound(0);
     enemy->PlayMoveSound(1);
     EXPECT_EQ(sounds, (std::vector<int>{112, 111}));
+}
+
+TEST_F(WeaponModelTest, TheShippedRunAndJumpClipsCallTheMoveSound) {
+    Preload();
+    std::vector<int> sounds;
+    MatchLinks::PlaySound = [&](int id) { sounds.push_back(id); };
+    WeaponModel* body = MakeBody();
+    MatchLinks::IsHero = [&](const GameObject* go) { return go == body->GetGameObject(); };
+    auto* model = body->GetGameObject()->AddComponent<AnimatorModel>();
+    model->SetInteger(RoleAnimatorState::state, 2);
+    Steps(60);  // one second of running
+    EXPECT_GE(std::count(sounds.begin(), sounds.end(), 111), 2);
+    sounds.clear();
+    model->SetInteger(RoleAnimatorState::state, 1);
+    Steps(10);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 112), 1);
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "framework/effects_audio/FlyEffect.h"
+
+#include "engine/math/Quaternion.h"
+#include "platform/tween/Tweens.h"
+
+namespace GameFramework {
+
+FlyEffect::FlyEffect(std::shared_ptr<EffectData> config, const engine::Vector3& position, const engine::Vector3& rotation,
+                     const engine::Vector3& targetPosition, float flyTime, engine::Transform* parent, bool autoSort)
+    : BaseEffect(std::move(config), position, rotation, parent, autoSort), m_targetPos(targetPosition), m_flyTime(flyTime) {}
+
+engine::Task<> FlyEffect::Play() {
+    engine::GameObject* go = sceneObject.Get();
+    if (!go) {
+        // Nothing can fly: end it, so it does not stay registered for ever.
+        Dispose();
+        ReportComplete();
+        co_return;
+    }
+    go->SetActive(m_isActive);
+    engine::Transform* t = go->GetTransform();
+    t->SetRotation(engine::Quaternion::FromToRotation(engine::Vector3::Up(), m_targetPos - t->GetPosition()));
+    const std::weak_ptr<BaseEffect> weak = weak_from_this();
+    platform::tween::Tweens::Move(t, m_targetPos, m_flyTime)->OnComplete([weak] {
+        if (auto e = weak.lock()) static_cast<FlyEffect*>(e.get())->OnFlyComplete();
+    });
+}
+
+void FlyEffect::OnFlyComplete() {
+    if (IsDisposed()) return;
+    Stop();
+    ReportComplete();
+}
+
+} // namespace GameFramework

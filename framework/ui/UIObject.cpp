@@ -1,0 +1,89 @@
+#include "framework/ui/UIObject.h"
+
+#include "framework/data/ExtensionMethods.h"
+#include "framework/kernel/CLog.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/resources/YOResourcesModule.h"
+#include "framework/ui/IUIoutlet.h"
+#include "platform/bundlepkg/AssetHandle.h"
+
+namespace GameFramework {
+
+void UIObject::initSceneObject(engine::GameObject* obj) {
+    sceneObject = obj;
+    transform = obj ? obj->GetTransform() : nullptr;
+    Normalize();
+    rectTransform = obj ? obj->GetComponent<engine::RectTransform>() : nullptr;
+    if (obj) {
+        for (const auto& c : obj->GetAllComponents()) {
+            auto* outlet = dynamic_cast<IUIoutlet*>(c.get());
+            if (!outlet) continue;
+            for (const OutletInfo& info : outlet->OutletInfos())
+                objectList[info.Name] = dynamic_cast<engine::GameObject*>(info.Object.Get());
+            break;
+        }
+        obj->SetActive(true);
+    }
+    isInstance = true;
+    InitializeComponent();
+    Initialize();
+    SetVisible(m_isVisible);
+    InitializeSkin();
+    Awake();
+}
+
+engine::GameObject* UIObject::Get(const std::string& name) const {
+    auto it = objectList.find(name);
+    if (it == objectList.end() || !it->second) {
+        CLog::Error("未找到SceneObject对象,请在UIOutlet中设置:" + name);
+        return nullptr;
+    }
+    return it->second.Get();
+}
+
+void UIObject::LogMissingChild(engine::Transform* parent, const std::string& path, std::string_view typeName) {
+    CLog::Error("父对象[" + (parent ? parent->GetGameObject()->GetName() : std::string()) + "],子路径[" + path + "]下未找到[" +
+                std::string(engine::ShortTypeName(typeName)) + "]类型的对象");
+}
+
+void UIObject::SetVisible(bool visible) {
+    VisibleBefore(visible);
+    VisibleImp(visible);
+    m_isVisible = visible;
+}
+
+void UIObject::VisibleImp(bool visible) {
+    if (engine::GameObject* go = sceneObject.Get()) ExtensionMethods::SetVisible(go, visible);
+}
+
+void UIObject::Normalize() {
+    if (engine::Transform* t = transform.Get()) t->SetLocalScale(engine::Vector3::One());
+}
+
+void UIObject::HideAllObject() {
+    for (const auto& [name, go] : objectList)
+        if (go) ExtensionMethods::SetVisible(go.Get(), false);
+}
+
+void UIObject::ShowObject(std::initializer_list<engine::GameObject*> objects) {
+    for (engine::GameObject* go : objects)
+        if (go) ExtensionMethods::SetVisible(go, true);
+}
+
+void UIObject::ReleaseDynamicResLoad() {
+    if (!m_spriteHandles) return;
+    for (auto& [target, handle] : *m_spriteHandles)
+        if (handle) handle->Release();
+    if (auto* module = GameFrameEntry::HaveModule<YOResourcesModule>()) module->UnloadUnusedAssets();
+    m_spriteHandles.reset();
+}
+
+void UIObject::Dispose() {
+    sceneObject.Reset();
+    transform.Reset();
+    rectTransform.Reset();
+    objectList.clear();
+    m_isDispose = true;
+}
+
+} // namespace GameFramework

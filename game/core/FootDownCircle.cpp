@@ -1,0 +1,105 @@
+#include "game/core/FootDownCircle.h"
+
+#include "engine/math/Quaternion.h"
+#include "framework/kernel/EventHandler.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/UpdateHandle.h"
+#include "framework/kernel/UpdateManager.h"
+#include "game/core/HudAtlas.h"
+#include "game/core/MatchLinks.h"
+
+namespace Proj_ylm {
+
+using GameFramework::EventHandler;
+using GameFramework::MsgDispatcher;
+
+namespace {
+constexpr const char* kLocked = "PlayerBelocked";
+constexpr const char* kUnlocked = "NotPlayerBelocked";
+
+engine::SpriteRenderer* MakeSprite(const char* name, engine::Transform* parent, const char* sprite, float scale,
+                                   const engine::Vector3& euler, const engine::Vector3& position) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->GetTransform()->SetParent(parent, false);
+    go->GetTransform()->SetLocalScale({scale, scale, scale});
+    go->GetTransform()->SetLocalEulerAngles(euler);
+    go->GetTransform()->SetLocalPosition(position);
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    HudAtlas::SetSpriteImage(renderer, sprite);
+    return renderer;
+}
+} // namespace
+
+FootDownCircle::~FootDownCircle() {
+    StopListening();
+    if (_updateHandle != -1) GameFramework::UpdateManager::RemoveHandleById(_updateHandle);
+}
+
+void FootDownCircle::Show(engine::Transform* target) {
+    if (!target) return;
+    if (!_listening) {
+        MsgDispatcher::AddEventListener(kLocked, EventHandler::From(this, &FootDownCircle::OnLocked));
+        MsgDispatcher::AddEventListener(kUnlocked, EventHandler::From(this, &FootDownCircle::OnUnlocked));
+        _listening = true;
+    }
+    engine::GameObject* circle = engine::GameObject::Create("Circle");
+    circle->GetTransform()->SetParent(target, false);
+    circle->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
+    circle->GetTransform()->SetEulerAngles(engine::Vector3::Zero());
+    _circle = circle;
+    _ring = MakeSprite("Ring", circle->GetTransform(), "Yxjm_pic_weixuanzhong", 0.7f, {90, 0, 0}, {0, 0.01f, 0});
+    _arrow = MakeSprite("Arrow", _ring->GetTransform(), "Yxjm_pic_weixuanzhong_02", 1.1f, {0, 0, 45}, {0, 1.1f, 0});
+    _arrow->SetSortingOrder(2);
+    _locked = true;
+    OnUnlocked();
+    StartRot();
+}
+
+void FootDownCircle::StartRot() {
+    if (_updateHandle != -1) return;
+    _updateHandle = GameFramework::UpdateManager::AddFixedHandle(GameFramework::UpdateHandle::From(this, &FootDownCircle::TurnToBall));
+}
+
+void FootDownCircle::StopListening() {
+    if (!_listening) return;
+    MsgDispatcher::RemoveEventListener(kLocked, EventHandler::From(this, &FootDownCircle::OnLocked));
+    MsgDispatcher::RemoveEventListener(kUnlocked, EventHandler::From(this, &FootDownCircle::OnUnlocked));
+    _listening = false;
+}
+
+void FootDownCircle::StopRot() {
+    if (_updateHandle != -1) GameFramework::UpdateManager::RemoveHandleById(_updateHandle);
+    _updateHandle = -1;
+    StopListening();
+    if (engine::GameObject* circle = _circle.Get()) engine::Object::Destroy(circle);
+    _circle.Reset();
+    _ring.Reset();
+    _arrow.Reset();
+}
+
+void FootDownCircle::OnLocked(const GameFramework::ObjectArray*) {
+    if (_locked) return;
+    _locked = true;
+    if (auto* ring = _ring.Get()) HudAtlas::SetSpriteImage(ring, "Yxjm_pic_xuanzhong");
+    if (auto* arrow = _arrow.Get()) HudAtlas::SetSpriteImage(arrow, "Yxjm_pic_xuanzhong_02");
+}
+
+void FootDownCircle::OnUnlocked(const GameFramework::ObjectArray*) {
+    if (!_locked) return;
+    _locked = false;
+    if (auto* ring = _ring.Get()) HudAtlas::SetSpriteImage(ring, "Yxjm_pic_weixuanzhong");
+    if (auto* arrow = _arrow.Get()) HudAtlas::SetSpriteImage(arrow, "Yxjm_pic_weixuanzhong_02");
+}
+
+void FootDownCircle::TurnToBall() {
+    engine::GameObject* circle = _circle.Get();
+    engine::Transform* ball = MatchLinks::CallBall();
+    if (!circle || !ball) return;
+    engine::Transform* t = circle->GetTransform();
+    engine::Vector3 toBall = ball->GetPosition() - t->GetPosition();
+    if (toBall.SqrMagnitude() <= 0.0f) return;
+    t->SetRotation(engine::Quaternion::LookRotation(toBall, engine::Vector3::Up()));
+    t->SetLocalEulerAngles({0.0f, t->GetLocalEulerAngles().y, 0.0f});
+}
+
+} // namespace Proj_ylm
