@@ -1,8 +1,11 @@
 # Helpers that keep every folder's CMake file a few lines long.
 
-# GCC 12 reports false maybe-uninitialized, stringop-overflow, array-bounds, restrict and
-# dangling-pointer warnings from inside the standard containers at -O2.
-set(GF_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict -Wno-dangling-pointer)
+set(GF_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false maybe-uninitialized, stringop-overflow, array-bounds, restrict and
+  # dangling-pointer warnings from inside the standard containers at -O2.
+  list(APPEND GF_WARNINGS -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict -Wno-dangling-pointer)
+endif()
 
 # gf_folder_library(<target> <folder> [DEPS ...])
 # An object library of every source below <folder>; a layer archive collects them.

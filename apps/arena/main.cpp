@@ -1,6 +1,7 @@
 // The arena game: boots the framework from the boot scene on the headless player.
 #include "apps/arena/ArenaGameStart.h"
 #include "apps/arena/BootScene.h"
+#include "apps/arena/RunSummary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
@@ -26,7 +27,9 @@ void PrintHelp() {
         "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--help]\n"
         "\n"
         "Boots the game headless, one fixed 1/60 s frame per 1/60 s of real time. The\n"
-        "framework log goes to standard error.\n"
+        "framework log goes to standard error; a short summary of the run ends standard\n"
+        "output. Exits with 1 when the console showed an exception or the game's start\n"
+        "was not reached (without --frames).\n"
         "\n"
         "  --frames N      run exactly N frames, then quit\n"
         "                  (default: run until the start-up chain has started the game,\n"
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(settings.persistentDataPath, ec);
 
+    Arena::RunSummary summary({frames, useNewRes, settings.persistentDataPath});
     Arena::RegisterBootScene({});
     GameFramework::AppSetting::UseNewRes = useNewRes;
     engine::Player player(settings);
@@ -96,13 +100,15 @@ int main(int argc, char** argv) {
 
     // Frames advance the game clock by a fixed step; each one also takes its share of real time,
     // so work on worker threads (file and web reads) progresses as it would on a device.
-    auto paced = [&player](const std::function<bool()>& done, int maxFrames) {
+    auto paced = [&](const std::function<bool()>& done, int maxFrames) {
         const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(player.Settings().frameSeconds));
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             player.Step();
+            summary.RanFrames(i + 1);
+            if (started()) summary.ReachedStart(i + 1);
             next += step;
             std::this_thread::sleep_until(next);
         }
@@ -114,11 +120,12 @@ int main(int argc, char** argv) {
     } else {
         if (!paced(started, kStartFrameLimit)) {
             std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
-            return 1;
+            player.Quit();
+            return summary.Finish(stdout);
         }
         GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
         player.Step();
     }
     player.Quit();
-    return 0;
+    return summary.Finish(stdout);
 }

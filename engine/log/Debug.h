@@ -29,7 +29,8 @@ public:
     static int AddListener(Listener listener, bool threaded);
     static void RemoveListener(int id);
 
-    /// Echo of every line to standard error (on by default).
+    /// Echo of every line to standard error (on by default); colour tags become terminal colours
+    /// on a terminal and are removed otherwise (see ConsoleText).
     static void SetEcho(bool echo);
 
     // Player hooks
