@@ -32,9 +32,11 @@ function(gf_layer_archive target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# gf_test_executable(<target> <folder> DEPS ...): one GoogleTest program per top folder.
+# gf_test_executable(<target> <folder> DEPS ... [SHARDS n]): one GoogleTest program per top
+# folder. ctest runs it whole, or as n processes that each run every n-th test (GoogleTest's
+# sharding), not one process per test.
 function(gf_test_executable target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -43,6 +45,16 @@ function(gf_test_executable target folder)
   target_compile_options(${target} PRIVATE ${GF_WARNINGS})
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GF_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  set(data "GF_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${data}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${target}_${index} COMMAND ${target})
+    set_tests_properties(${target}_${index} PROPERTIES
+      ENVIRONMENT "${data};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()

@@ -6,6 +6,7 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "tests/apps/ArenaTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,7 @@ protected:
         RegisterBootScene(settings);
         engine::SceneManager::LoadScene(kBootSceneName);
         // The version module's index arrives from a web worker thread, so each frame gets a real pause.
-        for (int frame = 0; frame < 5000; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
-            if (StartScript() && StartScript()->HasStarted()) return true;
-        }
-        return false;
+        return testsupport::StepUntil(*player, [] { return StartScript() && StartScript()->HasStarted(); });
     }
 
     static ArenaGameStart* StartScript() {

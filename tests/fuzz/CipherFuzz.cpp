@@ -39,10 +39,39 @@ void Decipher(std::span<const std::uint8_t> bytes, std::string_view key) {
     }
 }
 
+void WriteSeed(const fs::path& file, std::uint8_t selector, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.put(static_cast<char>(selector));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Enciphered samples for each way in: under a key of the input, under each default key, and as
+/// a data file of every size class.
+void WriteSeeds(const fs::path& folder) {
+    const std::string text = R"({"UserDataList":[{"Key":"volume","StrVar":"勇者","IntVar":3,"FloatVar":0.5}]})";
+    const auto plain = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    std::vector<std::uint8_t> keyed(16, 0x5a);
+    const auto cipher = XXTEAHelper::Encrypt(plain, std::span<const std::uint8_t>(keyed));
+    keyed.insert(keyed.end(), cipher.begin(), cipher.end());
+    WriteSeed(folder / "0-own-key", 0, keyed);
+    WriteSeed(folder / "1-local", 1, XXTEAHelper::Encrypt(plain, CipherKeys::LocalDataKey));
+    WriteSeed(folder / "1-package", 1, XXTEAHelper::Encrypt(plain, CipherKeys::PackageKey));
+    WriteSeed(folder / "1-config", 1, XXTEAHelper::Encrypt(plain, CipherKeys::ConfigBundleKey));
+    for (std::size_t size : {1u, 3u, 4u, 5u, 64u, 100000u}) {
+        const std::vector<std::uint8_t> data(size, 'a');
+        WriteSeed(folder / ("2-data-file-" + std::to_string(size)), 2, XXTEAHelper::Encrypt(data, CipherKeys::LocalDataKey));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetEcho(false);
+    // scripts/fuzz.sh asks for the seeds this way.
+    if (const char* seeds = std::getenv("GF_FUZZ_WRITE_SEEDS")) {
+        WriteSeeds(seeds);
+        std::exit(0);
+    }
     std::string pattern = (fs::temp_directory_path() / "gf-fuzz-cipher-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     Folder() = pattern;

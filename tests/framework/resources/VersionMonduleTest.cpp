@@ -4,6 +4,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/UpdateManager.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,7 @@ protected:
     /// Steps with a real pause per frame (the index arrives from a worker thread) until the
     /// module has completed `expected` times; bounded, so a module that never completes fails.
     bool StepUntilCompleted(int expected) {
-        for (int frame = 0; frame < 5000 && completions < expected; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
-        }
+        testsupport::StepUntil(*player, [&] { return completions >= expected; });
         return completions == expected;
     }
 
