@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game: installs what is missing, builds only the game and its bundles (optimised,
 # without sanitizers, tests or benchmarks) into build-run/, then runs the arena.
-#   ./run.sh [--frames N] [--data-dir DIR] [--use-new-res] [--help]
+#   ./run.sh [--frames N] [--data-dir DIR] [--use-new-res] [--audio-out FILE] [--help]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 GF_BUILD_DIR="$here/build-run" \

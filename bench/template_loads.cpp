@@ -11,13 +11,13 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
-#include "framework/kernel/RegisterTypes.h"
 #include "framework/resources/AssetBundleManager.h"
 #include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/StreamingBundleServices.h"
+#include "framework/startup/RegisterTypes.h"
 
 #include <benchmark/benchmark.h>
 

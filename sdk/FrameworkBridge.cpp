@@ -1,13 +1,13 @@
 #include "sdk/FrameworkBridge.h"
 
-#include "framework/kernel/GameFrameWorkMono.h"
 #include "framework/kernel/SdkServices.h"
-#include "sdk/ROZOVAZadezev.h"
+#include "framework/startup/GameFrameWorkMono.h"
 #include "sdk/AdsManager.h"
 #include "sdk/AppInfoManager.h"
 #include "sdk/AppUserManager.h"
 #include "sdk/IapManager.h"
 #include "sdk/PermissionMgr.h"
+#include "sdk/ROZOVAZadezev.h"
 #include "sdk/ReportManager.h"
 #include "sdk/SDKToolManager.h"
 

@@ -1,8 +1,8 @@
 #include "sdk/SDKToolManager.h"
 
 #include "framework/data/AppSetting.h"
+#include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
-#include "framework/kernel/GlobalData.h"
 
 namespace Sdk {
 
@@ -38,6 +38,11 @@ GameFramework::GPAssetPackType SDKToolManager::GetGameAssetType(const std::strin
 }
 
 std::string SDKToolManager::GetGoogleAssetPath(const std::string& /*gameName*/) const { return {}; }
+
+// No platform side answers the server clock yet; with the SDK layer off it answers 0 as well.
+std::int64_t SDKToolManager::GetServerTimeByServerTimeZone() const { return 0; }
+
+std::int64_t SDKToolManager::GetServerTimeStaticZeroZone() const { return 0; }
 
 std::string SDKToolManager::GetGameNewCDNDomainByTeam(GameFramework::TeamType team) const {
     const char* folder = "Team3";

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "framework/resources/GPAssetPackType.h"
-#include "framework/resources/TeamType.h"
+#include "framework/kernel/GPAssetPackType.h"
+#include "framework/kernel/TeamType.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,10 @@ public:
     /// The game's CDN root for `team`: NewCDNDomain + "/" + the team's folder + "/" + "Release"
     /// or "Test" + "/" + the game name + "/" + the platform name. Logged.
     std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) const;
+    /// Server time in the server's zone, in milliseconds, minus 8 hours; 0 with no platform side.
+    std::int64_t GetServerTimeByServerTimeZone() const;
+    /// Server time for time zone zero in milliseconds; 0 with no platform side.
+    std::int64_t GetServerTimeStaticZeroZone() const;
 };
 
 } // namespace Sdk

@@ -3,7 +3,7 @@
 // record) and the set of tables the start script reads.
 
 #include "framework/data/BaseConfig.h"
-#include "framework/data/ConfigRead.h"
+#include "framework/resources/ConfigRead.h"
 
 #include <map>
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "apps/arena/ArenaConfigTables.h"
 #include "apps/arena/ArenaProcedureLaunch.h"
-#include "framework/data/ConfigRead.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
-#include "framework/kernel/IGameStart.h"
 #include "framework/kernel/ProcedureManager.h"
+#include "framework/resources/ConfigRead.h"
+#include "framework/startup/IGameStart.h"
 #include "sdk/SDKToolManager.h"
 
 #include <memory>

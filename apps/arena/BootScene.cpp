@@ -5,8 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/kernel/GameStartEntry.h"
-#include "framework/kernel/RegisterTypes.h"
+#include "framework/startup/GameStartEntry.h"
+#include "framework/startup/RegisterTypes.h"
 #include "game/core/GameTypes.h"
 #include "sdk/FrameworkBridge.h"
 

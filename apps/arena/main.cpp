@@ -2,6 +2,8 @@
 #include "apps/arena/ArenaGameStart.h"
 #include "apps/arena/BootScene.h"
 #include "apps/arena/RunSummary.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFileSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,7 +27,7 @@ constexpr int kStartFrameLimit = 600;
 
 void PrintHelp() {
     std::puts(
-        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--help]\n"
+        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--audio-out FILE] [--help]\n"
         "\n"
         "Boots the game headless, one fixed 1/60 s frame per 1/60 s of real time. The\n"
         "framework log goes to standard error; a short summary of the run ends standard\n"
@@ -37,6 +40,7 @@ void PrintHelp() {
         "  --data-dir DIR  folder for saved data (default: persistent/ beside the program)\n"
         "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
         "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
+        "  --audio-out FILE  write the mixed sound of the run to FILE as a stereo WAV file\n"
         "  --help          show this text");
 }
 
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
     int frames = -1;
     std::string dataDir;
     bool useNewRes = false;
+    std::string audioOut;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--data-dir" && i + 1 < argc) {
             dataDir = argv[++i];
+        } else if (arg == "--audio-out" && i + 1 < argc) {
+            audioOut = argv[++i];
         } else if (arg == "--use-new-res") {
             useNewRes = true;
         } else {
@@ -89,6 +96,15 @@ int main(int argc, char** argv) {
     Arena::RunSummary summary({frames, useNewRes, settings.persistentDataPath});
     Arena::RegisterBootScene({});
     GameFramework::AppSetting::UseNewRes = useNewRes;
+    std::shared_ptr<engine::WavFileSink> audioSink;
+    if (!audioOut.empty()) {
+        audioSink = std::make_shared<engine::WavFileSink>(audioOut, engine::AudioSystem::OutputRate);
+        if (!audioSink->IsOpen()) {
+            std::fprintf(stderr, "arena: --audio-out: %s\n", audioSink->Error().c_str());
+            return 2;
+        }
+        engine::AudioSystem::SetSink(audioSink);
+    }
     engine::Player player(settings);
     engine::SceneManager::LoadScene(Arena::kBootSceneName);
 
@@ -127,5 +143,6 @@ int main(int argc, char** argv) {
         player.Step();
     }
     player.Quit();
+    if (audioSink) audioSink->Close();
     return summary.Finish(stdout);
 }

@@ -12,6 +12,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/audio/SoundFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -296,6 +297,10 @@ AssetCodec::Decoded AssetCodec::Decode(AssetKind kind, const std::string& name, 
             tex->SetPixelData({payload.begin() + 8, payload.end()});
             out.asset = std::move(tex);
         }
+        return out;
+    }
+    if (kind == AssetKind::AudioClip && SoundFile::LooksLikeSoundFile(payload)) {
+        out.asset = SoundFile::Decode(name, payload, out.error);
         return out;
     }
     json j = json::parse(payload.begin(), payload.end(), nullptr, false);

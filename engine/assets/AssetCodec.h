@@ -12,7 +12,8 @@
 namespace engine {
 
 /// Turns assets into bundle payloads and back. Textures are a small header (u32 width, u32
-/// height, little-endian) followed by RGBA8 pixels; text is UTF-8; every other kind is JSON.
+/// height, little-endian) followed by RGBA8 pixels; text is UTF-8; audio clips are WAV or Ogg
+/// Vorbis files (or JSON); every other kind is JSON.
 class AssetCodec {
 public:
     /// Finds another asset of the same bundle by name (sprite textures, controller clips).

@@ -2,10 +2,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/log/Debug.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -72,9 +75,34 @@ Asset* Resources::Load(std::string_view path, AssetKind kind) {
             if (!made) Debug::LogError("Resource '" + found->first.string() + "' is not a valid object template");
             else asset = Asset::Adopt(std::move(made));
         }
+    } else if (kind == AssetKind::AudioClip) {
+        if (auto found = Find(path, {".wav", ".ogg"})) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(found->second.data());
+            std::string error;
+            auto made = SoundFile::Decode(name, {bytes, found->second.size()}, error);
+            if (!made) Debug::LogError("Resource '" + found->first.string() + "' is not a readable sound: " + error);
+            else asset = Asset::Adopt(std::move(made));
+        }
     }
     if (asset) Cache()[std::move(key)] = asset;
     return asset;
+}
+
+std::vector<Asset*> Resources::LoadAll(std::string_view folder, AssetKind kind) {
+    std::vector<Asset*> out;
+    if (!folder.empty() && !IsSafePath(folder)) return out;
+    const std::filesystem::path dir = std::filesystem::path(Application::DataPath()) / "Resources" / std::string(folder);
+    std::error_code ec;
+    std::vector<std::string> stems;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) stems.push_back(it->path().stem().string());
+    std::sort(stems.begin(), stems.end());
+    stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
+    for (const auto& stem : stems) {
+        const std::string path = folder.empty() ? stem : std::string(folder) + "/" + stem;
+        if (Asset* a = Load(path, kind)) out.push_back(a);
+    }
+    return out;
 }
 
 int Resources::UnloadUnusedAssets() {

@@ -1,5 +1,6 @@
 #include "engine/core/Player.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -105,6 +106,8 @@ void Player::Step(float realSeconds) {
         if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->LateUpdate(); });
     });
     RunHooks(FramePhase::Render);
+    // audio: the frame's real length of every playing source, into the sink
+    AudioSystem::RenderFrame(m_time.unscaledDeltaTime);
 
     // end-of-frame waits
     ResumeWaits(true);

@@ -37,7 +37,7 @@ enum class FramePhase { Input, FixedUpdate, Animation, Render };
 ///
 /// Frame order of Step, the only place where lifecycle hooks are called:
 ///   input -> fixed steps -> Start of new behaviours -> Update -> resumed routines and awaits
-///   -> main-thread posts -> animation -> LateUpdate -> render -> end-of-frame waits
+///   -> main-thread posts -> animation -> LateUpdate -> render -> audio mix -> end-of-frame waits
 ///   -> deferred destruction (and pending scene loads).
 class Player {
 public:

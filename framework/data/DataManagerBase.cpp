@@ -1,12 +1,11 @@
 #include "framework/data/DataManagerBase.h"
 
 #include "framework/data/DataCipher.h"
+#include "framework/data/ILoginProcedure.h"
 #include "framework/data/MD5Utils.h"
+#include "framework/data/SaveDataSync.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SdkServices.h"
-#include "framework/net/GameDataVersionMgr.h"
-#include "framework/net/HttpManager.h"
-#include "framework/net/ILoginProcedure.h"
 
 namespace GameFramework {
 
@@ -31,17 +30,17 @@ void DataManagerBase::SaveLocalData(const std::string& text) {
         // A text that did not reach the disk is neither saved nor a new local version.
         if (written) {
             if (checkDigest) m_lastSavedDigest = digest;
-            if (synchronised) GameDataVersionMgr::Instance()->AddGameVer(key);
+            if (synchronised) SaveDataSync::Get().AddGameVer(key);
         }
     }
-    if (synchronised) HttpManager::Instance()->QueueDataUpload(key, text);
+    if (synchronised) SaveDataSync::Get().QueueDataUpload(key, text);
 }
 
 std::string DataManagerBase::ReadLocalData() { return DataCipher::ReadDataFile(DataKey(), m_autoSyn); }
 
 void DataManagerBase::UpdataData(bool fromServer) {
     if (fromServer && m_autoSyn && SdkServices::Get().IsUseServer()) {
-        GameDataVersionMgr::Instance()->RequestGameData({DataKey()});
+        SaveDataSync::Get().RequestGameData({DataKey()});
         return;
     }
     UpdateDataCallBack(ReadLocalData());

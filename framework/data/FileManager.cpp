@@ -7,11 +7,11 @@
 #include "engine/time/Time.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/FilePathHelper.h"
+#include "framework/data/GameFrameWorkLang.h"
 #include "framework/data/StringTools.h"
 #include "framework/data/XXTEAHelper.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SdkServices.h"
-#include "framework/ui/GameFrameWorkLang.h"
 
 #include <algorithm>
 #include <cctype>

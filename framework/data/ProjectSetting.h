@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Reflectable.h"
-#include "framework/ui/LangTypes.h"
+#include "framework/data/LangTypes.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/data/CameraAdjust.h"
 #include "framework/data/DataManagerBase.h"
+#include "framework/data/ReleaseVerSwitch.h"
 
 namespace GameFramework {
 
@@ -12,6 +13,8 @@ void RegisterDataTypes() {
     r.Register<DataManagerBase>();
     // Scene utilities
     r.Register<CameraAdjust>().Base<engine::Behaviour>();
+    // Logging
+    r.Register<ReleaseVerSwitch>().Base<engine::Behaviour>();
 }
 
 } // namespace GameFramework

@@ -14,7 +14,9 @@ namespace GameFramework {
 
 /// The static host of the framework's modules: creates a module on first request, keeps all of
 /// them ordered by descending priority, ticks them in that order and shuts them down in reverse.
-/// Callers always reach a module through GetModule.
+/// Callers always reach a module through GetModule. The operations that drive the subsystems
+/// above the kernel (the classic resource tick, Shutdown, the process-wide operations) are
+/// defined with the start-up chain, in framework/startup/GameFrameEntryProcess.cpp.
 class GameFrameEntry {
 public:
     static inline std::string GameMenuSceneName;   ///< scene of a collection's menu
@@ -66,6 +68,9 @@ public:
     static void PauseGame(bool pause, bool changeTimeScale);
     /// Whether the pause arbiter holds the game paused.
     static bool IsPauseGame();
+    /// The pause arbiter sits above the module host: it hands over how to reach it when it is
+    /// first created. Until then PauseGame only sets the time scale and IsPauseGame is false.
+    static void SetPauseArbiter(std::function<void(bool pause)> requestPause, std::function<bool()> isPaused);
 
     /// Name of the collection's loader scene.
     static constexpr std::string_view LoaderSceneName = "GameFrameworkLoad";
@@ -74,11 +79,15 @@ private:
     static GameFrameModule* FindOrCreateModule(std::string_view fullName);
     static GameFrameModule* FindModule(std::string_view fullName);
     static void ShutdownModuleByName(std::string_view fullName);
+    /// Shuts every module down in reverse order and empties the host.
+    static void ShutdownAllModules();
     /// Resolves a module type name; throws for names outside the framework or without a class.
     static std::string GetModuleType(std::string_view fullName);
 
     static inline std::list<std::unique_ptr<GameFrameModule>> modules;
     static inline bool started = false;
+    static inline std::function<void(bool)> pauseRequest;
+    static inline std::function<bool()> pauseQuery;
 };
 
 } // namespace GameFramework

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/kernel/Any.h"
+#include "framework/kernel/GPAssetPackType.h"
 #include "framework/kernel/SDKOpenFunction.h"
-#include "framework/resources/GPAssetPackType.h"
-#include "framework/resources/TeamType.h"
+#include "framework/kernel/TeamType.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/resources/GPAssetPackType.h"
+#include "framework/kernel/GPAssetPackType.h"
 #include "framework/resources/IBundleServices.h"
 #include "framework/resources/PatchManifest.h"
 

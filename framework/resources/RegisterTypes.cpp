@@ -1,16 +1,16 @@
 #include "framework/resources/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "framework/resources/VersionMondule.h"
-#include "framework/resources/AssetbundleModule.h"
-#include "framework/resources/ResourcesModule.h"
-#include "framework/resources/YOResourcesModule.h"
-#include "framework/resources/ObjectPoolManager.h"
-#include "framework/resources/NormalPoolObject.h"
 #include "framework/resources/AssetBundleManager.h"
-#include "framework/resources/ResourcesMono.h"
+#include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/AtlasLoader.h"
-#include "framework/net/DownloadManager.h"
+#include "framework/resources/DownloadManager.h"
+#include "framework/resources/NormalPoolObject.h"
+#include "framework/resources/ObjectPoolManager.h"
+#include "framework/resources/ResourcesModule.h"
+#include "framework/resources/ResourcesMono.h"
+#include "framework/resources/VersionMondule.h"
+#include "framework/resources/YOResourcesModule.h"
 
 namespace GameFramework {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
+#include "framework/kernel/GPAssetPackType.h"
 #include "framework/kernel/GameFrameModule.h"
 #include "framework/kernel/ModulePriority.h"
-#include "framework/resources/GPAssetPackType.h"
 #include "framework/resources/IBundleServices.h"
 #include "framework/resources/StreamingBundleServices.h"
 

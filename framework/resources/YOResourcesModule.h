@@ -6,7 +6,7 @@
 #include "framework/data/Utils.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameModule.h"
-#include "framework/resources/TeamType.h"
+#include "framework/kernel/TeamType.h"
 #include "platform/bundlepkg/AllAssetsHandle.h"
 #include "platform/bundlepkg/AssetHandle.h"
 #include "platform/bundlepkg/AssetPackage.h"

@@ -1,6 +1,6 @@
 #include "framework/ui/LangModule.h"
 
-#include "framework/kernel/GlobalData.h"
+#include "framework/data/GlobalData.h"
 
 namespace GameFramework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/data/LangTypes.h"
 #include "framework/kernel/GameFrameModule.h"
 #include "framework/kernel/ModulePriority.h"
-#include "framework/ui/LangTypes.h"
 
 namespace GameFramework {
 

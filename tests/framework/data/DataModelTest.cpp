@@ -9,6 +9,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/GamePath.h"
+#include "framework/data/ILoginProcedure.h"
 #include "framework/data/Json.h"
 #include "framework/data/LoginUserFolder.h"
 #include "framework/data/MD5Utils.h"
@@ -19,7 +20,7 @@
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/net/GameDataVersionMgr.h"
 #include "framework/net/HttpManager.h"
-#include "framework/net/ILoginProcedure.h"
+#include "framework/net/RegisterTypes.h"
 #include "tests/framework/data/DataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,8 @@ public:
 
 void RegisterModels() {
     RegisterDataTypes();
+    // The models synchronise through the network layer's sync.
+    RegisterNetTypes();
     auto& r = engine::TypeRegistry::Instance();
     r.Register<CoinModel>().Base<DataManagerBase>().WithAttribute<ModelRegister>(Game);
     r.Register<SettingsModel>().Base<DataManagerBase>().WithAttribute<ModelRegister>(Game, false);

@@ -1,10 +1,10 @@
-#include "framework/kernel/DebugReport.h"
 #include "framework/data/AppSetting.h"
+#include "framework/data/ReleaseVerSwitch.h"
+#include "framework/kernel/DebugReport.h"
 #include "framework/kernel/DownloadAgentHelperErrorEventArgs.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/kernel/Message.h"
 #include "framework/kernel/ReferencePool.h"
-#include "framework/kernel/ReleaseVerSwitch.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/kernel/WebRequestFailureEventArgs.h"
 

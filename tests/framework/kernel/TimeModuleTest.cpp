@@ -4,7 +4,7 @@
 #include "tests/framework/kernel/TimeTestWorld.h"
 
 #include "framework/kernel/GameFrameEntry.h"
-#include "framework/kernel/RegisterTypes.h"
+#include "framework/startup/RegisterTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
-#include "framework/kernel/RegisterTypes.h"
+#include "framework/startup/RegisterTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "framework/kernel/GameFrameworkException.h"
-#include "framework/net/DownloadManager.h"
+#include "framework/resources/DownloadManager.h"
 #include "tests/framework/resources/ResourcesModuleTestSupport.h"
 
 #include <string>

@@ -5,9 +5,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/kernel/GameStartEntry.h"
-#include "framework/kernel/IGameStart.h"
 #include "framework/resources/NewResLoadHelper.h"
+#include "framework/startup/GameStartEntry.h"
+#include "framework/startup/IGameStart.h"
 #include "framework/ui/UIModule.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "tests/framework/resources/PackageTestSupport.h"
 
 #include "framework/data/DataCipher.h"
+#include "framework/data/GlobalData.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/resources/BundleDecryptionServices.h"
 #include "framework/resources/BundleStream.h"
@@ -10,7 +11,6 @@
 #include "framework/resources/DefaultDeliveryQueryServices.h"
 #include "framework/resources/GameQueryServices.h"
 #include "framework/resources/StreamingAssetsHelper2.h"
-#include "framework/kernel/GlobalData.h"
 #include "platform/android/JavaObject.h"
 #include "sdk/FrameworkBridge.h"
 #include "sdk/SDKToolManager.h"

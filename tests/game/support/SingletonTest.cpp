@@ -1,8 +1,12 @@
+// The game's singleton bases: lazy plain instances with and without the duplicate check, and the
+// component singleton that lives on its own scene object until any instance of it is destroyed.
 #include "game/support/MonoSingleton.h"
 #include "game/support/Singleton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,10 @@ public:
     int value = 0;
 };
 
+class OtherCtr : public Singleton<OtherCtr> {};
+
 class PlainBase : public InstanceBase<PlainBase> {};
+class PlainMvrBase : public MVRInstanceBase<PlainMvrBase> {};
 
 } // namespace
 
@@ -43,14 +50,59 @@ TEST(SingletonTest, DirectConstructionWhileStoredIsRefusedWithTheTypeName) {
     CounterCtr::Release();
 }
 
-TEST(SingletonTest, InstanceBaseKeepsOneObject) { EXPECT_EQ(PlainBase::I(), PlainBase::I()); }
+TEST(SingletonTest, EachTypeHasItsOwnInstance) {
+    CounterCtr::I();
+    EXPECT_NO_THROW(OtherCtr second);  // another type's stored instance does not count
+    OtherCtr* other = OtherCtr::I();
+    CounterCtr::Release();
+    EXPECT_EQ(OtherCtr::I(), other);
+    OtherCtr::Release();
+}
+
+TEST(SingletonTest, InstanceBasesKeepOneObject) {
+    EXPECT_EQ(PlainBase::I(), PlainBase::I());
+    EXPECT_EQ(PlainMvrBase::I(), PlainMvrBase::I());
+    EXPECT_NE(static_cast<void*>(PlainBase::I()), static_cast<void*>(PlainMvrBase::I()));
+}
 
 } // namespace Proj_ylm
 
 namespace MVR {
 namespace {
+
+class LooseTool : public Singleton<LooseTool> {
+public:
+    int value = 0;
+};
+
 class CameraProbe : public MonoSingleton<CameraProbe> {};
+class SceneProbe : public MonoSingleton<SceneProbe> {};
+class PlacedProbe : public MonoSingleton<PlacedProbe> {};
+class SecondProbe : public MonoSingleton<SecondProbe> {};
+class QuitProbe : public MonoSingleton<QuitProbe> {};
+
+int CountNamed(const std::string& name) {
+    int count = 0;
+    for (int i = 0; i < engine::SceneManager::SceneCount(); ++i)
+        for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
+            if (root->GetName() == name) ++count;
+    if (engine::Scene* kept = engine::SceneManager::DontDestroyOnLoadScene())
+        for (engine::GameObject* root : kept->GetRootGameObjects())
+            if (root->GetName() == name) ++count;
+    return count;
+}
+
 } // namespace
+
+TEST(MvrSingletonTest, InstanceIsLazyWithoutDuplicateCheck) {
+    LooseTool* first = LooseTool::Instance();
+    first->value = 3;
+    EXPECT_EQ(LooseTool::Instance(), first);
+    EXPECT_NO_THROW(LooseTool extra);  // no duplicate check
+    LooseTool::Release();
+    EXPECT_EQ(LooseTool::Instance()->value, 0);
+    LooseTool::Release();
+}
 
 TEST(MonoSingletonTest, FirstReadMakesOneObjectNamedAfterTheClassAndReleaseIsFinal) {
     engine::Player player;
@@ -58,8 +110,53 @@ TEST(MonoSingletonTest, FirstReadMakesOneObjectNamedAfterTheClassAndReleaseIsFin
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->GetGameObject()->GetName(), "CameraProbe");
     EXPECT_EQ(CameraProbe::I(), probe);
+    EXPECT_EQ(CountNamed("CameraProbe"), 1);
     CameraProbe::ReleaseInstance();
     player.Step();
     EXPECT_EQ(CameraProbe::I(), nullptr);
+    EXPECT_EQ(CameraProbe::I(), nullptr);
+    EXPECT_EQ(CountNamed("CameraProbe"), 0);
 }
+
+TEST(MonoSingletonTest, TheInstanceSurvivesASceneChange) {
+    engine::SceneManager::RegisterScene("MonoSingletonTest.Next", [](engine::Scene&) {});
+    engine::Player player;
+    SceneProbe* probe = SceneProbe::I();
+    engine::SceneManager::LoadScene("MonoSingletonTest.Next");
+    player.Run(3);
+    EXPECT_EQ(SceneProbe::I(), probe);
+    EXPECT_EQ(probe->GetGameObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
+}
+
+TEST(MonoSingletonTest, ThePlacedComponentRegistersButTheFirstReadMakesItsOwnObject) {
+    engine::Player player;
+    engine::GameObject* placed = engine::GameObject::Create("Placed");
+    PlacedProbe* inScene = placed->AddComponent<PlacedProbe>();
+    PlacedProbe* probe = PlacedProbe::I();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_NE(probe, inScene);
+    EXPECT_EQ(probe->GetGameObject()->GetName(), "PlacedProbe");
+    EXPECT_EQ(placed->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());  // the creation hook keeps it too
+}
+
+TEST(MonoSingletonTest, DestroyingAnUnregisteredSecondComponentEndsTheSingleton) {
+    engine::Player player;
+    ASSERT_NE(SecondProbe::I(), nullptr);
+    engine::GameObject* stray = engine::GameObject::Create("Stray");
+    stray->AddComponent<SecondProbe>();
+    engine::Object::Destroy(stray);
+    player.Step();
+    EXPECT_EQ(SecondProbe::I(), nullptr);
+}
+
+TEST(MonoSingletonTest, QuittingDestroysTheInstance) {
+    engine::Player player;
+    engine::Ref<QuitProbe> probe = QuitProbe::I();
+    player.Step();  // awake, enable and start before the quit
+    player.Quit();
+    player.Step();
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(QuitProbe::I(), nullptr);
+}
+
 } // namespace MVR

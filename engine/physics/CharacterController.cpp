@@ -1,0 +1,144 @@
+#include "engine/physics/CharacterController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/Time.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr int kMaxSlides = 5;
+constexpr int kMaxRecoveries = 4;
+constexpr float kMinMove = 1e-6f;
+} // namespace
+
+// ---- Listener handles ----------------------------------------------------------------------
+
+CharacterController::HitConnection::HitConnection(HitConnection&& o) noexcept
+    : m_list(std::move(o.m_list)), m_id(o.m_id) {
+    o.m_id = 0;
+}
+
+CharacterController::HitConnection& CharacterController::HitConnection::operator=(HitConnection&& o) noexcept {
+    if (this != &o) {
+        Reset();
+        m_list = std::move(o.m_list);
+        m_id = o.m_id;
+        o.m_id = 0;
+    }
+    return *this;
+}
+
+void CharacterController::HitConnection::Reset() {
+    if (auto list = m_list.lock())
+        std::erase_if(*list, [this](const auto& entry) { return entry.first == m_id; });
+    m_list.reset();
+    m_id = 0;
+}
+
+CharacterController::CharacterController()
+    : m_handlers(std::make_shared<std::vector<std::pair<int, HitHandler>>>()) {}
+
+CharacterController::HitConnection CharacterController::OnControllerColliderHit(HitHandler handler) {
+    int id = m_nextHandlerId++;
+    m_handlers->emplace_back(id, std::move(handler));
+    return HitConnection(m_handlers, id);
+}
+
+void CharacterController::Notify(const ControllerColliderHit& hit) {
+    auto handlers = *m_handlers;  // a handler may connect or disconnect
+    for (auto& [id, fn] : handlers) {
+        const bool live = std::any_of(m_handlers->begin(), m_handlers->end(), [id = id](const auto& e) { return e.first == id; });
+        if (live && fn) fn(hit);
+    }
+}
+
+// ---- Shape ---------------------------------------------------------------------------------
+
+std::unique_ptr<btCollisionShape> CharacterController::BuildShape(const Vector3& /*scale*/) {
+    const float r = std::max(0.01f, radius);
+    const float cylinder = std::max(0.0f, height - 2.0f * r);
+    auto shape = std::make_unique<btCapsuleShape>(r, cylinder);
+    m_capsule = shape.get();
+    return shape;
+}
+
+int CharacterController::ObjectFlags() const { return btCollisionObject::CF_KINEMATIC_OBJECT; }
+
+// ---- Moving --------------------------------------------------------------------------------
+
+void CharacterController::Recover(Vector3& centre) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    btCollisionObject* self = BulletObject();
+    if (!world || !self) return;
+    for (int i = 0; i < kMaxRecoveries; ++i) {
+        self->setWorldTransform(physics_detail::ToBtPose(centre, Quaternion::Identity()));
+        Vector3 push = world->Penetration(*self);
+        if (push.SqrMagnitude() < kMinMove * kMinMove) break;
+        centre += push;
+    }
+}
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+    if (!IsActiveAndEnabled() || !GetTransform() || !m_capsule) return CollisionFlags::None;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return CollisionFlags::None;
+
+    Transform* t = GetTransform();
+    const Vector3 offset = GetCenter();
+    const Vector3 start = t->GetPosition() + offset;
+    Vector3 centre = start;
+    if (enableOverlapRecovery) Recover(centre);
+
+    const float walkable = std::cos(slopeLimit * 3.14159265f / 180.0f);
+    CollisionFlags flags = CollisionFlags::None;
+    std::vector<ControllerColliderHit> hits;
+    auto classify = [&](const Vector3& n) {
+        if (n.y >= walkable) flags |= CollisionFlags::Below;
+        else if (n.y <= -walkable) flags |= CollisionFlags::Above;
+        else flags |= CollisionFlags::Sides;
+    };
+
+    Vector3 remaining = motion;
+    for (int i = 0; i < kMaxSlides && remaining.SqrMagnitude() > kMinMove * kMinMove; ++i) {
+        const float length = remaining.Magnitude();
+        const Vector3 dir = remaining / length;
+        SweepHit hit;
+        if (!world->Sweep(*m_capsule, centre, centre + remaining, BulletObject(), hit)) {
+            centre += remaining;
+            break;
+        }
+        const float travel = std::max(0.0f, hit.fraction * length - skinWidth);
+        centre += dir * travel;
+        classify(hit.normal);
+        if (hit.collider)
+            hits.push_back({this, hit.collider, hit.collider->GetGameObject(), hit.point, hit.normal, dir, length});
+        remaining = remaining - dir * travel;
+        remaining -= hit.normal * Vector3::Dot(remaining, hit.normal);
+    }
+
+    // A move that does not go up still finds the ground it rests on.
+    if (!HasFlag(flags, CollisionFlags::Below) && motion.y <= 0.0f) {
+        SweepHit hit;
+        const Vector3 probe = Vector3::Down() * (skinWidth * 2.0f + 0.01f);
+        if (world->Sweep(*m_capsule, centre, centre + probe, BulletObject(), hit) && hit.normal.y >= walkable)
+            flags |= CollisionFlags::Below;
+    }
+
+    t->SetPosition(centre - offset);
+    SyncPose();
+    m_flags = flags;
+    m_grounded = HasFlag(flags, CollisionFlags::Below);
+    const float dt = Time::DeltaTime();
+    m_velocity = dt > 0.0f ? (centre - start) / dt : Vector3::Zero();
+    for (const auto& h : hits) Notify(h);
+    return flags;
+}
+
+} // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Player.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+namespace engine {
+
+using physics_detail::FromBt;
+using physics_detail::ToBt;
+
+namespace {
+
+Player* g_owner = nullptr;
+std::unique_ptr<PhysicsWorld> g_world;
+
+bool Blocks(const btCollisionObject* o) {
+    return o && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+}
+
+/// Closest contact that opposes the motion; triggers and the mover itself are skipped.
+struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
+    SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestConvexResultCallback(from, to), m_self(self), m_motion(to - from) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != m_self && Blocks(o) && ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(m_motion) >= 0) return 1;  // moving away from (or along) the surface
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+
+    const btCollisionObject* m_self;
+    btVector3 m_motion;
+};
+
+/// Sums the pushes out of every blocking overlap of one object.
+struct PenetrationCallback final : btCollisionWorld::ContactResultCallback {
+    explicit PenetrationCallback(const btCollisionObject* self) : m_self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != m_self && Blocks(o);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        const float depth = cp.getDistance();
+        if (depth >= 0) return 0;
+        // The normal points from B to A: push A along it, B against it.
+        btVector3 n = cp.m_normalWorldOnB;
+        if (b->getCollisionObject() == m_self) n = -n;
+        (void)a;
+        m_push += n * -depth;
+        return 0;
+    }
+    const btCollisionObject* m_self;
+    btVector3 m_push{0, 0, 0};
+};
+
+struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+    explicit OverlapCallback(const btCollisionObject* self) : m_self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != m_self;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObject* other =
+            a->getCollisionObject() == m_self ? b->getCollisionObject() : a->getCollisionObject();
+        auto* c = static_cast<Collider*>(other->getUserPointer());
+        if (c && std::find(m_hits.begin(), m_hits.end(), c) == m_hits.end()) m_hits.push_back(c);
+        return 0;
+    }
+    const btCollisionObject* m_self;
+    std::vector<Collider*> m_hits;
+};
+
+} // namespace
+
+struct PhysicsWorld::BulletParts {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+};
+
+PhysicsWorld* PhysicsWorld::Current() {
+    Player* player = Player::Current();
+    if (!player) return nullptr;
+    if (g_owner != player || !g_world) {
+        g_world.reset(new PhysicsWorld());
+        g_owner = player;
+        PhysicsWorld* world = g_world.get();
+        world->m_hookId = player->AddFrameHook(FramePhase::FixedUpdate, [world] {
+            ++world->m_fixedSteps;
+            world->SyncTransforms();
+        });
+        // The player's scenes go after its shutdown hooks: colliders left then are detached.
+        player->AddShutdownHook([world] {
+            if (g_world.get() == world) {
+                g_world.reset();
+                g_owner = nullptr;
+            }
+        });
+    }
+    return g_world.get();
+}
+
+PhysicsWorld::PhysicsWorld() : m_parts(std::make_unique<BulletParts>()), m_world(&m_parts->world) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : m_colliders) {
+        m_world->removeCollisionObject(c->BulletObject());
+        c->Detach();
+    }
+}
+
+void PhysicsWorld::Add(Collider* collider) {
+    if (!collider || !collider->BulletObject() || !collider->BulletObject()->getCollisionShape()) return;
+    if (std::find(m_colliders.begin(), m_colliders.end(), collider) != m_colliders.end()) return;
+    m_world->addCollisionObject(collider->BulletObject());
+    m_colliders.push_back(collider);
+}
+
+void PhysicsWorld::Remove(Collider* collider) {
+    auto it = std::find(m_colliders.begin(), m_colliders.end(), collider);
+    if (it == m_colliders.end()) return;
+    m_world->removeCollisionObject(collider->BulletObject());
+    m_colliders.erase(it);
+}
+
+void PhysicsWorld::PoseChanged(Collider* collider) {
+    if (auto* o = collider->BulletObject(); o && o->getBroadphaseHandle()) m_world->updateSingleAabb(o);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    // A sync may rebuild a shape (scale change), which re-registers it: walk a copy.
+    auto colliders = m_colliders;
+    for (Collider* c : colliders)
+        if (std::find(m_colliders.begin(), m_colliders.end(), c) != m_colliders.end()) c->SyncPose();
+}
+
+bool PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from, const Vector3& to,
+                         const btCollisionObject* ignore, SweepHit& hit) const {
+    btTransform a, b;
+    a.setIdentity();
+    b.setIdentity();
+    a.setOrigin(ToBt(from));
+    b.setOrigin(ToBt(to));
+    SweepCallback cb(a.getOrigin(), b.getOrigin(), ignore);
+    m_world->convexSweepTest(&shape, a, b, cb, 0.0f);
+    if (!cb.hasHit()) return false;
+    hit.collider = static_cast<Collider*>(cb.m_hitCollisionObject->getUserPointer());
+    hit.fraction = cb.m_closestHitFraction;
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = FromBt(cb.m_hitNormalWorld.normalized());
+    return true;
+}
+
+Vector3 PhysicsWorld::Penetration(btCollisionObject& object) const {
+    PenetrationCallback cb(&object);
+    m_world->contactTest(&object, cb);
+    return FromBt(cb.m_push);
+}
+
+std::vector<Collider*> PhysicsWorld::Overlaps(btCollisionObject& object) const {
+    OverlapCallback cb(&object);
+    m_world->contactTest(&object, cb);
+    return cb.m_hits;
+}
+
+} // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace GameFramework {
+/// Registers the start-up chain's modules and components (idempotent).
+void RegisterStartupTypes();
+/// Registers every type of the framework layer and the engine below it (idempotent).
+void RegisterFrameworkTypes();
+} // namespace GameFramework

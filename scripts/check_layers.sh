@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header of a layer above its own, or of a framework folder
+# above (or beside) its own. Layers, lowest first: engine, platform, framework, sdk, game.
+# Framework folders, lowest first: kernel, data, resources, then ui / effects_audio / net
+# (side by side), then startup.
+# Usage: scripts/check_layers.sh [source root]
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+cd "$root"
+
+folders=()
+for f in engine platform framework sdk game; do [[ -d "$f" ]] && folders+=("$f"); done
+
+{ grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${folders[@]}" \
+    --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true; } |
+awk '
+BEGIN {
+    split("engine platform framework sdk game", tops, " ")
+    for (i in tops) layer[tops[i]] = i
+    fw["kernel"] = 0; fw["data"] = 1; fw["resources"] = 2
+    fw["ui"] = 3; fw["effects_audio"] = 3; fw["net"] = 3; fw["startup"] = 4
+    bad = 0
+}
+{
+    file = $0; sub(/:.*/, "", file)
+    rest = substr($0, length(file) + 2)
+    line = rest; sub(/:.*/, "", line)
+    target = rest
+    if (!match(target, /"[^"]*"/)) next
+    target = substr(target, RSTART + 1, RLENGTH - 2)
+    split(file, f, "/"); split(target, t, "/")
+    if (!(f[1] in layer) || !(t[1] in layer)) next
+    if (layer[t[1]] > layer[f[1]]) {
+        printf "%s:%s: %s includes %s, a layer above it\n", file, line, f[1], target
+        bad = 1; next
+    }
+    if (f[1] != "framework" || t[1] != "framework" || f[2] == t[2]) next
+    if (!(f[2] in fw) || !(t[2] in fw)) {
+        printf "%s:%s: framework folder %s or %s has no place in the layer order\n", file, line, f[2], t[2]
+        bad = 1; next
+    }
+    if (fw[t[2]] >= fw[f[2]]) {
+        printf "%s:%s: framework/%s includes %s, which is not below it\n", file, line, f[2], target
+        bad = 1
+    }
+}
+END {
+    if (bad) exit 1
+    print "layer order: every include points down"
+}' >&2

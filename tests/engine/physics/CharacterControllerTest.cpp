@@ -1,0 +1,145 @@
+// The capsule character controller on the Bullet world: landing, sliding, the grounded flag,
+// overlap recovery, contacts and the enabled switch.
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::BoxCollider;
+using engine::CharacterController;
+using engine::CollisionFlags;
+using engine::GameObject;
+using engine::Vector3;
+
+GameObject* MakeBox(const std::string& name, Vector3 position, Vector3 size) {
+    auto* go = GameObject::Create(name);
+    go->GetTransform()->SetPosition(position);
+    go->AddComponent<BoxCollider>()->SetSize(size);
+    return go;
+}
+
+CharacterController* MakeRole(Vector3 feet) {
+    auto* go = GameObject::Create("Role");
+    go->GetTransform()->SetPosition(feet);
+    auto* cc = go->AddComponent<CharacterController>();
+    cc->center = {0.0f, 1.0f, 0.0f};  // feet at the object's position
+    return cc;
+}
+
+class CharacterControllerTest : public ::testing::Test {
+protected:
+    engine::Player player{engine::PlayerSettings{.frameSeconds = 0.02f}};
+    GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {40, 1, 40});  // top face at y = 0
+};
+
+TEST_F(CharacterControllerTest, UsageFallsOntoGroundAndStandsThere) {
+    CharacterController* role = MakeRole({0, 3, 0});
+    bool grounded = false;
+    for (int i = 0; i < 20 && !grounded; ++i) grounded = engine::HasFlag(role->Move({0, -0.5f, 0}), CollisionFlags::Below);
+    EXPECT_TRUE(grounded);
+    EXPECT_TRUE(role->IsGrounded());
+    EXPECT_NEAR(role->GetTransform()->GetPosition().y, 0.0f, 0.05f);
+    // A zero move keeps the flag valid: the capsule still rests on the ground.
+    role->Move(Vector3::Zero());
+    EXPECT_TRUE(role->IsGrounded());
+}
+
+TEST_F(CharacterControllerTest, GroundedFlagIsClearedByAMoveThroughTheAir) {
+    CharacterController* role = MakeRole({0, 0.05f, 0});
+    role->Move({0, -0.1f, 0});
+    ASSERT_TRUE(role->IsGrounded());
+    role->Move({0, 1.0f, 0});
+    EXPECT_FALSE(role->IsGrounded());
+    EXPECT_NEAR(role->GetTransform()->GetPosition().y, 1.0f, 0.05f);
+}
+
+TEST_F(CharacterControllerTest, SlidesAlongAWallInsteadOfStopping) {
+    MakeBox("Wall", {2.5f, 1, 0}, {1, 4, 40});  // face at x = 2
+    CharacterController* role = MakeRole({0, 0.01f, 0});
+    for (int i = 0; i < 10; ++i) role->Move({0.5f, 0, 0.5f});
+    const Vector3 p = role->GetTransform()->GetPosition();
+    EXPECT_LE(p.x, 2.0f - role->radius + 0.01f);  // stopped by the wall
+    EXPECT_GT(p.x, 1.0f);
+    EXPECT_NEAR(p.z, 5.0f, 0.3f);  // kept going along it
+    EXPECT_TRUE(engine::HasFlag(role->GetCollisionFlags(), CollisionFlags::Sides));
+}
+
+TEST_F(CharacterControllerTest, DisabledControllerNeitherMovesNorBlocks) {
+    CharacterController* role = MakeRole({0, 1, 0});
+    role->SetEnabled(false);
+    EXPECT_EQ(role->Move({5, 0, 0}), CollisionFlags::None);
+    EXPECT_EQ(role->GetTransform()->GetPosition(), (Vector3{0, 1, 0}));
+
+    // Another role walks through the disabled one.
+    CharacterController* other = MakeRole({-3, 0.01f, 0});
+    other->Move({6, 0, 0});
+    EXPECT_NEAR(other->GetTransform()->GetPosition().x, 3.0f, 0.01f);
+}
+
+TEST_F(CharacterControllerTest, EnabledControllersBlockEachOther) {
+    MakeRole({0, 0.01f, 0});
+    CharacterController* other = MakeRole({-3, 0.01f, 0});
+    other->Move({6, 0, 0});
+    EXPECT_LT(other->GetTransform()->GetPosition().x, -0.9f);
+}
+
+TEST_F(CharacterControllerTest, OverlapRecoveryPushesOutOfABox) {
+    MakeBox("Crate", {0, 0.5f, 0.9f}, {4, 1, 1});  // overlaps the capsule's front by 0.1
+    CharacterController* role = MakeRole({0, 0.01f, 0});
+    role->Move(Vector3::Zero());
+    EXPECT_LT(role->GetTransform()->GetPosition().z, -0.05f);
+}
+
+TEST_F(CharacterControllerTest, WithoutOverlapRecoveryTheCapsuleStaysWhereItIs) {
+    MakeBox("Crate", {0, 0.5f, 0.9f}, {4, 1, 1});
+    CharacterController* role = MakeRole({0, 0.01f, 0});
+    role->enableOverlapRecovery = false;
+    role->Move(Vector3::Zero());
+    EXPECT_NEAR(role->GetTransform()->GetPosition().z, 0.0f, 1e-4f);
+}
+
+TEST_F(CharacterControllerTest, ContactCallbackNamesTheOtherObjectUntilDisconnected) {
+    GameObject* pad = MakeBox("Pad", {0, 0.05f, 0}, {2, 0.1f, 2});
+    pad->SetTag("Tag2");
+    CharacterController* role = MakeRole({0, 1, 0});
+    std::vector<std::string> tags;
+    auto connection = role->OnControllerColliderHit(
+        [&](const engine::ControllerColliderHit& hit) { tags.push_back(hit.gameObject->GetTag()); });
+    role->Move({0, -2, 0});
+    ASSERT_EQ(tags.size(), 1u);
+    EXPECT_EQ(tags[0], "Tag2");
+    connection.Reset();
+    role->Move({0, -1, 0});
+    EXPECT_EQ(tags.size(), 1u);
+}
+
+TEST_F(CharacterControllerTest, TriggersDoNotBlock) {
+    GameObject* zone = MakeBox("Zone", {2, 1, 0}, {1, 2, 4});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    CharacterController* role = MakeRole({0, 0.01f, 0});
+    role->Move({4, 0, 0});
+    EXPECT_NEAR(role->GetTransform()->GetPosition().x, 4.0f, 0.01f);
+    EXPECT_EQ(engine::PhysicsWorld::Current()->Overlaps(*zone->GetComponent<BoxCollider>()->BulletObject()).size(), 0u);
+}
+
+TEST_F(CharacterControllerTest, ADestroyedColliderLeavesTheWorld) {
+    GameObject* wall = MakeBox("Wall", {2, 1, 0}, {1, 4, 4});
+    auto* world = engine::PhysicsWorld::Current();
+    const int before = world->ColliderCount();
+    engine::Object::Destroy(wall);
+    player.Step();
+    EXPECT_EQ(world->ColliderCount(), before - 1);
+    CharacterController* role = MakeRole({0, 0.01f, 0});
+    role->Move({4, 0, 0});
+    EXPECT_NEAR(role->GetTransform()->GetPosition().x, 4.0f, 0.01f);
+}
+
+} // namespace
