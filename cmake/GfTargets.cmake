@@ -5,6 +5,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports false maybe-uninitialized, stringop-overflow, array-bounds, restrict and
   # dangling-pointer warnings from inside the standard containers at -O2.
   list(APPEND GF_WARNINGS -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict -Wno-dangling-pointer)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # typeid(*p) of a polymorphic object is meant to look at the object.
+  list(APPEND GF_WARNINGS -Wno-potentially-evaluated-expression)
 endif()
 
 # gf_folder_library(<target> <folder> [DEPS ...])

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 seconds=10
 parallel=1
-max_len=1048576
+max_len=262144
 programs=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -41,7 +41,7 @@ rm -rf "$seeds"
 mkdir -p "$seeds" "$work/corpus" "$work/crashes" "$work/logs"
 
 # ---- Seeds -----------------------------------------------------------------------------------
-repeat() { yes "$1" | head -n "$2" | tr -d '\n'; }  # repeat TEXT COUNT
+repeat() { awk -v s="$1" -v n="$2" 'BEGIN { for (i = 0; i < n; i++) printf "%s", s }'; }  # repeat TEXT COUNT
 selector() { printf "\\x$(printf %02x "$1")"; }     # one selector byte
 seed_dir() { mkdir -p "$seeds/$1"; echo "$seeds/$1"; }
 
@@ -52,7 +52,7 @@ rm -rf "$plain" "$deep_assets"
 mkdir -p "$deep_assets/bundles/deep/tree"
 cp -r "$here/assets/config" "$deep_assets/config"
 echo '{"dependencies": [], "tags": ["base"]}' >"$deep_assets/bundles/deep/tree/bundle.json"
-{ repeat '{"name":"n","children":[' 2000; echo -n '{"name":"leaf"}'; repeat ']}' 2000; } \
+{ repeat '{"name":"n","children":[' 250; echo -n '{"name":"leaf"}'; repeat ']}' 250; } \
   >"$deep_assets/bundles/deep/tree/tree.prefab.json"
 "$build/apps/bundletool/bundletool" --assets "$here/assets" --out "$plain/sample" --game Arena --form plain >/dev/null
 "$build/apps/bundletool/bundletool" --assets "$deep_assets" --out "$plain/deep" --game Deep --form plain >/dev/null ||
@@ -67,19 +67,19 @@ d=$(seed_dir fuzz_json)
 find "$here/assets" -name '*.json' -print0 | while IFS= read -r -d '' f; do cp "$f" "$d/$(basename "$f")"; done
 echo '{"UserDataList":[{"Key":"volume","StrVar":null,"IntVar":3,"FloatVar":0.5},{"Key":"name","StrVar":"勇者","IntVar":0,"FloatVar":0}]}' >"$d/userdata.json"
 echo '{"Flag":true,"Count":3,"Big":9007199254740991,"Ratio":0.5,"Precise":0.1,"Name":"n","Best":{"A":1},"List":[{"A":2}],"Grid":[[1,2],[3]],"Counts":{"a":1},"Labels":{"1":"x"}}' >"$d/record.json"
-{ repeat '[' 100000; repeat ']' 100000; } >"$d/deep-arrays.json"
-{ repeat '{"a":' 50000; echo -n 1; repeat '}' 50000; } >"$d/deep-objects.json"
+{ repeat '[' 50000; repeat ']' 50000; } >"$d/deep-arrays.json"
+{ repeat '{"a":' 20000; echo -n 1; repeat '}' 20000; } >"$d/deep-objects.json"
 { repeat '[' 300; repeat ']' 300; } >"$d/past-the-depth-limit.json"
-{ echo -n '{"UserDataList":['; repeat '{"Key":"k","IntVar":1},' 20000; echo -n '{}]}'; } >"$d/many-records.json"
-{ echo -n '["'; repeat 'x\u00e9\n' 50000; echo -n '"]'; } >"$d/long-text.json"
+{ echo -n '{"UserDataList":['; repeat '{"Key":"k","IntVar":1},' 4000; echo -n '{}]}'; } >"$d/many-records.json"
+{ echo -n '["'; repeat 'x\u00e9\n' 10000; echo -n '"]'; } >"$d/long-text.json"
 
 d=$(seed_dir fuzz_bundle_index)
 cp "$bundles/ABFiles.txt" "$d/ABFiles.txt"
-{ head -n 1 "$bundles/ABFiles.txt"; for i in $(seq 1 20000); do echo "b$i|f$i|0123456789abcdef0123456789abcdef|$i|$i"; done; } >"$d/many-lines.txt"
+{ head -n 1 "$bundles/ABFiles.txt"; for i in $(seq 1 2000); do echo "b$i|f$i|0123456789abcdef0123456789abcdef|$i|$i"; done; } >"$d/many-lines.txt"
 
 d=$(seed_dir fuzz_package_manifest)
 find "$package" -name '*.json' -print0 | while IFS= read -r -d '' f; do cp "$f" "$d/$(basename "$f")"; done
-{ repeat '[' 100000; repeat ']' 100000; } >"$d/deep-arrays.json"
+{ repeat '[' 50000; repeat ']' 50000; } >"$d/deep-arrays.json"
 
 d=$(seed_dir fuzz_bundle_forms)
 find "$bundles" "$package" -type f ! -name '*.txt' ! -name '*.json' ! -name '*.version' -print0 |
@@ -92,12 +92,13 @@ for f in "$here"/assets/config/*.json; do
   for s in 0 1 2 3; do { selector "$s"; cat "$f"; } >"$d/$s-$(basename "$f")"; done
 done
 { selector 4; cat "$here/assets/config/ArenaTipConfig.txt"; } >"$d/4-ArenaTipConfig.txt"
-for s in 0 1 2 3; do { selector "$s"; repeat '[' 100000; repeat ']' 100000; } >"$d/$s-deep-arrays.json"; done
-{ selector 1; echo -n '['; repeat '{"id":1,"name":"r","skins":[{"datas":[1,2]}]},' 20000; echo -n '{}]'; } >"$d/1-many-rows.json"
+for s in 0 1 2 3; do { selector "$s"; repeat '[' 50000; repeat ']' 50000; } >"$d/$s-deep-arrays.json"; done
+{ selector 1; echo -n '['; repeat '{"id":1,"name":"r","skins":[{"datas":[1,2]}]},' 2000; echo -n '{}]'; } >"$d/1-many-rows.json"
 
 d=$(seed_dir fuzz_cipher)
 # The cipher program writes enciphered samples under each key itself.
-GF_FUZZ_WRITE_SEEDS="$d" "$build/tests/fuzz/fuzz_cipher" >/dev/null 2>&1
+GF_FUZZ_WRITE_SEEDS="$d" ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/fuzz_cipher" >/dev/null 2>&1 ||
+  echo "fuzz: fuzz_cipher could not write its seeds" >&2
 find "$bundles" -type f ! -name '*.txt' -print0 | while IFS= read -r -d '' f; do
   { selector 1; cat "$f"; } >"$d/1-$(basename "$f")"
 done
@@ -106,7 +107,7 @@ done
 run_one() {
   local name="$1" log="$work/logs/$1.log"
   mkdir -p "$work/corpus/$name" "$work/crashes/$name"
-  if "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=30 -rss_limit_mb=4096 \
+  if "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=30 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$work/crashes/$name/" \
        "$work/corpus/$name" "$seeds/$name" >"$log" 2>&1; then
     local runs

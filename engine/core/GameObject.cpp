@@ -95,8 +95,7 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, 
         const TypeInfo* type = registry.Find(c->GetTypeName());
         // A class without a name of its own reports its base's name: making that base would
         // swap the component for another one.
-        const Component& component = *c;
-        if (type && type->cppType != std::type_index(typeid(component))) type = nullptr;
+        if (type && type->cppType != std::type_index(typeid(*c))) type = nullptr;
         auto created = type ? registry.CreateAs<Component>(type->fullName) : nullptr;
         if (!created) {
             Debug::LogWarning("Instantiate: component type '" + std::string(c->GetTypeName()) + "' cannot be created and is left out");

@@ -321,10 +321,8 @@ public:
     template <class A, class... Args>
     TypeBuilder& WithAttribute(Args&&... args) {
         if (m_repeated)
-            for (const auto& a : m_info.attributes) {
-                const auto& attribute = *a;
-                if (typeid(attribute) == typeid(A)) return *this;
-            }
+            for (const auto& a : m_info.attributes)
+                if (typeid(*a) == typeid(A)) return *this;
         m_info.attributes.push_back(std::make_shared<const A>(std::forward<Args>(args)...));
         return *this;
     }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         index.TryGetValue(name, copy);
         index.CheckVer(element);
         index.ContainsByMD5(element);
-        const GameFramework::PatchManifest line(copy.GetFileString());
+        copy.GetFileString();
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // The configuration table texts: the four JSON forms mapped onto a row class with every kind of
 // column (numbers, texts, flags, nested lists), and the "^"-separated raw records.
-#include "framework/data/ConfigRead.h"
+#include "framework/resources/ConfigRead.h"
 #include "framework/data/ConfigTableText.h"
 #include "tests/fuzz/FuzzInput.h"
 
