@@ -2,7 +2,7 @@
 # Builds the libFuzzer programs of tests/fuzz with clang (address and undefined-behaviour
 # sanitizers) into build-fuzz/, seeds their corpora from the bundles the build writes plus
 # generated inputs of large depth and size, and runs each program for a given time.
-#   scripts/fuzz.sh [--time SECONDS] [--parallel N] [--max-len BYTES] [PROGRAM...]
+#   scripts/fuzz.sh [--time SECONDS] [--parallel N] [--max-len BYTES] [--no-build] [PROGRAM...]
 # Defaults: 10 seconds each, one at a time, every program (fuzz_json, fuzz_bundle_index,
 # fuzz_bundle, fuzz_bundle_forms, fuzz_cipher, fuzz_config_table, fuzz_package_manifest).
 # Corpora grow in build-fuzz/fuzz/corpus/<program>/; a crash leaves its input in
@@ -14,11 +14,13 @@ seconds=10
 parallel=1
 max_len=262144
 programs=()
+build_first=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --time) seconds="$2"; shift 2 ;;
     --parallel) parallel="$2"; shift 2 ;;
     --max-len) max_len="$2"; shift 2 ;;
+    --no-build) build_first=0; shift ;;
     -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "fuzz: unknown option $1" >&2; exit 2 ;;
     *) programs+=("$1"); shift ;;
@@ -28,10 +30,12 @@ done
                                        fuzz_config_table fuzz_package_manifest)
 
 build="$here/build-fuzz"
-GF_BUILD_DIR="$build" \
-GF_CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DGF_FUZZ=ON -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF" \
-GF_TARGETS="fuzz_all" \
-  "$here/scripts/setup.sh"
+if [ "$build_first" -eq 1 ]; then
+  GF_BUILD_DIR="$build" \
+  GF_CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DGF_FUZZ=ON -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF" \
+  GF_TARGETS="fuzz_all" \
+    "$here/scripts/setup.sh"
+fi
 
 work="$build/fuzz"
 seeds="$work/seeds"

@@ -16,6 +16,10 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
+/// Levels a tree may have (the root is the first), and levels of JSON a component's fields may
+/// nest; deeper input is malformed rather than a risk to the reader's stack.
+constexpr int kMaxDepth = 256;
+
 bool ReadFloats(const json& j, const char* key, float* out, std::size_t count, std::string& error) {
     if (!j.contains(key)) return true;
     const json& a = j.at(key);
@@ -122,8 +126,8 @@ bool TemplateNode::FromJson(const json& j, TemplateNode& out, std::string& error
 namespace {
 
 bool ReadNode(const json& j, TemplateNode& out, std::string& error, int depth) {
-    if (depth > TemplateNode::MaxDepth) {
-        error = "objects nest deeper than " + std::to_string(TemplateNode::MaxDepth) + " levels";
+    if (depth > kMaxDepth) {
+        error = "objects nest deeper than " + std::to_string(kMaxDepth) + " levels";
         return false;
     }
     if (!j.is_object()) {
@@ -162,8 +166,8 @@ bool ReadNode(const json& j, TemplateNode& out, std::string& error, int depth) {
             TemplateComponent comp{c["type"].get<std::string>(), "{}"};
             if (c.contains("fields")) {
                 if (!c["fields"].is_object()) return error = "component 'fields' must be an object", false;
-                if (!NestsWithin(c["fields"], TemplateNode::MaxDepth))
-                    return error = "component 'fields' nest deeper than " + std::to_string(TemplateNode::MaxDepth) + " levels", false;
+                if (!NestsWithin(c["fields"], kMaxDepth))
+                    return error = "component 'fields' nest deeper than " + std::to_string(kMaxDepth) + " levels", false;
                 comp.fieldsJson = c["fields"].dump();
             }
             out.components.push_back(std::move(comp));

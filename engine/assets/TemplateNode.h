@@ -34,10 +34,6 @@ struct TemplateNode {
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
 
-    /// Levels a tree may have (the root is the first), and levels of JSON a component's
-    /// fields may nest; deeper input is malformed rather than a risk to the reader's stack.
-    static constexpr int MaxDepth = 256;
-
     /// Reads a node tree; answers false and fills `error` on a malformed tree.
     static bool FromJson(const nlohmann::json& json, TemplateNode& out, std::string& error);
     /// The node tree in the form FromJson reads.

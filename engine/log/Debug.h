@@ -29,8 +29,7 @@ public:
     static int AddListener(Listener listener, bool threaded);
     static void RemoveListener(int id);
 
-    /// Echo of every line to standard error (on by default); colour tags become terminal colours
-    /// on a terminal and are removed otherwise (see ConsoleText).
+    /// Echo of every line to standard error (on by default).
     static void SetEcho(bool echo);
 
     // Player hooks
