@@ -10,6 +10,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/StartupFailure.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,12 +70,16 @@ int main(int argc, char** argv) {
             PrintHelp();
             return 0;
         }
-        if (arg == "--frames" && i + 1 < argc) {
+        if ((arg == "--frames" || arg == "--data-dir") && i + 1 >= argc) {
+            std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
+            return 2;
+        }
+        if (arg == "--frames") {
             if (!ParseInt(argv[++i], frames)) {
                 std::fprintf(stderr, "arena: --frames needs a whole number of frames, got '%s'\n", argv[i]);
                 return 2;
             }
-        } else if (arg == "--data-dir" && i + 1 < argc) {
+        } else if (arg == "--data-dir") {
             dataDir = argv[++i];
         } else if (arg == "--audio-out" && i + 1 < argc) {
             audioOut = argv[++i];
@@ -121,7 +126,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(player.Settings().frameSeconds));
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
+            if (done() || GameFramework::StartupFailure::HasFailed()) return done();
             player.Step();
             summary.RanFrames(i + 1);
             if (started()) summary.ReachedStart(i + 1);
@@ -131,10 +136,19 @@ int main(int argc, char** argv) {
         return done();
     };
 
+    // Content the boot needs could not be read: the chain has stopped and said why.
+    const auto failedBoot = [&player] {
+        if (!GameFramework::StartupFailure::HasFailed()) return false;
+        std::fprintf(stderr, "arena: start-up stopped: %s\n", GameFramework::StartupFailure::Line().c_str());
+        player.Quit();
+        return true;
+    };
     if (frames >= 0) {
         paced([] { return false; }, frames);
+        if (failedBoot()) return 1;
     } else {
         if (!paced(started, kStartFrameLimit)) {
+            if (failedBoot()) return 1;
             std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
             player.Quit();
             return summary.Finish(stdout);

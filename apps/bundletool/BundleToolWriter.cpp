@@ -1,7 +1,9 @@
 #include "apps/bundletool/BundleToolWriter.h"
 
 #include "apps/bundletool/StagingFolder.h"
+#include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AssetCodec.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
@@ -73,6 +75,39 @@ bool IsNumberArray(const json& j, std::size_t count) {
     return j.is_array() && j.size() == count && std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); });
 }
 
+/// A stored texture: width and height (little-endian 32 bits), then every pixel as RGBA.
+std::vector<std::uint8_t> FilledTexture(std::uint32_t w, std::uint32_t h, const std::uint8_t rgba[4]) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(8 + std::size_t{w} * h * 4);
+    for (std::uint32_t v : {w, h})
+        for (int shift = 0; shift < 32; shift += 8) pixels.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (std::size_t i = 0; i < std::size_t{w} * h; ++i) pixels.insert(pixels.end(), rgba, rgba + 4);
+    return pixels;
+}
+
+/// Width and height of 1-4096 and a fill colour, from a texture description.
+bool ReadTextureSize(const fs::path& path, const json& j, std::uint32_t& w, std::uint32_t& h, std::uint8_t rgba[4],
+                     std::string& error) {
+    const json width = j.value("width", json()), height = j.value("height", json());
+    if (!width.is_number_integer() || !height.is_number_integer() || width.get<int>() <= 0 || height.get<int>() <= 0 ||
+        width.get<int>() > 4096 || height.get<int>() > 4096)
+        return error = path.string() + ": a texture needs a width and height of 1-4096", false;
+    w = static_cast<std::uint32_t>(width.get<int>());
+    h = static_cast<std::uint32_t>(height.get<int>());
+    return ReadFillColour(path, j, rgba, error);
+}
+
+bool AddTexture(engine::AssetBundleWriter& writer, const fs::path& path, const std::string& name, const json& j,
+                std::string& error) {
+    if (!j.is_object()) return error = path.string() + ": a texture must be a JSON object", false;
+    std::uint32_t w = 0, h = 0;
+    std::uint8_t rgba[4];
+    if (!ReadTextureSize(path, j, w, h, rgba, error)) return false;
+    if (!writer.AddRaw(name, engine::AssetKind::Texture2D, FilledTexture(w, h, rgba)))
+        return error = path.string() + ": asset name taken twice in the bundle", false;
+    return true;
+}
+
 bool AddAtlas(engine::AssetBundleWriter& writer, const fs::path& path, const std::string& atlasName, const json& j,
               std::string& error) {
     const auto bad = [&](const std::string& why) { return error = path.string() + ": " + why, false; };
@@ -87,12 +122,8 @@ bool AddAtlas(engine::AssetBundleWriter& writer, const fs::path& path, const std
     std::uint8_t rgba[4];
     if (!ReadFillColour(path, texture, rgba, error)) return false;
 
-    const auto w = static_cast<std::uint32_t>(width.get<int>()), h = static_cast<std::uint32_t>(height.get<int>());
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(8 + std::size_t{w} * h * 4);
-    for (std::uint32_t v : {w, h})
-        for (int shift = 0; shift < 32; shift += 8) pixels.push_back(static_cast<std::uint8_t>(v >> shift));
-    for (std::size_t i = 0; i < std::size_t{w} * h; ++i) pixels.insert(pixels.end(), rgba, rgba + 4);
+    std::vector<std::uint8_t> pixels =
+        FilledTexture(static_cast<std::uint32_t>(width.get<int>()), static_cast<std::uint32_t>(height.get<int>()), rgba);
 
     const json sprites = j.value("sprites", json::array());
     if (!sprites.is_array() || sprites.empty()) return bad("'sprites' must be a non-empty array");
@@ -105,8 +136,9 @@ bool AddAtlas(engine::AssetBundleWriter& writer, const fs::path& path, const std
         stored.push_back({{"name", s["name"]}, {"rect", s["rect"]}, {"pivot", pivot}});
     }
     const std::string payload = json{{"texture", textureName}, {"sprites", stored}}.dump();
-    if (!writer.AddRaw(textureName, engine::AssetKind::Texture2D, std::move(pixels)) ||
-        !writer.AddRaw(atlasName, engine::AssetKind::SpriteAtlas, std::vector<std::uint8_t>(payload.begin(), payload.end())))
+    // The atlas goes first: the first asset is the bundle's main object.
+    if (!writer.AddRaw(atlasName, engine::AssetKind::SpriteAtlas, std::vector<std::uint8_t>(payload.begin(), payload.end())) ||
+        !writer.AddRaw(textureName, engine::AssetKind::Texture2D, std::move(pixels)))
         return bad("asset name taken twice in the bundle");
     return true;
 }
@@ -136,6 +168,38 @@ bool AddMaterial(engine::AssetBundleWriter& writer, const fs::path& path, const 
     return true;
 }
 
+/// An animator controller whose "clips" are written inline as {"name", "length", "loop"}: the
+/// controller is stored first (it is the bundle's main object), then one clip asset per entry.
+bool AddController(engine::AssetBundleWriter& writer, const fs::path& path, const std::string& name, json j,
+                   std::string& error) {
+    const auto bad = [&](const std::string& what) { return error = path.string() + ": " + what, false; };
+    if (!j.is_object() || !j.contains("clips") || !j["clips"].is_array()) return bad("'clips' must be an array of clips");
+    std::vector<std::unique_ptr<engine::AnimationClip>> clips;
+    json names = json::array();
+    for (const json& c : j["clips"]) {
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || !c.contains("length") || !c["length"].is_number())
+            return bad("each clip needs a 'name' and a 'length'");
+        auto clip = std::make_unique<engine::AnimationClip>(c["name"].get<std::string>(), c["length"].get<float>());
+        clip->loop = c.value("loop", false);
+        names.push_back(clip->GetName());
+        clips.push_back(std::move(clip));
+    }
+    j["clips"] = names;
+    const std::string text = j.dump();
+    auto decoded = engine::AssetCodec::Decode(
+        engine::AssetKind::AnimatorController, name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+        [&](const std::string& clipName, engine::AssetKind) -> engine::Asset* {
+            for (auto& c : clips)
+                if (c->GetName() == clipName) return c.get();
+            return nullptr;
+        });
+    if (!decoded.asset) return bad("not a valid animator controller: " + decoded.error);
+    if (!writer.AddAsset(*decoded.asset)) return bad("the controller cannot be stored");
+    for (auto& c : clips)
+        if (!writer.AddAsset(*c)) return bad("the clip '" + c->GetName() + "' cannot be stored");
+    return true;
+}
+
 bool AddFile(engine::AssetBundleWriter& writer, const fs::path& path, std::string& error) {
     const std::string file = path.filename().string();
     std::string text;
@@ -160,8 +224,10 @@ bool AddFile(engine::AssetBundleWriter& writer, const fs::path& path, std::strin
         if (!asset || !writer.AddAsset(*asset)) return failed("not a valid scene");
         return true;
     }
+    if (file.ends_with(".controller.json")) return AddController(writer, path, stem(".json"), j, error);
     if (file.ends_with(".mat.json")) return AddMaterial(writer, path, stem(".mat.json"), j, error);
     if (file.ends_with(".atlas.json")) return AddAtlas(writer, path, stem(".atlas.json"), j, error);
+    if (file.ends_with(".texture.json")) return AddTexture(writer, path, stem(".texture.json"), j, error);
     if (!writer.AddAsset(engine::TextAsset(stem(".json"), text))) return failed("the table cannot be stored");
     return true;
 }
@@ -216,11 +282,23 @@ std::optional<BundleStoredForm> StoredFormFor(std::string_view formOption, std::
     return std::nullopt;
 }
 
+std::string_view KindExtensionOf(std::string_view bundlePath) {
+    // The loading facades add these after the name: "Prefabs/" + N + ".prefab", "scene/" + N +
+    // ".scnx", "UIAtlas/" + N + ".spriteatlas", "Materials/" + N + ".mat", "Textures/" + N + ".png".
+    static constexpr std::pair<std::string_view, std::string_view> kinds[] = {
+        {"prefabs/", ".prefab"},         {"model/", ".prefab"}, {"scene/", ".scnx"},
+        {"uiatlas/", ".spriteatlas"}, {"materials/", ".mat"},  {"textures/", ".png"}};
+    for (const auto& [folder, extension] : kinds)
+        if (bundlePath.starts_with(folder)) return extension;
+    return {};
+}
+
 std::string BundleNameOf(std::string_view relativePath) {
     std::string name = engine::AsciiText::Lower(relativePath);
     std::replace(name.begin(), name.end(), '\\', '/');
-    if (!name.ends_with(BundleExtension)) name += BundleExtension;
-    return name;
+    if (name.ends_with(BundleExtension)) return name;
+    if (const std::string_view kind = KindExtensionOf(name); !kind.empty() && !name.ends_with(kind)) name += kind;
+    return name + std::string(BundleExtension);
 }
 
 bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& sources, std::string& error) {

@@ -30,7 +30,13 @@ struct BundleSource {
 /// The stored form a form option gives a bundle; none for an unknown option.
 std::optional<GameFramework::BundleStoredForm> StoredFormFor(std::string_view formOption, std::string_view bundleName);
 
-/// The bundle name of a folder path relative to "bundles/" (or of a dependency as written).
+/// The extension the loading facades add for the kind folder a bundle path starts with
+/// (".prefab" for "prefabs/", ".scnx" for "scene/", ".png" for "textures/", ...); empty for other folders.
+std::string_view KindExtensionOf(std::string_view bundlePath);
+
+/// The bundle name of a folder path relative to "bundles/" (or of a dependency as written): lower
+/// case, the kind extension of its folder, then ".pakx", as the loading facades form it. A name
+/// already ending in ".pakx" stays as it is.
 std::string BundleNameOf(std::string_view relativePath);
 
 /// Folder of `assetsDir` holding the configuration tables, and the bundle they form.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimatorDefinition.h"
 #include "engine/assets/AnimationClip.h"
 
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace engine {
 
-/// The clips an animator plays.
+/// The clips an animator plays, and the layers of states and the parameters that choose them.
 class AnimatorController final : public Asset {
     ENGINE_TYPE("engine.AnimatorController")
 
@@ -18,6 +19,8 @@ public:
 
     /// Clips in order; entries read empty once their clip is destroyed.
     std::vector<Ref<AnimationClip>> animationClips;
+    std::vector<AnimatorControllerParameter> parameters;
+    std::vector<AnimatorControllerLayer> layers;
 };
 
 } // namespace engine

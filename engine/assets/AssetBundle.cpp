@@ -6,6 +6,7 @@
 #include "engine/web/WebAddress.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -134,6 +135,12 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, 
 namespace {
 /// The file's bytes from `offset` to its end; false with `error` filled when unreadable.
 bool ReadFileFrom(const std::string& path, std::uint64_t offset, std::vector<std::uint8_t>& out, std::string& error) {
+    std::error_code ec;
+    // A folder opens as a stream on some systems and reports a nonsense size.
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the path is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "the file cannot be read";

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetCodec.h"
 
+#include "engine/animation/AnimatorControllerJson.h"
 #include "engine/assets/AnimationClip.h"
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
@@ -134,7 +135,9 @@ json EncodeJson(const Asset& asset) {
             if (!clip) throw BadPayload{"a clip of the controller is gone"};
             clips.push_back(clip->GetName());
         }
-        return {{"clips", clips}};
+        json j = {{"clips", clips}};
+        AnimatorControllerJson::Write(c, j);
+        return j;
     }
     case AssetKind::GameObjectTemplate:
         return json::parse(static_cast<const GameObjectTemplate&>(asset).ToJson());
@@ -218,6 +221,8 @@ std::unique_ptr<Asset> DecodeJson(AssetKind kind, const std::string& name, const
             if (!clip) throw BadPayload{"its clip '" + clipName + "' cannot be loaded"};
             c->animationClips.emplace_back(clip);
         }
+        std::string error;
+        if (!AnimatorControllerJson::Read(j, *c, error)) throw BadPayload{error};
         return c;
     }
     case AssetKind::GameObjectTemplate: {

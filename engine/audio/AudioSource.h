@@ -86,7 +86,7 @@ protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterAudioTypes();
 
     Ref<AudioClip> m_clip;
     bool m_playOnAwake = true;

@@ -17,6 +17,10 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    /// Called on a copy made by GameObject::Instantiate after its registered scalar fields were
+    /// copied from `original`, for state those fields do not carry (lists, references).
+    virtual void CopiedFrom(const Component& /*original*/) {}
+
 protected:
     void DestroyNow() override;
 

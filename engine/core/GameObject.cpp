@@ -102,6 +102,7 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, 
             continue;
         }
         CopyFields(registry, type, *c, *created);
+        created->CopiedFrom(*c);
         if (auto* srcB = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(created.get())->m_enabled = srcB->m_enabled;
         copy->Attach(std::move(created));
     }

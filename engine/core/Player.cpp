@@ -1,5 +1,6 @@
 #include "engine/core/Player.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -101,6 +102,8 @@ void Player::Step(float realSeconds) {
     // main-thread posts
     DrainPosts();
 
+    // animation
+    AnimationSystem::Evaluate(m_time.deltaTime, m_time.unscaledDeltaTime);
     RunHooks(FramePhase::Animation);
     ForEachLiveBehaviour([](Behaviour* b) {
         if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->LateUpdate(); });

@@ -345,6 +345,26 @@ public:
         return *this;
     }
 
+    /// A serialisable scalar reached through `access` (a part of a member, such as one
+    /// component of a vector): `FieldRef<float>("pivot.x", [](T& t) -> float& { return t.m_pivot.x; })`.
+    template <class M>
+    TypeBuilder& FieldRef(std::string name, M& (*access)(T&)) {
+        static_assert(detail::IsScalar<M>, "FieldRef reaches scalars only");
+        if (m_info.FindField(name)) return *this;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = detail::FieldTypeName<M>();
+        f.get = [access](const Reflectable& r) -> FieldValue {
+            // access only forms a reference, so the const_cast never leads to a write.
+            return detail::ToFieldValue(access(const_cast<T&>(static_cast<const T&>(r))));
+        };
+        f.set = [access](Reflectable& r, const FieldValue& value) { detail::FromFieldValue(access(static_cast<T&>(r)), value); };
+        f.shape = &ShapeOf<M>();
+        f.locate = [access](Reflectable& r) -> void* { return &access(static_cast<T&>(r)); };
+        m_info.fields.push_back(std::move(f));
+        return *this;
+    }
+
     TypeBuilder& Message(std::string name, void (T::*method)(const std::string&)) {
         m_info.messages[std::move(name)] = [method](Reflectable& r, const std::string& arg) {
             (static_cast<T&>(r).*method)(arg);

@@ -43,7 +43,7 @@ protected:
     void Update() override;
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterRenderTypes();
     void Advance(float t);
     template <class Fn>
     void ForSelfAndChildren(bool withChildren, Fn&& fn);

@@ -50,7 +50,7 @@ public:
     void SetReceiveShadows(bool on) { m_receiveShadows = on; }
 
 private:
-    friend void RegisterEngineTypes();
+    friend void RegisterRenderTypes();
     void DropOwnMaterial();
 
     std::string m_sortingLayerName = "Default";

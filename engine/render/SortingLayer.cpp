@@ -29,7 +29,13 @@ int SortingLayer::NameToID(std::string_view name) {
     auto& t = T();
     std::lock_guard lock(t.mutex);
     auto it = std::find(t.names.begin(), t.names.end(), name);
-    return it == t.names.end() ? -1 : static_cast<int>(it - t.names.begin());
+    return it == t.names.end() ? 0 : static_cast<int>(it - t.names.begin());
+}
+
+int SortingLayer::GetLayerValueFromID(int id) {
+    auto& t = T();
+    std::lock_guard lock(t.mutex);
+    return id >= 0 && id < static_cast<int>(t.names.size()) ? id : 0;
 }
 
 std::string SortingLayer::IDToName(int id) {

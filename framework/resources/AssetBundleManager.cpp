@@ -50,6 +50,11 @@ bool AssetBundleManager::LogDetailed() { return CLog::IsTagActive(LogTAG::AssetB
 
 void AssetBundleManager::Initialize() { CreateManagerObject(); }
 
+std::string AssetBundleManager::LoadErrorDetail(const std::string& assetBundleName) {
+    const auto it = m_LoadErrorDetails.find(assetBundleName);
+    return it == m_LoadErrorDetails.end() ? std::string() : it->second;
+}
+
 void AssetBundleManager::CreateManagerObject() {
     if (engine::GameObject* live = m_managerObject.Get(); live && !live->IsDestroyRequested()) return;
     engine::GameObject* go = engine::GameObject::Create(std::string(ObjectName));
@@ -67,9 +72,24 @@ void AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName, boo
         return;
     }
     const bool inFlight = m_PendingRequests.contains(assetBundleName);
+    const bool opened = m_LoadedAssetBundles.contains(assetBundleName);
     const bool handled = LoadAssetBundleInternal(assetBundleName, false);
+    if (isLoadingAssetBundleManifest) return;
     // A later caller of a bundle in flight holds its dependencies too, as it would once opened.
-    if ((!handled || inFlight) && !isLoadingAssetBundleManifest) LoadDependencies(assetBundleName);
+    if (!handled || inFlight) LoadDependencies(assetBundleName);
+    else if (opened) RetryFailedDependencies(assetBundleName);
+}
+
+void AssetBundleManager::RetryFailedDependencies(const std::string& assetBundleName) {
+    // A dependency that failed is asked for again: its file may be back, and its recorded error
+    // would otherwise fail every caller until the opened bundle itself is unloaded.
+    const auto deps = m_BundleDependencies.find(assetBundleName);
+    if (deps == m_BundleDependencies.end()) return;
+    const std::vector<std::string> names = deps->second;
+    for (const std::string& dependency : names)
+        if (m_LoadErrors.contains(dependency) && !m_LoadedAssetBundles.contains(dependency) &&
+            !m_PendingRequests.contains(dependency))
+            LoadAssetBundleInternal(dependency, true);
 }
 
 bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleName, bool /*isDependency*/) {
@@ -87,10 +107,12 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
     if (!info) {
         // No request will ever come for it: record why, so waiting operations end.
         m_LoadErrors[assetBundleName] = Format(NoLocalBundleError, assetBundleName);
+        m_LoadErrorDetails[assetBundleName] = "the bundle index " + std::string(VersionMondule::IndexFileName) + " does not list it";
         return false;
     }
     // A new attempt: an earlier failure no longer stands for the name.
     m_LoadErrors.erase(assetBundleName);
+    m_LoadErrorDetails.erase(assetBundleName);
 
     std::shared_ptr<BundleLoadRequest> request;
     if (info->IsEncrypAB && assetBundleName.starts_with(BundleForms::ClassicWholeFilePrefix)) {
@@ -265,6 +287,7 @@ void AssetBundleManager::UnloadAllExcept(std::vector<std::string> keep) {
     m_UnloadCandidates.clear();
     m_UnloadNow.clear();
     m_LoadErrors.clear();
+    m_LoadErrorDetails.clear();
     CancelOperations();
     engine::Resources::UnloadUnusedAssets();
 }
@@ -277,6 +300,7 @@ void AssetBundleManager::Shutdown() {
     m_LoadedAssetBundles.clear();
     m_PendingRequests.clear();
     m_LoadErrors.clear();
+    m_LoadErrorDetails.clear();
     CancelOperations();
     m_BundleDependencies.clear();
     CloseAutoUnLoadAssetBundle = false;
@@ -315,6 +339,7 @@ void AssetBundleManager::CollectFinishedRequests(double realtimeSinceStartup) {
         if (!request->IsDone()) continue;
         if (!request->m_assetBundle) {
             m_LoadErrors.try_emplace(name, Format(NotValidBundleError, name));
+            if (!request->ErrorText().empty()) m_LoadErrorDetails[name] = request->ErrorText();
         } else if (!m_LoadedAssetBundles.contains(name)) {
             auto record = std::make_shared<LoadedAssetBundle>(request->m_assetBundle, name);
             if (auto refs = m_PendingReferences.find(name); refs != m_PendingReferences.end()) {

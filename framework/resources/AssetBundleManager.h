@@ -125,6 +125,9 @@ public:
     static const std::map<std::string, std::shared_ptr<LoadedAssetBundle>>& LoadedAssetBundles() { return m_LoadedAssetBundles; }
     static const std::map<std::string, std::shared_ptr<BundleLoadRequest>>& PendingRequests() { return m_PendingRequests; }
     static const std::map<std::string, std::string>& LoadErrors() { return m_LoadErrors; }
+    /// Why the last request of a bundle ended without one (file missing, form or container
+    /// broken), when the request knew; empty otherwise. Kept and cleared with LoadErrors.
+    static std::string LoadErrorDetail(const std::string& assetBundleName);
     static const std::vector<std::shared_ptr<AssetBundleLoadOperation>>& Operations() { return m_Operations; }
     static const std::map<std::string, std::vector<std::string>>& BundleDependencies() { return m_BundleDependencies; }
     static const std::map<std::string, int>& PendingReferences() { return m_PendingReferences; }
@@ -144,6 +147,8 @@ private:
     static void CreateManagerObject();
     static bool LoadAssetBundleInternal(const std::string& assetBundleName, bool isDependency);
     static void LoadDependencies(const std::string& assetBundleName);
+    /// Requests again each dependency of an opened bundle whose last request failed.
+    static void RetryFailedDependencies(const std::string& assetBundleName);
     static void AddReference(LoadedAssetBundle& record);
     static std::optional<BundleAssetInfo> GetBundleInfo(const std::string& assetBundleName);
     static void UnloadAssetBundleInternal(const std::string& assetBundleName);
@@ -159,6 +164,7 @@ private:
     static inline std::map<std::string, std::shared_ptr<LoadedAssetBundle>> m_LoadedAssetBundles;
     static inline std::map<std::string, std::shared_ptr<BundleLoadRequest>> m_PendingRequests;
     static inline std::map<std::string, std::string> m_LoadErrors;
+    static inline std::map<std::string, std::string> m_LoadErrorDetails;
     static inline std::vector<std::shared_ptr<AssetBundleLoadOperation>> m_Operations;
     static inline std::map<std::string, std::vector<std::string>> m_BundleDependencies;
     static inline std::map<std::string, int> m_PendingReferences;

@@ -6,6 +6,7 @@
 #include "engine/core/AsciiText.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/kernel/UpdateManager.h"
 #include "framework/resources/AssetBundleManager.h"
 
@@ -46,10 +47,18 @@ engine::Routine AssetbundleModule::LoadManifestRoutine(std::shared_ptr<State> st
         FinishInit();
         co_return;
     }
-    // A failed manifest is reported by the manager; the set-up goes on all the same.
     auto ended = WaitForOperation(op, state, generation);
     co_await ended;
     if (IsStale(*state, generation)) co_return;
+    if (!AssetBundleManager::AssetBundleManifestObject()) {
+        // Without the manifest no bundle with dependencies opens: the set-up stops here.
+        std::string why;
+        AssetBundleManager::GetLoadedAssetBundle(gameName, why);
+        if (why.empty()) why = "the bundle holds no manifest";
+        const std::string detail = AssetBundleManager::LoadErrorDetail(gameName);
+        StartupFailure::Report(gameName + kNoManifest + "：" + why + (detail.empty() ? "" : " (" + detail + ")"));
+        co_return;
+    }
     isInit = true;
     co_await engine::NextFrame();
     co_await engine::NextFrame();

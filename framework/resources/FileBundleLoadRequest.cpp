@@ -1,6 +1,9 @@
 #include "framework/resources/FileBundleLoadRequest.h"
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/web/WebAddress.h"
+
+#include <filesystem>
 
 namespace GameFramework {
 
@@ -12,8 +15,20 @@ FileBundleLoadRequest::~FileBundleLoadRequest() = default;
 bool FileBundleLoadRequest::IsDone() {
     if (!m_request || !m_request->IsDone()) return false;
     m_assetBundle = m_request->GetAssetBundle();
-    if (!m_assetBundle) m_errorText = "the file " + m_path + " holds no bundle at offset " + std::to_string(m_offset);
+    if (!m_assetBundle) m_errorText = WhyNoBundle();
     return true;
+}
+
+std::string FileBundleLoadRequest::WhyNoBundle() const {
+    std::string file = m_path;
+    if (file.starts_with("jar:"))
+        if (engine::WebAddress address = engine::WebAddress::Parse(file); address.kind == engine::WebAddress::Kind::File)
+            file = address.filePath;
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return "the file " + file + " is missing";
+    if (status.type() == std::filesystem::file_type::directory) return file + " is a folder, not a bundle file";
+    return "the file " + file + " holds no bundle at offset " + std::to_string(m_offset) + " (truncated or damaged)";
 }
 
 float FileBundleLoadRequest::Progress() { return m_request ? m_request->Progress() : 0.0f; }

@@ -27,6 +27,9 @@ public:
     std::uint64_t Offset() const { return m_offset; }
 
 private:
+    /// The reason for ErrorText: the file missing, a folder, or its bytes no bundle.
+    std::string WhyNoBundle() const;
+
     std::string m_path;
     std::uint64_t m_offset = 0;
     std::shared_ptr<engine::AssetBundleCreateRequest> m_request;

@@ -10,6 +10,7 @@
 #include "framework/data/KeywordEncryption.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SdkServices.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/kernel/UpdateManager.h"
 #include "framework/resources/AssetPackBundleServices.h"
 #include "framework/resources/ResourcesModule.h"
@@ -99,13 +100,13 @@ engine::Routine VersionMondule::LoadAssetPackIndexRoutine(std::shared_ptr<bool> 
 
     std::string packRoot = SdkServices::Get().GetGoogleAssetPath(gameName);
     if (packRoot.empty()) {
-        CLog::Error("谷歌资源未下载完成");
+        StartupFailure::Report("谷歌资源未下载完成");
         SdkServices::Get().ShowToast("警告：谷歌资源未下载完成");
-        CompleteWithoutIndex();
         co_return;
     }
 
     std::string text;
+    std::string failure;  // the index file and why it gave no text
     if (packType == GPAssetPackType::InstallTime) {
         packRoot = ReplaceAll(packRoot, "assets", engine::Application::StreamingAssetsPath());
         const std::string indexPath = packRoot + "/" + std::string(IndexFileName);
@@ -116,12 +117,13 @@ engine::Routine VersionMondule::LoadAssetPackIndexRoutine(std::shared_ptr<bool> 
         if (!*alive) co_return;
         if (request->GetResult() != engine::WebRequestResult::Success) {
             CLog::Error("加载谷歌资源abfile错误：" + request->GetError());
+            failure = indexPath + "：" + request->GetError();
         } else {
             try {
                 text = FileManager::Instance()->DecryptString(request->GetData());
             } catch (const std::exception& e) {
-                // An index that cannot be deciphered counts as empty; the chain must still go on.
                 CLog::Error("加载谷歌资源abfile错误：" + std::string(e.what()));
+                failure = indexPath + "：" + e.what();
             }
         }
     } else {
@@ -129,14 +131,21 @@ engine::Routine VersionMondule::LoadAssetPackIndexRoutine(std::shared_ptr<bool> 
         CLog::FrameworkLog("开始读取abfile文件Ondemand:" + indexPath);
         try {
             text = FileManager::Instance()->ReadFilByEncrypt(indexPath);
+            if (text.empty()) failure = indexPath + "：文件不存在或为空";
         } catch (const std::exception& e) {
             CLog::Error("加载谷歌资源abfile错误：" + std::string(e.what()));
+            failure = indexPath + "：" + e.what();
         }
     }
 
     if (text.empty()) {
-        CLog::Error(kPackIndexEmpty);
-        CompleteWithoutIndex();
+        if (failure.empty()) failure = packRoot + "/" + std::string(IndexFileName) + "：文件为空";
+        StartupFailure::Report(std::string(kPackIndexEmpty) + "：" + failure);
+        co_return;
+    }
+    const std::string unusable = UnusableIndex(PatchManifest(text));
+    if (!unusable.empty()) {
+        StartupFailure::Report(std::string(kPackIndexEmpty) + "：" + packRoot + "/" + std::string(IndexFileName) + "：" + unusable);
         co_return;
     }
     if (!AppSetting::UseNewRes)
@@ -167,8 +176,7 @@ engine::Routine VersionMondule::LoadStreamingIndexRoutine(std::shared_ptr<bool> 
     co_await *operation;
     if (!*alive) co_return;
     if (request->GetResult() != engine::WebRequestResult::Success) {
-        CLog::Error("加载ABFileStreaming错误：" + request->GetError());
-        CompleteWithoutIndex();
+        StartupFailure::Report("加载ABFileStreaming错误：" + request->GetError());
         co_return;
     }
 
@@ -177,8 +185,7 @@ engine::Routine VersionMondule::LoadStreamingIndexRoutine(std::shared_ptr<bool> 
         try {
             text = FileManager::Instance()->DecryptString(request->GetData());
         } catch (const std::exception& e) {
-            CLog::Error("加载ABFileStreaming错误：" + std::string(e.what()));
-            CompleteWithoutIndex();
+            StartupFailure::Report("加载ABFileStreaming错误：" + url + "：" + e.what());
             co_return;
         }
         engine::Debug::Log("ABFileStreaming正式：");
@@ -189,6 +196,10 @@ engine::Routine VersionMondule::LoadStreamingIndexRoutine(std::shared_ptr<bool> 
 
     auto services = std::make_shared<StreamingBundleServices>();
     services->ReadStreamingPatchManifest(text);
+    if (const std::string unusable = UnusableIndex(*services->Manifest()); !unusable.empty()) {
+        StartupFailure::Report("加载ABFileStreaming错误：" + url + "：" + unusable);
+        co_return;
+    }
     m_services = services;
     if (m_servicesCache.contains(gameName))
         CLog::Warning("已经缓存了ABFile文件，又重新加载了一遍");
@@ -204,6 +215,10 @@ void VersionMondule::CompleteVersion() {
     if (initCallback) initCallback();
 }
 
-void VersionMondule::CompleteWithoutIndex() { FinishInit(); }
+std::string VersionMondule::UnusableIndex(const PatchManifest& index) {
+    // Nothing can be opened through an index without bundles: the boot's own manifest and
+    // configuration bundle are missing from it, so it is refused here, where its name is known.
+    return index.DicPatchInfo().empty() ? "索引中没有可用的资源包（文件为空、被截断或已损坏）" : std::string();
+}
 
 } // namespace GameFramework

@@ -5,6 +5,7 @@
 #include "framework/kernel/GameFrameModule.h"
 #include "framework/kernel/ModulePriority.h"
 #include "framework/resources/IBundleServices.h"
+#include "framework/resources/PatchManifest.h"
 #include "framework/resources/StreamingBundleServices.h"
 
 #include <functional>
@@ -17,8 +18,8 @@ namespace GameFramework {
 
 /// First module of the start-up chain: loads the keyword map, the project settings and the
 /// platform's game information, then reads the running game's bundle index "ABFiles.txt" and
-/// installs bundle services over it. It always completes; a missing or unreadable index is
-/// logged and leaves the installed services as they were.
+/// installs bundle services over it. An index that cannot be read, or lists no bundle, is
+/// reported through StartupFailure and the module stays uninitialised: the chain stops there.
 class VersionMondule : public GameFrameModule {
     ENGINE_TYPE("GameFramework.VersionMondule")
 
@@ -53,8 +54,8 @@ private:
     engine::Routine LoadStreamingIndexRoutine(std::shared_ptr<bool> alive);
     /// Installs the streaming services and completes.
     void CompleteVersion();
-    /// Completes without new services after a failed read, so the start-up chain goes on.
-    void CompleteWithoutIndex();
+    /// Why the boot cannot use `index`; empty when it can.
+    static std::string UnusableIndex(const PatchManifest& index);
 
     std::shared_ptr<StreamingBundleServices> m_services;
     /// Cleared on destruction, so a routine still waiting on the update hub never touches a dead module.

@@ -13,6 +13,7 @@
 #include "framework/resources/GameQueryServices.h"
 #include "platform/bundlepkg/HostParameters.h"
 #include "platform/bundlepkg/OfflineParameters.h"
+#include "platform/bundlepkg/PackageManifest.h"
 #include "platform/bundlepkg/PackageSystem.h"
 #include "platform/bundlepkg/SimulationParameters.h"
 
@@ -154,6 +155,25 @@ void YOResourcesModule::FailInit(std::string error) {
 }
 
 // ---- Callback loads ------------------------------------------------------------------------
+
+bool YOResourcesModule::CheckBundleReadable(std::string_view bundleName, std::string& error) {
+    const std::shared_ptr<const platform::bundlepkg::PackageManifest> manifest = package ? package->GetManifest() : nullptr;
+    if (!manifest) {
+        error = "package " + std::string(PackageName) + " has no manifest" + (m_initError.empty() ? "" : ": " + m_initError);
+        return false;
+    }
+    const platform::bundlepkg::PackageBundle* bundle = manifest->FindBundle(bundleName);
+    if (!bundle) {
+        error = "the manifest of package " + std::string(PackageName) + " lists no bundle " + std::string(bundleName);
+        return false;
+    }
+    if (bundle->Assets.empty()) return true;
+    const std::shared_ptr<AssetHandle> probe = package->LoadAssetSync(bundle->Assets.front().Location);
+    const bool readable = probe->Status() == platform::bundlepkg::OperationStatus::Succeeded;
+    if (!readable) error = probe->LastError().empty() ? "bundle " + std::string(bundleName) + " cannot be read" : probe->LastError();
+    probe->Release();
+    return readable;
+}
 
 bool YOResourcesModule::CanLoad() const {
     // A package that has not initialised (or failed to) still takes loads and fails their handles.

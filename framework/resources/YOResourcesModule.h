@@ -66,6 +66,10 @@ public:
     bool InitFailed() const { return m_initFailed; }
     /// Why the last initialisation failed; empty otherwise.
     const std::string& InitError() const { return m_initError; }
+    /// Whether the package's bundle `bundleName` can be read now: its first asset is loaded at
+    /// once and let go. False with `error` naming the bundle and why (not listed, file missing
+    /// or damaged).
+    virtual bool CheckBundleReadable(std::string_view bundleName, std::string& error);
 
     // Callback loads (handlers run once, on the main thread; they may be empty). A package that
     // has not initialised (still running, or failed) fails the handles it answers. Before Init

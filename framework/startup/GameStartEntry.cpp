@@ -20,11 +20,14 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/ProcedureManager.h"
 #include "framework/kernel/SdkServices.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/kernel/TimeModule.h"
 #include "framework/kernel/UpdateManager.h"
+#include "framework/resources/AssetBundleManager.h"
 #include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/ObjectPoolManager.h"
 #include "framework/resources/ResLoadHelper.h"
+#include "framework/resources/ResourcesInfo.h"
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/VersionMondule.h"
 #include "framework/resources/YOResourcesModule.h"
@@ -33,6 +36,8 @@
 #include "framework/ui/LangModule.h"
 #include "framework/ui/UIModule.h"
 
+#include <exception>
+
 namespace GameFramework {
 
 namespace {
@@ -40,6 +45,10 @@ namespace {
 constexpr int kHostPlayMode = 3;
 /// TeamType.Team3.
 constexpr int kTeam3 = 0;
+/// The configuration bundle the boot loads (classic) or checks (package) before the game reads its tables.
+constexpr const char* kConfigBundle = "data/config";
+constexpr const char* kConfigBundleFile = "data/config.pakx";
+constexpr const char* kConfigFailed = "配置包读取失败，启动中止：";
 } // namespace
 
 IGameStart* GameStartEntry::Script() const { return gameStartScript.Get(); }
@@ -51,6 +60,7 @@ void GameStartEntry::InitLog(const std::string& message) const {
 // ---- Start-up chain ------------------------------------------------------------------------
 
 void GameStartEntry::Awake() {
+    StartupFailure::Reset();
     if (!gameStartScript) gameStartScript = GetComponent<IGameStart>();
     if (!gameStartScript) {
         CLog::Error("游戏启动失败，缺少游戏启动入口脚本");
@@ -83,7 +93,7 @@ void GameStartEntry::OnResourceModuleReady() {
     // A package back end that did not stand stops the chain here rather than boot without resources.
     if (AppSetting::UseNewRes) {
         if (auto* resources = GameFrameEntry::GetModule<YOResourcesModule>(); !resources->isInit) {
-            CLog::Error("资源模块初始化失败，启动中止：" + resources->InitError());
+            StartupFailure::Report("资源模块初始化失败，启动中止：" + resources->InitError());
             return;
         }
     }
@@ -106,7 +116,13 @@ void GameStartEntry::OnUIModuleReady() {
 void GameStartEntry::OnCoreModulesReady() {
     GameFrameEntry::Start();
     InitLog("核心模块初始化完成");
-    GamePath::FindMineGamePath();
+    try {
+        GamePath::FindMineGamePath();
+    } catch (const std::exception& e) {
+        // No data folder means nothing can be saved: stop before the game starts on it.
+        StartupFailure::Report(std::string("数据文件夹不可用，启动中止：") + e.what());
+        return;
+    }
     isResourcesUpdate = true;
     GameFrameEntry::GetModule<LangModule>()->SetLocalLangLibrary(langLibrary, appDefaultLangType);
     Script()->InitPatchManager();
@@ -116,15 +132,28 @@ void GameStartEntry::LoadConfig() {
     InitLog("LoadingUIOpen");
     SdkServices::Get().AppGameStart_Override();
     if (AppSetting::UseNewRes) {
+        std::string why;
+        if (!GameFrameEntry::GetModule<YOResourcesModule>()->CheckBundleReadable(kConfigBundleFile, why)) {
+            StartupFailure::Report(kConfigFailed + std::string(kConfigBundleFile) + "：" + why);
+            return;
+        }
         Script()->InitConfig_newRes();
         return;
     }
-    ResLoadHelper::LoadAsset("data/config", [self = engine::Ref<GameStartEntry>(this)](std::shared_ptr<ResourcesInfo> res) {
+    ResLoadHelper::LoadAsset(kConfigBundle, [self = engine::Ref<GameStartEntry>(this)](std::shared_ptr<ResourcesInfo> res) {
         if (GameStartEntry* entry = self.Get()) entry->OnConfigLoaded(std::move(res));
     });
 }
 
 void GameStartEntry::OnConfigLoaded(std::shared_ptr<ResourcesInfo> configRes) {
+    if (!configRes || configRes->IsEmpty()) {
+        std::string why;
+        AssetBundleManager::GetLoadedAssetBundle(kConfigBundleFile, why);
+        if (why.empty()) why = "no bundle was opened";
+        const std::string detail = AssetBundleManager::LoadErrorDetail(kConfigBundleFile);
+        StartupFailure::Report(kConfigFailed + std::string(kConfigBundleFile) + "：" + why + (detail.empty() ? "" : " (" + detail + ")"));
+        return;
+    }
     InitLog("ConfigLoadOver");
     if (IGameStart* script = Script()) script->InitConfig(std::move(configRes));
 }

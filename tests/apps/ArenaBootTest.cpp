@@ -5,8 +5,8 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/StartupFailure.h"
 #include "tests/apps/ArenaTestSupport.h"
-#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +34,6 @@ const Journal kStartUpLines{
 
 class ArenaBootTest : public ArenaTest {
 protected:
-    /// Loads the boot scene and runs frames until the start script reports the game started.
-    bool BootUntilStarted(const BootSettings& settings) {
-        RegisterBootScene(settings);
-        engine::SceneManager::LoadScene(kBootSceneName);
-        // The version module's index arrives from a web worker thread, so each frame gets a real pause.
-        return testsupport::StepUntil(*player, [] { return StartScript() && StartScript()->HasStarted(); });
-    }
-
-    static ArenaGameStart* StartScript() {
-        engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
-        return go ? go->GetComponent<ArenaGameStart>() : nullptr;
-    }
-
     /// Start-up lines of the game log, in the order written.
     Journal StartUpLines() const {
         Journal lines = capture->GameLines();
@@ -74,11 +61,21 @@ TEST_F(ArenaBootTest, BootSceneStartsTheGameAndExitGameTearsItDown) {
 }
 
 TEST_F(ArenaBootTest, BootSettingsReachTheBootComponent) {
-    ASSERT_TRUE(BootUntilStarted({.appName = "ArenaTrial", .gameId = 3002, .fastMode = true}));
+    ASSERT_TRUE(BootUntilStarted({.gameId = 3002, .fastMode = true}));
+
+    EXPECT_EQ(capture->Count("框架急速模式启动"), 1);
+    EXPECT_EQ(capture->Count("SetGameId 3002"), 1);
+    EXPECT_EQ(StartUpLines(), kStartUpLines);
+}
+
+TEST_F(ArenaBootTest, AGameNameWithoutShippedContentStopsTheBootNamingItsIndex) {
+    EXPECT_FALSE(BootUntilStarted({.appName = "ArenaTrial"}));
 
     EXPECT_EQ(GameFramework::AppSetting::MineGameName, "ArenaTrial");
-    EXPECT_EQ(capture->Count("框架急速模式启动"), 1);
-    EXPECT_EQ(StartUpLines(), kStartUpLines);
+    ASSERT_TRUE(GameFramework::StartupFailure::HasFailed());
+    EXPECT_NE(GameFramework::StartupFailure::Line().find("ArenaTrial/ABFiles.txt"), std::string::npos)
+        << GameFramework::StartupFailure::Line();
+    EXPECT_EQ(StartUpLines(), Journal{}) << "not even the version module completes";
 }
 
 } // namespace

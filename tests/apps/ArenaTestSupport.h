@@ -1,6 +1,16 @@
 #pragma once
 // The arena's tests boot against the StreamingAssets folder that the build wrote.
+#include "apps/arena/ArenaGameStart.h"
+#include "apps/arena/BootScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "framework/kernel/StartupFailure.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/support/StepUntil.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 namespace Arena {
 
@@ -10,6 +20,26 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         StartPlayer(engine::PlayerSettings{.dataPath = GF_ARENA_DATA_DIR});
+    }
+
+    /// Loads the boot scene and runs frames until the start script reports the game started;
+    /// false when the start-up chain stopped or did not get there.
+    bool BootUntilStarted(const BootSettings& settings) {
+        RegisterBootScene(settings);
+        engine::SceneManager::LoadScene(kBootSceneName);
+        return StepUntil([] { return StartScript() && StartScript()->HasStarted(); }) && StartScript()->HasStarted();
+    }
+
+    /// Runs frames until `done` or a start-up failure; reads arrive from worker threads, so each
+    /// frame gets a real pause.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+        testsupport::StepUntil(*player, [&] { return done() || GameFramework::StartupFailure::HasFailed(); }, maxFrames);
+        return done();
+    }
+
+    static ArenaGameStart* StartScript() {
+        engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
+        return go ? go->GetComponent<ArenaGameStart>() : nullptr;
     }
 };
 

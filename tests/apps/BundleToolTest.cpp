@@ -1,5 +1,6 @@
 #include "apps/bundletool/BundleToolWriter.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,8 +30,22 @@ using GameFramework::BundleStoredForm;
 using GameFramework::PatchManifest;
 
 const std::string kAssets = GF_SAMPLE_ASSETS_DIR;
-const std::vector<std::string> kSampleBundles{"data/config.pakx", "materials/common.pakx", "prefabs/ball.pakx",
-                                              "scene/arena_demo.pakx", "uiatlas/common.pakx", "arena"};
+const std::vector<std::string> kSampleBundles{"animator/ylm_role.controller.pakx",
+                                              "data/config.pakx",
+                                              "materials/common.mat.pakx",
+                                              "prefabs/ball.prefab.pakx",
+                                              "prefabs/role/ylm_role_01.prefab.pakx",
+                                              "prefabs/role/ylm_template.prefab.pakx",
+                                              "scene/arena_demo.scnx.pakx",
+                                              "texts/help.pakx",
+                                              "textures/icon.png.pakx",
+                                              "uiatlas/common.spriteatlas.pakx",
+                                              "arena"};
+
+/// Index of a sample bundle in kSampleBundles.
+std::size_t SampleIndex(const std::string& name) {
+    return static_cast<std::size_t>(std::find(kSampleBundles.begin(), kSampleBundles.end(), name) - kSampleBundles.begin());
+}
 
 /// A fresh folder per test, removed afterwards.
 class BundleToolTest : public ::testing::Test {
@@ -68,8 +84,8 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[1/6] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("[6/6] wrote arena -> arena ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[2/11] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[11/11] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
     EXPECT_EQ(index.ResourceVersion, 1);
@@ -101,34 +117,50 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
         opened.push_back(bundle);
     }
 
-    auto* table = opened[0]->LoadAsset<engine::TextAsset>("ProjectConfigSample");
+    auto* table = opened[SampleIndex("data/config.pakx")]->LoadAsset<engine::TextAsset>("ProjectConfigSample");
     ASSERT_NE(table, nullptr);
     EXPECT_NE(table->GetText().find("ball.speed"), std::string::npos);
-    auto* material = opened[1]->LoadAsset<engine::Material>("ball");
+    auto* material = opened[SampleIndex("materials/common.mat.pakx")]->LoadAsset<engine::Material>("ball");
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->GetShaderName(), "Standard");
     EXPECT_FLOAT_EQ(material->GetColor("_Color").g, 0.4f);
-    auto* prefab = opened[2]->LoadAsset<engine::GameObjectTemplate>("ball");
+    auto* prefab = opened[SampleIndex("prefabs/ball.prefab.pakx")]->LoadAsset<engine::GameObjectTemplate>("ball");
     ASSERT_NE(prefab, nullptr);
     EXPECT_EQ(prefab->GetRoot().name, "Ball");
     ASSERT_EQ(prefab->GetRoot().children.size(), 1u);
-    auto* scene = opened[3]->LoadAsset<engine::SceneAsset>("arena_demo");
+    auto* scene = opened[SampleIndex("scene/arena_demo.scnx.pakx")]->LoadAsset<engine::SceneAsset>("arena_demo");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GetRoots().size(), 2u);
-    auto* atlas = opened[4]->LoadAsset<engine::SpriteAtlas>("common");
+    auto* help = opened[SampleIndex("texts/help.pakx")]->LoadAsset<engine::TextAsset>("help");
+    ASSERT_NE(help, nullptr);
+    EXPECT_NE(help->GetText().find("球"), std::string::npos);
+    auto* icon = opened[SampleIndex("textures/icon.png.pakx")]->LoadAsset<engine::Texture2D>("icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetWidth(), 4);
+    auto* atlas = opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->LoadAsset<engine::SpriteAtlas>("common");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"button", "panel"}));
-    auto* texture = opened[4]->LoadAsset<engine::Texture2D>("common_texture");
+    EXPECT_EQ(opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->GetAllAssetNames().front(), "common") << "the atlas is the bundle's main object";
+    auto* texture = opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->LoadAsset<engine::Texture2D>("common_texture");
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(texture->GetWidth(), 64);
     ASSERT_EQ(texture->GetPixelData().size(), 64u * 32u * 4u);
     EXPECT_EQ(texture->GetPixelData()[2], 220);
 
-    auto* manifest = opened[5]->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    auto* manifest = opened.back()->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>(kSampleBundles.begin(), kSampleBundles.end() - 1)));
-    EXPECT_EQ(manifest->GetDirectDependencies("prefabs/ball.pakx"), (std::vector<std::string>{"materials/common.pakx"}));
-    EXPECT_TRUE(manifest->GetDirectDependencies("scene/arena_demo.pakx").empty());
+    EXPECT_EQ(manifest->GetDirectDependencies("prefabs/ball.prefab.pakx"), (std::vector<std::string>{"materials/common.mat.pakx"}));
+    EXPECT_TRUE(manifest->GetDirectDependencies("scene/arena_demo.scnx.pakx").empty());
+    // A controller with inline clips: the controller first (the main object), then its clips.
+    const auto& controllerBundle = opened[SampleIndex("animator/ylm_role.controller.pakx")];
+    ASSERT_FALSE(controllerBundle->GetAllAssetNames().empty());
+    EXPECT_EQ(controllerBundle->GetAllAssetNames().front(), "ylm_role.controller");
+    auto* controller = controllerBundle->LoadAsset<engine::AnimatorController>("ylm_role.controller");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->layers.size(), 4u);
+    ASSERT_FALSE(controller->animationClips.empty());
+    EXPECT_TRUE(controller->animationClips.front());
     for (auto& bundle : opened) bundle->Unload(true);
 }
 
@@ -144,6 +176,13 @@ TEST_F(BundleToolTest, ClassicFormKeepsConfigurationBundlesWholeFileEnciphered) 
     EXPECT_EQ(*StoredFormFor("classic", BundleNameOf("Data/Config")), BundleStoredForm::ClassicWholeFile);
     EXPECT_EQ(*StoredFormFor("classic", BundleNameOf("prefabs/ball")), BundleStoredForm::ClassicHeader);
     EXPECT_EQ(BundleNameOf("uiatlas/common.pakx"), "uiatlas/common.pakx");
+    // Named as the loading facades form them: kind folder, name, kind extension, ".pakx".
+    EXPECT_EQ(BundleNameOf("Prefabs/Ball"), "prefabs/ball.prefab.pakx");
+    EXPECT_EQ(BundleNameOf("scene/Arena_Demo"), "scene/arena_demo.scnx.pakx");
+    EXPECT_EQ(BundleNameOf("UIAtlas/Common"), "uiatlas/common.spriteatlas.pakx");
+    EXPECT_EQ(BundleNameOf("materials/common"), "materials/common.mat.pakx");
+    EXPECT_EQ(BundleNameOf("textures/icon"), "textures/icon.png.pakx");
+    EXPECT_EQ(BundleNameOf("prefabs/ball.prefab"), "prefabs/ball.prefab.pakx") << "the extension is not doubled";
     EXPECT_FALSE(StoredFormFor("zip", "x").has_value());
 }
 
@@ -196,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadSourceCase{"MalformedTable", "config/ProjectConfigSample.json", "[{\"id\": 1,", "malformed JSON"},
                       BadSourceCase{"MalformedScene", "bundles/scene/arena_demo/arena_demo.scene.json", "{\"name\": 3}", "not a valid scene"},
                       BadSourceCase{"UnknownDependency", "bundles/prefabs/ball/bundle.json", "{\"dependencies\": [\"materials/none\"]}",
-                                    "unknown dependency 'materials/none.pakx'"}),
+                                    "unknown dependency 'materials/none.mat.pakx'"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BundleToolTest, TablesInABundleFolderAsWellAsTheTableFolderAreRefused) {

@@ -106,10 +106,12 @@ TEST_F(PackageWriterTest, WritesTheSampleContentInItsStoredFormsWithTags) {
         const char* location;
     };
     for (const Case& c : {Case{"data/config.pakx", pkg::BundleReadMethod::Memory, {}, "projectconfigsample.json"},
-                          Case{"materials/common.pakx", pkg::BundleReadMethod::FileOffset, {"base"}, "materials/ball.mat"},
-                          Case{"prefabs/ball.pakx", pkg::BundleReadMethod::FileOffset, {"base"}, "prefabs/ball.prefab"},
-                          Case{"scene/arena_demo.pakx", pkg::BundleReadMethod::Stream, {"maps"}, "scene/arena_demo.scnx"},
-                          Case{"uiatlas/common.pakx", pkg::BundleReadMethod::FileOffset, {}, "uiatlas/common.spriteatlas"}}) {
+                          Case{"materials/common.mat.pakx", pkg::BundleReadMethod::FileOffset, {"base"}, "materials/ball.mat"},
+                          Case{"prefabs/ball.prefab.pakx", pkg::BundleReadMethod::FileOffset, {"base"}, "prefabs/ball.prefab"},
+                          Case{"scene/arena_demo.scnx.pakx", pkg::BundleReadMethod::Stream, {"maps"}, "scene/arena_demo.scnx"},
+                          Case{"texts/help.pakx", pkg::BundleReadMethod::FileOffset, {}, "texts/help.txt"},
+                          Case{"textures/icon.png.pakx", pkg::BundleReadMethod::FileOffset, {}, "textures/icon.png"},
+                          Case{"uiatlas/common.spriteatlas.pakx", pkg::BundleReadMethod::FileOffset, {}, "uiatlas/common.spriteatlas"}}) {
         const pkg::PackageBundle* bundle = manifest->FindBundle(c.bundle);
         ASSERT_NE(bundle, nullptr) << c.bundle;
         EXPECT_EQ(bundle->ReadMethod, c.method) << c.bundle;
@@ -122,7 +124,7 @@ TEST_F(PackageWriterTest, WritesTheSampleContentInItsStoredFormsWithTags) {
         EXPECT_EQ(pkg::PackageFiles::HashFile(file.string()), bundle->FileHash) << c.bundle;
         EXPECT_EQ(bundle->FileName, pkg::PackageFiles::BundleFileName(c.bundle, bundle->FileHash));
     }
-    EXPECT_EQ(manifest->FindBundle("prefabs/ball.pakx")->Dependencies, std::vector<std::string>{"materials/common.pakx"});
+    EXPECT_EQ(manifest->FindBundle("prefabs/ball.prefab.pakx")->Dependencies, std::vector<std::string>{"materials/common.mat.pakx"});
     EXPECT_EQ(manifest->FindLocation("uiatlas/common_texture.png").asset->Kind, engine::AssetKind::Texture2D);
     // Only the version file, the manifest and one file per bundle.
     EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(out), fs::directory_iterator())),

@@ -29,7 +29,7 @@ TEST(RenderData, RendererSortingByNameAndId) {
     EXPECT_EQ(r->GetSortingLayerName(), "Effects");
     r->SetSortingLayerID(9999);  // unknown ids fall back to the default layer
     EXPECT_EQ(r->GetSortingLayerName(), "Default");
-    EXPECT_EQ(SortingLayer::NameToID("NoSuchLayer"), -1);
+    EXPECT_EQ(SortingLayer::NameToID("NoSuchLayer"), 0);
     EXPECT_EQ(r->GetSortingOrder(), 12);
 }
 

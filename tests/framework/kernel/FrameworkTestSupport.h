@@ -19,6 +19,7 @@
 #include "framework/kernel/GameFrameModule.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SdkServices.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/net/GameDataVersionMgr.h"
 #include "framework/net/HttpManager.h"
 #include "framework/resources/ConfigRead.h"
@@ -218,6 +219,7 @@ inline void ResetFrameworkState() {
     AppSetting::Reset();
     GlobalData::ResetFlags();
     GameStartEntry::EnterGame = false;
+    StartupFailure::Reset();
     CLog::SetIsShowLog(true);
     CLog::ActiveLogTag(CLog::DefaultActiveTags);
     UserDataPrefs::Reset();

@@ -233,4 +233,29 @@ TEST_F(AssetBundleManagerTest, ManagerObjectSurvivesSceneLoads) {
     EXPECT_EQ(AssetBundleManager::managerObject(), go);
 }
 
+TEST_F(AssetBundleManagerTest, ARetryAfterAFailedDependencyAsksForTheDependencyAgain) {
+    InstallShared();
+    // d is file 2: take it away, so loading a fails on its dependency.
+    const std::filesystem::path dFile = GameFolder() / FileOf(2);
+    const std::filesystem::path kept = installFolder / "d.kept";
+    std::filesystem::rename(dFile, kept);
+    auto first = AssetBundleManager::LoadAssetAsync<engine::TextAsset>("a", "A");
+    ASSERT_TRUE(RunUntil([&] { return first->IsDone(); }));
+    EXPECT_EQ(first->GetAsset<engine::TextAsset>(), nullptr);
+    EXPECT_TRUE(AssetBundleManager::LoadErrors().contains("d"));
+    // The caller gives its reference back, as a failed load does; a stays opened for its grace time.
+    AssetBundleManager::UnloadAssetBundle("a");
+    ASSERT_NE(Record("a"), nullptr);
+
+    // The file is back: the retry opens it now, not after a's grace time.
+    std::filesystem::rename(kept, dFile);
+    auto retry = AssetBundleManager::LoadAssetAsync<engine::TextAsset>("a", "A");
+    ASSERT_TRUE(RunUntil([&] { return retry->IsDone(); }, 60));
+    ASSERT_NE(retry->GetAsset<engine::TextAsset>(), nullptr) << ConsoleText();
+    EXPECT_EQ(retry->GetAsset<engine::TextAsset>()->GetText(), "alpha");
+    EXPECT_FALSE(AssetBundleManager::LoadErrors().contains("d"));
+    EXPECT_EQ(CountOf("a"), 1);
+    EXPECT_EQ(CountOf("d"), 1);
+}
+
 } // namespace

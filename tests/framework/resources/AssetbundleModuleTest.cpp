@@ -3,6 +3,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/resources/LogMode.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 
 using GameFramework::AssetBundleManager;
 using GameFramework::AssetbundleModule;
+using GameFramework::StartupFailure;
 
 constexpr const char* kInitDone = "AssetbundleModule初始化完成";
 
@@ -76,12 +78,13 @@ struct BrokenManifestCase {
     bool writeManifest;     ///< false: the index lists no manifest bundle
     bool truncateManifest;  ///< the manifest bundle's file is cut short
     const char* managerError;  ///< how the manager reports it
+    const char* detail;        ///< why, as the stop line gives it
 };
 
 class AssetbundleModuleManifestTest : public AssetbundleModuleTest,
                                       public ::testing::WithParamInterface<BrokenManifestCase> {};
 
-TEST_P(AssetbundleModuleManifestTest, AManifestThatCannotBeReadStillCompletesTheSetUp) {
+TEST_P(AssetbundleModuleManifestTest, AManifestThatCannotBeReadStopsTheSetUpWithOneLine) {
     AddBundle("ui/icon.pakx", TextureAsset("Icon"));
     if (GetParam().truncateManifest) {
         engine::AssetBundleManifest manifest;
@@ -92,29 +95,27 @@ TEST_P(AssetbundleModuleManifestTest, AManifestThatCannotBeReadStillCompletesThe
         bytes.resize(bytes.size() / 2);
         AddFile(kGame, bytes);
     }
-    StartModule(GetParam().writeManifest);
+    InstallServices(GetParam().writeManifest);
+    MakeModule();
+    module->Init({});
+    ASSERT_TRUE(player->RunUntil([] { return StartupFailure::HasFailed(); }, 100));
+    player->Run(3);
 
-    EXPECT_TRUE(module->isInit);
-    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(module->isInit);
+    EXPECT_EQ(completions, 0) << "the start-up chain stops here";
     EXPECT_EQ(AssetBundleManager::AssetBundleManifestObject(), nullptr);
-    EXPECT_EQ(capture->Count(engine::LogType::Error, GetParam().managerError), 1) << "the manager's own report";
-    EXPECT_EQ(capture->Count(kInitDone), 1);
-
-    // Loads are refused without a manifest, and end.
-    capture->Clear();
-    engine::Task<engine::Texture2D*> load = module->LoadAsset<engine::Texture2D>("UI/Icon", "Icon");
-    EXPECT_EQ(Await(load), nullptr);
-    EXPECT_EQ(capture->Count(engine::LogType::Error, AssetBundleManager::NoManifestError), 1);
-    EXPECT_EQ(capture->Count(engine::LogType::Error, std::string(kLoadFailed) + "ui/icon.pakx  AssName:Icon"), 1);
-    std::optional<std::string> completed;
-    module->SynLoadScene("Maps/Arena01", false, [&](const std::string& name) { completed = name; });
-    ASSERT_TRUE(player->RunUntil([&] { return completed.has_value(); }, 100));
-    EXPECT_EQ(*completed, "");
+    EXPECT_EQ(capture->Count(engine::LogType::Error, GetParam().managerError), 2) << "the manager's own report and the stop line";
+    const std::string& line = StartupFailure::Line();
+    EXPECT_TRUE(line.starts_with(std::string(kGame) + "的Manifest文件加载失败：" + GetParam().managerError)) << line;
+    EXPECT_NE(line.find(GetParam().detail), std::string::npos) << line;
+    EXPECT_EQ(capture->Count(kInitDone), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AssetbundleModule, AssetbundleModuleManifestTest,
-                         ::testing::Values(BrokenManifestCase{"NotInTheIndex", false, false, "Arena could not be found locally."},
-                                           BrokenManifestCase{"Truncated", false, true, "Arena is not a valid asset bundle."}),
+                         ::testing::Values(BrokenManifestCase{"NotInTheIndex", false, false, "Arena could not be found locally.",
+                                                              "does not list it"},
+                                           BrokenManifestCase{"Truncated", false, true, "Arena is not a valid asset bundle.",
+                                                              "truncated or damaged"}),
                          [](const ::testing::TestParamInfo<BrokenManifestCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AssetbundleModuleTest, CachesKeepTheLastEntryPerNameAndShutdownThenInitEmptiesThem) {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "framework/data/AppSetting.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/kernel/UpdateManager.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/support/StepUntil.h"
@@ -64,6 +65,8 @@ protected:
         testsupport::StepUntil(*player, [&] { return completions >= expected; });
         return completions == expected;
     }
+    /// Steps frames (the index arrives from a worker thread) until a start-up failure is reported.
+    bool StepUntilFailed() { return testsupport::StepUntil(*player, [] { return StartupFailure::HasFailed(); }); }
 
     std::filesystem::path installFolder;
     std::unique_ptr<VersionMondule> module;
@@ -115,36 +118,37 @@ struct BrokenIndexCase {
     bool writeIndex;
     const char* indexText;
     const char* expectedError;
-    bool servicesInstalled;  ///< a corrupt index still gives services, which find nothing
 };
 
 class VersionMonduleBrokenIndexTest : public VersionMonduleTest, public ::testing::WithParamInterface<BrokenIndexCase> {};
 
-TEST_P(VersionMonduleBrokenIndexTest, LogsTheFailureAndStillCompletes) {
+TEST_P(VersionMonduleBrokenIndexTest, StopsTheChainWithOneErrorLineNamingTheIndex) {
     const BrokenIndexCase& param = GetParam();
     StartOn(engine::RuntimePlatform::Android);
     if (param.writeIndex) WriteIndex(param.indexText);
     MakeModule();
 
     module->Init({});
-    ASSERT_TRUE(StepUntilCompleted(1)) << "the start-up chain must go on";
+    StepUntilFailed();
 
-    EXPECT_TRUE(module->isInit);
-    EXPECT_EQ(capture->Count(engine::LogType::Error, param.expectedError), 1);
-    const std::shared_ptr<IBundleServices> installed = VersionMondule::InstalledBundleServices();
-    EXPECT_EQ(installed != nullptr, param.servicesInstalled);
-    if (installed) {
-        EXPECT_FALSE(installed->CheckHaveLocalAsset("ui/a.pakx"));
-    }
-    // Two more frames: the completion is reported once.
+    EXPECT_FALSE(module->isInit);
+    EXPECT_EQ(completions, 0) << "the start-up chain stops here";
+    ASSERT_TRUE(StartupFailure::HasFailed());
+    EXPECT_NE(StartupFailure::Line().find(param.expectedError), std::string::npos) << StartupFailure::Line();
+    EXPECT_NE(StartupFailure::Line().find("ABFiles.txt"), std::string::npos) << StartupFailure::Line();
+    EXPECT_EQ(capture->Count(engine::LogType::Error, StartupFailure::Line()), 1);
+    EXPECT_EQ(VersionMondule::InstalledBundleServices(), nullptr) << "nothing half-read is installed";
+    EXPECT_EQ(VersionMondule::CachedServices(kGameName), nullptr);
     player->Run(2);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     VersionMondule, VersionMonduleBrokenIndexTest,
-    ::testing::Values(BrokenIndexCase{"Missing", false, "", "加载ABFileStreaming错误：File not found: ", false},
-                      BrokenIndexCase{"Corrupt", true, "not an index\n|||", "bad header, index ignored", true}),
+    ::testing::Values(BrokenIndexCase{"Missing", false, "", "加载ABFileStreaming错误：File not found: "},
+                      BrokenIndexCase{"Empty", true, "", "加载ABFileStreaming错误："},
+                      BrokenIndexCase{"Corrupt", true, "not an index\n|||", "索引中没有可用的资源包"},
+                      BrokenIndexCase{"HeaderOnly", true, "1|1.0.0|Arena\n", "索引中没有可用的资源包"}),
     [](const ::testing::TestParamInfo<BrokenIndexCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VersionMonduleTest, SecondInitAfterShutdownInstallsTheCachedServicesWithoutARead) {

@@ -11,6 +11,7 @@
 #include "framework/data/ModelRegister.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/IControl.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "framework/resources/ResourcesModule.h"
@@ -119,17 +120,27 @@ class RecordingYOResourcesModule : public YOResourcesModule {
 public:
     static inline ObjectArray receivedArgs;
     static inline int inits = 0;
+    /// Why the configuration bundle cannot be read; empty when it can.
+    static inline std::string configError;
     void Init(const ObjectArray& args) override {
         receivedArgs = args;
         ++inits;
         FinishInit();
     }
+    bool CheckBundleReadable(std::string_view bundleName, std::string& error) override {
+        checkedBundles.emplace_back(bundleName);
+        error = configError;
+        return configError.empty();
+    }
+    static inline std::vector<std::string> checkedBundles;
 };
 
 struct RecordingYOResources {
     RecordingYOResources() {
         RecordingYOResourcesModule::receivedArgs.clear();
         RecordingYOResourcesModule::inits = 0;
+        RecordingYOResourcesModule::configError.clear();
+        RecordingYOResourcesModule::checkedBundles.clear();
         engine::TypeRegistry::Instance().Register<RecordingYOResourcesModule>();
     }
     ~RecordingYOResources() { engine::TypeRegistry::Instance().Register<YOResourcesModule>(); }
@@ -337,6 +348,23 @@ TEST_F(BootChainTest, NewResUsesThePackageModuleAndTheGameReadsItsOwnConfigurati
     Journal hooks = JournalWhere([](const std::string& e) { return e.starts_with("hook:Init"); });
     EXPECT_EQ(hooks, (Journal{"hook:InitPatchManager", "hook:InitConfig_newRes"}));
     EXPECT_EQ(capture->Count("ConfigLoadOver"), 0);
+}
+
+TEST_F(BootChainTest, NewResStopsBeforeTheGameReadsAConfigurationBundleThatCannotBeRead) {
+    AppSetting::UseNewRes = true;
+    RecordingYOResources recording;
+    RecordingYOResourcesModule::configError = "bundle 'data/config.pakx' is not available locally";
+    Boot({.configure = [](TestGameStart& s) { s.continueAfterPatch = false; }});
+    player->Run(3);
+    script->LoadingUIShow();
+    player->Run(3);
+
+    EXPECT_EQ(RecordingYOResourcesModule::checkedBundles, std::vector<std::string>{"data/config.pakx"});
+    ASSERT_TRUE(StartupFailure::HasFailed());
+    EXPECT_EQ(StartupFailure::Line(), "配置包读取失败，启动中止：data/config.pakx：bundle 'data/config.pakx' is not available locally");
+    EXPECT_FALSE(script->started);
+    Journal hooks = JournalWhere([](const std::string& e) { return e.starts_with("hook:Init"); });
+    EXPECT_EQ(hooks, Journal{"hook:InitPatchManager"}) << "the game never reads tables from a broken bundle";
 }
 
 struct ControllerModeCase {

@@ -1,0 +1,321 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Transform* FindDescendant(Transform* root, std::string_view name) {
+    if (!root || name.empty()) return nullptr;
+    for (int i = 0; i < root->GetChildCount(); ++i) {
+        Transform* child = root->GetChild(i);
+        if (child->GetGameObject()->GetName() == name) return child;
+        if (Transform* deeper = FindDescendant(child, name)) return deeper;
+    }
+    return nullptr;
+}
+} // namespace
+
+Animator::~Animator() {
+    if (m_registered) AnimationSystem::Remove(this);
+}
+
+void Animator::Awake() {
+    AnimationSystem::Add(this);
+    m_registered = true;
+}
+
+void Animator::OnDestroy() {
+    AnimationSystem::Remove(this);
+    m_registered = false;
+}
+
+// ---- Controller
+
+void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {
+    m_overrides.reset();
+    Bind(controller);
+}
+
+void Animator::SetOverrideController(std::shared_ptr<AnimatorOverrideController> overrides) {
+    AnimatorController* base = overrides ? overrides->GetRuntimeAnimatorController() : nullptr;
+    m_overrides = std::move(overrides);
+    Bind(base);
+}
+
+AnimatorController* Animator::GetRuntimeAnimatorController() const { return m_controller.Get(); }
+
+std::vector<AnimationClip*> Animator::GetAnimationClips() const {
+    if (m_overrides) return m_overrides->GetAnimationClips();
+    std::vector<AnimationClip*> out;
+    if (const AnimatorController* c = m_controller.Get())
+        for (const auto& clip : c->animationClips)
+            if (clip) out.push_back(clip.Get());
+    return out;
+}
+
+void Animator::Bind(AnimatorController* controller) {
+    if (controller && controller == m_controller.Get() && m_layers.size() == controller->layers.size()) return;
+    m_controller = controller;
+    m_params.clear();
+    m_layers.clear();
+    if (!controller) return;
+    for (const auto& p : controller->parameters) {
+        Param param{p.type, 0.0f};
+        if (p.type == AnimatorControllerParameterType::Int) param.value = std::trunc(p.defaultFloat);
+        else if (p.type == AnimatorControllerParameterType::Float) param.value = p.defaultFloat;
+        else if (p.type == AnimatorControllerParameterType::Bool) param.value = p.defaultBool ? 1.0f : 0.0f;
+        m_params.emplace(p.name, param);
+    }
+    for (size_t i = 0; i < controller->layers.size(); ++i) {
+        const auto& def = controller->layers[i];
+        LayerState ls;
+        ls.current = def.states.empty() ? -1 : 0;
+        if (!def.defaultState.empty()) ls.current = FindState(static_cast<int>(i), def.defaultState);
+        m_layers.push_back(ls);
+    }
+}
+
+// ---- Parameters
+
+Animator::Param* Animator::FindParam(std::string_view name, const char* use) {
+    return const_cast<Param*>(static_cast<const Animator*>(this)->FindParam(name, use));
+}
+
+const Animator::Param* Animator::FindParam(std::string_view name, const char* use) const {
+    auto it = m_params.find(name);
+    if (it != m_params.end()) return &it->second;
+    Debug::LogWarning(std::string("Animator.") + use + ": parameter '" + std::string(name) + "' does not exist on '" +
+                      (GetGameObject() ? GetGameObject()->GetName() : std::string()) + "'");
+    return nullptr;
+}
+
+bool Animator::HasParameter(std::string_view name) const { return m_params.find(name) != m_params.end(); }
+
+int Animator::GetInteger(std::string_view name) const {
+    const Param* p = FindParam(name, "GetInteger");
+    return p ? static_cast<int>(p->value) : 0;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (Param* p = FindParam(name, "SetInteger")) p->value = static_cast<float>(value);
+}
+float Animator::GetFloat(std::string_view name) const {
+    const Param* p = FindParam(name, "GetFloat");
+    return p ? p->value : 0.0f;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (Param* p = FindParam(name, "SetFloat")) p->value = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    const Param* p = FindParam(name, "GetBool");
+    return p && p->value != 0.0f;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (Param* p = FindParam(name, "SetBool")) p->value = value ? 1.0f : 0.0f;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (Param* p = FindParam(name, "SetTrigger")) p->value = 1.0f;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (Param* p = FindParam(name, "ResetTrigger")) p->value = 0.0f;
+}
+
+// ---- Layers and states
+
+int Animator::GetLayerCount() const { return static_cast<int>(m_layers.size()); }
+
+std::string Animator::GetLayerName(int layer) const {
+    const AnimatorController* c = m_controller.Get();
+    if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) return {};
+    return c->layers[static_cast<size_t>(layer)].name;
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    const AnimatorController* c = m_controller.Get();
+    if (!c) return -1;
+    for (size_t i = 0; i < c->layers.size(); ++i)
+        if (c->layers[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int Animator::FindState(int layer, std::string_view name) const {
+    const AnimatorController* c = m_controller.Get();
+    if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) return -1;
+    const auto& states = c->layers[static_cast<size_t>(layer)].states;
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+float Animator::StateLength(const AnimatorState& state) const {
+    const AnimationClip* clip = nullptr;
+    if (m_overrides) clip = m_overrides->Get(state.motion);
+    else if (const AnimatorController* c = m_controller.Get())
+        for (const auto& k : c->animationClips)
+            if (k && k->GetName() == state.motion) clip = k.Get();
+    return clip ? clip->length : 0.0f;
+}
+
+AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
+    AnimatorStateInfo info;
+    const AnimatorController* c = m_controller.Get();
+    if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) return info;
+    const auto& states = c->layers[static_cast<size_t>(layer)].states;
+    if (state < 0 || state >= static_cast<int>(states.size())) return info;
+    const AnimatorState& s = states[static_cast<size_t>(state)];
+    info.name = s.name;
+    info.tag = s.tag;
+    info.speed = s.speed;
+    info.length = StateLength(s);
+    // A state without a clip counts as one second long, so its time still advances.
+    info.normalizedTime = time / (info.length > 0.0f ? info.length : 1.0f);
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= GetLayerCount()) return {};
+    const LayerState& ls = m_layers[static_cast<size_t>(layer)];
+    return Info(layer, ls.current, ls.time);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (!IsInTransition(layer)) return {};
+    const LayerState& ls = m_layers[static_cast<size_t>(layer)];
+    return Info(layer, ls.next, ls.nextTime);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < GetLayerCount() && m_layers[static_cast<size_t>(layer)].next >= 0;
+}
+
+void Animator::Start(LayerState& ls, int target, float seconds, float normalizedTime, int layer) {
+    const AnimatorState& s = m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(target)];
+    float length = StateLength(s);
+    float startTime = normalizedTime * (length > 0.0f ? length : 1.0f);
+    if (seconds <= 0.0f) {
+        ls.current = target;
+        ls.time = startTime;
+        ls.next = -1;
+        return;
+    }
+    ls.next = target;
+    ls.nextTime = startTime;
+    ls.blendElapsed = 0.0f;
+    ls.blendDuration = seconds;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) { CrossFade(stateName, 0.0f, layer, normalizedTime); }
+
+void Animator::CrossFade(std::string_view stateName, float transitionSeconds, int layer, float normalizedTime) {
+    int first = layer < 0 ? 0 : layer, last = layer < 0 ? GetLayerCount() - 1 : layer;
+    for (int l = first; l <= last && l < GetLayerCount(); ++l) {
+        int s = FindState(l, stateName);
+        if (s < 0) continue;
+        Start(m_layers[static_cast<size_t>(l)], s, transitionSeconds, normalizedTime, l);
+        return;
+    }
+    Debug::LogWarning("Animator: state '" + std::string(stateName) + "' could not be found" +
+                      (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
+}
+
+bool Animator::Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer) const {
+    const auto& states = m_controller->layers[static_cast<size_t>(layer)].states;
+    if (t.from != AnimatorStateTransition::AnyState) {
+        if (ls.current < 0 || states[static_cast<size_t>(ls.current)].name != t.from) return false;
+    } else if (ls.current >= 0 && states[static_cast<size_t>(ls.current)].name == t.to) {
+        return false;  // any-state transitions never restart the state they lead to
+    }
+    if (t.hasExitTime && Info(layer, ls.current, ls.time).normalizedTime < t.exitTime) return false;
+    for (const auto& c : t.conditions) {
+        auto it = m_params.find(c.parameter);
+        if (it == m_params.end()) return false;
+        float v = it->second.value;
+        bool ok = false;
+        switch (c.mode) {
+        case AnimatorConditionMode::If: ok = v != 0.0f; break;
+        case AnimatorConditionMode::IfNot: ok = v == 0.0f; break;
+        case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
+        case AnimatorConditionMode::Less: ok = v < c.threshold; break;
+        case AnimatorConditionMode::Equals: ok = v == c.threshold; break;
+        case AnimatorConditionMode::NotEqual: ok = v != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::Update(float deltaTime) {
+    const AnimatorController* c = m_controller.Get();
+    if (!c || c->layers.size() != m_layers.size()) {
+        WritePose();
+        return;
+    }
+    const float dt = deltaTime * m_speed;
+    for (size_t l = 0; l < m_layers.size(); ++l) {
+        LayerState& ls = m_layers[l];
+        const auto& def = c->layers[l];
+        if (ls.next < 0) {
+            for (const auto& t : def.transitions) {
+                if (!Holds(t, ls, static_cast<int>(l))) continue;
+                for (const auto& cond : t.conditions) {
+                    auto it = m_params.find(cond.parameter);
+                    if (it->second.type == AnimatorControllerParameterType::Trigger) it->second.value = 0.0f;
+                }
+                Start(ls, FindState(static_cast<int>(l), t.to), t.duration, 0.0f, static_cast<int>(l));
+                break;
+            }
+        }
+        if (ls.current >= 0) ls.time += dt * def.states[static_cast<size_t>(ls.current)].speed;
+        if (ls.next >= 0) {
+            ls.nextTime += dt * def.states[static_cast<size_t>(ls.next)].speed;
+            ls.blendElapsed += dt;
+            if (ls.blendElapsed >= ls.blendDuration) {
+                ls.current = ls.next;
+                ls.time = ls.nextTime;
+                ls.next = -1;
+            }
+        }
+    }
+    WritePose();
+}
+
+void Animator::EvaluateAnimation(float deltaTime, float unscaledDeltaTime) {
+    if (!IsActiveAndEnabled()) return;
+    Update(unscaledTime ? unscaledDeltaTime : deltaTime);
+}
+
+// ---- Humanoid body
+
+const Animator::Bone& Animator::BoneOf(HumanBodyBones bone) const {
+    const Bone& b = m_bones[static_cast<size_t>(bone)];
+    if (!b.transform && GetGameObject()) {
+        const std::string* names[] = {&m_hipsBone, &m_spineBone, &m_chestBone, &m_neckBone,
+                                      &m_headBone, &m_leftHandBone, &m_rightHandBone};
+        if (Transform* t = FindDescendant(GetTransform(), *names[static_cast<size_t>(bone)])) {
+            b.transform = t;
+            b.rest = t->GetLocalRotation();
+            b.found = true;
+        } else {
+            b.found = false;
+        }
+    }
+    return b;
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    if (!m_isHuman || bone == HumanBodyBones::LastBone) return nullptr;
+    return BoneOf(bone).transform.Get();
+}
+
+void Animator::WritePose() {
+    if (!m_isHuman) return;
+    for (const Bone& b : m_bones)
+        if (Transform* t = b.transform.Get()) t->SetLocalRotation(b.rest);
+}
+
+} // namespace engine

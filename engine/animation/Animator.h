@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/HumanBodyBones.h"
+#include "engine/core/Behaviour.h"
+#include "engine/math/Quaternion.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Transform;
+void RegisterAnimationTypes();
+
+/// Plays a controller's layers of states on its object. Parameters choose transitions; each
+/// layer tracks its current state and time; override controllers swap the clips of the states.
+/// The animation phase of the frame advances it and writes the pose: the humanoid bones go
+/// back to their rest rotation, so code after the phase (LateUpdate) turns them on top of it.
+///
+/// Changing to another controller resets parameters and states to their defaults; assigning
+/// the same controller again (an override over it included) keeps them.
+class Animator : public Behaviour, public AnimationSystem::Client {
+    ENGINE_TYPE("engine.Animator")
+
+public:
+    ~Animator() override;
+
+    // Controller
+    /// Plays `controller` without overrides.
+    void SetRuntimeAnimatorController(AnimatorController* controller);
+    /// Plays the override's controller with its clips.
+    void SetOverrideController(std::shared_ptr<AnimatorOverrideController> overrides);
+    /// The controller whose states play (the override's base when one is set).
+    AnimatorController* GetRuntimeAnimatorController() const;
+    const std::shared_ptr<AnimatorOverrideController>& GetOverrideController() const { return m_overrides; }
+    /// The controller's clips, overrides applied.
+    std::vector<AnimationClip*> GetAnimationClips() const;
+
+    // Parameters (an unknown name logs a warning; reads answer 0 or false)
+    bool HasParameter(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    bool GetBool(std::string_view name) const;
+    void SetBool(std::string_view name, bool value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+
+    // Layers and states
+    int GetLayerCount() const;
+    std::string GetLayerName(int layer) const;
+    /// The layer of that name; -1 when absent.
+    int GetLayerIndex(std::string_view name) const;
+    /// The state `layer` plays; empty info for a layer that does not exist.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    /// The state `layer` blends into; empty info when it is not in a transition.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+    /// Jumps to `stateName` at `normalizedTime`; `layer` -1 takes the first layer holding the
+    /// state. An unknown state logs a warning and changes nothing.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    /// Blends into `stateName` over `transitionSeconds` (0 switches at once).
+    void CrossFade(std::string_view stateName, float transitionSeconds, int layer = -1, float normalizedTime = 0.0f);
+    /// Advances the states by `deltaTime` seconds and writes the pose (the frame does this).
+    void Update(float deltaTime);
+
+    // Playback
+    float GetSpeed() const { return m_speed; }
+    void SetSpeed(float speed) { m_speed = speed; }
+    /// Advance on unscaled time instead of scaled time.
+    bool unscaledTime = false;
+
+    // Humanoid body
+    bool IsHuman() const { return m_isHuman; }
+    /// The bone's transform among the object's descendants (found by its configured name);
+    /// null for a non-humanoid animator or a missing bone.
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
+
+    void EvaluateAnimation(float deltaTime, float unscaledDeltaTime) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend void RegisterAnimationTypes();
+    struct Param {
+        AnimatorControllerParameterType type;
+        float value = 0.0f;  ///< bools and triggers store 0 or 1
+    };
+    struct LayerState {
+        int current = -1;
+        float time = 0.0f;  ///< seconds in the current state
+        int next = -1;
+        float nextTime = 0.0f;
+        float blendElapsed = 0.0f;
+        float blendDuration = 0.0f;
+    };
+    struct Bone {
+        mutable Ref<Transform> transform;
+        mutable Quaternion rest;
+        mutable bool found = false;
+    };
+
+    void Bind(AnimatorController* controller);
+    Param* FindParam(std::string_view name, const char* use);
+    const Param* FindParam(std::string_view name, const char* use) const;
+    float StateLength(const AnimatorState& state) const;
+    AnimatorStateInfo Info(int layer, int state, float time) const;
+    int FindState(int layer, std::string_view name) const;
+    bool Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer) const;
+    void Start(LayerState& ls, int target, float seconds, float normalizedTime, int layer);
+    void WritePose();
+    const Bone& BoneOf(HumanBodyBones bone) const;
+
+    Ref<AnimatorController> m_controller;
+    std::shared_ptr<AnimatorOverrideController> m_overrides;
+    std::map<std::string, Param, std::less<>> m_params;
+    std::vector<LayerState> m_layers;
+    float m_speed = 1.0f;
+    bool m_isHuman = true;
+    bool m_registered = false;
+    std::string m_hipsBone = "Hips";
+    std::string m_spineBone = "Spine";
+    std::string m_chestBone = "Chest";
+    std::string m_neckBone = "Neck";
+    std::string m_headBone = "Head";
+    std::string m_leftHandBone = "LeftHand";
+    std::string m_rightHandBone = "RightHand";
+    std::array<Bone, static_cast<size_t>(HumanBodyBones::LastBone)> m_bones;
+};
+
+} // namespace engine

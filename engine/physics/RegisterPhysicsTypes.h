@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Registers the physics components (called by RegisterEngineTypes).
+void RegisterPhysicsTypes();
+
+} // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+
+#include <vector>
+
+namespace engine {
+
+RectTransform* RectTransform::ParentRect() const {
+    Transform* t = GetTransform();
+    Transform* p = t ? t->GetParent() : nullptr;
+    return p ? p->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::ParentSize() const {
+    if (const RectTransform* parent = ParentRect()) return parent->GetRect().Size();
+    return Vector2::Zero();
+}
+
+void RectTransform::AdoptTransformPosition() const {
+    Transform* t = GetTransform();
+    if (!t || !m_written) return;
+    Vector3 local = t->GetLocalPosition();
+    if (local.x == m_writtenLocal.x && local.y == m_writtenLocal.y) return;
+    Vector2 ref = AnchorReference();
+    m_anchoredPosition = {local.x - ref.x, local.y - ref.y};
+    m_writtenLocal = local;
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Vector2 parentSize = ParentSize();
+    Vector2 parentMin = Vector2::Zero();
+    if (const RectTransform* parent = ParentRect()) parentMin = parent->GetRect().Min();
+    Vector2 anchor{m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x,
+                   m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y};
+    return parentMin + Vector2::Scale(parentSize, anchor);
+}
+
+void RectTransform::WriteLocalPosition() const {
+    Transform* t = GetTransform();
+    if (!t) return;
+    if (const Canvas* canvas = GetGameObject()->GetComponent<Canvas>(); canvas && canvas->IsDrivingRoot()) {
+        canvas->DriveRoot(const_cast<RectTransform&>(*this));
+        return;
+    }
+    AdoptTransformPosition();
+    Vector2 ref = AnchorReference();
+    Vector3 local = t->GetLocalPosition();
+    local.x = ref.x + m_anchoredPosition.x;
+    local.y = ref.y + m_anchoredPosition.y;
+    t->SetLocalPosition(local);
+    m_writtenLocal = local;
+    m_written = true;
+}
+
+void RectTransform::ApplyLayout() const {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->WriteLocalPosition();
+}
+
+Vector2 RectTransform::GetAnchoredPosition() const {
+    AdoptTransformPosition();
+    return m_anchoredPosition;
+}
+
+void RectTransform::SetAnchorMin(const Vector2& v) {
+    AdoptTransformPosition();
+    m_anchorMin = v;
+    WriteLocalPosition();
+}
+
+void RectTransform::SetAnchorMax(const Vector2& v) {
+    AdoptTransformPosition();
+    m_anchorMax = v;
+    WriteLocalPosition();
+}
+
+void RectTransform::SetPivot(const Vector2& v) {
+    AdoptTransformPosition();
+    m_pivot = v;
+    WriteLocalPosition();
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& v) {
+    AdoptTransformPosition();
+    m_anchoredPosition = v;
+    WriteLocalPosition();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& v) {
+    AdoptTransformPosition();
+    m_sizeDelta = v;
+    WriteLocalPosition();
+}
+
+Vector2 RectTransform::GetOffsetMin() const {
+    return GetAnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot);
+}
+
+Vector2 RectTransform::GetOffsetMax() const {
+    return GetAnchoredPosition() + Vector2::Scale(m_sizeDelta, Vector2::One() - m_pivot);
+}
+
+void RectTransform::SetOffsetMin(const Vector2& v) {
+    Vector2 offset = v - GetOffsetMin();
+    m_sizeDelta = m_sizeDelta - offset;
+    m_anchoredPosition = m_anchoredPosition + Vector2::Scale(offset, Vector2::One() - m_pivot);
+    WriteLocalPosition();
+}
+
+void RectTransform::SetOffsetMax(const Vector2& v) {
+    Vector2 offset = v - GetOffsetMax();
+    m_sizeDelta = m_sizeDelta + offset;
+    m_anchoredPosition = m_anchoredPosition + Vector2::Scale(offset, m_pivot);
+    WriteLocalPosition();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = static_cast<int>(axis);
+    Vector2 parentSize = ParentSize();
+    Vector2 delta = m_sizeDelta;
+    float span = i == 0 ? parentSize.x * (m_anchorMax.x - m_anchorMin.x) : parentSize.y * (m_anchorMax.y - m_anchorMin.y);
+    (i == 0 ? delta.x : delta.y) = size - span;
+    SetSizeDelta(delta);
+}
+
+Rect RectTransform::GetRect() const {
+    if (const Canvas* canvas = GetGameObject() ? GetGameObject()->GetComponent<Canvas>() : nullptr;
+        canvas && canvas->IsDrivingRoot()) {
+        Vector2 size = canvas->RootSize();
+        return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    }
+    Vector2 parentSize = ParentSize();
+    Vector2 size{parentSize.x * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+                 parentSize.y * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    ApplyLayout();
+    Rect r = GetRect();
+    Transform* t = GetTransform();
+    std::array<Vector3, 4> local{Vector3{r.XMin(), r.YMin(), 0}, Vector3{r.XMin(), r.YMax(), 0},
+                                 Vector3{r.XMax(), r.YMax(), 0}, Vector3{r.XMax(), r.YMin(), 0}};
+    for (auto& c : local) c = t->TransformPoint(c);
+    return local;
+}
+
+bool RectTransform::ContainsWorldPoint(const Vector2& worldPoint) const {
+    ApplyLayout();
+    Vector3 local = GetTransform()->InverseTransformPoint({worldPoint.x, worldPoint.y, 0});
+    Rect r = GetRect().Ordered();
+    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <array>
+
+namespace engine {
+
+void RegisterEngineTypes();
+
+/// The rectangle of a UI object, laid out inside its parent's rectangle: anchors (fractions of
+/// the parent's rectangle), the pivot (fraction of the own rectangle), the anchored position
+/// (pivot relative to the anchor point) and the size delta (size beyond the anchors' span).
+/// The object's transform carries the pivot's local position; a local position written to the
+/// transform directly is taken over as the new anchored position on the next layout read.
+class RectTransform : public Component {
+    ENGINE_TYPE("engine.RectTransform")
+
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    // Layout values
+    Vector2 GetAnchorMin() const { return m_anchorMin; }
+    void SetAnchorMin(const Vector2& v);
+    Vector2 GetAnchorMax() const { return m_anchorMax; }
+    void SetAnchorMax(const Vector2& v);
+    Vector2 GetPivot() const { return m_pivot; }
+    void SetPivot(const Vector2& v);
+    Vector2 GetAnchoredPosition() const;
+    void SetAnchoredPosition(const Vector2& v);
+    Vector2 GetSizeDelta() const { return m_sizeDelta; }
+    void SetSizeDelta(const Vector2& v);
+    /// Lower-left corner relative to the lower-left anchor.
+    Vector2 GetOffsetMin() const;
+    void SetOffsetMin(const Vector2& v);
+    /// Upper-right corner relative to the upper-right anchor.
+    Vector2 GetOffsetMax() const;
+    void SetOffsetMax(const Vector2& v);
+    /// Sets the size along one axis, keeping the current anchors (the size delta absorbs it).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // Results
+    /// The rectangle in local units, relative to the pivot.
+    Rect GetRect() const;
+    /// Size of the parent's rectangle; the screen-driven size for a root canvas.
+    Vector2 ParentSize() const;
+    /// The four corners in world space: lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    /// Whether a world point projected onto the rectangle's plane lies inside it.
+    bool ContainsWorldPoint(const Vector2& worldPoint) const;
+    /// The rectangle transform of the parent object, or null.
+    RectTransform* ParentRect() const;
+
+    /// Writes the pivot's local position into the transform (and all ancestors first).
+    void ApplyLayout() const;
+
+private:
+    friend void RegisterUiTypes();
+    friend class Canvas;
+    /// Takes a local position written to the transform directly as the anchored position.
+    void AdoptTransformPosition() const;
+    Vector2 AnchorReference() const;
+    void WriteLocalPosition() const;
+
+    Vector2 m_anchorMin{0.5f, 0.5f};
+    Vector2 m_anchorMax{0.5f, 0.5f};
+    Vector2 m_pivot{0.5f, 0.5f};
+    Vector2 m_sizeDelta{100.0f, 100.0f};
+    mutable Vector2 m_anchoredPosition;
+    mutable Vector3 m_writtenLocal;   ///< what layout last wrote into the transform
+    mutable bool m_written = false;
+};
+
+} // namespace engine

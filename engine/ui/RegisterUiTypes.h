@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Registers the UI components (called by RegisterEngineTypes).
+void RegisterUiTypes();
+
+} // namespace engine

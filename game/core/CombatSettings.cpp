@@ -1,0 +1,7 @@
+#include "game/core/CombatSettings.h"
+
+namespace Proj_ylm {
+
+CombatSettings::~CombatSettings() = default;
+
+} // namespace Proj_ylm

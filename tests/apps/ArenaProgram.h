@@ -1,0 +1,81 @@
+#pragma once
+// Runs the arena program the build made against a private copy of its content folder, so a
+// test can damage the content and look at what a player would see: exit status and output.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Arena {
+
+/// A temporary install of the arena: a link to the built program beside a copy of its Data
+/// folder and an empty persistent folder. Removed on destruction.
+class ArenaInstall {
+public:
+    explicit ArenaInstall(const std::string& name) {
+        m_root = std::filesystem::temp_directory_path() / ("gf-arena-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root);
+        // The program finds its Data folder beside the path it was started by.
+        std::filesystem::create_symlink(GF_ARENA_EXE, m_root / "arena");
+        std::filesystem::copy(GF_ARENA_DATA_DIR, m_root / "Data", std::filesystem::copy_options::recursive);
+    }
+    ~ArenaInstall() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    ArenaInstall(const ArenaInstall&) = delete;
+    ArenaInstall& operator=(const ArenaInstall&) = delete;
+
+    const std::filesystem::path& Root() const { return m_root; }
+    std::filesystem::path Data() const { return m_root / "Data"; }
+    /// Folder of the classic bundles and their index.
+    std::filesystem::path ClassicContent() const { return Data() / "StreamingAssets/Android/Arena"; }
+    /// Built-in root of the package back end.
+    std::filesystem::path PackageContent() const { return Data() / "StreamingAssets/Android/ResPackage"; }
+    std::filesystem::path Persistent() const { return m_root / "persistent"; }
+
+    struct Outcome {
+        int exitStatus = -1;  ///< the program's exit code; -1 when it did not exit normally
+        std::string output;   ///< standard output and error together
+    };
+
+    /// Runs the program with `args` and the persistent folder, and waits for it.
+    Outcome Run(std::vector<std::string> args) const {
+        args.push_back("--data-dir");
+        args.push_back(Persistent().string());
+        return RunExactly(args);
+    }
+
+    /// Runs the program with exactly `args` and waits for it.
+    Outcome RunExactly(const std::vector<std::string>& args) const {
+        std::string command = Quote((m_root / "arena").string());
+        for (const std::string& a : args) command += " " + Quote(a);
+        command += " 2>&1";
+        Outcome outcome;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return outcome;
+        std::array<char, 4096> buffer{};
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) outcome.output.append(buffer.data(), n);
+        const int status = ::pclose(pipe);
+        if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
+        return outcome;
+    }
+
+private:
+    static std::string Quote(const std::string& text) {
+        std::string out = "'";
+        for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    }
+
+    std::filesystem::path m_root;
+};
+
+} // namespace Arena

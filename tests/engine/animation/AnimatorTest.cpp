@@ -1,0 +1,192 @@
+// The animator: parameters choose transitions, layers report their state and time, overrides
+// swap clips, and the frame's animation phase writes the pose between Update and LateUpdate.
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/Transform.h"
+#include "tests/engine/animation/AnimationTestSupport.h"
+#include "tests/engine/core/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::Animator;
+using engine::GameObject;
+using engine::HumanBodyBones;
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    engine::Player player{engine::PlayerSettings{.frameSeconds = 0.1f}};
+    animtest::TestController assets;
+    GameObject* role = GameObject::Create("Role");
+    Animator* animator = role->AddComponent<Animator>();
+
+    void SetUp() override { animator->SetRuntimeAnimatorController(assets.controller); }
+};
+
+TEST_F(AnimatorTest, UsageExample) {
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    animator->SetInteger("state", 2);
+    player.Step();
+    auto info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("run"));
+    EXPECT_FLOAT_EQ(info.length, 1.0f);
+    EXPECT_NEAR(info.normalizedTime, 0.1f, 1e-5f);
+    EXPECT_EQ(animator->GetInteger("state"), 2);
+}
+
+TEST_F(AnimatorTest, StateTimeAdvancesOnScaledTimeAndNormalisesByTheClip) {
+    player.Run(5);  // idle is 2 s long
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);
+    animator->SetSpeed(2.0f);
+    player.Step();
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.35f, 1e-5f);
+}
+
+TEST_F(AnimatorTest, BlendedTransitionFinishesAfterItsDuration) {
+    animator->SetInteger("state", 2);
+    player.Step();
+    animator->SetInteger("state", 0);
+    player.Step();
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("idle"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("run"));
+    player.Run(2);  // 0.3 s >= 0.25 s
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+}
+
+TEST_F(AnimatorTest, TriggerFromAnyStateIsConsumedAndExitTimeReturns) {
+    animator->SetTrigger("hit");
+    player.Step();
+    auto info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("attack"));
+    EXPECT_TRUE(info.IsTag("Strike"));
+    EXPECT_FALSE(animator->GetBool("hit"));
+    player.Run(5);  // attack is 0.5 s: its exit time passes, and the trigger does not fire again
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+}
+
+TEST_F(AnimatorTest, CrossFadeWithZeroTimeAndPlayByName) {
+    animator->CrossFade("attack", 0.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("attack"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    animator->Play("rest", 1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("rest"));
+    animator->Play("run", 0, 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+}
+
+TEST_F(AnimatorTest, UnknownNamesLogAndChangeNothing) {
+    enginetest::LogCapture log;
+    animator->Play("fly");
+    animator->SetInteger("speed", 3);
+    EXPECT_EQ(animator->GetInteger("speed"), 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(7).name, "");
+    EXPECT_EQ(animator->GetLayerIndex("Arms"), 1);
+    EXPECT_EQ(animator->GetLayerName(1), "Arms");
+}
+
+TEST_F(AnimatorTest, OverrideSlotsChangeClipsAndKeepTheState) {
+    auto* longAttack = engine::Asset::Adopt(std::make_unique<engine::AnimationClip>("sword_attack", 2.0f));
+    auto overrides = std::make_shared<engine::AnimatorOverrideController>(assets.controller);
+    animator->SetInteger("state", 2);
+    player.Step();
+    EXPECT_TRUE(overrides->Set("attack", longAttack));
+    EXPECT_FALSE(overrides->Set("no_such_slot", longAttack));
+    animator->SetOverrideController(overrides);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("run"));  // same controller: state kept
+    EXPECT_EQ(animator->GetInteger("state"), 2);
+    animator->Play("attack");
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+    auto clips = animator->GetAnimationClips();
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_EQ(clips[2], longAttack);
+    EXPECT_EQ(overrides->OverridesCount(), 1);
+    engine::Object::DestroyImmediate(longAttack);
+    EXPECT_EQ(overrides->Get("attack"), assets.attack);  // a destroyed override reads as the original
+}
+
+TEST_F(AnimatorTest, AnotherControllerResetsParametersAndStates) {
+    animator->SetInteger("state", 2);
+    player.Step();
+    animator->SetRuntimeAnimatorController(nullptr);
+    EXPECT_EQ(animator->GetLayerCount(), 0);
+    animator->SetRuntimeAnimatorController(assets.controller);
+    EXPECT_EQ(animator->GetInteger("state"), 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+}
+
+TEST_F(AnimatorTest, PoseIsWrittenAfterUpdateAndBeforeLateUpdate) {
+    auto* head = GameObject::Create("Head");
+    head->GetTransform()->SetParent(role->GetTransform());
+    ASSERT_EQ(animator->GetBoneTransform(HumanBodyBones::Head), head->GetTransform());
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftHand), nullptr);
+    const auto turned = engine::Quaternion::Euler(0, 30, 0);
+    bool restInLate = false;
+    enginetest::ProbeHooks hooks;
+    hooks.update = [&](engine::Behaviour&) { head->GetTransform()->SetLocalRotation(turned); };
+    hooks.lateUpdate = [&](engine::Behaviour&) {
+        restInLate = engine::Quaternion::Approximately(head->GetTransform()->GetLocalRotation(), engine::Quaternion::Identity());
+        head->GetTransform()->SetLocalRotation(turned);  // a late turn stays until the next pose
+    };
+    GameObject::Create("Probe")->AddComponent<enginetest::Probe>(nullptr, "p", hooks);
+    player.Step();
+    EXPECT_TRUE(restInLate);
+    EXPECT_TRUE(engine::Quaternion::Approximately(head->GetTransform()->GetLocalRotation(), turned));
+}
+
+TEST(AnimatorController, StatesAndParametersSurviveTheBundleCodec) {
+    engine::Player player;
+    animtest::TestController assets;
+    std::string error;
+    auto bytes = engine::AssetCodec::Encode(*assets.controller, error);
+    ASSERT_TRUE(error.empty()) << error;
+    auto resolve = [&](const std::string& name, engine::AssetKind) -> engine::Asset* {
+        for (auto* c : {assets.idle, assets.run, assets.attack})
+            if (c->GetName() == name) return c;
+        return nullptr;
+    };
+    auto decoded = engine::AssetCodec::Decode(engine::AssetKind::AnimatorController, "copy", bytes, resolve);
+    ASSERT_TRUE(decoded.asset) << decoded.error;
+    auto& copy = static_cast<engine::AnimatorController&>(*decoded.asset);
+    ASSERT_EQ(copy.layers.size(), 2u);
+    EXPECT_EQ(copy.layers[0].states[2].tag, "Strike");
+    ASSERT_EQ(copy.layers[0].transitions.size(), 4u);
+    EXPECT_EQ(copy.layers[0].transitions[1].conditions[0].mode, engine::AnimatorConditionMode::NotEqual);
+    EXPECT_FLOAT_EQ(copy.layers[0].transitions[1].duration, 0.25f);
+    ASSERT_EQ(copy.parameters.size(), 2u);
+    EXPECT_EQ(copy.parameters[1].type, engine::AnimatorControllerParameterType::Trigger);
+}
+
+TEST(AnimatorController, MalformedStatesAreRefusedWithAReason) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"clips":[],"parameters":[{"name":"x","type":"Vector"}]})", "unknown parameter type"},
+        {R"({"clips":[],"layers":[{"name":"L","states":[{"name":"a"}],"transitions":[{"from":"a","to":"b"}]}]})",
+         "names a state that does not exist"},
+        {R"({"clips":[],"layers":[{"name":"L","defaultState":"z","states":[{"name":"a"}]}]})", "default state"},
+        {R"({"clips":[],"layers":[{"name":"L","states":[{"name":"a"}],"transitions":[{"to":"a","conditions":[{"mode":"About"}]}]}]})",
+         "unknown condition mode"},
+        {R"({"clips":[],"layers":{"name":"L"}})", "must be an array"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.json;
+        auto decoded = engine::AssetCodec::Decode(engine::AssetKind::AnimatorController, "bad",
+                                                  {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                                                  [](const std::string&, engine::AssetKind) { return nullptr; });
+        EXPECT_FALSE(decoded.asset) << c.json;
+        EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << decoded.error;
+    }
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "tests/engine/ui/UITestSupport.h"
+
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/render/SortingLayer.h"
+
+#include <vector>
+
+namespace enginetest {
+namespace {
+
+using engine::Vector2;
+
+/// Writes every pointer event it receives as "<object>:<event>".
+class EventProbe : public engine::Behaviour,
+                   public engine::IPointerEnterHandler,
+                   public engine::IPointerExitHandler,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler,
+                   public engine::IPointerClickHandler,
+                   public engine::IBeginDragHandler,
+                   public engine::IDragHandler,
+                   public engine::IEndDragHandler {
+public:
+    std::string_view GetTypeName() const override { return "EventSystemTest.EventProbe"; }
+    std::vector<std::string>* journal = nullptr;
+    Vector2 lastDelta;
+    void Note(const char* what) { journal->push_back(GetGameObject()->GetName() + ":" + what); }
+    void OnPointerEnter(engine::PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(engine::PointerEventData&) override { Note("exit"); }
+    void OnPointerDown(engine::PointerEventData&) override { Note("down"); }
+    void OnPointerUp(engine::PointerEventData&) override { Note("up"); }
+    void OnPointerClick(engine::PointerEventData&) override { Note("click"); }
+    void OnBeginDrag(engine::PointerEventData&) override { Note("beginDrag"); }
+    void OnDrag(engine::PointerEventData& e) override {
+        lastDelta = e.delta;
+        Note("drag");
+    }
+    void OnEndDrag(engine::PointerEventData&) override { Note("endDrag"); }
+};
+
+class EventSystemTest : public UIFixture {
+protected:
+    /// A 200 x 100 image at `pos` (canvas units from the centre).
+    engine::GameObject* Box(const std::string& name, Vector2 pos, engine::GameObject* parent = nullptr) {
+        engine::GameObject* go = MakeUI(name, parent);
+        RT(go)->SetSizeDelta({200, 100});
+        RT(go)->SetAnchoredPosition(pos);
+        go->AddComponent<engine::Image>();
+        return go;
+    }
+    /// Screen pixels of a canvas point given from the centre.
+    static Vector2 Screen(Vector2 fromCentre) { return {540 + fromCentre.x * 1.5f, 960 + fromCentre.y * 1.5f}; }
+    int Next() const { return engine::Time::FrameCount() + 1; }
+};
+
+TEST_F(EventSystemTest, TapClicksTheButtonUnderTheFinger) {
+    engine::GameObject* go = Box("Ok", {100, 0});
+    int clicks = 0;
+    go->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    input->Tap(Next(), Screen({100, 0}));
+    input->Tap(Next() + 3, Screen({-100, 0}));
+    player->Run(6);
+    EXPECT_EQ(clicks, 1) << "the second tap misses the button";
+
+    go->GetComponent<engine::Button>()->SetInteractable(false);
+    input->Tap(Next(), Screen({100, 0}));
+    player->Run(3);
+    EXPECT_EQ(clicks, 1) << "a button that is not interactable ignores clicks";
+}
+
+TEST_F(EventSystemTest, EventOrderOfATapAndADrag) {
+    std::vector<std::string> journal;
+    auto* probe = Box("Panel", {0, 0})->AddComponent<EventProbe>();
+    probe->journal = &journal;
+    input->Tap(Next(), Screen({0, 0}));
+    player->Run(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Panel:enter", "Panel:down", "Panel:up", "Panel:click", "Panel:exit"}));
+
+    journal.clear();
+    input->Drag(Next(), Screen({0, 0}), Screen({60, 0}), 3);
+    player->Run(6);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Panel:enter", "Panel:down", "Panel:beginDrag", "Panel:drag", "Panel:drag",
+                                                 "Panel:drag", "Panel:up", "Panel:click", "Panel:endDrag", "Panel:exit"}))
+        << "a drag that ends on the object that took the press still clicks it";
+    EXPECT_NEAR(probe->lastDelta.x, 30.0f, 1e-3) << "90 pixels over three frames";
+}
+
+TEST_F(EventSystemTest, TopmostGraphicTakesTheHit) {
+    engine::GameObject* below = Box("Below", {0, 0});
+    engine::GameObject* above = Box("Above", {50, 0});
+    engine::EventSystem* system = engine::EventSystem::Current();
+    std::vector<engine::RaycastResult> hits;
+    engine::PointerEventData at{Screen({60, 0})};
+    system->RaycastAll(at, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject, above) << "drawn later, on top";
+
+    // A nested canvas with its own sorting draws over a later sibling.
+    auto* nested = below->AddComponent<engine::Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(10);
+    below->AddComponent<engine::GraphicRaycaster>();
+    system->RaycastAll(at, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject, below);
+    EXPECT_EQ(hits[0].sortingOrder, 10);
+
+    nested->SetSortingOrder(0);
+    auto* top = above->AddComponent<engine::Canvas>();
+    top->SetOverrideSorting(true);
+    top->SetSortingLayerName("Top");
+    above->AddComponent<engine::GraphicRaycaster>();
+    nested->SetSortingLayerName("UIWindow");
+    nested->SetSortingOrder(500);
+    system->RaycastAll(at, hits);
+    EXPECT_EQ(hits[0].gameObject, above) << "a higher sorting layer wins over any order";
+    EXPECT_EQ(top->GetSortingLayerName(), "Top");
+}
+
+TEST_F(EventSystemTest, HitTestSwitches) {
+    engine::GameObject* go = Box("Panel", {0, 0});
+    engine::EventSystem* system = engine::EventSystem::Current();
+    std::vector<engine::RaycastResult> hits;
+    engine::PointerEventData at{Screen({0, 0})};
+    struct Case {
+        const char* what;
+        std::function<void()> apply;
+        std::function<void()> undo;
+    };
+    auto* image = go->GetComponent<engine::Image>();
+    std::vector<Case> cases{
+        {"raycast target off", [&] { image->SetRaycastTarget(false); }, [&] { image->SetRaycastTarget(true); }},
+        {"image disabled", [&] { image->SetEnabled(false); }, [&] { image->SetEnabled(true); }},
+        {"object inactive", [&] { go->SetActive(false); }, [&] { go->SetActive(true); }},
+        {"group blocks nothing", [&] { go->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false); },
+         [&] { engine::Object::DestroyImmediate(go->GetComponent<engine::CanvasGroup>()); }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        system->RaycastAll(at, hits);
+        EXPECT_TRUE(hits.empty()) << c.what;
+        c.undo();
+        system->RaycastAll(at, hits);
+        EXPECT_EQ(hits.size(), 1u) << c.what;
+    }
+}
+
+TEST_F(EventSystemTest, AlphaThresholdUsesTheSpritePixels) {
+    auto texture = std::make_unique<engine::Texture2D>("half", 2, 1);
+    texture->GetPixelData() = {255, 255, 255, 255, 255, 255, 255, 0};  // left opaque, right clear
+    engine::Texture2D* tex = engine::Asset::Adopt(std::move(texture));
+    engine::Sprite* sprite = engine::Asset::Adopt(std::make_unique<engine::Sprite>("half", tex, engine::Rect{0, 0, 2, 1}));
+    auto* image = Box("Shape", {0, 0})->GetComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetAlphaHitTestMinimumThreshold(0.5f);
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::Current()->RaycastAll(engine::PointerEventData{Screen({-50, 0})}, hits);
+    EXPECT_EQ(hits.size(), 1u);
+    engine::EventSystem::Current()->RaycastAll(engine::PointerEventData{Screen({50, 0})}, hits);
+    EXPECT_TRUE(hits.empty()) << "transparent half";
+    engine::Object::DestroyImmediate(sprite);
+    engine::Object::DestroyImmediate(tex);
+}
+
+TEST(SortingLayerTest, NamesIdsAndOrder) {
+    EXPECT_EQ(engine::SortingLayer::NameToID("Default"), 0);
+    EXPECT_LT(engine::SortingLayer::GetLayerValueFromName("UIWindow"), engine::SortingLayer::GetLayerValueFromName("Top"));
+    EXPECT_EQ(engine::SortingLayer::IDToName(engine::SortingLayer::NameToID("Top")), "Top");
+    EXPECT_EQ(engine::SortingLayer::NameToID("Nope"), 0);
+}
+
+} // namespace
+} // namespace enginetest
