@@ -145,10 +145,16 @@ int main(int argc, char** argv) {
     };
     if (frames >= 0) {
         paced([] { return false; }, frames);
-        if (failedBoot()) return 1;
+        if (failedBoot()) {
+            summary.Finish(stdout);
+            return 1;
+        }
     } else {
         if (!paced(started, kStartFrameLimit)) {
-            if (failedBoot()) return 1;
+            if (failedBoot()) {
+                summary.Finish(stdout);
+                return 1;
+            }
             std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
             player.Quit();
             return summary.Finish(stdout);
