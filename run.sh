@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Plays the game: installs what is missing, builds only the game and its bundles (optimised,
-# -O2 with debug lines, as the developers' build-dev/ so that ccache shares the work; without
+# compiled as the developers' build-dev/ so that ccache shares the work, linked stripped; without
 # sanitizers, tests or benchmarks) into build-run/, then runs the arena.
 #   ./run.sh [--frames N] [--data-dir DIR] [--use-new-res] [--audio-out FILE] [--help]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 GF_BUILD_DIR="$here/build-run" \
-GF_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGF_SANITIZE=OFF -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF" \
+GF_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXE_LINKER_FLAGS=-s -DGF_SANITIZE=OFF -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF" \
 GF_TARGETS="arena arena_bundles" \
 GF_JOB_MB=500 \
   "$here/scripts/setup.sh"
