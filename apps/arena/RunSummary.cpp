@@ -36,7 +36,7 @@ std::string RunSummary::Text() const {
     if (m_startFrame)
         text += "reached the game's start at frame " + std::to_string(*m_startFrame);
     else
-        text += "did not reach the game's start";
+        text += "the start-up chain stopped before the game's start";
     text += " (" + Count(m_framesRun, "frame") + " run, " +
             (m_run.useNewRes ? "resource package" : "classic bundles") + ")\n";
     text += "arena: data folder " + m_run.dataFolder + "\n";

@@ -50,7 +50,7 @@ TEST_P(RunSummaryExitTest, ExitStatusFollowsTheStartAndTheExceptions) {
     if (c.exception) engine::Debug::LogException(std::make_exception_ptr(std::runtime_error("broken table")));
     EXPECT_EQ(summary.ExitCode(), c.exitCode);
     EXPECT_EQ(summary.Exceptions(), c.exception ? 1 : 0);
-    EXPECT_NE(summary.Text().find(c.started ? "reached the game's start at frame 12" : "did not reach the game's start"),
+    EXPECT_NE(summary.Text().find(c.started ? "reached the game's start at frame 12" : "the start-up chain stopped before the game's start"),
               std::string::npos)
         << summary.Text();
 }
