@@ -6,8 +6,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # dangling-pointer warnings from inside the standard containers at -O2.
   list(APPEND GF_WARNINGS -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict -Wno-dangling-pointer)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # typeid(*p) of a polymorphic object is meant to look at the object.
-  list(APPEND GF_WARNINGS -Wno-potentially-evaluated-expression)
+  # typeid(*p) of a polymorphic object is meant to look at the object; members that hide a
+  # base overload (Animator::Update(float) beside Behaviour::Update()) are left to GCC's -Wall,
+  # which does not warn of them either.
+  list(APPEND GF_WARNINGS -Wno-potentially-evaluated-expression -Wno-overloaded-virtual)
 endif()
 
 # gf_folder_library(<target> <folder> [DEPS ...])
