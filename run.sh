@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Plays the game: installs what is missing, builds, then runs the arena.
+# Plays the game: installs what is missing, builds only the game and its bundles (optimised,
+# compiled as the developers' build-dev/ so that ccache shares the work, linked stripped; without
+# sanitizers, tests or benchmarks) into build-run/, then runs the arena.
 #   ./run.sh [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE] [--help]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/scripts/setup.sh"
-exec "$here/build/apps/arena/arena" "$@"
+GF_BUILD_DIR="$here/build-run" \
+GF_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXE_LINKER_FLAGS=-s -DGF_SANITIZE=OFF -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF" \
+GF_TARGETS="arena arena_bundles" \
+GF_JOB_MB=500 \
+  "$here/scripts/setup.sh"
+exec "$here/build-run/apps/arena/arena" "$@"

@@ -1,8 +1,16 @@
 # Helpers that keep every folder's CMake file a few lines long.
 
-# GCC 12 reports false maybe-uninitialized, stringop-overflow, array-bounds, restrict and
-# dangling-pointer warnings from inside the standard containers at -O2.
-set(GF_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict -Wno-dangling-pointer)
+set(GF_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false maybe-uninitialized, stringop-overflow, array-bounds, restrict and
+  # dangling-pointer warnings from inside the standard containers at -O2.
+  list(APPEND GF_WARNINGS -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict -Wno-dangling-pointer)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # typeid(*p) of a polymorphic object is meant to look at the object; members that hide a
+  # base overload (Animator::Update(float) beside Behaviour::Update()) are left to GCC's -Wall,
+  # which does not warn of them either.
+  list(APPEND GF_WARNINGS -Wno-potentially-evaluated-expression -Wno-overloaded-virtual)
+endif()
 
 # gf_folder_library(<target> <folder> [DEPS ...])
 # An object library of every source below <folder>; a layer archive collects them.
@@ -29,9 +37,11 @@ function(gf_layer_archive target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# gf_test_executable(<target> <folder> DEPS ...): one GoogleTest program per top folder.
+# gf_test_executable(<target> <folder> DEPS ... [SHARDS n]): one GoogleTest program per top
+# folder. ctest runs it whole, or as n processes that each run every n-th test (GoogleTest's
+# sharding), not one process per test.
 function(gf_test_executable target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -40,6 +50,16 @@ function(gf_test_executable target folder)
   target_compile_options(${target} PRIVATE ${GF_WARNINGS})
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GF_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  set(data "GF_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${data}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${target}_${index} COMMAND ${target})
+    set_tests_properties(${target}_${index} PROPERTIES
+      ENVIRONMENT "${data};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()

@@ -1,5 +1,6 @@
 // The arena game: boots the framework from the boot scene on the headless player.
 #include "apps/arena/BootScene.h"
+#include "apps/arena/RunSummary.h"
 #include "game/core/RazudGameCtrl.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFileSink.h"
@@ -30,7 +31,9 @@ void PrintHelp() {
         "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE] [--help]\n"
         "\n"
         "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
-        "as they run. The framework log goes to standard error.\n"
+        "as they run. The framework log goes to standard error; a short summary of the run\n"
+        "ends standard output. Exits with 1 when the console showed an exception or the\n"
+        "game's start was not reached (without --frames).\n"
         "\n"
         "  --frames N      run exactly N frames, then quit\n"
         "                  (default: run until the start-up chain has started the game,\n"
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(settings.persistentDataPath, ec);
 
+    Arena::RunSummary summary({frames, useNewRes, settings.persistentDataPath});
     Arena::RegisterBootScene({});
     GameFramework::AppSetting::UseNewRes = useNewRes;
     if (release) {
@@ -126,11 +130,13 @@ int main(int argc, char** argv) {
     // Frames advance the game clock by a fixed step and follow each other as fast as they run;
     // web transfers handed to workers are awaited after the frame that sent them, so a run gives
     // the same frames on any machine.
-    auto paced = [&player](const std::function<bool()>& done, int maxFrames) {
+    auto paced = [&](const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done() || GameFramework::StartupFailure::HasFailed()) return done();
             player.Step();
             engine::WebRequest::AwaitTransfers();
+            summary.RanFrames(i + 1);
+            if (started()) summary.ReachedStart(i + 1);
         }
         return done();
     };
@@ -144,17 +150,24 @@ int main(int argc, char** argv) {
     };
     if (frames >= 0) {
         paced([] { return false; }, frames);
-        if (failedBoot()) return 1;
+        if (failedBoot()) {
+            summary.Finish(stdout);
+            return 1;
+        }
     } else {
         if (!paced(started, kStartFrameLimit)) {
-            if (failedBoot()) return 1;
-            std::fprintf(stderr, "arena: the start-up chain did not reach the hall within %d frames\n", kStartFrameLimit);
-            return 1;
+            if (failedBoot()) {
+                summary.Finish(stdout);
+                return 1;
+            }
+            std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
+            player.Quit();
+            return summary.Finish(stdout);
         }
         GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
         player.Step();
     }
     player.Quit();
     if (audioSink) audioSink->Close();
-    return 0;
+    return summary.Finish(stdout);
 }

@@ -16,8 +16,8 @@ std::unique_ptr<GameObjectTemplate> GameObjectTemplate::FromJson(std::string nam
         Debug::LogError("Template '" + name + "' is not valid JSON");
         return nullptr;
     }
-    if (!JsonDepthWithin(json)) {
-        Debug::LogError("Template '" + name + "' nests deeper than " + std::to_string(MaxJsonDepth) + " levels");
+    if (!JsonDepthWithin(json, MaxTemplateJsonDepth)) {
+        Debug::LogError("Template '" + name + "' nests deeper than " + std::to_string(MaxTemplateJsonDepth) + " levels");
         return nullptr;
     }
     TemplateNode root;

@@ -22,8 +22,8 @@ std::unique_ptr<SceneAsset> SceneAsset::FromJson(std::string name, std::string_v
         Debug::LogError("Scene '" + name + "' is not a JSON array of objects");
         return nullptr;
     }
-    if (!JsonDepthWithin(json)) {
-        Debug::LogError("Scene '" + name + "' nests deeper than " + std::to_string(MaxJsonDepth) + " levels");
+    if (!JsonDepthWithin(json, MaxTemplateJsonDepth)) {
+        Debug::LogError("Scene '" + name + "' nests deeper than " + std::to_string(MaxTemplateJsonDepth) + " levels");
         return nullptr;
     }
     std::vector<TemplateNode> roots;

@@ -7,10 +7,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 namespace {
 using nlohmann::json;
+
+/// Levels a tree may have (the root is the first), and levels of JSON a component's fields may
+/// nest; deeper input is malformed rather than a risk to the reader's stack.
+constexpr int kMaxDepth = 256;
 
 bool ReadFloats(const json& j, const char* key, float* out, std::size_t count, std::string& error) {
     if (!j.contains(key)) return true;
@@ -95,9 +103,33 @@ void ApplyFields(Reflectable& target, const json& fields, const std::string& whe
         else if (field->set) field->set(target, ToFieldValue(value));
     }
 }
+
+/// Whether `value` nests at most `limit` levels of arrays and objects (walked without recursion).
+bool NestsWithin(const json& value, int limit) {
+    std::vector<std::pair<const json*, int>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (!node->is_structured()) continue;
+        if (depth > limit) return false;
+        for (const json& child : *node) pending.emplace_back(&child, depth + 1);
+    }
+    return true;
+}
+
+bool ReadNode(const json& j, TemplateNode& out, std::string& error, int depth);
+
 } // namespace
 
-bool TemplateNode::FromJson(const json& j, TemplateNode& out, std::string& error) {
+bool TemplateNode::FromJson(const json& j, TemplateNode& out, std::string& error) { return ReadNode(j, out, error, 1); }
+
+namespace {
+
+bool ReadNode(const json& j, TemplateNode& out, std::string& error, int depth) {
+    if (depth > kMaxDepth) {
+        error = "objects nest deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     if (!j.is_object()) {
         error = "an object node must be a JSON object";
         return false;
@@ -134,6 +166,8 @@ bool TemplateNode::FromJson(const json& j, TemplateNode& out, std::string& error
             TemplateComponent comp{c["type"].get<std::string>(), "{}"};
             if (c.contains("fields")) {
                 if (!c["fields"].is_object()) return error = "component 'fields' must be an object", false;
+                if (!NestsWithin(c["fields"], kMaxDepth))
+                    return error = "component 'fields' nest deeper than " + std::to_string(kMaxDepth) + " levels", false;
                 comp.fieldsJson = c["fields"].dump();
             }
             out.components.push_back(std::move(comp));
@@ -143,12 +177,14 @@ bool TemplateNode::FromJson(const json& j, TemplateNode& out, std::string& error
         if (!j["children"].is_array()) return error = "'children' must be an array", false;
         for (const json& c : j["children"]) {
             TemplateNode child;
-            if (!FromJson(c, child, error)) return false;
+            if (!ReadNode(c, child, error, depth + 1)) return false;
             out.children.push_back(std::move(child));
         }
     }
     return true;
 }
+
+} // namespace
 
 json TemplateNode::ToJson() const {
     json j;

@@ -1,8 +1,11 @@
 #include "engine/log/Debug.h"
 
+#include "engine/log/ConsoleText.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -36,6 +39,12 @@ const char* Prefix(LogType t) {
     case LogType::Exception: return "[X] ";
     default: return "";
     }
+}
+
+/// Whether the echo goes to a terminal (colour tags become colours) or elsewhere (tags removed).
+bool EchoIsTerminal() {
+    static const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    return terminal;
 }
 
 void CallMain(Console& c, const std::string& msg, LogType type) {
@@ -72,7 +81,8 @@ void Debug::Write(LogType type, std::string_view message) {
     {
         std::lock_guard lock(c.mutex);
         if (c.echo) {
-            std::fprintf(stderr, "%s%s\n", Prefix(type), msg.c_str());
+            // Listeners (the log files) get the line as written; only the echo renders its tags.
+            std::fprintf(stderr, "%s%s\n", Prefix(type), ConsoleText::Render(msg, EchoIsTerminal()).c_str());
         }
         for (auto& l : c.listeners)
             if (l.threaded) l.fn(msg, type);

@@ -102,7 +102,10 @@ void MapSequence(const ValueShape& shape, const JsonData& node, void* out) {
 
 void MapDictionary(const ValueShape& shape, const JsonData& node, void* out) {
     shape.reset(out);
-    for (const auto& [key, child] : node.GetObjDict()) {
+    for (const auto& member : node.GetObjDict()) {
+        // Named references rather than a structured binding: clang 14 cannot capture those.
+        const auto& key = member.first;
+        const auto& child = member.second;
         if (!Yields(*shape.element, child.get())) continue;
         const std::string segment = "[" + (std::holds_alternative<std::int32_t>(key)
                                                ? std::to_string(std::get<std::int32_t>(key))

@@ -8,6 +8,7 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/ProcedureManager.h"
 #include "tests/apps/ArenaTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,11 @@ protected:
         RegisterBootScene({});
         engine::SceneManager::LoadScene(kBootSceneName);
         // The version module's index arrives from a web worker thread, so each frame gets a real pause.
-        for (int frame = 0; frame < 5000; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
+        return testsupport::StepUntil(*player, [] {
             engine::GameObject* go = engine::GameObject::Find("GameStartEntry");
             auto* script = go ? go->GetComponent<Proj_ylm::GameStart>() : nullptr;
-            if (script && script->HasStarted()) return true;
-        }
-        return false;
+            return script && script->HasStarted();
+        });
     }
     std::vector<std::string> ProcedureLines() const {
         std::vector<std::string> lines;

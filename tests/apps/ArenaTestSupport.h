@@ -6,6 +6,7 @@
 #include "framework/kernel/StartupFailure.h"
 #include "game/core/GameStart.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <chrono>
 #include <functional>
@@ -32,12 +33,7 @@ protected:
     /// Runs frames until `done` or a start-up failure; reads arrive from worker threads, so each
     /// frame gets a real pause.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            if (GameFramework::StartupFailure::HasFailed()) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
-        }
+        testsupport::StepUntil(*player, [&] { return done() || GameFramework::StartupFailure::HasFailed(); }, maxFrames);
         return done();
     }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +88,8 @@ class BundleToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string leaf = std::string(info->test_suite_name()) + "_" + info->name();
+        // The process id keeps runs of other build folders apart.
+        std::string leaf = std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid());
         for (char& c : leaf)
             if (c == '/') c = '_';
         m_root = fs::temp_directory_path() / ("bundletool_" + leaf);

@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -44,8 +45,10 @@ std::string ReadText(const fs::path& path) {
 class PackageWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("package_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                                             "_" + std::to_string(::getpid()));
+        std::string leaf = "package_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                           "_" + std::to_string(::getpid());
+        std::replace(leaf.begin(), leaf.end(), '/', '_');
+        m_dir = fs::temp_directory_path() / leaf;
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }

@@ -225,3 +225,44 @@ TEST_F(GameObjectTemplateTest, SceneAssetRegistersAsASceneBuilder) {
 }
 
 } // namespace
+
+namespace {
+
+/// Levels of objects, and of JSON in a component's fields, that templates and scenes accept.
+constexpr int kMaxDepth = 256;
+
+/// A template whose objects nest `levels` deep, the innermost with `innerFields` as the fields
+/// of a component.
+std::string Nested(int levels, const std::string& innerFields = "") {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += R"({"name":"n","children":[)";
+    text += innerFields.empty() ? R"({"name":"leaf"})"
+                                : R"({"name":"leaf","components":[{"type":"AssetsTest.Health","fields":)" + innerFields + "}]}";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+std::string NestedArrays(int levels) { return R"({"hp":)" + std::string(levels, '[') + std::string(levels, ']') + "}"; }
+
+TEST_F(GameObjectTemplateTest, TreesNestUpToTheLimitAndDeeperOnesAreRefusedNotOverflowed) {
+    LogCapture logs;
+    auto deepest = GameObjectTemplate::FromJson("deepest", Nested(kMaxDepth));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_NE(deepest->Instantiate(), nullptr);
+
+    EXPECT_EQ(GameObjectTemplate::FromJson("deeper", Nested(kMaxDepth + 1)), nullptr);
+    // Far past any stack: read as malformed with the reason, like any broken template.
+    EXPECT_EQ(GameObjectTemplate::FromJson("abyss", Nested(100000)), nullptr);
+    EXPECT_EQ(SceneAsset::FromJson("abyss", "[" + Nested(100000) + "]"), nullptr);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "objects nest deeper than 256 levels"));
+}
+
+TEST_F(GameObjectTemplateTest, ComponentFieldsNestingPastTheLimitAreRefused) {
+    LogCapture logs;
+    EXPECT_NE(GameObjectTemplate::FromJson("fields", Nested(1, NestedArrays(kMaxDepth - 1))), nullptr);
+    EXPECT_EQ(GameObjectTemplate::FromJson("fields", Nested(1, NestedArrays(kMaxDepth + 10))), nullptr);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "component 'fields' nest deeper than 256 levels"));
+    EXPECT_EQ(GameObjectTemplate::FromJson("fields", Nested(1, NestedArrays(100000))), nullptr);
+}
+
+} // namespace

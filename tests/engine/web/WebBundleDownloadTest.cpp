@@ -8,6 +8,7 @@
 #include "engine/web/WebRequestAsyncOperation.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/engine/web/LoopbackHttpServer.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,7 @@ protected:
         server.Route("/gone", [](const HttpExchange&) { return HttpReply{404, "gone"}; });
     }
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            player.Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::StepUntil(player, done, maxFrames);
     }
     std::shared_ptr<WebBundleDownload> Fetch(const std::string& url) {
         auto download = WebBundleDownload::Get(url);

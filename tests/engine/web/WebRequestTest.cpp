@@ -14,6 +14,7 @@
 #include "engine/web/WebRequestAsyncOperation.h"
 #include "engine/web/WebWorkerPool.h"
 #include "tests/engine/web/LoopbackHttpServer.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,9 @@ class WebRequestFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                ("engine-web-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::string leaf = "engine-web-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
+        std::replace(leaf.begin(), leaf.end(), '/', '_');
+        m_dir = fs::temp_directory_path() / leaf;
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "StreamingAssets" / "sub");
         fs::create_directories(m_dir / "folder");
@@ -110,11 +112,7 @@ protected:
 
     /// Steps frames with a short real pause until `done` holds or the frame budget is spent.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            m_player->Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
+        return testsupport::StepUntil(*m_player, done, maxFrames);
     }
 
     /// Sends `request`, steps until it completes and checks the completion ran once, on the

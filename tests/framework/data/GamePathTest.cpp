@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "tests/framework/data/DataTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +59,7 @@ protected:
         engine::GameObject* hostObject = engine::GameObject::Create("SettingsHost");
         auto* host = hostObject->AddComponent<engine::Behaviour>();
         const engine::RoutineHandle handle = host->StartRoutine(AppSetting::LoadProjectSetting());
-        for (int frame = 0; frame < 5000 && handle.IsRunning(); ++frame) {
-            player->Step();
-            if (handle.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::StepUntil(*player, [&] { return !handle.IsRunning(); });
         ASSERT_FALSE(handle.IsRunning()) << "the load never ended";
     }
     void WriteProjectSetting(const std::string& text) const {

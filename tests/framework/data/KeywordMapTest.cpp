@@ -8,6 +8,7 @@
 #include "engine/core/Player.h"
 #include "framework/data/XXTEAHelper.h"
 #include "tests/framework/data/DataTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,7 @@ protected:
         engine::Behaviour* host = hostObject->AddComponent<engine::Behaviour>();
         const engine::RoutineHandle handle = host->StartRoutine(KeywordEncryption::LoadKeywords());
         // The file is read on a worker thread: give it real time, not just frames.
-        bool ended = false;
-        for (int frame = 0; frame < 5000 && !ended; ++frame) {
-            player.Step();
-            ended = !handle.IsRunning();
-            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const bool ended = testsupport::StepUntil(player, [&] { return !handle.IsRunning(); });
         ASSERT_TRUE(ended) << "the load never ended";
     }
 

@@ -76,6 +76,8 @@ TEST(Pools, CountsFollowGetAndReleaseAndTheSameInstanceComesBackEmpty) {
     EXPECT_TRUE(again->empty());
     EXPECT_EQ(again->capacity(), capacity) << "a borrowed list keeps the room it grew to";
     EXPECT_EQ(pool.countAll(), 1);
+    // Given back, so that the pool is as this test found it when it runs again.
+    ListObjectPool<Coin>::Release(again);
 }
 
 TEST(Pools, HashSetsComeBackEmptyWithTheirBuckets) {

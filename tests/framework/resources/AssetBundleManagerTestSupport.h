@@ -18,6 +18,7 @@
 #include "framework/resources/StreamingBundleServices.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <algorithm>
 #include <chrono>
@@ -165,12 +166,7 @@ protected:
 
     /// Steps frames until `done` (checked after each frame) with a 1 ms pause for web workers.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            player->Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::StepUntil(*player, done, maxFrames);
     }
 
     /// Steps frames for `seconds` of game time at the current time scale (frames of 1/60 s).

@@ -19,6 +19,7 @@
 #include "framework/resources/VersionMondule.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/framework/resources/BundleSetWriter.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -136,10 +137,7 @@ protected:
         version.initCallback = [&done] { done = true; };
         version.Init({});
         // The index arrives from a web worker thread: real pauses, bounded.
-        for (int frame = 0; frame < 5000 && !done; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
-        }
+        testsupport::StepUntil(*player, [&done] { return done; });
         ASSERT_TRUE(done) << "the version module did not complete";
         ASSERT_NE(VersionMondule::InstalledBundleServices(), nullptr);
     }

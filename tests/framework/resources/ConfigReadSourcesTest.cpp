@@ -16,6 +16,7 @@
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/framework/resources/ConfigReadTestSupport.h"
 #include "tests/framework/resources/PackageTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <chrono>
 #include <filesystem>
@@ -91,15 +92,16 @@ protected:
 
     /// One frame as the boot component runs it while the game reads its configuration, with a
     /// real pause for the web worker that fetches the configuration bundle.
-    void Step() {
-        if (auto* res = GameFrameEntry::HaveModule<GameFramework::ResourcesModule>(); res && res->isInit)
-            res->Update(1.0f / 60.0f, 1.0f / 60.0f);
-        player->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Step();
-        return done();
+        return testsupport::StepUntil(
+            *player,
+            [&] {
+                if (done()) return true;
+                if (auto* res = GameFrameEntry::HaveModule<GameFramework::ResourcesModule>(); res && res->isInit)
+                    res->Update(1.0f / 60.0f, 1.0f / 60.0f);
+                return false;
+            },
+            maxFrames);
     }
 
     std::string dataFolder;

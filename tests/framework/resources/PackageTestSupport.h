@@ -19,6 +19,7 @@
 #include "platform/bundlepkg/PackageSystem.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -202,12 +203,7 @@ protected:
     /// Steps frames with 1 ms of real time between them (web work runs on worker threads) until
     /// `done` answers true or `maxFrames` ran; answers done().
     bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            player->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::StepUntil(*player, done, maxFrames);
     }
 
     fs::path dataFolder;

@@ -219,7 +219,7 @@ TEST_F(PatchManagerTest, OfflineModeSkipsAndTagDownloadsRefuse) {
 }
 
 TEST_F(PatchManagerTest, ManagersNeedAnInitialisedModule) {
-    EXPECT_THROW(PatchManager(PatchProcess::V1), GameFrameworkException);
+    EXPECT_THROW(PatchManager{PatchProcess::V1}, GameFrameworkException);
     EXPECT_THROW(TagPatchManager(), GameFrameworkException);
 }
 

@@ -35,9 +35,11 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Restore();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("gf_resources_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/': kept as one folder, not two.
+        std::string leaf = "gf_resources_" + std::to_string(::getpid()) + "_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(leaf.begin(), leaf.end(), '/', '_');
+        m_dir = std::filesystem::temp_directory_path() / leaf;
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }

@@ -19,9 +19,12 @@ using engine::Vector3;
 
 class SceneObjectPoolTest : public builtintest::BuiltInResourcesTest {
 protected:
-    /// A name no other test of the process uses (the pool lives for the process).
+    /// A name no other test of the process uses, nor another run of this one (the pool lives
+    /// for the process).
     static std::string Unique(const std::string& base) {
-        return base + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        static int calls = 0;
+        return base + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(++calls);
     }
     SceneObjectPool& pool = *SceneObjectPool::GetInstance();
 };

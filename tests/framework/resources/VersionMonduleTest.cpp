@@ -8,6 +8,7 @@
 #include "framework/kernel/UpdateManager.h"
 #include "framework/resources/AssetPackBundleServices.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -65,20 +66,11 @@ protected:
     /// Steps with a real pause per frame (the index arrives from a worker thread) until the
     /// module has completed `expected` times; bounded, so a module that never completes fails.
     bool StepUntilCompleted(int expected) {
-        for (int frame = 0; frame < 5000 && completions < expected; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
-        }
+        testsupport::StepUntil(*player, [&] { return completions >= expected; });
         return completions == expected;
     }
     /// Steps frames (the index arrives from a worker thread) until a start-up failure is reported.
-    bool StepUntilFailed() {
-        for (int frame = 0; frame < 5000 && !StartupFailure::HasFailed(); ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
-        }
-        return StartupFailure::HasFailed();
-    }
+    bool StepUntilFailed() { return testsupport::StepUntil(*player, [] { return StartupFailure::HasFailed(); }); }
 
     std::filesystem::path installFolder;
     std::unique_ptr<VersionMondule> module;

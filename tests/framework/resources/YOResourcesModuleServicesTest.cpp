@@ -120,9 +120,11 @@ TEST_F(YOResourcesServicesTest, TheSdkLayerAnswersThePartsOfTheRemoteHost) {
 // ---- Streaming assets ----------------------------------------------------------------------
 
 TEST_F(YOResourcesServicesTest, FileExistsAsksTheAndroidSideOncePerPath) {
-    // The answers live for the process, so the paths are this test's own.
-    const std::string present = "exist-test-" + std::to_string(::getpid()) + "/present.txt";
-    const std::string absent = "exist-test-" + std::to_string(::getpid()) + "/absent.txt";
+    // The answers live for the process, so the paths are this run's own.
+    static int runs = 0;
+    const std::string folder = "exist-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
+    const std::string present = folder + "/present.txt";
+    const std::string absent = folder + "/absent.txt";
     const fs::path streaming = dataFolder / "StreamingAssets";
     fs::create_directories((streaming / present).parent_path());
     std::ofstream(streaming / present) << "x";

@@ -23,6 +23,7 @@
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/framework/resources/BundleSetWriter.h"
 #include "tests/framework/ui/UIRootTemplate.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -238,14 +239,10 @@ protected:
     /// the asset-bundle module loads the manifest over frames, so the chain waits for them;
     /// frames are stepped with a real pause until the core modules stand.
     void AwaitCoreModules() {
-        for (int frame = 0; frame < 5000; ++frame) {
-            if (GameFrameEntry::IsStarted()) return;
-            const VersionMondule* version = GameFrameEntry::HaveModule<VersionMondule>();
-            if (!version) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player->Step();
-        }
-        ADD_FAILURE() << "the core modules did not start";
+        const bool stood = testsupport::StepUntil(*player, [] {
+            return GameFrameEntry::IsStarted() || !GameFrameEntry::HaveModule<VersionMondule>();
+        });
+        if (!stood) ADD_FAILURE() << "the core modules did not start";
     }
     /// Boots and runs frames until the chain has reached StartGame.
     GameStartEntry* BootToGame(const BootOptions& options = {}) {

@@ -18,6 +18,7 @@
 #include "framework/startup/RegisterTypes.h"
 
 #include "tests/framework/data/DataTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -329,10 +330,7 @@ protected:
     /// Runs one download to its end, giving the worker thread real time between frames.
     void Load() {
         const engine::RoutineHandle handle = arbiter->LoadDomainTable();
-        for (int frame = 0; frame < 5000 && handle.IsRunning(); ++frame) {
-            player->Step();
-            if (handle.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::StepUntil(*player, [&] { return !handle.IsRunning(); });
         ASSERT_FALSE(handle.IsRunning()) << "the download never ended";
     }
 

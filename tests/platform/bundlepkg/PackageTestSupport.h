@@ -18,9 +18,11 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Player.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -299,8 +301,11 @@ class PackageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::temp_directory_path() / ("bundlepkg_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                                              std::to_string(::getpid()));
+        // Parameterised names hold a '/': kept as one folder, not two.
+        std::string leaf = "bundlepkg_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                           std::to_string(::getpid());
+        std::replace(leaf.begin(), leaf.end(), '/', '_');
+        m_root = fs::temp_directory_path() / leaf;
         fs::remove_all(m_root);
         fs::create_directories(m_root / "app" / "StreamingAssets");
         engine::PlayerSettings settings;
@@ -326,12 +331,7 @@ protected:
 
     /// Steps frames (1 ms apart in real time, for web workers) until `done`; false after ~10 s.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            m_player->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::StepUntil(*m_player, done, maxFrames);
     }
 
     fs::path m_root;

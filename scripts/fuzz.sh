@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer programs of tests/fuzz with clang (address and undefined-behaviour
+# sanitizers) into build-fuzz/, seeds their corpora from the bundles the build writes plus
+# generated inputs of large depth and size, and runs each program for a given time.
+#   scripts/fuzz.sh [--time SECONDS] [--parallel N] [--max-len BYTES] [--no-build] [PROGRAM...]
+# Defaults: 10 seconds each, one at a time, every program (fuzz_json, fuzz_bundle_index,
+# fuzz_bundle, fuzz_bundle_forms, fuzz_cipher, fuzz_config_table, fuzz_package_manifest).
+# Corpora grow in build-fuzz/fuzz/corpus/<program>/; a crash leaves its input in
+# build-fuzz/fuzz/crashes/<program>/ and makes the script exit with 1.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+seconds=10
+parallel=1
+max_len=262144
+programs=()
+build_first=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --time) seconds="$2"; shift 2 ;;
+    --parallel) parallel="$2"; shift 2 ;;
+    --max-len) max_len="$2"; shift 2 ;;
+    --no-build) build_first=0; shift ;;
+    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "fuzz: unknown option $1" >&2; exit 2 ;;
+    *) programs+=("$1"); shift ;;
+  esac
+done
+[ ${#programs[@]} -eq 0 ] && programs=(fuzz_json fuzz_bundle_index fuzz_bundle fuzz_bundle_forms fuzz_cipher
+                                       fuzz_config_table fuzz_package_manifest)
+
+build="$here/build-fuzz"
+if [ "$build_first" -eq 1 ]; then
+  GF_BUILD_DIR="$build" \
+  GF_CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DGF_FUZZ=ON -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF" \
+  GF_TARGETS="fuzz_all" \
+    "$here/scripts/setup.sh"
+fi
+
+work="$build/fuzz"
+seeds="$work/seeds"
+bundles="$build/apps/arena/Data/StreamingAssets/Android/Arena"
+package="$build/apps/arena/Data/StreamingAssets/Android/ResPackage"
+rm -rf "$seeds"
+mkdir -p "$seeds" "$work/corpus" "$work/crashes" "$work/logs"
+
+# ---- Seeds -----------------------------------------------------------------------------------
+repeat() { awk -v s="$1" -v n="$2" 'BEGIN { for (i = 0; i < n; i++) printf "%s", s }'; }  # repeat TEXT COUNT
+selector() { printf "\\x$(printf %02x "$1")"; }     # one selector byte
+seed_dir() { mkdir -p "$seeds/$1"; echo "$seeds/$1"; }
+
+# Plain containers of every bundle, and a bundle whose template nests deeply.
+plain="$work/plain"
+deep_assets="$work/deep-assets"
+rm -rf "$plain" "$deep_assets"
+mkdir -p "$deep_assets/bundles/deep/tree"
+cp -r "$here/assets/config" "$deep_assets/config"
+echo '{"dependencies": [], "tags": ["base"]}' >"$deep_assets/bundles/deep/tree/bundle.json"
+{ repeat '{"name":"n","children":[' 250; echo -n '{"name":"leaf"}'; repeat ']}' 250; } \
+  >"$deep_assets/bundles/deep/tree/tree.prefab.json"
+"$build/apps/bundletool/bundletool" --assets "$here/assets" --out "$plain/sample" --game Arena --form plain >/dev/null
+"$build/apps/bundletool/bundletool" --assets "$deep_assets" --out "$plain/deep" --game Deep --form plain >/dev/null ||
+  echo "fuzz: the bundle tool refused the deep template; the bundle corpus goes without it" >&2
+
+d=$(seed_dir fuzz_bundle)
+find "$plain" -type f ! -name ABFiles.txt -print0 | while IFS= read -r -d '' f; do
+  cp "$f" "$d/$(echo "${f#"$plain"/}" | tr '/' '_')"
+done
+
+d=$(seed_dir fuzz_json)
+find "$here/assets" -name '*.json' -print0 | while IFS= read -r -d '' f; do cp "$f" "$d/$(basename "$f")"; done
+echo '{"UserDataList":[{"Key":"volume","StrVar":null,"IntVar":3,"FloatVar":0.5},{"Key":"name","StrVar":"勇者","IntVar":0,"FloatVar":0}]}' >"$d/userdata.json"
+echo '{"Flag":true,"Count":3,"Big":9007199254740991,"Ratio":0.5,"Precise":0.1,"Name":"n","Best":{"A":1},"List":[{"A":2}],"Grid":[[1,2],[3]],"Counts":{"a":1},"Labels":{"1":"x"}}' >"$d/record.json"
+{ repeat '[' 50000; repeat ']' 50000; } >"$d/deep-arrays.json"
+{ repeat '{"a":' 20000; echo -n 1; repeat '}' 20000; } >"$d/deep-objects.json"
+{ repeat '[' 300; repeat ']' 300; } >"$d/past-the-depth-limit.json"
+{ echo -n '{"UserDataList":['; repeat '{"Key":"k","IntVar":1},' 4000; echo -n '{}]}'; } >"$d/many-records.json"
+{ echo -n '["'; repeat 'x\u00e9\n' 10000; echo -n '"]'; } >"$d/long-text.json"
+
+d=$(seed_dir fuzz_bundle_index)
+cp "$bundles/ABFiles.txt" "$d/ABFiles.txt"
+{ head -n 1 "$bundles/ABFiles.txt"; for i in $(seq 1 2000); do echo "b$i|f$i|0123456789abcdef0123456789abcdef|$i|$i"; done; } >"$d/many-lines.txt"
+
+d=$(seed_dir fuzz_package_manifest)
+find "$package" -name '*.json' -print0 | while IFS= read -r -d '' f; do cp "$f" "$d/$(basename "$f")"; done
+{ repeat '[' 50000; repeat ']' 50000; } >"$d/deep-arrays.json"
+
+d=$(seed_dir fuzz_bundle_forms)
+find "$bundles" "$package" -type f ! -name '*.txt' ! -name '*.json' ! -name '*.version' -print0 |
+  while IFS= read -r -d '' f; do
+    for s in $(seq 0 17); do { selector "$s"; cat "$f"; } >"$d/$s-$(basename "$f")"; done
+  done
+
+d=$(seed_dir fuzz_config_table)
+for f in "$here"/assets/config/*.json; do
+  for s in 0 1 2 3; do { selector "$s"; cat "$f"; } >"$d/$s-$(basename "$f")"; done
+done
+{ selector 4; cat "$here/assets/config/ArenaTipConfig.txt"; } >"$d/4-ArenaTipConfig.txt"
+for s in 0 1 2 3; do { selector "$s"; repeat '[' 50000; repeat ']' 50000; } >"$d/$s-deep-arrays.json"; done
+{ selector 1; echo -n '['; repeat '{"id":1,"name":"r","skins":[{"datas":[1,2]}]},' 2000; echo -n '{}]'; } >"$d/1-many-rows.json"
+
+d=$(seed_dir fuzz_cipher)
+# The cipher program writes enciphered samples under each key itself.
+GF_FUZZ_WRITE_SEEDS="$d" ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/fuzz_cipher" >/dev/null 2>&1 ||
+  echo "fuzz: fuzz_cipher could not write its seeds" >&2
+find "$bundles" -type f ! -name '*.txt' -print0 | while IFS= read -r -d '' f; do
+  { selector 1; cat "$f"; } >"$d/1-$(basename "$f")"
+done
+
+# ---- Runs ------------------------------------------------------------------------------------
+run_one() {
+  local name="$1" log="$work/logs/$1.log"
+  mkdir -p "$work/corpus/$name" "$work/crashes/$name"
+  if "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=30 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix="$work/crashes/$name/" \
+       "$work/corpus/$name" "$seeds/$name" >"$log" 2>&1; then
+    local runs
+    runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' || echo '?')
+    echo "fuzz: $name: $runs runs in $seconds s, nothing found"
+  else
+    echo "fuzz: $name FAILED (log $log, inputs in $work/crashes/$name/)"
+    grep -E 'ERROR|SUMMARY|Test unit written' "$log" | head -n 5 | sed 's/^/  /'
+    return 1
+  fi
+}
+
+failed=0
+running=0
+for name in "${programs[@]}"; do
+  run_one "$name" &
+  running=$((running + 1))
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+exit "$failed"
