@@ -16,6 +16,8 @@ protected:
     CHero* StartedHero() {
         BootToHall();
         StartBrawl();
+        // The ball stays where a test puts it: these rules are the roles', not the flight's.
+        if (BallModel* ball = MapCtrl::I()->GetBallModel()) ball->SetEnabled(false);
         player->Run(10);  // settle on the ground
         return RoleCtrl::I()->Player();
     }
