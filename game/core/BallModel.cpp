@@ -72,7 +72,7 @@ void BallModel::Init() {
     engine::Transform* t = GetTransform();
     t->SetPosition({0, 1, 0});
     TurnAboutUp(t, GameRandom::Range(0.0f, 360.0f));
-    _stepStart = t->GetPosition();
+    _stepFrame = -1;
     _curSpeed = OnlineDataConfig::I()->ballSpeed;
     if (_killTimerId != -1) {
         MVRModule::Time()->RemoveFrameTimer(_killTimerId);
@@ -190,10 +190,15 @@ void BallModel::LockTarget() {
     _curRotateSpeed = std::min(rate, _maxRotateSpeed);
 }
 
+engine::Vector3 BallModel::StepStart() const {
+    return _stepFrame == engine::Time::FrameCount() ? _stepStart : GetTransform()->GetPosition();
+}
+
 void BallModel::Update() {
     CRole* target = m_target.Get();
     engine::Transform* t = GetTransform();
     _stepStart = t->GetPosition();
+    _stepFrame = engine::Time::FrameCount();
     if (!target || RazudGameCtrl::I()->m_GameState != RazudGameState::Start) return;
     const float dt = engine::Time::DeltaTime();
     const engine::Vector3 v = target->GetTransform()->GetPosition() - t->GetPosition();

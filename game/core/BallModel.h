@@ -35,9 +35,9 @@ public:
     CRole* Target() const { return m_target.Get(); }
     CRole* LastHitter() const { return m_beAttackCRole.Get(); }
     void SetLastHitter(CRole* role) { m_beAttackCRole = role; }
-    /// Position at the start of the last flight step: with the current position, the path
-    /// the ball covered in the frame.
-    const engine::Vector3& StepStart() const { return _stepStart; }
+    /// Position at the start of this frame's flight step: with the current position, the path
+    /// the ball covered in the frame. The current position when no step ran this frame.
+    engine::Vector3 StepStart() const;
     float PressureValue() const { return _pressureValue; }
     const PlayerPressure& Pressure() const { return _pressure; }
     int KillTimerId() const { return _killTimerId; }
@@ -75,6 +75,7 @@ protected:
     float _pressureValue = 0;
     double _lastPlayerTargetTime = 0;
     engine::Vector3 _stepStart;
+    int _stepFrame = -1;
     std::shared_ptr<BallConfig> _curBallCfg;
     std::map<int, std::pair<engine::Ref<engine::GameObject>, std::shared_ptr<BallConfig>>> _ballSkins;
     int _resetSerial = 0;
