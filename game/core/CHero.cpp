@@ -1,90 +1,278 @@
 #include "game/core/CHero.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/TimeModule.h"
 #include "game/core/BallModel.h"
+#include "game/core/GameFx.h"
+#include "game/core/MapCtrl.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/PropModel.h"
 #include "game/core/RazudGameCtrl.h"
+#include "game/core/RoleCtrl.h"
 #include "game/data/ConfigMgr.h"
+#include "game/data/GameCtrl.h"
+#include "game/data/MVRModule.h"
 #include "game/data/OnlineDataConfig.h"
+#include "game/data/WeaponConfig.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Proj_ylm {
+
+using GameFramework::EventHandler;
+using GameFramework::MsgDispatcher;
+using GameFramework::ObjectArray;
+
+namespace {
+
+float GuardReach() {
+    auto s = ConfigMgr::I()->settingConfig;
+    return s ? s->hitTheShuttleScope : 2.0f;
+}
+
+float FatalReach() {
+    auto s = ConfigMgr::I()->settingConfig;
+    return s ? s->hitTheDieScope : 1.0f;
+}
+
+/// Distance from the hero at `h` to a ball at `p`, a hero on the floor measured as if level
+/// with the ball (which never flies below 1).
+float HeightAdjusted(float d, const engine::Vector3& h) {
+    if (h.y <= 1) d -= 1 - h.y;
+    return std::isnan(d) ? 0.0f : std::max(0.0f, d);
+}
+
+/// Smallest distance from `h` to the segment a-b.
+float SegmentDistance(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& h) {
+    const engine::Vector3 ab = b - a;
+    const float len2 = ab.SqrMagnitude();
+    const float t = len2 > 1e-12f ? std::clamp(engine::Vector3::Dot(h - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return engine::Vector3::Distance(a + ab * t, h);
+}
+
+void RemoveTimer(int& id) {
+    if (id != -1) MVRModule::Time()->RemoveFrameTimer(id);
+    id = -1;
+}
+
+} // namespace
 
 void CHero::Awake() {
     CRole::Awake();
     if (auto* cc = _controller.Get())
         m_hitConnection = cc->OnControllerColliderHit([this](const engine::ControllerColliderHit& hit) { OnHit(hit); });
+    MsgDispatcher::AddEventListener("RazudGameState", EventHandler::From(this, &CHero::OnGameState));
+}
+
+void CHero::OnDestroy() {
+    CRole::OnDestroy();
+    RemoveTimer(_invincibleTimer);
+    RemoveTimer(_shieldTimer);
+    MsgDispatcher::RemoveEventListener("RazudGameState", EventHandler::From(this, &CHero::OnGameState));
+}
+
+void CHero::Init() {
+    CRole::Init();
+    m_beatRoles.clear();
+    m_beRole.Reset();
+    _highlightOn = false;
+    _warned = false;
+    _autoShielded = false;
 }
 
 void CHero::RunDir(const engine::Vector3& dir) {
+    if (RazudGameCtrl::I()->m_GameState != RazudGameState::Start) return;
     _velocity.x = dir.x;
     _velocity.z = dir.z;
+    const engine::Vector3 face{dir.x, 0, dir.z};
+    if (face.Magnitude() > 1e-5f) GetTransform()->SetRotation(engine::Quaternion::LookRotation(face));
 }
 
 void CHero::ShieldAction() {
     auto s = ConfigMgr::I()->settingConfig;
-    m_isAttack = true;
-    m_guardLeft = s ? s->hitTheShuttleTime : 0.3f;
     Shield();
+    m_isAttack = true;
+    engine::Ref<CHero> self(this);
+    _shieldTimer = MVRModule::Time()->AddFrameTimer(s ? s->hitTheShuttleTime : 0.3f, true, [self] {
+        if (CHero* hero = self.Get()) hero->OnShieldTimeout();
+    });
+    GameFx::PlaySound(103);
+}
+
+void CHero::OnShieldTimeout() {
+    if (!GetGameObject() || !GetGameObject()->ActiveInHierarchy()) return;
+    _shieldTimer = -1;
+    OverShield();
+    m_isAttack = false;
+}
+
+void CHero::Attack() {
+    CRole::Attack();
+    _warned = false;
+    m_isAttack = false;
+    RemoveTimer(_shieldTimer);
+    if (m_weaponCfg) {
+        engine::Transform* t = GetTransform();
+        GameFx::ShowEffect(m_weaponCfg->hitEffect, t->GetPosition() + engine::Vector3{0, 1, 0} + t->Forward() * 0.5f);
+    }
+    MsgDispatcher::SendMessage("HeroAttackSucces", ObjectArray{});
+    SetTimeScaleOne();
+    UnLock();
+}
+
+void CHero::UnLock() {
+    _highlightOn = false;
+    MsgDispatcher::SendMessage("NotPlayerBelocked", ObjectArray{});
+}
+
+void CHero::SetDangerHighlight(float d) {
+    const float m = std::min(0.5f, d / _warnDistance);
+    _highlightOn = true;
+    _highlightColor = engine::Color{0.95f, m, m, 1};
+    MsgDispatcher::SendMessage("PlayerBelocked", ObjectArray{});
+}
+
+void CHero::SetTimeScaleOne() {
+    if (engine::Time::TimeScale() != 1) engine::Time::SetTimeScale(1);
+}
+
+void CHero::BeAttack(BallModel* ball, const HitCallback& callback) {
+    if (!ball || !callback) return;
+    const engine::Vector3 h = GetTransform()->GetPosition();
+    const engine::Vector3 end = ball->GetTransform()->GetPosition();
+    const float dStart = HeightAdjusted(engine::Vector3::Distance(ball->StepStart(), h), h);
+    const float d = HeightAdjusted(SegmentDistance(ball->StepStart(), end, h), h);
+    const float guard = GuardReach();
+    const float fatal = FatalReach();
+    const bool teaching = RazudGameCtrl::I()->m_gameMode == GameMode::Teaching;
+
+    SetDangerHighlight(d);
+    if (d < 2 * guard && !_warned) {
+        _warned = true;
+        MsgDispatcher::SendMessage("TeachingHeroShield", ObjectArray{});
+        auto level = MapCtrl::I()->CurLevelConfig;
+        engine::Time::SetTimeScale(teaching ? 0.0f : (level ? level->timeScale : 1.0f));
+    }
+    if (PlayerConst::wudi && !_autoShielded && d < guard + 5) {
+        _autoShielded = true;
+        ShieldAction();
+    }
+    const bool guarded = m_isAttack || PlayerConst::wudi || teaching;
+    int result = 2;
+    if (d <= guard && dStart > fatal && guarded) {
+        // Met in the band this frame, even when the end of the step lies inside the fatal reach.
+        _autoShielded = false;
+        Attack();
+        result = 0;
+    } else if (d <= fatal) {
+        m_beRole = ball->LastHitter();
+        result = 1;
+    } else if (d <= guard) {
+        _autoShielded = false;
+    }
+    // The ball handles the verdict before the pause may end the match.
+    callback(result);
+    if (result == 1) OnFatalHit();
+}
+
+void CHero::OnFatalHit() {
+    Reset();
+    SetAnimInt("state", 4);
+    RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
+}
+
+void CHero::Dead() {
+    Reset();
+    CRole::Dead();
+}
+
+void CHero::Reset() {
+    SetTimeScaleOne();
+    RemoveTimer(_invincibleTimer);
+    RoleCtrl::I()->DestroyInvincibleBuffEff();
+}
+
+void CHero::OnGameState(const ObjectArray* args) {
+    if (!args || args->empty()) return;
+    const auto* s = (*args)[0].As<RazudGameState>();
+    if (s && (*s == RazudGameState::Lose || *s == RazudGameState::Win)) Reset();
 }
 
 void CHero::GameContinue() {
+    _highlightOn = false;
+    // A revive ends an invincibility that was running at the fatal hit, with its message.
+    if (PlayerConst::wudi) EndInvincible();
     _curStateId = StateId::Idle;
     if (auto* cc = _controller.Get()) cc->SetEnabled(true);
     ChangeState(StateId::Idle);
 }
 
-void CHero::OnHit(const engine::ControllerColliderHit& hit) {
-    if (!hit.gameObject || !hit.gameObject->CompareTag("Tag2")) return;
-    PropModel* prop = hit.gameObject->GetComponentInParent<PropModel>();
-    if (!prop || prop == _curProp.Get()) return;
-    _curProp = prop;
-    engine::Ref<PropModel> ref(prop);
-    prop->CollisionEnter([this, ref](int type, bool ok) {
-        if (!ok) return;
-        if (type == static_cast<int>(PropEnum::Video)) {
-            PlayerConst::wudi = true;
-            m_invincibleLeft = static_cast<float>(OnlineDataConfig::I()->onlineInvincibleTime);
+void CHero::StartInvincible() {
+    if (PlayerConst::wudi) return;
+    PlayerConst::wudi = true;
+    GameCtrl::I()->m_tempData.InvincibleNum += 1;
+    MsgDispatcher::SendMessage("InvincibleBuffState", ObjectArray{true});
+    RoleCtrl::I()->CreateInvincibleBuffEff();
+    RemoveTimer(_invincibleTimer);
+    engine::Ref<CHero> self(this);
+    _invincibleTimer = MVRModule::Time()->AddFrameTimer(static_cast<float>(OnlineDataConfig::I()->onlineInvincibleTime), true, [self] {
+        if (CHero* hero = self.Get()) {
+            hero->_invincibleTimer = -1;
+            hero->EndInvincible();
         }
-        if (PropModel* p = ref.Get()) p->PickPropComplete();
-        _curProp.Reset();
     });
+}
+
+void CHero::EndInvincible() {
+    PlayerConst::wudi = false;
+    RemoveTimer(_invincibleTimer);
+    RoleCtrl::I()->DestroyInvincibleBuffEff();
+    MsgDispatcher::SendMessage("InvincibleBuffState", ObjectArray{false});
+}
+
+void CHero::OnHit(const engine::ControllerColliderHit& hit) {
+    if (!hit.gameObject) return;
+    if (hit.gameObject->CompareTag("Tag2")) {
+        PropModel* prop = hit.gameObject->GetComponentInParent<PropModel>();
+        if (prop && prop == _touchingProp.Get() && prop->GetGameObject()->ActiveInHierarchy()) return;
+        _touchingProp = prop;
+        if (!prop) return;
+        if (prop->CurPropConfig && prop->CurPropConfig->Type() == PropEnum::Video && PlayerConst::wudi) return;
+        engine::Ref<CHero> self(this);
+        prop->CollisionEnter([self](int type, bool ok) {
+            if (CHero* hero = self.Get()) hero->OnPropEnterCallBack(type, ok);
+        });
+        return;
+    }
+    if (PropModel* prop = _touchingProp.Get()) {
+        const float d = engine::Vector3::Distance(prop->GetTransform()->GetPosition(), GetTransform()->GetPosition());
+        if (d > prop->m_leaveDistance + 0.5f) {
+            prop->CollisionExit();
+            _touchingProp.Reset();
+        }
+    }
 }
 
 void CHero::Step(float dt) {
     CRole::Step(dt);
-    if (m_guardLeft > 0 && (m_guardLeft -= dt) <= 0) {
-        m_isAttack = false;
-        OverShield();
-    }
-    if (m_invincibleLeft > 0 && (m_invincibleLeft -= dt) <= 0) PlayerConst::wudi = false;
-    if (PropModel* prop = _curProp.Get()) {
+    // Walking off a pick-up without touching anything else still ends the contact.
+    if (PropModel* prop = _touchingProp.Get()) {
         const float d = engine::Vector3::Distance(prop->GetTransform()->GetPosition(), GetTransform()->GetPosition());
         if (d > prop->m_leaveDistance + 0.5f) {
             prop->CollisionExit();
-            _curProp.Reset();
+            _touchingProp.Reset();
         }
     }
 }
 
-void CHero::BeAttack(BallModel* ball, const HitCallback& callback) {
-    if (!ball || !callback) return;
-    auto s = ConfigMgr::I()->settingConfig;
-    const float d = engine::Vector3::Distance(ball->GetTransform()->GetPosition(), GetTransform()->GetPosition());
-    if (m_isAttack && d < (s ? s->hitTheShuttleScope : 2.0f)) {
-        Attack();
-        callback(0);
-    } else if (d < (s ? s->hitTheDieScope : 1.0f)) {
-        if (PlayerConst::wudi) {
-            Attack();
-            callback(0);
-            return;
-        }
-        callback(1);
-        RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
-    } else {
-        callback(2);
-    }
+void CHero::OnPropEnterCallBack(int propType, bool success) {
+    if (PropModel* p = _touchingProp.Get()) p->PickPropComplete();
+    _touchingProp.Reset();
+    if (success && propType == static_cast<int>(PropEnum::Video)) StartInvincible();
 }
 
 } // namespace Proj_ylm

@@ -57,6 +57,10 @@ public:
     void SetIdle();
     void ShowGoldSceneUI(int goodsId, int count);
     float MoveSpeed() const;
+    /// Run speed added by skills on top of the base speed.
+    float SpeedAdd() const { return _speedAdd; }
+    /// Animator "skillState" of the running skill (0 none).
+    void SetSkillState(int value) { SetAnimInt("skillState", value); }
 
     // Properties
     StateId GetStateId() const { return _curStateId; }

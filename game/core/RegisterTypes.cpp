@@ -7,6 +7,12 @@
 #include "game/core/BallModel.h"
 #include "game/core/CEnemy.h"
 #include "game/core/CHero.h"
+#include "game/core/FastDeployer.h"
+#include "game/core/FourHopDeployer.h"
+#include "game/core/GhostDeployer.h"
+#include "game/core/GhostModel.h"
+#include "game/core/RoleSkillMgr.h"
+#include "game/core/ThirdSprintDeployer.h"
 #include "game/core/CRole.h"
 #include "game/core/CameraAxisProvider.h"
 #include "game/core/CameraCtrl.h"
@@ -82,6 +88,16 @@ void RegisterCoreTypes() {
     r.Register<CRole>().Base<engine::Behaviour>();
     r.Register<CHero>().Base<CRole>();
     r.Register<CEnemy>().Base<CRole>();
+    // Skills
+    r.Register<RoleSkillMgr>().Base<engine::Behaviour>();
+    r.Register<SkillDeployer>().Base<engine::Behaviour>();
+    r.Register<DoubleHopDeployer>().Base<SkillDeployer>();
+    r.Register<FourHopDeployer>().Base<DoubleHopDeployer>();
+    r.Register<SprintDeployer>().Base<SkillDeployer>();
+    r.Register<ThirdSprintDeployer>().Base<SprintDeployer>();
+    r.Register<FastDeployer>().Base<SkillDeployer>();
+    r.Register<GhostDeployer>().Base<SkillDeployer>();
+    r.Register<GhostModel>().Base<engine::Behaviour>();
 }
 
 } // namespace Proj_ylm

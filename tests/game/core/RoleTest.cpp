@@ -16,6 +16,8 @@ protected:
     CHero* StartedHero() {
         BootToHall();
         StartBrawl();
+        // The ball stays where a test puts it: these rules are the roles', not the flight's.
+        if (BallModel* ball = MapCtrl::I()->GetBallModel()) ball->SetEnabled(false);
         player->Run(10);  // settle on the ground
         return RoleCtrl::I()->Player();
     }
@@ -92,7 +94,11 @@ TEST_F(RoleTest, GuardWindowDeflectsTheBallAndOtherwiseTheHeroIsHit) {
     CHero* hero = StartedHero();
     BallModel* ball = MapCtrl::I()->GetBallModel();
     ASSERT_TRUE(ball);
-    ball->GetTransform()->SetPosition(hero->GetTransform()->GetPosition() + engine::Vector3{0, 1, 0.5f});
+    // In the guard band (a hero on the floor is measured as if level with the ball).
+    const auto s = ConfigMgr::I()->settingConfig;
+    const engine::Vector3 h = hero->GetTransform()->GetPosition();
+    const float band = (s->hitTheShuttleScope + s->hitTheDieScope) / 2 + (h.y <= 1 ? 1 - h.y : 0);
+    ball->GetTransform()->SetPosition(h + engine::Vector3{0, 0, band});
     std::vector<int> codes;
     auto record = [&codes](int c) { codes.push_back(c); };
     GameUI::Get<JpyStickUI>()->ClickAttack();
@@ -103,6 +109,9 @@ TEST_F(RoleTest, GuardWindowDeflectsTheBallAndOtherwiseTheHeroIsHit) {
     player->Run(40);  // the guard window and the strike are over
     EXPECT_EQ(hero->AnimInt("attackState"), 0);
     MVRModule::GameData()->FinishGameNum = 0;
+    hero->BeAttack(ball, record);
+    EXPECT_EQ(codes.back(), 2);  // unguarded in the band: nothing yet
+    ball->GetTransform()->SetPosition(h + engine::Vector3{0, 0, s->hitTheDieScope / 2 + (h.y <= 1 ? 1 - h.y : 0)});
     hero->BeAttack(ball, record);
     EXPECT_EQ(codes.back(), 1);
     EXPECT_EQ(State(), RazudGameState::Lose);  // no revive offer yet

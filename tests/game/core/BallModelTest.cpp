@@ -1,0 +1,171 @@
+// The homing ball in a running match: pressure tuning, target choice, flight, deflection and
+// kill with its cool-down.
+#include "tests/game/core/MatchTestSupport.h"
+
+#include "game/core/BallModel.h"
+#include "game/core/CEnemy.h"
+
+namespace matchtest {
+namespace {
+
+TEST(PlayerPressureTest, FillsFromTheArrayWithDefaultsForMissingEntries) {
+    struct Case {
+        std::vector<float> in;
+        PlayerPressure out;
+    };
+    const std::vector<Case> cases = {
+        {{}, {3, 10, 2, 8}},
+        {{5}, {5, 10, 2, 8}},
+        {{5, 20}, {5, 20, 2, 8}},
+        {{1, 2, 3, 4}, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        PlayerPressure p;
+        p.Init(c.in);
+        EXPECT_EQ(p.playerNoAttactTime, c.out.playerNoAttactTime);
+        EXPECT_EQ(p.playerNoAttactRg, c.out.playerNoAttactRg);
+        EXPECT_EQ(p.playerNoAttactInterval, c.out.playerNoAttactInterval);
+        EXPECT_EQ(p.playerNoAttactIntervalRg, c.out.playerNoAttactIntervalRg);
+    }
+}
+
+class BallTest : public MatchTest {
+protected:
+    BallModel* StartedBall() {
+        BootToHall();
+        StartBrawl();
+        return MapCtrl::I()->GetBallModel();
+    }
+    CRole* SomeEnemy(CRole* besides = nullptr) {
+        for (auto& r : RoleCtrl::I()->m_activeRoles)
+            if (r.Get() && r.Get() != RoleCtrl::I()->Player() && r.Get() != besides) return r.Get();
+        return nullptr;
+    }
+    void TargetPlayerLevel() {
+        auto lv = std::make_shared<LevelConfig>(*MapCtrl::I()->CurLevelConfig);
+        lv->targetPlayer = true;
+        MapCtrl::I()->CurLevelConfig = lv;
+    }
+};
+
+TEST_F(BallTest, StartsWithATargetAndHomesInNeverBelowHeightOne) {
+    BallModel* ball = StartedBall();
+    ASSERT_TRUE(ball);
+    CRole* target = ball->Target();
+    ASSERT_TRUE(target);
+    const float before = engine::Vector3::Distance(ball->GetTransform()->GetPosition(), target->GetTransform()->GetPosition());
+    for (int i = 0; i < 20 && ball->Target() == target; ++i) {
+        player->Run(1);
+        EXPECT_GE(ball->GetTransform()->GetPosition().y, 1.0f);
+    }
+    if (ball->Target() == target) {
+        const float after = engine::Vector3::Distance(ball->GetTransform()->GetPosition(), target->GetTransform()->GetPosition());
+        EXPECT_LT(after, before);
+    }
+    EXPECT_GT(ball->CurSpeed(), OnlineDataConfig::I()->ballSpeed * 0.99f);
+}
+
+TEST_F(BallTest, AKillSendsTheBallToTheCentreAndItChoosesAgainAfterTheCoolDown) {
+    BallModel* ball = StartedBall();
+    CRole* victim = SomeEnemy();
+    CRole* killer = SomeEnemy(victim);
+    ASSERT_TRUE(victim && killer);
+    ball->SetEnabled(false);
+    TargetPlayerLevel();
+    ball->SetLastHitter(killer);
+    // Force the victim as the target: only it is a candidate.
+    auto saved = RoleCtrl::I()->m_activeRoles;
+    RoleCtrl::I()->m_activeRoles = {engine::Ref<CRole>(victim), engine::Ref<CRole>(killer)};
+    MapCtrl::I()->CurLevelConfig->targetPlayer = false;
+    ball->ChooseTarget();
+    RoleCtrl::I()->m_activeRoles = saved;
+    ASSERT_EQ(ball->Target(), victim);
+    ball->GetTransform()->SetPosition({5, 3, 5});
+    ball->OnHitResult(1);
+    const auto p = ball->GetTransform()->GetPosition();
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 1);
+    EXPECT_EQ(p.z, 0);
+    EXPECT_EQ(ball->CurSpeed(), OnlineDataConfig::I()->ballSpeed);
+    EXPECT_EQ(ball->Target(), nullptr);
+    EXPECT_EQ(ball->LastHitter(), nullptr);
+    EXPECT_NE(ball->KillTimerId(), -1);
+    EXPECT_EQ(killer->m_beatRoles.size(), 1u);
+    ball->SetEnabled(true);
+    const int cdFrames = static_cast<int>(OnlineDataConfig::I()->ballKillCD / 0.02f);
+    player->Run(cdFrames - 5);
+    EXPECT_EQ(ball->Target(), nullptr);
+    player->Run(10);
+    EXPECT_NE(ball->Target(), nullptr);
+}
+
+TEST_F(BallTest, OnATargetPlayerLevelAnEnemyDeflectionGoesToTheHero) {
+    BallModel* ball = StartedBall();
+    ball->SetEnabled(false);
+    TargetPlayerLevel();
+    CRole* enemy = SomeEnemy();
+    ball->SetLastHitter(enemy);
+    ball->ChooseTarget();
+    EXPECT_EQ(ball->Target(), RoleCtrl::I()->Player());
+    EXPECT_EQ(ball->PressureValue(), 0);
+}
+
+TEST_F(BallTest, DeadRolesAndTheLastHitterAreNeverChosen) {
+    BallModel* ball = StartedBall();
+    ball->SetEnabled(false);
+    CRole* dead = SomeEnemy();
+    ASSERT_TRUE(dead);
+    dead->ChangeState(StateId::Dead);
+    ASSERT_EQ(State(), RazudGameState::Start);
+    auto& active = RoleCtrl::I()->m_activeRoles;
+    if (std::none_of(active.begin(), active.end(), [&](auto& r) { return r.Get() == dead; })) active.emplace_back(dead);
+    CHero* hero = RoleCtrl::I()->Player();
+    for (int i = 0; i < 20; ++i) {
+        ball->SetLastHitter(hero);
+        ball->ChooseTarget();
+        ASSERT_TRUE(ball->Target());
+        EXPECT_NE(ball->Target(), dead);
+        EXPECT_NE(ball->Target(), hero);
+    }
+}
+
+TEST_F(BallTest, NoCandidateLeavesTheBallIdleWithAnError) {
+    BallModel* ball = StartedBall();
+    ball->SetEnabled(false);
+    LogLines log;
+    auto saved = RoleCtrl::I()->m_activeRoles;
+    RoleCtrl::I()->m_activeRoles.clear();
+    ball->ChooseTarget();
+    RoleCtrl::I()->m_activeRoles = saved;
+    EXPECT_EQ(ball->Target(), nullptr);
+    EXPECT_TRUE(log.Has("球没有找到目标,目标数量为0"));
+    EXPECT_EQ(State(), RazudGameState::Start);
+}
+
+// A weapon row with an unreadable sound id must not stop the deflection: the ball turns to a
+// new target away from the hero and the bad id is logged.
+TEST_F(BallTest, AHeroDeflectionWithABadSoundIdStillRetargets) {
+    BallModel* ball = StartedBall();
+    ball->SetEnabled(false);
+    CHero* hero = RoleCtrl::I()->Player();
+    ASSERT_TRUE(hero);
+    ASSERT_FALSE(ConfigMgr::I()->weapons.empty());
+    auto weapon = std::make_shared<WeaponConfig>(hero->m_weaponCfg ? *hero->m_weaponCfg : *ConfigMgr::I()->weapons.begin()->second);
+    weapon->wave = "abc";
+    hero->m_weaponCfg = weapon;
+    TargetPlayerLevel();
+    ball->SetLastHitter(SomeEnemy());
+    ball->ChooseTarget();
+    ASSERT_EQ(ball->Target(), hero);
+    LogLines log;
+    const int before = hero->CurAttackBallCount;
+    ball->OnHitResult(0);
+    EXPECT_TRUE(log.Has("武器音效id无效"));
+    EXPECT_EQ(hero->CurAttackBallCount, before + 1);
+    EXPECT_EQ(ball->LastHitter(), hero);
+    ASSERT_TRUE(ball->Target());
+    EXPECT_NE(ball->Target(), hero);
+}
+
+} // namespace
+} // namespace matchtest
