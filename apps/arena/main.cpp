@@ -1,4 +1,5 @@
 // The arena game: boots the framework from the boot scene on the headless player.
+#include "apps/arena/ArenaMatchRunner.h"
 #include "apps/arena/BootScene.h"
 #include "apps/arena/RunSummary.h"
 #include "game/core/RazudGameCtrl.h"
@@ -28,7 +29,8 @@ constexpr int kStartFrameLimit = 600;
 
 void PrintHelp() {
     std::puts(
-        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE] [--help]\n"
+        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE]\n"
+        "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE] [--help]\n"
         "\n"
         "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
         "as they run. The framework log goes to standard error; a short summary of the run\n"
@@ -44,6 +46,11 @@ void PrintHelp() {
         "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
         "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
         "  --audio-out FILE  write the mixed sound of the run to FILE as a stereo WAV file\n"
+        "  --matches N     after the hall, play N whole matches with the bot (frames do\n"
+        "                  not wait on real time), one result line per match\n"
+        "  --seed S        seed every random source (the same seed plays the same matches)\n"
+        "  --revive accept|decline  the revive screen's answer (default accept)\n"
+        "  --summary FILE  write one JSON object per line per match to FILE\n"
         "  --help          show this text");
 }
 
@@ -67,13 +74,17 @@ int main(int argc, char** argv) {
     bool useNewRes = false;
     bool release = false;
     std::string audioOut;
+    Arena::MatchRunOptions matchOptions;
+    bool playMatches = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
         }
-        if ((arg == "--frames" || arg == "--data-dir") && i + 1 >= argc) {
+        if ((arg == "--frames" || arg == "--data-dir" || arg == "--matches" || arg == "--seed" || arg == "--revive" ||
+             arg == "--summary") &&
+            i + 1 >= argc) {
             std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
             return 2;
         }
@@ -82,6 +93,28 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "arena: --frames needs a whole number of frames, got '%s'\n", argv[i]);
                 return 2;
             }
+        } else if (arg == "--matches") {
+            if (!ParseInt(argv[++i], matchOptions.matches) || matchOptions.matches < 1) {
+                std::fprintf(stderr, "arena: --matches needs a whole number of at least 1, got '%s'\n", argv[i]);
+                return 2;
+            }
+            playMatches = true;
+        } else if (arg == "--seed") {
+            int seed = 0;
+            if (!ParseInt(argv[++i], seed)) {
+                std::fprintf(stderr, "arena: --seed needs a whole number, got '%s'\n", argv[i]);
+                return 2;
+            }
+            matchOptions.seed = static_cast<std::uint32_t>(seed);
+        } else if (arg == "--revive") {
+            const std::string_view answer = argv[++i];
+            if (answer != "accept" && answer != "decline") {
+                std::fprintf(stderr, "arena: --revive needs accept or decline, got '%s'\n", argv[i]);
+                return 2;
+            }
+            matchOptions.acceptRevive = answer == "accept";
+        } else if (arg == "--summary") {
+            matchOptions.summaryPath = argv[++i];
         } else if (arg == "--data-dir") {
             dataDir = argv[++i];
         } else if (arg == "--audio-out" && i + 1 < argc) {
@@ -121,6 +154,7 @@ int main(int argc, char** argv) {
         }
         engine::AudioSystem::SetSink(audioSink);
     }
+    if (matchOptions.seed) Arena::ArenaMatchRunner::Seed(*matchOptions.seed);
     engine::Player player(settings);
     engine::SceneManager::LoadScene(Arena::kBootSceneName);
 
@@ -163,6 +197,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "arena: the start-up chain did not reach the game's start within %d frames\n", kStartFrameLimit);
             player.Quit();
             return summary.Finish(stdout);
+        }
+        if (playMatches) {
+            const int status = Arena::ArenaMatchRunner::Run(player, matchOptions);
+            if (status != 0) {
+                player.Quit();
+                return status;
+            }
         }
         GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
         player.Step();

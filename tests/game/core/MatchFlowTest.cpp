@@ -62,11 +62,12 @@ TEST_F(MatchTest, PreloadGatesInEitherOrderGiveOneInitAfterTheSecond) {
 
 TEST_F(MatchTest, BrawlPlacesEveryRoleOnItsOwnSpawnPointFacingTheCentre) {
     BootToHall();
-    StartBrawl();
+    // Enemies start roaming with Start: look at the line-up while it waits for the start.
+    RazudGameCtrl::I()->Init(GameMode::Brawl);
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::WaitStart; })) << static_cast<int>(State());
     auto* roles = RoleCtrl::I();
     ASSERT_TRUE(roles->Player());
     EXPECT_GE(roles->m_roles.size(), 4u);  // AI groups 1-3 have three enemies
-    EXPECT_EQ(roles->m_activeRoles.size(), roles->m_roles.size());
     std::vector<engine::Vector3> spots;
     for (auto& r : roles->m_roles) {
         const engine::Vector3 p = r->GetTransform()->GetPosition();
@@ -75,6 +76,8 @@ TEST_F(MatchTest, BrawlPlacesEveryRoleOnItsOwnSpawnPointFacingTheCentre) {
         const engine::Vector3 toCentre = engine::Vector3{-p.x, 0, -p.z}.Normalized();
         EXPECT_GT(engine::Vector3::Dot(r->GetTransform()->Forward(), toCentre), 0.99f);
     }
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
+    EXPECT_EQ(roles->m_activeRoles.size(), roles->m_roles.size());
     const auto level = MapCtrl::I()->CurLevelConfig;
     ASSERT_TRUE(level);
     EXPECT_NE(std::find(level->gameAIs.begin(), level->gameAIs.end(), roles->GameAIid), level->gameAIs.end());

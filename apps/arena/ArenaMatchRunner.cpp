@@ -1,0 +1,171 @@
+#include "apps/arena/ArenaMatchRunner.h"
+
+#include "apps/arena/ArenaBot.h"
+#include "engine/math/Random.h"
+#include "framework/data/RandomHelper.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "game/core/CHero.h"
+#include "game/core/RazudGameCtrl.h"
+#include "game/core/RazudGameState.h"
+#include "game/core/RoleCtrl.h"
+#include "game/data/MVRADHelper.h"
+#include "game/screens/GameOverUI.h"
+#include "game/screens/GameUI.h"
+#include "game/screens/GuideSoloUI.h"
+#include "game/screens/HallUI.h"
+#include "game/screens/ReviveUI.h"
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+namespace Arena {
+
+using namespace Proj_ylm;
+
+namespace {
+
+constexpr int kMatchFrameLimit = 60 * 60 * 10;  ///< ten minutes of 1/60 s frames
+constexpr int kScreenFrameLimit = 600;
+
+const char* StateName(RazudGameState s) {
+    switch (s) {
+    case RazudGameState::None: return "None";
+    case RazudGameState::Init: return "Init";
+    case RazudGameState::Enter: return "Enter";
+    case RazudGameState::WaitStart: return "WaitStart";
+    case RazudGameState::Start: return "Start";
+    case RazudGameState::Pause: return "Pause";
+    case RazudGameState::Continue: return "Continue";
+    case RazudGameState::Lose: return "Lose";
+    case RazudGameState::Win: return "Win";
+    case RazudGameState::End: return "End";
+    }
+    return "None";
+}
+
+std::string ReportJson(const LevelStruct& r) {
+    std::ostringstream o;
+    const std::pair<const char*, int> fields[] = {
+        {"LevelId", r.LevelId},         {"skillUseNum", r.skillUseNum},
+        {"reviveNum", r.reviveNum},     {"invincibleNum", r.invincibleNum},
+        {"skinID", r.skinID},           {"aiGroup", r.aiGroup},
+        {"batNum", r.batNum},           {"ballSpeed", r.ballSpeed},
+        {"skillId", r.skillId},         {"killNum", r.killNum},
+        {"playerRank", r.playerRank},   {"weaponId", r.weaponId},
+        {"killEffId", r.killEffId},     {"mapId", r.mapId},
+        {"pickUpGold", r.pickUpGold},   {"clickDanceNum", r.clickDanceNum},
+        {"triggerInvincibleProgNum", r.triggerInvincibleProgNum},
+        {"clickInvincibleBtnNum", r.clickInvincibleBtnNum}};
+    o << '{';
+    bool first = true;
+    for (auto [name, value] : fields) {
+        o << (first ? "" : ",") << '"' << name << "\":" << value;
+        first = false;
+    }
+    o << '}';
+    return o.str();
+}
+
+/// Records the "RazudGameState" broadcasts while armed.
+struct StateLog {
+    std::vector<RazudGameState> states;
+    bool armed = false;
+    void Listen() {
+        GameFramework::MsgDispatcher::AddEventListener(
+            "RazudGameState", GameFramework::EventHandler::From(this, "arena-run", [this](const GameFramework::ObjectArray* a) {
+                if (!armed || !a || a->empty()) return;
+                if (const auto* s = (*a)[0].As<RazudGameState>()) states.push_back(*s);
+            }));
+    }
+    void Unlisten() {
+        GameFramework::MsgDispatcher::RemoveEventListener("RazudGameState", GameFramework::EventHandler::From(this, "arena-run", [](const GameFramework::ObjectArray*) {}));
+    }
+};
+
+int g_frames = 0;
+
+bool StepUntil(engine::Player& player, const std::function<bool()>& done, int limit, const std::function<void()>& each = {}) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        if (each) each();
+        player.Step();
+        ++g_frames;
+    }
+    return done();
+}
+
+} // namespace
+
+void ArenaMatchRunner::Seed(std::uint32_t seed) {
+    GameFramework::RandomHelper::SetSeed(static_cast<std::int32_t>(seed & 0x7fffffff));
+    engine::Random::InitState(seed);
+}
+
+int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options) {
+    ReviveUI::acceptRevive = options.acceptRevive;
+    ArenaBot bot(options.seed.value_or(0) ^ 0x9e3779b9u);
+    std::ofstream summary;
+    if (!options.summaryPath.empty()) {
+        summary.open(options.summaryPath, std::ios::trunc);
+        if (!summary) {
+            std::fprintf(stderr, "arena: --summary: cannot write '%s'\n", options.summaryPath.c_str());
+            return 2;
+        }
+    }
+    StateLog log;
+    log.Listen();
+    auto* ctrl = RazudGameCtrl::I();
+    int wins = 0;
+    double totalTime = 0;
+    int status = 0;
+    for (int match = 1; match <= options.matches; ++match) {
+        log.states.clear();
+        log.armed = true;
+        // The hall (or the first launch's guide screen) starts the match.
+        if (auto* guide = GameUI::Get<GuideSoloUI>()) guide->ClickStart();
+        else if (auto* hall = GameUI::Get<HallUI>()) hall->ClickStart();
+        else ctrl->Init(GameMode::Brawl);
+        const int firstFrame = g_frames;
+        auto over = [ctrl] { return ctrl->m_GameState == RazudGameState::Win || ctrl->m_GameState == RazudGameState::Lose; };
+        if (!StepUntil(player, over, kMatchFrameLimit, [&bot] { bot.Tick(); })) {
+            std::fprintf(stderr, "arena: match %d did not end within %d frames\n", match, kMatchFrameLimit);
+            status = 1;
+            break;
+        }
+        const bool won = ctrl->m_GameState == RazudGameState::Win;
+        const float gameTime = ctrl->GameTime;
+        const int frames = g_frames - firstFrame;
+        // Game over, then back to the hall.
+        StepUntil(player, [] { return GameUI::Get<GameOverUI>() != nullptr; }, kScreenFrameLimit);
+        if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
+        else ctrl->ChangeGameState(RazudGameState::End, 0);
+        if (!StepUntil(player, [ctrl] { return ctrl->m_GameState == RazudGameState::Enter; }, kScreenFrameLimit)) {
+            std::fprintf(stderr, "arena: match %d did not return to the hall\n", match);
+            status = 1;
+            break;
+        }
+        log.armed = false;
+        const LevelStruct report = MVRADHelper::lastEndRecord.value_or(LevelStruct{});
+        wins += won ? 1 : 0;
+        totalTime += gameTime;
+        std::printf("match %d: %s kills=%d rank=%d time=%.2fs\n", match, won ? "win" : "lose", report.killNum,
+                    report.playerRank, gameTime);
+        if (summary) {
+            summary << "{\"match\":" << match << ",\"result\":\"" << (won ? "Win" : "Lose") << "\",\"frames\":" << frames
+                    << ",\"gameTime\":" << gameTime << ",\"states\":[";
+            for (size_t i = 0; i < log.states.size(); ++i) summary << (i ? "," : "") << '"' << StateName(log.states[i]) << '"';
+            summary << "],\"report\":" << ReportJson(report) << "}\n";
+            summary.flush();
+        }
+    }
+    log.Unlisten();
+    if (options.matches >= 100 && status == 0)
+        std::printf("win rate %.1f%%, mean match time %.2fs\n", 100.0 * wins / options.matches, totalTime / options.matches);
+    std::fflush(stdout);
+    return status;
+}
+
+} // namespace Arena

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Player.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Arena {
+
+/// Options of a run of whole matches.
+struct MatchRunOptions {
+    int matches = 1;
+    std::optional<std::uint32_t> seed;
+    bool acceptRevive = true;
+    std::string summaryPath;  ///< one JSON object per line per match; empty: none
+};
+
+/// Plays whole matches from the hall through the screens (start, the bot's play, game over,
+/// back to the hall), on frames that never wait on wall time. Prints one result line per match.
+class ArenaMatchRunner {
+public:
+    /// Seeds every random source the game uses (engine, framework, the bot).
+    static void Seed(std::uint32_t seed);
+    /// 0 when every match finished; 1 when a match did not end within its frame budget.
+    static int Run(engine::Player& player, const MatchRunOptions& options);
+};
+
+} // namespace Arena
