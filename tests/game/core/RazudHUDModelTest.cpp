@@ -110,7 +110,8 @@ TEST_F(RazudHUDModelTest, TheCanvasTurnsTowardTheCamera) {
 TEST_F(RazudHUDModelTest, TheRingStartsUnselectedSwitchesLooksAndPointsAtTheBall) {
     GameObject* ball = GameObject::Create("Ball");
     ball->GetTransform()->SetPosition({10, 3, 10});
-    MatchLinks::Ball = [&] { return ball->GetTransform(); };
+    // The link holds the ball by value: nothing in it points into this body once it ends.
+    MatchLinks::Ball = [ball = engine::Ref<GameObject>(ball)] { return ball ? ball->GetTransform() : nullptr; };
     GameObject* hero = GameObject::Create("Hero");
     hero->GetTransform()->SetEulerAngles({0, 30, 0});
     {
@@ -142,6 +143,7 @@ TEST_F(RazudHUDModelTest, TheRingStartsUnselectedSwitchesLooksAndPointsAtTheBall
     }  // a ring that goes away stops listening and turning, though the hub drops its handle a step later
     GameFramework::MsgDispatcher::SendMessage("PlayerBelocked");
     Steps(3);
+    MatchLinks::Ball = nullptr;
 }
 
 } // namespace
