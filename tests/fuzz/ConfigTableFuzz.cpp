@@ -4,7 +4,9 @@
 #include "framework/data/ConfigTableText.h"
 #include "tests/fuzz/FuzzInput.h"
 
-#include "apps/arena/ArenaConfigTables.h"
+#include "game/data/EnemyConfig.h"
+#include "game/data/GameAiConfig.h"
+#include "game/data/SkillConfig.h"
 
 #include "engine/log/Debug.h"
 
@@ -45,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    ReadRows<Arena::ArenaRoleConfig>(input.RestText(), kForms[choice]);
-    ReadRows<Arena::ProjectConfigSample>(input.RestText(), kForms[choice]);
+    ReadRows<Proj_ylm::EnemyConfig>(input.RestText(), kForms[choice]);
+    ReadRows<Proj_ylm::SkillConfig>(input.RestText(), kForms[choice]);
+    ReadRows<Proj_ylm::GameAiConfig>(input.RestText(), kForms[choice]);
     return 0;
 }
