@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "engine/web/WebRequest.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GlobalEventType.h"
@@ -14,13 +15,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -30,8 +29,8 @@ void PrintHelp() {
     std::puts(
         "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE] [--help]\n"
         "\n"
-        "Boots the game headless, one fixed 1/60 s frame per 1/60 s of real time. The\n"
-        "framework log goes to standard error.\n"
+        "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
+        "as they run. The framework log goes to standard error.\n"
         "\n"
         "  --frames N      run exactly N frames, then quit\n"
         "                  (default: run until the start-up chain has started the game,\n"
@@ -124,17 +123,14 @@ int main(int argc, char** argv) {
     // Started: the match controller waits in Enter behind the hall (or the guide screen).
     auto started = [] { return Proj_ylm::RazudGameCtrl::I()->m_GameState == Proj_ylm::RazudGameState::Enter; };
 
-    // Frames advance the game clock by a fixed step; each one also takes its share of real time,
-    // so work on worker threads (file and web reads) progresses as it would on a device.
+    // Frames advance the game clock by a fixed step and follow each other as fast as they run;
+    // web transfers handed to workers are awaited after the frame that sent them, so a run gives
+    // the same frames on any machine.
     auto paced = [&player](const std::function<bool()>& done, int maxFrames) {
-        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(player.Settings().frameSeconds));
-        auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < maxFrames; ++i) {
             if (done() || GameFramework::StartupFailure::HasFailed()) return done();
             player.Step();
-            next += step;
-            std::this_thread::sleep_until(next);
+            engine::WebRequest::AwaitTransfers();
         }
         return done();
     };

@@ -9,6 +9,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/AsciiText.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/MD5Utils.h"
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -347,6 +349,30 @@ bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& source
         if (files.empty() || folder == root) continue;
         if (!addSource(folder, BundleNameOf(fs::relative(folder, root).generic_string()))) return false;
     }
+    // Generated sounds: one bundle each.
+    const fs::path soundList = fs::path(assetsDir) / SoundsFolder / "sounds.json";
+    if (fs::exists(soundList, ec)) {
+        json j;
+        if (!ReadJson(soundList, j, error)) return false;
+        if (!j.is_array()) return error = soundList.string() + ": must be an array of sounds", false;
+        for (const json& e : j) {
+            if (!e.is_object() || !e.contains("path") || !e["path"].is_string())
+                return error = soundList.string() + ": every sound needs a 'path'", false;
+            BundleSource::Sound sound;
+            sound.path = e["path"].get<std::string>();
+            sound.kind = e.value("kind", sound.kind);
+            sound.hz = e.value("hz", sound.hz);
+            sound.seconds = e.value("seconds", sound.seconds);
+            sound.level = e.value("level", sound.level);
+            const bool ogg = sound.path.ends_with(".ogg"), wav = sound.path.ends_with(".wav");
+            if ((!ogg && !wav) || sound.path.find("..") != std::string::npos || sound.path.front() == '/')
+                return error = soundList.string() + ": '" + sound.path + "' must be a relative .wav or .ogg path", false;
+            if (sound.seconds <= 0.0f || sound.seconds > 30.0f || sound.hz <= 0.0f || sound.level <= 0.0f || sound.level > 1.0f)
+                return error = soundList.string() + ": '" + sound.path + "' needs 0-30 seconds, a pitch and a level of 0-1", false;
+            if (!addSource(soundList.parent_path(), BundleNameOf(sound.path))) return false;
+            sources.back().sound = sound;
+        }
+    }
     // The configuration tables have a folder of their own and form the configuration bundle.
     const fs::path tables = fs::path(assetsDir) / ConfigFolder;
     if (fs::is_directory(tables, ec)) {
@@ -364,7 +390,47 @@ bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& source
     return true;
 }
 
+namespace {
+/// The samples of a generated sound: a sine, a rising sine or noise, with short fades at both ends.
+std::vector<float> SoundSamples(const BundleSource::Sound& sound, int rate) {
+    const auto frames = static_cast<std::size_t>(sound.seconds * static_cast<float>(rate));
+    std::vector<float> out(frames);
+    std::uint32_t seed = 0x9E3779B9u;
+    double phase = 0.0;
+    const std::size_t edge = std::min<std::size_t>(frames / 4, static_cast<std::size_t>(rate / 200));
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double hz = sound.kind == "chirp" ? sound.hz * (1.0 + t / sound.seconds) : sound.hz;
+        phase += 2.0 * 3.14159265358979 * hz / rate;
+        float v;
+        if (sound.kind == "noise") {
+            seed = seed * 1664525u + 1013904223u;
+            v = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
+        } else {
+            v = static_cast<float>(std::sin(phase));
+        }
+        float gain = sound.level;
+        if (edge > 0 && i < edge) gain *= static_cast<float>(i) / static_cast<float>(edge);
+        if (edge > 0 && frames - i <= edge) gain *= static_cast<float>(frames - i) / static_cast<float>(edge);
+        out[i] = v * gain;
+    }
+    return out;
+}
+} // namespace
+
 bool BuildBundleBytes(const BundleSource& source, std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (source.sound) {
+        const int rate = 22050;
+        const auto format = source.sound->path.ends_with(".ogg") ? engine::SoundFile::Format::OggVorbis : engine::SoundFile::Format::Wav;
+        auto file = engine::SoundFile::Encode(SoundSamples(*source.sound, rate), 1, rate, format, error);
+        if (file.empty()) return error = source.sound->path + ": " + error, false;
+        const std::string name = fs::path(source.sound->path).filename().string();
+        engine::AssetBundleWriter writer;
+        if (!writer.AddRaw(name.substr(0, name.find('.')), engine::AssetKind::AudioClip, std::move(file)))
+            return error = source.sound->path + ": the clip cannot be stored", false;
+        bytes = writer.ToBytes();
+        return true;
+    }
     std::error_code ec;
     const auto files = SortedFiles(source.folder, ec);
     if (ec) return error = source.folder + ": cannot be listed (" + ec.message() + ")", false;

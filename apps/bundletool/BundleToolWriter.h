@@ -27,7 +27,21 @@ struct BundleSource {
     std::string folder;                     ///< absolute folder path
     std::vector<std::string> dependencies;  ///< bundle names, normalised
     std::string variant;
+    /// A generated sound instead of a folder: its clip path ("Audio/Once/Click.ogg"), shape
+    /// ("tone", "chirp" or "noise"), pitch in Hz, seconds and peak level.
+    struct Sound {
+        std::string path;
+        std::string kind = "tone";
+        float hz = 440.0f;
+        float seconds = 0.2f;
+        float level = 0.5f;
+    };
+    std::optional<Sound> sound;
 };
+
+/// Folder of `assetsDir` holding "sounds.json", the sounds the tool generates: each becomes a
+/// bundle named by its lower-cased path, holding one clip named by its file name up to the first ".".
+inline constexpr std::string_view SoundsFolder = "sounds";
 
 /// The stored form a form option gives a bundle; none for an unknown option.
 std::optional<GameFramework::BundleStoredForm> StoredFormFor(std::string_view formOption, std::string_view bundleName);

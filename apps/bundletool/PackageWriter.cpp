@@ -62,6 +62,7 @@ bool ReadTags(const BundleSource& source, std::vector<std::string>& tags, std::s
 
 /// The extension of a bundle entry's location.
 std::string ExtensionOf(const BundleSource& source, const engine::AssetBundle::Entry& entry) {
+    if (source.sound) return fs::path(source.sound->path).extension().string();
     switch (entry.kind) {
     case engine::AssetKind::GameObjectTemplate: return ".prefab";
     case engine::AssetKind::SceneAsset: return ".scnx";

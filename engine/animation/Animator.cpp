@@ -211,7 +211,7 @@ bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < GetLayerCount() && m_layers[static_cast<size_t>(layer)].next >= 0;
 }
 
-void Animator::Start(LayerState& ls, int target, float seconds, float normalizedTime, int layer) {
+void Animator::StartState(LayerState& ls, int target, float seconds, float normalizedTime, int layer) {
     const AnimatorState& s = m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(target)];
     float length = StateLength(s);
     float startTime = normalizedTime * (length > 0.0f ? length : 1.0f);
@@ -234,7 +234,7 @@ void Animator::CrossFade(std::string_view stateName, float transitionSeconds, in
     for (int l = first; l <= last && l < GetLayerCount(); ++l) {
         int s = FindState(l, stateName);
         if (s < 0) continue;
-        Start(m_layers[static_cast<size_t>(l)], s, transitionSeconds, normalizedTime, l);
+        StartState(m_layers[static_cast<size_t>(l)], s, transitionSeconds, normalizedTime, l);
         return;
     }
     Debug::LogWarning("Animator: state '" + std::string(stateName) + "' could not be found" +
@@ -267,7 +267,7 @@ bool Animator::Holds(const AnimatorStateTransition& t, const LayerState& ls, int
     return true;
 }
 
-void Animator::Update(float deltaTime) {
+void Animator::Advance(float deltaTime) {
     const AnimatorController* c = m_controller.Get();
     if (!c || c->layers.size() != m_layers.size()) {
         WritePose();
@@ -285,7 +285,7 @@ void Animator::Update(float deltaTime) {
                     auto it = m_params.find(cond.parameter);
                     if (it->second.type == AnimatorControllerParameterType::Trigger) it->second.value = 0.0f;
                 }
-                Start(ls, FindState(static_cast<int>(l), t.to), t.duration, 0.0f, static_cast<int>(l));
+                StartState(ls, FindState(static_cast<int>(l), t.to), t.duration, 0.0f, static_cast<int>(l));
                 break;
             }
         }
@@ -319,7 +319,7 @@ void Animator::Update(float deltaTime) {
 
 void Animator::EvaluateAnimation(float deltaTime, float unscaledDeltaTime) {
     if (!IsActiveAndEnabled()) return;
-    Update(unscaledTime ? unscaledDeltaTime : deltaTime);
+    Advance(unscaledTime ? unscaledDeltaTime : deltaTime);
 }
 
 // ---- Humanoid body

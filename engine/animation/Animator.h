@@ -73,7 +73,7 @@ public:
     /// Blends into `stateName` over `transitionSeconds` (0 switches at once).
     void CrossFade(std::string_view stateName, float transitionSeconds, int layer = -1, float normalizedTime = 0.0f);
     /// Advances the states by `deltaTime` seconds and writes the pose (the frame does this).
-    void Update(float deltaTime);
+    void Advance(float deltaTime);
 
     // Playback
     float GetSpeed() const { return m_speed; }
@@ -123,7 +123,7 @@ private:
     AnimatorStateInfo Info(int layer, int state, float time) const;
     int FindState(int layer, std::string_view name) const;
     bool Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer) const;
-    void Start(LayerState& ls, int target, float seconds, float normalizedTime, int layer);
+    void StartState(LayerState& ls, int target, float seconds, float normalizedTime, int layer);
     void WritePose();
     const Bone& BoneOf(HumanBodyBones bone) const;
 

@@ -5,6 +5,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -49,6 +50,35 @@ sf_count_t Tell(void* user) { return static_cast<MemoryFile*>(user)->at; }
 SF_VIRTUAL_IO& Io() {
     static SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     return io;
+}
+
+/// Gives every page of an Ogg stream one fixed serial number (libsndfile draws a random one), with
+/// its checksum made anew, so the same sound always encodes to the same bytes.
+void FixOggSerial(std::vector<std::uint8_t>& bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    std::size_t at = 0;
+    while (at + 27 <= bytes.size() && std::memcmp(bytes.data() + at, "OggS", 4) == 0) {
+        const std::size_t segments = bytes[at + 26];
+        if (at + 27 + segments > bytes.size()) return;
+        std::size_t size = 27 + segments;
+        for (std::size_t i = 0; i < segments; ++i) size += bytes[at + 27 + i];
+        if (at + size > bytes.size()) return;
+        const std::uint8_t serial[4] = {0x47, 0x46, 0x41, 0x53};
+        std::memcpy(bytes.data() + at + 14, serial, 4);
+        std::memset(bytes.data() + at + 22, 0, 4);
+        std::uint32_t crc = 0;
+        for (std::size_t i = 0; i < size; ++i) crc = (crc << 8) ^ table[((crc >> 24) & 0xff) ^ bytes[at + i]];
+        for (int i = 0; i < 4; ++i) bytes[at + 22 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
+        at += size;
+    }
 }
 
 constexpr int kMaxChannels = 8;
@@ -111,6 +141,7 @@ std::vector<std::uint8_t> SoundFile::Encode(std::span<const float> samples, int 
         error = "the sound file was cut short";
         return {};
     }
+    if (format == Format::OggVorbis) FixOggSerial(file.bytes);
     return std::move(file.bytes);
 }
 

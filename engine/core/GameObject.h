@@ -131,6 +131,7 @@ private:
     }
 
     Scene* m_scene = nullptr;
+    std::size_t m_sceneSlot = 0;  ///< position in the owning scene's list
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;

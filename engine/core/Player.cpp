@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -96,11 +97,14 @@ void Player::Step(float realSeconds) {
         if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->Update(); });
     });
 
+    // What other threads posted (worker results) is seen by this frame's waits.
+    DrainPosts(true);
+
     // resumed routines and awaits
     ResumeWaits(false);
 
     // main-thread posts
-    DrainPosts();
+    DrainPosts(false);
 
     // animation
     AnimationSystem::Evaluate(m_time.deltaTime, m_time.unscaledDeltaTime);
@@ -178,8 +182,9 @@ void Player::StartNewBehaviours() {
 // ---- Threads -------------------------------------------------------------------------------
 
 void Player::Post(std::function<void()> fn) {
+    const bool fromOtherThread = !IsMainThread();
     std::lock_guard lock(m_postMutex);
-    m_posts.push_back(std::move(fn));
+    m_posts.push_back({std::move(fn), fromOtherThread});
 }
 
 void Player::PostToCurrent(std::function<void()> fn) {
@@ -187,13 +192,20 @@ void Player::PostToCurrent(std::function<void()> fn) {
     if (Player* p = g_current.load()) p->Post(std::move(fn));
 }
 
-void Player::DrainPosts() {
-    std::vector<std::function<void()>> posts;
+void Player::DrainPosts(bool fromOtherThreadsOnly) {
+    std::vector<QueuedPost> posts;
     {
         std::lock_guard lock(m_postMutex);
-        posts.swap(m_posts);
+        if (fromOtherThreadsOnly) {
+            // Keeps the main thread's posts, in order, for the post phase.
+            auto mainThread = std::stable_partition(m_posts.begin(), m_posts.end(), [](const QueuedPost& p) { return p.fromOtherThread; });
+            posts.assign(std::make_move_iterator(m_posts.begin()), std::make_move_iterator(mainThread));
+            m_posts.erase(m_posts.begin(), mainThread);
+        } else {
+            posts.swap(m_posts);
+        }
     }
-    for (auto& p : posts) Guarded(p);
+    for (auto& p : posts) Guarded(p.fn);
     Debug::DeliverPending();
 }
 

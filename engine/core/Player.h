@@ -39,6 +39,8 @@ enum class FramePhase { Input, FixedUpdate, Animation, Render };
 ///   input -> fixed steps -> Start of new behaviours -> Update -> resumed routines and awaits
 ///   -> main-thread posts -> animation -> LateUpdate -> render -> audio mix -> end-of-frame waits
 ///   -> deferred destruction (and pending scene loads).
+/// What other threads posted (worker results) also runs just before the routines resume, so a
+/// wait sees a result in the frame after it arrived.
 class Player {
 public:
     explicit Player(PlayerSettings settings = {});
@@ -60,7 +62,8 @@ public:
     const PlayerSettings& Settings() const { return m_settings; }
 
     // Threads
-    /// Runs `fn` on the main thread in the next post phase. Any thread.
+    /// Runs `fn` on the main thread in the next post phase (from another thread: before the next
+    /// resume of routines). Any thread.
     void Post(std::function<void()> fn);
     /// Posts to the current player; dropped when there is none. Any thread.
     static void PostToCurrent(std::function<void()> fn);
@@ -124,7 +127,8 @@ private:
     static bool Ready(const WaitEntry& e);
     void Resume(const WaitEntry& e);
     void AfterResume(const std::shared_ptr<RoutineState>& state);
-    void DrainPosts();
+    /// Runs the queued posts; with `fromOtherThreadsOnly`, only those posted off the main thread.
+    void DrainPosts(bool fromOtherThreadsOnly);
     void ProcessDestroys();
     void CompactBehaviours();
 
@@ -150,7 +154,11 @@ private:
     std::vector<std::function<void()>> m_shutdownHooks;
 
     std::mutex m_postMutex;
-    std::vector<std::function<void()>> m_posts;
+    struct QueuedPost {
+        std::function<void()> fn;
+        bool fromOtherThread = false;
+    };
+    std::vector<QueuedPost> m_posts;
 };
 
 } // namespace engine

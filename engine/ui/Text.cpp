@@ -147,10 +147,12 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
             if (g.cp != U' ' && g.cp != U'\t') {
                 Color32 c = g.color.ToColor32();
                 int start = vh.CurrentVertCount();
-                vh.AddVert({x, yBottom, 0}, c, {0, 0, 0, 0});
+                // Glyph quads run top-left, top-right, bottom-right, bottom-left, so their
+                // triangle stream is TL, TR, BR, BR, BL, TL (the order text effects expect).
                 vh.AddVert({x, yTop, 0}, c, {0, 1, 0, 0});
                 vh.AddVert({x + adv, yTop, 0}, c, {1, 1, 0, 0});
                 vh.AddVert({x + adv, yBottom, 0}, c, {1, 0, 0, 0});
+                vh.AddVert({x, yBottom, 0}, c, {0, 0, 0, 0});
                 vh.AddTriangle(start, start + 1, start + 2);
                 vh.AddTriangle(start + 2, start + 3, start);
             }

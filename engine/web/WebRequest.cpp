@@ -1,6 +1,7 @@
 #include "engine/web/WebRequest.h"
 
 #include "engine/core/Player.h"
+#include "engine/web/WebAddress.h"
 #include "engine/web/WebRequestAsyncOperation.h"
 #include "engine/web/WebTransferState.h"
 #include "engine/web/WebTransferWorker.h"
@@ -71,9 +72,19 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (!player) throw std::logic_error("WebRequest::SendWebRequest needs a running Player (" + m_url + ")");
     if (!player->IsMainThread()) throw std::logic_error("WebRequest::SendWebRequest called off the main thread (" + m_url + ")");
 
-    auto& pool = detail::WebWorkerPool::For(*player);
     auto op = std::shared_ptr<WebRequestAsyncOperation>(new WebRequestAsyncOperation(shared_from_this()));
     m_sent = true;
+
+    // A local file is read on the main thread in the next post phase: no worker and no libcurl,
+    // and the request still completes in a later frame phase than its send.
+    if (WebAddress address = WebAddress::Parse(m_url); address.kind == WebAddress::Kind::File) {
+        player->Post([op, state = m_state, path = std::move(address.filePath)] {
+            op->Finish(detail::WebTransferWorker::ReadLocalFile(path, *state));
+        });
+        return op;
+    }
+
+    auto& pool = detail::WebWorkerPool::For(*player);
 
     // Weak: the state lives in the request the operation owns, so a strong capture would be a cycle.
     std::weak_ptr<WebRequestAsyncOperation> weakOp = op;
@@ -95,6 +106,12 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 }
 
 void WebRequest::Abort() { m_state->RequestAbort(); }
+
+void WebRequest::AwaitTransfers() {
+    const Player* player = Player::Current();
+    if (!player) return;
+    if (auto pool = detail::WebWorkerPool::Existing(*player)) pool->WaitIdle();
+}
 
 bool WebRequest::IsNetworkError() const {
     return m_result == WebRequestResult::ConnectionError || m_result == WebRequestResult::DataProcessingError;

@@ -38,8 +38,9 @@ enum class WebRequestResult {
 /// that exists but cannot be read ends with code 0 and "Cannot read file: <path>". A file that
 /// was read answers code 200.
 ///
-/// Settings are made on the main thread before sending; the transfer runs on a worker thread
-/// of the current Player and its result is published on the main thread in a later frame,
+/// Settings are made on the main thread before sending. An HTTP transfer runs on a worker thread
+/// of the current Player; a local file is read on the main thread in the next post phase, with
+/// no worker. Either way the result is published on the main thread after the send returns,
 /// when the operation completes. Results are read on the main thread once done.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
@@ -66,6 +67,10 @@ public:
     /// Stops the transfer; it ends as a ConnectionError "Request aborted". No effect once done.
     /// Any thread.
     void Abort();
+    /// Blocks until every transfer handed to the current player's workers has ended and posted
+    /// its result. Headless runs call it after each frame, so their frames never depend on how
+    /// long a transfer took. Main thread.
+    static void AwaitTransfers();
     bool IsSent() const { return m_sent; }
 
     // Results (main thread; meaningful once IsDone)

@@ -162,16 +162,13 @@ WebTransferWorker::~WebTransferWorker() {
     if (m_multi) curl_multi_cleanup(m_multi);
 }
 
-WebTransferOutcome WebTransferWorker::Run(const WebTransferJob& job, WebTransferState& state) {
-    if (state.IsAbortRequested()) return Aborted();
+namespace {
+
+/// Runs a transfer, turning what it throws into an outcome.
+template <class Fn>
+WebTransferOutcome Guarded(Fn&& run) {
     try {
-        WebAddress address = WebAddress::Parse(job.url);
-        switch (address.kind) {
-        case WebAddress::Kind::Http: return RunHttp(job, state);
-        case WebAddress::Kind::File: return ReadFile(address.filePath, state);
-        case WebAddress::Kind::Unsupported: break;
-        }
-        return Failure(WebRequestResult::ConnectionError, 0, "Unsupported address");
+        return run();
     } catch (const std::bad_alloc&) {
         return OutOfMemory();
     } catch (const std::length_error&) {
@@ -179,6 +176,26 @@ WebTransferOutcome WebTransferWorker::Run(const WebTransferJob& job, WebTransfer
     } catch (const std::exception& e) {
         return Failure(WebRequestResult::ConnectionError, 0, e.what());
     }
+}
+
+} // namespace
+
+WebTransferOutcome WebTransferWorker::Run(const WebTransferJob& job, WebTransferState& state) {
+    if (state.IsAbortRequested()) return Aborted();
+    return Guarded([&] {
+        WebAddress address = WebAddress::Parse(job.url);
+        switch (address.kind) {
+        case WebAddress::Kind::Http: return RunHttp(job, state);
+        case WebAddress::Kind::File: return ReadFile(address.filePath, state);
+        case WebAddress::Kind::Unsupported: break;
+        }
+        return Failure(WebRequestResult::ConnectionError, 0, "Unsupported address");
+    });
+}
+
+WebTransferOutcome WebTransferWorker::ReadLocalFile(const std::string& path, WebTransferState& state) {
+    if (state.IsAbortRequested()) return Aborted();
+    return Guarded([&] { return ReadFile(path, state); });
 }
 
 WebTransferOutcome WebTransferWorker::RunHttp(const WebTransferJob& job, WebTransferState& state) {

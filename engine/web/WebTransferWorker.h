@@ -38,6 +38,9 @@ public:
     /// Performs `job`, reporting progress to `state` and stopping early when it asks to abort.
     /// Never throws.
     WebTransferOutcome Run(const WebTransferJob& job, WebTransferState& state);
+    /// Reads the local file at `path` on the calling thread, as Run does for a file address.
+    /// Never throws.
+    static WebTransferOutcome ReadLocalFile(const std::string& path, WebTransferState& state);
 
 private:
     WebTransferOutcome RunHttp(const WebTransferJob& job, WebTransferState& state);

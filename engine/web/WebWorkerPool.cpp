@@ -55,6 +55,18 @@ WebWorkerPool& WebWorkerPool::For(Player& player) {
     return *pool;
 }
 
+std::shared_ptr<WebWorkerPool> WebWorkerPool::Existing(const Player& player) {
+    auto& registry = Registry();
+    std::lock_guard lock(registry.mutex);
+    auto it = registry.pools.find(&player);
+    return it == registry.pools.end() ? nullptr : it->second.lock();
+}
+
+void WebWorkerPool::WaitIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_stopping || (m_queue.empty() && m_busy == 0); });
+}
+
 WebWorkerPool::WebWorkerPool(int threadCount) {
     try {
         for (int i = 0; i < threadCount; ++i) {
@@ -90,6 +102,7 @@ void WebWorkerPool::Shutdown() {
         dropped.swap(m_queue);
     }
     m_wake.notify_all();
+    m_idle.notify_all();
     for (auto& thread : m_threads) {
         if (thread.joinable()) thread.join();
     }
@@ -107,6 +120,7 @@ void WebWorkerPool::WorkerLoop() {
             job = std::move(m_queue.front());
             m_queue.pop_front();
             m_running.push_back(job.state);
+            ++m_busy;
         }
         WebTransferOutcome outcome = worker.Run(job.transfer, *job.state);
         bool stopping = false;
@@ -115,12 +129,19 @@ void WebWorkerPool::WorkerLoop() {
             std::erase(m_running, job.state);
             stopping = m_stopping;
         }
-        if (stopping) continue;  // the player is going; nobody would read the result
-        try {
-            job.onDone(std::move(outcome));
-        } catch (...) {
-            Debug::LogException(std::current_exception());
+        // When the player is going nobody would read the result.
+        if (!stopping) {
+            try {
+                job.onDone(std::move(outcome));
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
         }
+        {
+            std::lock_guard lock(m_mutex);
+            --m_busy;
+        }
+        m_idle.notify_all();
     }
 }
 

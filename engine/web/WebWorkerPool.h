@@ -39,8 +39,14 @@ public:
     WebWorkerPool(const WebWorkerPool&) = delete;
     WebWorkerPool& operator=(const WebWorkerPool&) = delete;
 
+    /// The pool of `player` when it has one; never creates it.
+    static std::shared_ptr<WebWorkerPool> Existing(const Player& player);
+
     /// Queues `job`; answers false (dropping it) once the pool is shut down.
     bool Enqueue(Job job);
+    /// Blocks until no job waits or runs and every ended job has handed over its result (or
+    /// the pool is shut down).
+    void WaitIdle();
     /// Aborts the running transfers, drops the queued ones and joins the threads. Idempotent.
     void Shutdown();
 
@@ -49,6 +55,8 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    int m_busy = 0;  ///< jobs taken and not yet handed over
     std::deque<Job> m_queue;
     std::vector<std::shared_ptr<WebTransferState>> m_running;
     bool m_stopping = false;

@@ -16,6 +16,8 @@ public:
     static inline std::string MineAppName = "-1";  ///< current game of a collection; "-1" home, "0" home on this engine
     static inline ELangType appDefaultLangType = ELangType::ZH_CN;
     static inline LocalELangLibrary localELangLibrary = LocalELangLibrary::ZH_CN;
+    /// The language the localisation module chose at start or set later (LangModule::LangTypeStatic).
+    static inline ELangType LangTypeStatic = ELangType::EN;
     static inline int EngineType = 0;    ///< engine of a game reached by a hop to another engine
     static inline std::string GameName;  ///< that game's name
     static inline bool IsLookVideo = false;  ///< a rewarded video is being watched

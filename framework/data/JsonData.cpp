@@ -89,6 +89,27 @@ void JsonData::SetValue(std::span<const JsonDataPtr> nodes) {
     for (std::size_t i = 0; i < nodes.size(); ++i) SetValue(static_cast<std::int32_t>(i), nodes[i]);
 }
 
+void JsonData::SetObject(std::span<std::pair<std::string, JsonDataPtr>> members) {
+    m_type = DataType::OBJECT;
+    if (!m_members.empty() || !m_memberNames.empty()) {
+        for (auto& [name, child] : members) SetValue(JsonKey(std::move(name)), std::move(child));
+        return;
+    }
+    // A fresh node holds only these names, none an index, so a name is new unless repeated here.
+    m_members.Reserve(members.size());
+    m_memberNames.reserve(members.size());
+    for (auto& [name, child] : members) {
+        JsonKey key(std::move(name));
+        if (auto index = m_members.IndexOf(key)) {
+            m_members.Set(key, std::move(child));
+            continue;
+        }
+        m_memberNames.push_back(std::get<std::string>(key));
+        m_members.AppendNew(std::move(key), std::move(child));
+        m_members.MarkNamed(m_members.size() - 1);
+    }
+}
+
 void JsonData::SetValue(JsonValue value) {
     if (std::holds_alternative<std::monostate>(value)) {
         m_value = std::monostate{};

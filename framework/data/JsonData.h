@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     /// Stores a plain value or raw array and sets the kind to that value's kind; an empty value
     /// clears the value and keeps the kind.
     void SetValue(JsonValue value);
+    /// Makes the node an object (kind "object") holding `members` in order, as SetValue(name,
+    /// child) for each would: a repeated name replaces the earlier child in its place. The names
+    /// are moved out of `members`.
+    void SetObject(std::span<std::pair<std::string, JsonDataPtr>> members);
     /// Adds or replaces the child under `key` without touching the member names.
     void SetItem(const JsonKey& key, JsonDataPtr child);
 

@@ -36,7 +36,10 @@ public:
     std::size_t Set(const JsonKey& key, JsonDataPtr child);
     /// Appends under a key known to be absent.
     void AppendNew(JsonKey key, JsonDataPtr child);
-    void Reserve(std::size_t count) { m_entries.reserve(count); }
+    void Reserve(std::size_t count) {
+        m_entries.reserve(count);
+        m_named.reserve(count);
+    }
 
     /// Whether the entry's key text was listed among the member names (see JsonData::SetValue).
     bool IsNamed(std::size_t index) const { return m_named[index]; }

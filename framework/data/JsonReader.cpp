@@ -8,7 +8,10 @@
 #include "framework/data/NumberText.h"
 #include "framework/data/Utf8.h"
 
+#include <algorithm>
+#include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace GameFramework {
@@ -32,7 +35,56 @@ void RemovePass(std::string& text, std::vector<std::size_t>* origin, char breakC
     if (origin) origin->resize(out);
 }
 
+/// Offset of the first '\r' or '\n' at or after `from`, or the text's size.
+std::size_t FindBreak(std::string_view s, std::size_t from) {
+    while (from < s.size() && s[from] != '\r' && s[from] != '\n') ++from;
+    return from;
+}
+
+/// What the four passes of RemoveBreaks leave, in one pass: every line break goes, and so does
+/// one space right after a carriage return, or right after a line feed once those pairs are gone.
+std::string RemoveBreaksOnce(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    // The text without its "\r " pairs, one character at a time.
+    auto next = [&](char& c) {
+        while (i < s.size()) {
+            if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == ' ') {
+                i += 2;
+                continue;
+            }
+            c = s[i++];
+            return true;
+        }
+        return false;
+    };
+    char cur = '\0';
+    bool has = next(cur);
+    while (has) {
+        if (cur != '\r' && cur != '\n') {
+            // Up to the next break nothing is removed.
+            const std::size_t end = FindBreak(s, i);
+            out += cur;
+            out.append(s.substr(i, end - i));
+            i = end;
+            has = next(cur);
+            continue;
+        }
+        char after = '\0';
+        const bool hasAfter = next(after);
+        if (cur == '\n' && hasAfter && after == ' ') {
+            has = next(cur);
+            continue;
+        }
+        cur = after;
+        has = hasAfter;
+    }
+    return out;
+}
+
 std::string RemoveBreaks(std::string_view source, std::vector<std::size_t>* origin) {
+    if (!origin) return RemoveBreaksOnce(source);
     std::string text(source);
     if (origin) {
         origin->resize(text.size());
@@ -104,29 +156,48 @@ private:
     // Entered with '{' current.
     JsonDataPtr ReadObject() {
         DepthGuard guard(*this);
-        auto node = std::make_shared<JsonData>();
-        node->SetType(std::string(DataType::OBJECT));
+        // Members gather in this depth's scratch list, so the node is built at its final size.
+        auto& members = Scratch(m_memberScratch);
         while (!At('}') && m_reader.Position() < m_reader.Length()) {
             if (m_reader.AtEnd()) break;
             if (!At(',')) {
                 std::string name = ReadName();
                 if (name.empty()) break;
-                node->SetValue(std::move(name), ReadValue());
+                JsonDataPtr value = ReadValue();
+                members.emplace_back(std::move(name), std::move(value));
             }
             m_reader.NextSignificantChar();
         }
         if (!At('}') && AtTextEnd()) m_cut = true;
+        auto node = std::make_shared<JsonData>();
+        node->SetObject(members);
         return node;
+    }
+
+    /// This depth's scratch list, emptied (the lists of the enclosing depths stay as they are).
+    template <class List>
+    List& Scratch(std::deque<List>& lists) {
+        while (lists.size() < static_cast<std::size_t>(m_depth)) lists.emplace_back();
+        List& list = lists[static_cast<std::size_t>(m_depth) - 1];
+        list.clear();
+        return list;
     }
 
     // Collects up to ':' (or '}' or the end), leaving ':' current; unescaped quotes and '{' drop out.
     std::string ReadName() {
         const std::size_t start = m_reader.CurrentIndex();
-        std::string raw;
+        std::string& raw = m_raw;
+        raw.clear();
+        bool plain = true;  // no quote, brace or backslash to drop or decode
         while (!m_reader.AtEnd() && !At(':') && !At('}')) {
-            raw += m_reader.CurrentChar();
+            const char c = m_reader.CurrentChar();
+            plain = plain && c != '"' && c != '{' && c != '\\';
+            raw += c;
+            const std::string_view run = m_reader.TakeRun(':', '}', '{');
+            raw.append(run);
             m_reader.NextChar();
         }
+        if (plain) return std::string(NumberText::Trim(raw));
         std::string name;
         name.reserve(raw.size());
         for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -141,7 +212,8 @@ private:
             }
             name += c;
         }
-        return std::string(NumberText::Trim(name));
+        const std::string_view trimmed = NumberText::Trim(name);
+        return trimmed.size() == name.size() ? name : std::string(trimmed);
     }
 
     JsonDataPtr ReadValue() {
@@ -154,7 +226,7 @@ private:
     // Entered with '[' current.
     JsonDataPtr ReadArray() {
         DepthGuard guard(*this);
-        std::vector<JsonDataPtr> items;
+        auto& items = Scratch(m_itemScratch);
         for (;;) {
             m_reader.NextSignificantChar();
             if (m_reader.AtEnd()) {
@@ -183,7 +255,8 @@ private:
         const std::size_t start = m_reader.CurrentIndex();
         const std::string_view first = m_reader.Current();
         const char lead = engine::AsciiText::Lower(m_reader.CurrentChar());
-        std::string text(first);
+        std::string& text = m_raw;
+        text.assign(first);
         CollectBare(text);
         if (lead == 't' || lead == 'f') return {Leaf(EqualsLower(text, "true"))};
         if (lead == 'n' || EqualsLower(text, "null")) return {};
@@ -203,6 +276,7 @@ private:
     // a quote or ',' is consumed, '}' and ']' are left for the enclosing container.
     void CollectBare(std::string& text) {
         for (;;) {
+            text.append(m_reader.TakeRun(',', '}', ']'));
             m_reader.NextChar();
             if (m_reader.AtEnd()) return;
             const char c = m_reader.CurrentChar();
@@ -219,6 +293,7 @@ private:
     std::string ReadString() {
         std::string out;
         for (;;) {
+            out.append(m_reader.TakeRun('"'));
             m_reader.NextChar();
             if (m_reader.AtEnd()) return out;
             const char c = m_reader.CurrentChar();
@@ -292,6 +367,9 @@ private:
     JsonHelper& m_reader;
     int m_depth = 0;
     bool m_cut = false;
+    std::string m_raw;  ///< a member name or bare value being collected
+    std::deque<std::vector<std::pair<std::string, JsonDataPtr>>> m_memberScratch;  ///< by depth
+    std::deque<std::vector<JsonDataPtr>> m_itemScratch;                          ///< by depth
 };
 
 std::string Describe(std::string_view source, std::size_t offset, const std::string& reason) {
@@ -341,7 +419,8 @@ JsonReadResult JsonReader::Read(JsonHelper& reader) {
 
 JsonReadResult JsonReader::Read(std::string_view text) {
     if (text.empty()) return {nullptr, "JSON: the text is empty.", 0};
-    JsonHelper reader(RemoveBreaks(text, nullptr));
+    // Without line breaks the text is read where it lies; else once, without them.
+    JsonHelper reader = FindBreak(text, 0) == text.size() ? JsonHelper::Over(text) : JsonHelper(RemoveBreaksOnce(text));
     std::optional<ReadFailure> failure;
     JsonReadResult result;
     result.root = Parse(reader, failure, result.cut);

@@ -43,15 +43,20 @@ void AudioFadeAction::Fade(engine::AudioSource* audio, bool isHigh, std::functio
     m_FadeTimerId = time->SetCountDownByMillisecond(
         m_FadeTime,
         [self, source, isHigh, onFadeEnd](int id) {
+            // Copies first: removing the countdown frees this handler.
+            const auto a = self();
+            const engine::Ref<engine::AudioSource> audio = source;
+            const bool in = isHigh;
+            const std::function<void()> end = onFadeEnd;
             GameFrameEntry::GetModule<TimeModule>()->RemoveTime(id);
-            auto a = self();
-            if (!a || !source) return;
-            if (isHigh) {
-                source->SetVolume(a->m_TargetVolume);
+            if (a && a->m_FadeTimerId == id) a->m_FadeTimerId = 0;
+            if (!a || !audio) return;
+            if (in) {
+                audio->SetVolume(a->m_TargetVolume);
                 return;
             }
-            source->SetVolume(0.0f);
-            if (onFadeEnd) onFadeEnd();
+            audio->SetVolume(0.0f);
+            if (end) end();
         },
         [self, source, isHigh](int /*id*/, int remaining) {
             auto a = self();

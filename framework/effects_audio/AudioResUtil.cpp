@@ -37,16 +37,18 @@ engine::Task<engine::AudioClip*> AudioResUtil::LoadAudioClip(std::string path) {
     const std::string loadPath = engine::AsciiText::Lower(path);
     if (AppSetting::UseNewRes) {
         auto* package = GameFrameEntry::GetModule<YOResourcesModule>();
+        if (!package) co_return nullptr;
         auto handle = co_await package->LoadAssetAsync<engine::AudioClip>(loadPath);
         co_return handle ? handle->GetAssetObject<engine::AudioClip>() : nullptr;
     }
     auto* module = GameFrameEntry::GetModule<AssetbundleModule>();
+    if (!module) co_return nullptr;
     co_return co_await module->LoadAsset<engine::AudioClip>(loadPath, assetName);
 }
 
 void AudioResUtil::UnLoadAudioClip(const std::string& path) {
     if (AppSetting::UseNewRes) {
-        GameFrameEntry::GetModule<YOResourcesModule>()->UnloadUnusedAssets();
+        if (auto* package = GameFrameEntry::GetModule<YOResourcesModule>()) package->UnloadUnusedAssets();
         return;
     }
     AssetBundleManager::UnloadAssetBundle(engine::AsciiText::Lower(path) + std::string(AssetbundleModule::BundleExtension));

@@ -55,10 +55,12 @@ engine::Task<> BaseEffect::Run(std::shared_ptr<BaseEffect> self) {
 engine::Task<> BaseEffect::Await() {
     const std::weak_ptr<BaseEffect> weak = weak_from_this();
     if (IsLoadedOrDisposed()) co_return;
-    co_await engine::WaitUntil([weak] {
+    // Named first: a capturing lambda written inside the co_await is destroyed twice by GCC 12.
+    const std::function<bool()> ready = [weak] {
         auto e = weak.lock();
         return !e || e->IsLoadedOrDisposed();
-    });
+    };
+    co_await engine::WaitUntil(ready);
 }
 
 engine::Task<> BaseEffect::Load() {
@@ -67,10 +69,10 @@ engine::Task<> BaseEffect::Load() {
     const std::string path = TemplatePath();
     engine::GameObject* instance = nullptr;
     if (AppSetting::UseNewRes) {
-        auto handle = co_await GameFrameEntry::GetModule<YOResourcesModule>()->LoadPrefabAsync(path, {});
-        if (handle) instance = handle->InstantiateSync();
-    } else {
-        instance = co_await GameFrameEntry::GetModule<AssetbundleModule>()->LoadPrefab(path);
+        if (auto* package = GameFrameEntry::GetModule<YOResourcesModule>())
+            if (auto handle = co_await package->LoadPrefabAsync(path, {})) instance = handle->InstantiateSync();
+    } else if (auto* bundles = GameFrameEntry::GetModule<AssetbundleModule>()) {
+        instance = co_await bundles->LoadPrefab(path);
     }
     if (!instance) co_return;  // the effect never plays; Await ends when it is disposed
     if (m_isDispose) {
@@ -123,10 +125,11 @@ engine::Task<bool> BaseEffect::WaitAlive(std::shared_ptr<BaseEffect> self, doubl
     const double until = engine::Time::TimeSinceStart() + seconds;
     const std::weak_ptr<BaseEffect> weak = self;
     self.reset();  // the wait does not keep a closed effect alive
-    co_await engine::WaitUntil([weak, until] {
+    const std::function<bool()> over = [weak, until] {
         auto e = weak.lock();
         return !e || e->m_isDispose || engine::Time::TimeSinceStart() >= until;
-    });
+    };
+    co_await engine::WaitUntil(over);
     auto e = weak.lock();
     co_return e && !e->m_isDispose;
 }
@@ -169,10 +172,11 @@ void BaseEffect::SetPosition(const engine::Vector3& position) {
 
 void BaseEffect::SetWorldPosition(const engine::Vector3& position) {
     [](std::weak_ptr<BaseEffect> weak, engine::Vector3 p) -> engine::Task<> {
-        co_await engine::WaitUntil([weak] {
+        const std::function<bool()> placed = [weak] {
             auto e = weak.lock();
             return !e || e->m_isDispose || e->HasSceneObject();
-        });
+        };
+        co_await engine::WaitUntil(placed);
         if (auto e = weak.lock(); e && e->HasSceneObject()) e->sceneObject->GetTransform()->SetPosition(p);
     }(weak_from_this(), position)
                                                                   .Forget();

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/Any.h"
 #include "framework/kernel/EventHandler.h"
+#include "framework/kernel/EventListenerList.h"
 
 #include <cstddef>
 #include <functional>
@@ -9,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 namespace GameFramework {
 
@@ -46,19 +46,17 @@ public:
     static void SendMessageGetKey(std::string_view name, const ObjectArray& args);
 
 private:
-    using HandlerList = std::vector<EventHandler>;
-
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
-    /// Current list of `name`, or null. A send holds its own reference to the list, and any
-    /// change while a send holds it works on a fresh copy: that reference is the snapshot.
-    std::shared_ptr<const HandlerList> Find(std::string_view name) const;
-    static void Deliver(const std::shared_ptr<const HandlerList>& listeners, const ObjectArray* args);
+    /// Current list of `name`, or null. A send holds its own reference to the list, so the list
+    /// outlives a removal of its name or a ClearEvent during that send.
+    std::shared_ptr<EventListenerList> Find(std::string_view name) const;
 
-    std::unordered_map<std::string, std::shared_ptr<HandlerList>, NameHash, std::equal_to<>> m_events;
+    /// Only names with at least one listener have a list.
+    std::unordered_map<std::string, std::shared_ptr<EventListenerList>, NameHash, std::equal_to<>> m_events;
 };
 
 } // namespace GameFramework

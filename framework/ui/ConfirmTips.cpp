@@ -102,7 +102,7 @@ void ConfirmTips::SetButtonText(std::size_t index, const std::string& text) {
     if (index >= m_buttons.size() || !m_buttons[index]) return;
     engine::GameObject* go = m_buttons[index]->GetGameObject();
     go->SetActive(true);
-    if (auto* label = go->GetComponentInChildren<engine::Text>()) label->SetText(text);
+    if (auto* label = go->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
 }
 
 void ConfirmTips::ShowTwoButtons(const std::string& content, Action onConfirm, Action onCancel, const std::string& confirmText,

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/GameFrameWorkLangKey.h"
+#include "framework/data/GameFrameWorkLangKey.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "framework/kernel/CLog.h"
-#include "framework/ui/LangModule.h"
+#include "framework/data/GlobalData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,7 +48,7 @@ void ReadOptional(const nlohmann::json& row, const char* name, std::optional<std
 std::string GameFrameWorkLang::Get(GameFrameWorkLangKey key) {
     const int row = static_cast<int>(key);
     if (row < 0 || row >= kKeys) return {};
-    const int lang = static_cast<int>(LangModule::LangTypeStatic);
+    const int lang = static_cast<int>(GlobalData::LangTypeStatic);
     const int column = lang >= 0 && lang < 5 ? lang : 2;
     return kLangList[row][column];
 }
@@ -130,9 +130,19 @@ std::optional<std::string> GameFrameWorkLang::Get(std::string_view key, ELangTyp
 }
 
 std::string GameFrameWorkLang::Get(std::string_view key) {
-    std::optional<std::string> text = Get(key, LangModule::LangTypeStatic);
+    std::optional<std::string> text = Get(key, GlobalData::LangTypeStatic);
     // A row without a text in the language shows nothing rather than failing.
-    return text ? LangModule::ReplaceLineBreaks(*text) : std::string();
+    if (!text) return {};
+    std::string out;
+    for (std::size_t i = 0; i < text->size(); ++i) {
+        if ((*text)[i] == '\\' && i + 1 < text->size() && (*text)[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back((*text)[i]);
+        }
+    }
+    return out;
 }
 
 } // namespace GameFramework

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/GameFrameWorkLangKey.h"
-#include "framework/ui/GFLanguageConfig.h"
+#include "framework/data/GameFrameWorkLangKey.h"
+#include "framework/data/GFLanguageConfig.h"
 #include "framework/data/LangTypes.h"
 
 #include <map>
@@ -14,7 +14,8 @@ namespace GameFramework {
 
 /// Texts the framework and the SDK layer show themselves: a built-in table of 18 keys in five
 /// languages, and the keyed table "Config/GFLanguageConfig" among the built-in resources
-/// (read once, on the first string lookup). Both follow LangModule::LangTypeStatic.
+/// (read once, on the first string lookup). Both follow the language the localisation module chose
+/// (GlobalData::LangTypeStatic).
 class GameFrameWorkLang {
 public:
     /// Built-in text in the current language (English for languages past the fifth).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/GlobalData.h"
 #include "framework/data/LangTypes.h"
 #include "framework/kernel/GameFrameModule.h"
 #include "framework/kernel/ModulePriority.h"
@@ -66,7 +67,8 @@ public:
     static std::string FormatText(const std::string& format, const std::vector<std::string>& args);
 
     // Process-wide state
-    static inline ELangType LangTypeStatic = ELangType::EN;
+    /// The language chosen at start or set later (kept in GlobalData for the framework's own texts).
+    static inline ELangType& LangTypeStatic = GlobalData::LangTypeStatic;
     static inline bool IsChinaPhone = true;
     static inline ELangType s_defaultLang = ELangType::EN;
     static inline LocalELangLibrary s_langLibrary = LocalELangLibrary::EN;

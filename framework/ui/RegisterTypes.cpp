@@ -2,9 +2,17 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/kernel/TextLookup.h"
+#include "framework/ui/AdaptiveBangs.h"
+#include "framework/ui/BaseItem.h"
 #include "framework/ui/GameFrameWorkLang.h"
 #include "framework/ui/BaseUI.h"
+#include "framework/ui/ButtonScale.h"
 #include "framework/ui/LangModule.h"
+#include "framework/ui/RedDotItemBase.h"
+#include "framework/ui/RedDotModule.h"
+#include "framework/ui/ReverseMark.h"
+#include "framework/ui/TextVerticalGradientThreeColor.h"
+#include "framework/ui/TextVerticalGradientTwoColor.h"
 #include "framework/ui/TransitionAnima.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/UIOutlet.h"
@@ -18,9 +26,11 @@ void RegisterUITypes() {
     // Modules
     r.Register<UIModule>().Base<GameFrameModule>();
     r.Register<LangModule>().Base<GameFrameModule>();
+    r.Register<RedDotModule>().Base<GameFrameModule>();
     // Screens
     r.Register<UIObject>();
     r.Register<BaseUI>().Base<UIObject>();
+    r.Register<BaseItem>().Base<UIObject>();
     // Components
     r.Register<UIOutletEntry>()
         .Field("Name", &UIOutletEntry::Name)
@@ -28,6 +38,26 @@ void RegisterUITypes() {
         .Field("Path", &UIOutletEntry::Path);
     r.Register<UIOutlet>().Base<engine::Behaviour>().Field("entries", &UIOutlet::entries);
     r.Register<TransitionAnima>().Base<engine::Behaviour>();
+    r.Register<RedDotTriggerBase>();
+    r.Register<RedDotItemBase>().Base<engine::Behaviour>();
+    // Widgets
+    r.Register<AdaptiveBangs>()
+        .Base<engine::Behaviour>()
+        .Field("IsNeedAdaptiveBangs", &AdaptiveBangs::IsNeedAdaptiveBangs)
+        .Field("IsDoubleEnded", &AdaptiveBangs::IsDoubleEnded);
+    r.Register<ButtonScale>()
+        .Base<engine::Behaviour>()
+        .Field("showHover", &ButtonScale::showHover)
+        .Field("hoverDuration", &ButtonScale::hoverDuration)
+        .Field("showPressed", &ButtonScale::showPressed)
+        .Field("pressedDuration", &ButtonScale::pressedDuration)
+        .Field("IsRepeating", &ButtonScale::IsRepeating);
+    r.Register<ReverseMark>().Base<engine::Image>();
+    // Text effects
+    r.Register<TextVerticalGradientTwoColor>()
+        .Base<engine::BaseMeshEffect>()
+        .Field("center", &TextVerticalGradientTwoColor::center);
+    r.Register<TextVerticalGradientThreeColor>().Base<engine::BaseMeshEffect>();
 }
 
 } // namespace GameFramework

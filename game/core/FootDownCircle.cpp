@@ -57,7 +57,10 @@ void FootDownCircle::Show(engine::Transform* target) {
 
 void FootDownCircle::StartRot() {
     if (_updateHandle != -1) return;
-    _updateHandle = GameFramework::UpdateManager::AddFixedHandle(GameFramework::UpdateHandle::From(this, &FootDownCircle::TurnToBall));
+    std::weak_ptr<int> alive = _alive;
+    _updateHandle = GameFramework::UpdateManager::AddFixedHandle(GameFramework::UpdateHandle::From(this, "TurnToBall", [this, alive] {
+        if (!alive.expired()) TurnToBall();
+    }));
 }
 
 void FootDownCircle::StopListening() {

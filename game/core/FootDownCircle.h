@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/kernel/Any.h"
 
+#include <memory>
+
 namespace Proj_ylm {
 
 /// The ring under the hero with an arrow that points at the ball across the ground; it shows
@@ -43,6 +45,8 @@ private:
     bool _locked = false;
     int _updateHandle = -1;
     bool _listening = false;
+    /// Lives as long as this object: the hub drops a removed handle only at its next step.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Proj_ylm

@@ -8,12 +8,16 @@
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/startup/MineGameLogicModule.h"
 #include "framework/kernel/ProcedureManager.h"
+#include "game/core/CameraCtrl.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchHooks.h"
+#include "game/core/MatchLinks.h"
+#include "game/core/MatchServices.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
+#include "game/core/RoleTemplateCtrl.h"
 #include "game/data/ChangeSkinCtr.h"
 #include "game/data/ConfigMgr.h"
 #include "game/data/GameCtrl.h"
@@ -82,9 +86,10 @@ void GameStart::RegisterLogicCtr() {
     logic->RegisterLogicCtr(MapCtrl::I(), false);
     logic->RegisterLogicCtr(RoleCtrl::I(), false);
     logic->RegisterLogicCtr(GameCtrl::I(), false);
-    if (roleTemplateCtrl) logic->RegisterLogicCtr(roleTemplateCtrl, false);
+    logic->RegisterLogicCtr(RoleTemplateCtrl::I(), false);
     logic->RegisterLogicCtr(RewardCtr::I(), false);
-    if (cameraOnInit) cameraOnInit();
+    MatchServices::Install();
+    if (CameraCtrl* cameras = CameraCtrl::I()) cameras->OnInit();
 }
 
 void GameStart::StartGame() {
@@ -99,6 +104,7 @@ void GameStart::ResetGameProcessState() {
     GameCtrl::I()->m_tempData = {};
     MVRModule::ResetStartGate();
     MatchHooks::Reset();
+    MatchLinks::Reset();
     GameFx::Clear();
     ChangeSkinCtr::Release();
     OnlineDataConfig::Release();

@@ -28,11 +28,6 @@ public:
     /// Every process-wide part of the game back to a fresh launch (a new boot in the same process).
     static void ResetGameProcessState();
 
-    /// The role-template controller, registered between GameCtrl and RewardCtr when given.
-    static inline GameFramework::IControl* roleTemplateCtrl = nullptr;
-    /// The camera manager's OnInit, run after the registrations.
-    static inline std::function<void()> cameraOnInit;
-
 protected:
     void OnDestroy() override;
 

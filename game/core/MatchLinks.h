@@ -21,42 +21,43 @@ struct WeaponRow {
 };
 
 /// Calls of the role presentation (template, animator, weapons, cameras, HUD) into the match
-/// controller, the game data and the sound layer. The match and data layers install their
-/// answers at start-up; until then each call has the least form noted beside it.
+/// controller, the game data and the sound layer. An installed answer takes the call (tests
+/// install theirs); without one the call goes to the match controller, the configuration and
+/// the saved data, and the defaults noted beside apply where no layer answers yet.
 struct MatchLinks {
     // Match controller
-    /// Marks a preload gate done (0 LoadAnimator, 1 LoadTemplate). Default: nothing.
+    /// Marks a preload gate done (0 LoadAnimator, 1 LoadTemplate): RazudGameCtrl::EnterGame.
     static inline std::function<void(int gate)> EnterGame;
-    /// The match state as its integer value (3 WaitStart, 4 Start, 7 Lose, 8 Win). Default: 0 (None).
+    /// The match state as its integer value (3 WaitStart, 4 Start, 7 Lose, 8 Win).
     static inline std::function<int()> GameState;
-    /// Changes the match state. Default: nothing.
+    /// Changes the match state: RazudGameCtrl::ChangeGameState.
     static inline std::function<void(int state)> ChangeGameState;
-    /// The ball of the map; null while none. Default: null.
+    /// The ball of the map; null while none.
     static inline std::function<engine::Transform*()> Ball;
-    /// True for the hero role's object. Default: false.
+    /// True for the hero role's object.
     static inline std::function<bool(const engine::GameObject*)> IsHero;
 
     // Game data
-    /// Settings texts: groups of jump clips ("a,b;c,d") and dance clips ("a;b"). Default: empty.
+    /// Settings texts: groups of jump clips ("a,b;c,d") and dance clips ("a;b").
     static inline std::function<std::string()> JumpGroupText;
     static inline std::function<std::string()> RoleDancesText;
-    /// The weapon row of an id; none when missing. Default: none.
+    /// The weapon row of an id; none when missing.
     static inline std::function<std::optional<WeaponRow>(int id)> Weapon;
-    /// Number of weapon rows. Default: 0.
+    /// Number of weapon rows.
     static inline std::function<int()> WeaponRowCount;
-    /// Saved camera speeds (slots HorCameraSpeed and VerCameraSpeed). Default: kept here.
+    /// Saved camera speeds (slots HorCameraSpeed and VerCameraSpeed; 0 without saved data).
     static inline std::function<int()> GetHorCameraSpeed;
     static inline std::function<void(int)> SetHorCameraSpeed;
     static inline std::function<int()> GetVerCameraSpeed;
     static inline std::function<void(int)> SetVerCameraSpeed;
 
     // Device and sound
-    /// Plays a game sound by its table id. Default: nothing.
+    /// Plays a game sound by its table id. Default: nothing (the game's sound layer installs it).
     static inline std::function<void(int soundId)> PlaySound;
-    /// Vibrates the phone (milliseconds, strength). Default: nothing.
+    /// Vibrates the phone (milliseconds, strength): MVRADHelper::IPhoneShake.
     static inline std::function<void(int time, int level)> PhoneShake;
 
-    // The calls, each falling back to its least form
+    // The calls
     static void CallEnterGame(int gate);
     static int CallGameState();
     static void CallChangeGameState(int state);

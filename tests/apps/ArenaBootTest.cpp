@@ -5,6 +5,7 @@
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
+#include "game/core/RoleTemplateCtrl.h"
 #include "game/data/GameCtrl.h"
 #include "game/data/RedDotCtr.h"
 #include "game/data/RewardCtr.h"
@@ -87,7 +88,8 @@ TEST_F(ArenaBootTest, BootReachesTheHallWithTheControllersInOrderAndTheMapLoaded
 
     const auto& controls = GameFramework::GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>()->Controls();
     const std::vector<GameFramework::IControl*> order{Proj_ylm::RedDotCtr::I(), Proj_ylm::RazudGameCtrl::I(), Proj_ylm::MapCtrl::I(),
-                                                      Proj_ylm::RoleCtrl::I(), Proj_ylm::GameCtrl::I(), Proj_ylm::RewardCtr::I()};
+                                                      Proj_ylm::RoleCtrl::I(), Proj_ylm::GameCtrl::I(), Proj_ylm::RoleTemplateCtrl::I(),
+                                                      Proj_ylm::RewardCtr::I()};
     EXPECT_EQ(controls, order);
 }
 

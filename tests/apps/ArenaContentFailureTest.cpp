@@ -1,6 +1,8 @@
 // The arena program on damaged content: every file the boot needs, damaged each way a device or
 // a bad download could, on both resource back ends, must end the program at once with a
 // non-zero status and one line naming the file and why.
+#include "apps/bundletool/BundleToolWriter.h"
+#include "apps/bundletool/PackageWriter.h"
 #include "tests/apps/ArenaProgram.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <ostream>
 #include <string_view>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,37 @@ TEST_P(ArenaBackEndTest, WithoutTheDataFolderStopsAtOnce) {
     EXPECT_EQ(run.exitStatus, 1) << run.output;
     EXPECT_NE(run.output.find(kStopped), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(GetParam() ? "DefaultPackage.version" : "ABFiles.txt"), std::string::npos) << run.output;
+}
+
+
+/// One table of the configuration bundle missing: the boot goes on with the others.
+TEST_P(ArenaBackEndTest, AMissingTableIsLoggedAndTheOtherTablesStillLoad) {
+    const bool package = GetParam();
+    ArenaInstall install(package ? "OneTablePackage" : "OneTableClassic");
+    const fs::path assets = install.Root() / "assets";
+    fs::copy(GF_SAMPLE_ASSETS_DIR, assets, fs::copy_options::recursive);
+    fs::remove(assets / "config/AINameConfig.json");
+    std::ostringstream log;
+    std::string error;
+    if (package) {
+        bundletool::PackageWriterOptions options;
+        options.assetsDir = assets.string();
+        options.outDir = install.PackageContent().string();
+        ASSERT_TRUE(bundletool::WritePackage(options, log, error)) << error;
+    } else {
+        bundletool::BundleToolOptions options;
+        options.assetsDir = assets.string();
+        options.outDir = install.ClassicContent().string();
+        options.gameName = "Arena";
+        ASSERT_TRUE(bundletool::RunBundleTool(options, log, error)) << error;
+    }
+
+    const ArenaInstall::Outcome run = install.Run(BackEndArgs(package));
+
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("配置文件不存在AINameConfig"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(kTablesRead), std::string::npos) << "the game still starts on the other tables";
+    EXPECT_EQ(run.output.find(kStopped), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arena, ArenaBackEndTest, ::testing::Bool(),

@@ -32,7 +32,25 @@ using GameFramework::PatchManifest;
 const std::string kAssets = GF_SAMPLE_ASSETS_DIR;
 const std::vector<std::string> kSampleBundles{
     "animator/ylm_role.controller.pakx",
+    "audio/music/bgm.ogg.pakx",
+    "audio/once/click.ogg.pakx",
+    "audio/once/close.ogg.pakx",
+    "audio/once/coin.wav.pakx",
+    "audio/sfx/fail.ogg.pakx",
+    "audio/sfx/hit.wav.pakx",
+    "audio/sfx/land.wav.pakx",
+    "audio/sfx/shield.ogg.pakx",
+    "audio/sfx/swing.ogg.pakx",
+    "audio/sfx/voice.ogg.pakx",
+    "audio/sfx/win.ogg.pakx",
     "data/config.pakx",
+    "effect/scene/ballfire.prefab.pakx",
+    "effect/scene/ballice.prefab.pakx",
+    "effect/scene/ballshadow.prefab.pakx",
+    "effect/scene/ballstar.prefab.pakx",
+    "effect/scene/balltrail.prefab.pakx",
+    "effect/scene/hit.prefab.pakx",
+    "effect/scene/kill.prefab.pakx",
     "materials/common.mat.pakx",
     "prefabs/ball.prefab.pakx",
     "prefabs/ball/ball_01.prefab.pakx",
@@ -100,7 +118,7 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     std::ostringstream log;
     std::string error;
     ASSERT_TRUE(RunBundleTool(options, log, error)) << error;
-    EXPECT_NE(log.str().find("[2/" + kBundleCount + "] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("[" + std::to_string(SampleIndex("data/config.pakx") + 1) + "/" + kBundleCount + "] wrote data/config.pakx -> data/config.pakx ("), std::string::npos) << log.str();
     EXPECT_NE(log.str().find("[" + kBundleCount + "/" + kBundleCount + "] wrote arena -> arena ("), std::string::npos) << log.str();
 
     const PatchManifest index(ReadText(m_root / "out" / "ABFiles.txt"));
@@ -147,6 +165,9 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     auto* scene = opened[SampleIndex("scene/arena_demo.scnx.pakx")]->LoadAsset<engine::SceneAsset>("arena_demo");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GetRoots().size(), 2u);
+    auto* uiRoot = opened[SampleIndex("ui/uiroot.prefab.pakx")]->LoadAsset<engine::GameObjectTemplate>("UIRoot");
+    ASSERT_NE(uiRoot, nullptr);
+    EXPECT_EQ(uiRoot->GetRoot().children.size(), 8u) << "seven layer nodes and the loading overlay";
     auto* help = opened[SampleIndex("texts/help.pakx")]->LoadAsset<engine::TextAsset>("help");
     ASSERT_NE(help, nullptr);
     EXPECT_NE(help->GetText().find("球"), std::string::npos);

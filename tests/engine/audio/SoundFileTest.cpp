@@ -61,6 +61,18 @@ INSTANTIATE_TEST_SUITE_P(All, SoundFileFormats,
                                            FormatCase{SoundFile::Format::OggVorbis, 1, 44100, "OggS"},
                                            FormatCase{SoundFile::Format::OggVorbis, 2, 48000, "OggS"}));
 
+TEST(SoundFile, TheSameSoundEncodesToTheSameBytes) {
+    const auto samples = Sine(8000, 2, 500.0f, 16000);
+    std::string error;
+    for (auto format : {SoundFile::Format::Wav, SoundFile::Format::OggVorbis}) {
+        const auto a = SoundFile::Encode(samples, 2, 16000, format, error);
+        const auto b = SoundFile::Encode(samples, 2, 16000, format, error);
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(a, b);
+        EXPECT_TRUE(SoundFile::Decode("again", a, error)) << error;  // the page checksums still hold
+    }
+}
+
 TEST(SoundFile, WavKeepsSamplesToSixteenBits) {
     const auto samples = Sine(1000, 1, 300.0f, 8000);
     std::string error;

@@ -67,6 +67,31 @@ TEST_F(ObjectLifetime, DestroyImmediateEmptiesHandlesOfTheSubtreeAtOnce) {
     EXPECT_EQ(journal, (Journal{"g.Awake", "g.OnEnable", "g.OnDisable", "g.OnDestroy"}));
 }
 
+TEST_F(ObjectLifetime, DestroyingMostObjectsKeepsTheRestInCreationOrder) {
+    std::vector<Ref<GameObject>> objects;
+    for (int i = 0; i < 100; ++i) objects.emplace_back(GameObject::Create("O" + std::to_string(i)));
+    // Every object but each seventh goes, some at once and some at the frame end.
+    for (int i = 0; i < 100; ++i) {
+        if (i % 7 == 0) continue;
+        if (i % 2 == 0) Object::DestroyImmediate(objects[static_cast<std::size_t>(i)].Get());
+        else Object::Destroy(objects[static_cast<std::size_t>(i)].Get());
+    }
+    player.Step();
+    auto* late = GameObject::Create("Late");
+
+    std::vector<std::string> names;
+    for (GameObject* go : engine::SceneManager::GetActiveScene()->GetAllGameObjects()) names.push_back(go->GetName());
+    std::vector<std::string> expected;
+    for (int i = 0; i < 100; i += 7) expected.push_back("O" + std::to_string(i));
+    expected.push_back("Late");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->GetObjectCount(), static_cast<int>(expected.size()));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->GetRootGameObjects().size(), expected.size());
+    Object::DestroyImmediate(late);
+    EXPECT_EQ(GameObject::Find("Late"), nullptr);
+    EXPECT_NE(GameObject::Find("O98"), nullptr);
+}
+
 TEST_F(ObjectLifetime, DestroyingAParentDestroysItsDescendantsAtTheFrameEnd) {
     auto* root = GameObject::Create("Root");
     auto* child = Child(root, "Child");

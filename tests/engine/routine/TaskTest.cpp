@@ -155,8 +155,8 @@ TEST_F(TaskTest, SourceCompletedOnAnotherThreadResumesOnTheMainThreadInALaterFra
     EXPECT_EQ(task.Result(), "from worker");
     EXPECT_EQ(resumedOn, player.MainThreadId());
     EXPECT_NE(resumedOn, workerId);
-    // Posted in frame 2's post phase, after that frame's waits were checked.
-    EXPECT_EQ(journal, (Journal{"awaiting at 0", "resumed at 3 with from worker"}));
+    // Posted from the worker before frame 2, whose waits see it.
+    EXPECT_EQ(journal, (Journal{"awaiting at 0", "resumed at 2 with from worker"}));
 }
 
 Task<> AwaitFailingSource(Journal* j, TaskCompletionSource<int> source) {

@@ -12,6 +12,7 @@
 #include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestAsyncOperation.h"
+#include "engine/web/WebWorkerPool.h"
 #include "tests/engine/web/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -373,6 +374,18 @@ TEST_F(WebRequestHttp, ManyRequestsAllComplete) {
     }
 }
 
+TEST_F(WebRequestHttp, AwaitedTransfersCompleteInTheNextFrame) {
+    auto op = WebRequest::Get(m_server.Url("/text"))->SendWebRequest();
+    auto refused = WebRequest::Get("http://127.0.0.1:1/none")->SendWebRequest();
+    WebRequest::AwaitTransfers();
+    EXPECT_FALSE(op->IsDone()) << "results reach the main thread only in a frame";
+    m_player->Step();
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_EQ(op->GetWebRequest()->GetText(), Utf8Text);
+    ASSERT_TRUE(refused->IsDone());
+    EXPECT_EQ(refused->GetWebRequest()->GetResult(), WebRequestResult::ConnectionError);
+}
+
 // ---- 4. Files ------------------------------------------------------------------------------
 
 TEST_F(WebRequestFile, LocalAddressesReadFiles) {
@@ -401,6 +414,27 @@ TEST_F(WebRequestFile, LocalAddressesReadFiles) {
         EXPECT_EQ(request.GetDownloadProgress(), 1.0f);
         EXPECT_EQ(op->Progress(), 1.0f);
     }
+}
+
+TEST_F(WebRequestFile, LocalFilesCompleteInTheSendingFramesPostPhaseWithoutWorkers) {
+    const std::string url = "file://" + (m_dir / "plain.txt").string();
+    std::vector<std::string> journal;
+    int hook = m_player->AddFrameHook(engine::FramePhase::Animation, [&] { journal.push_back("animation"); });
+    auto op = WebRequest::Get(url)->SendWebRequest();
+    op->OnCompleted([&](engine::AsyncOperation&) { journal.push_back("completed"); });
+    auto aborted = WebRequest::Get(url);
+    auto abortedOp = aborted->SendWebRequest();
+    aborted->Abort();
+    EXPECT_FALSE(op->IsDone());
+
+    m_player->Step();
+    m_player->RemoveFrameHook(hook);
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_EQ(journal, (std::vector<std::string>{"completed", "animation"}));
+    EXPECT_EQ(op->GetWebRequest()->GetText(), Utf8Text);
+    ASSERT_TRUE(abortedOp->IsDone());
+    EXPECT_EQ(aborted->GetError(), "Request aborted");
+    EXPECT_EQ(engine::detail::WebWorkerPool::Existing(*m_player), nullptr) << "no worker for a local file";
 }
 
 TEST_F(WebRequestFile, TextDropsByteOrderMarkButDataKeepsIt) {

@@ -4,6 +4,7 @@
 #include "framework/data/Json.h"
 #include "framework/data/JsonException.h"
 #include "framework/data/JsonHelper.h"
+#include "framework/data/JsonReader.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,54 @@ TEST(JsonTest, NestingUpToTheLimitReads) {
     EXPECT_NE(Json::ToObject(Nested(JsonReader::MaxDepth, "{\"a\":", "}")), nullptr);
     EXPECT_EQ(Json::ToObject(Nested(JsonReader::MaxDepth + 1, "{\"a\":", "}")), nullptr);
     EXPECT_EQ(Json::ToObject(Nested(100000, "{\"a\":[", "]}")), nullptr);
+}
+
+/// The line-break rule spelled out as its four passes: "\r " pairs, then "\n " pairs, then
+/// every remaining '\r', then every remaining '\n'.
+std::string RemoveBreaksByPasses(std::string text) {
+    auto pass = [&text](char breakChar, bool withSpace) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == breakChar && (!withSpace || (i + 1 < text.size() && text[i + 1] == ' '))) {
+                if (withSpace) ++i;
+                continue;
+            }
+            out += text[i];
+        }
+        text = out;
+    };
+    pass('\r', true);
+    pass('\n', true);
+    pass('\r', false);
+    pass('\n', false);
+    return text;
+}
+
+TEST(JsonTest, LineBreakRemovalFollowsItsFourPasses) {
+    // Every text of up to seven characters over the characters that matter.
+    const std::string alphabet = "\r\n a";
+    std::vector<std::string> texts{""};
+    for (std::size_t length = 1; length <= 7; ++length) {
+        std::vector<std::string> longer;
+        for (const auto& t : texts)
+            if (t.size() == length - 1)
+                for (char c : alphabet) longer.push_back(t + c);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+    }
+    for (const auto& text : texts) ASSERT_EQ(JsonReader::RemoveLineBreaks(text), RemoveBreaksByPasses(text)) << testing::PrintToString(text);
+}
+
+TEST(JsonTest, PrettyPrintedTablesReadAsTheirOneLineForm) {
+    const std::string oneLine = R"({"Datas":[{"id":1,"name":"Hero 角色","skins":[{"datas":[101,102]}],"ok":true},{"id":2,"name":"a\"b","v":-1.5e-3}]})";
+    const std::string pretty = "{\r\n  \"Datas\": [\r\n    {\"id\": 1, \"name\": \"Hero 角色\",\n     \"skins\": [{\"datas\": [101, 102]}], \"ok\": true},\n"
+                               "    {\"id\": 2, \"name\": \"a\\\"b\", \"v\": -1.5e-3}\n  ]\n}\n";
+    const JsonDataPtr a = Json::ToObject(oneLine);
+    const JsonDataPtr b = Json::ToObject(pretty);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Json::ToJson(a), Json::ToJson(b));
+    EXPECT_EQ((*(*(*b)["Datas"])[1])["name"]->ToString(), "a\"b");
+    EXPECT_EQ(*(*(*b)["Datas"])[0]->GetKeys(), (std::vector<std::string>{"id", "name", "skins", "ok"}));
 }
 
 TEST(JsonTest, HelperTakesCharactersSkippingLineBreaks) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -184,6 +186,63 @@ TEST_F(MsgDispatcherTest, ChangesDuringDeliveryTakeEffectFromTheNextSend) {
     journal.clear();
     MsgDispatcher::SendMessage("X");
     EXPECT_EQ(journal, (std::vector<std::string>{"adder", "c.first"}));
+}
+
+TEST_F(MsgDispatcherTest, ManyRemovalsKeepRegistrationOrderAndTakeTheLastOccurrence) {
+    // Enough removals that dropped entries are compacted away, checked against a plain list.
+    std::vector<Recorder> recorders;
+    recorders.reserve(40);
+    for (int i = 0; i < 40; ++i) recorders.emplace_back(std::to_string(i), journal);
+    std::vector<std::string> model;
+    auto add = [&](int i) {
+        MsgDispatcher::AddEventListener("X", recorders[static_cast<std::size_t>(i)].First());
+        model.push_back(std::to_string(i) + ".first");
+    };
+    auto remove = [&](int i) {
+        MsgDispatcher::RemoveEventListener("X", recorders[static_cast<std::size_t>(i)].First());
+        const std::string entry = std::to_string(i) + ".first";
+        auto last = std::find(model.rbegin(), model.rend(), entry);
+        if (last != model.rend()) model.erase(std::next(last).base());
+    };
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 40; ++i) add((i * 7 + round) % 40);
+    for (int i = 0; i < 40; i += 2) remove(i);
+    for (int i = 39; i >= 0; i -= 3) remove(i);
+    add(5);
+    for (int i = 1; i < 40; i += 4) remove(i);
+
+    MsgDispatcher::SendMessage("X");
+    EXPECT_EQ(journal, model);
+    for (int i = 0; i < 40; ++i)
+        for (int round = 0; round < 4; ++round) remove(i);
+    EXPECT_FALSE(MsgDispatcher::HasEventListener("X"));
+}
+
+TEST_F(MsgDispatcherTest, RemovalsDuringNestedSendsReachOnlyTheSendsThatBeganBefore) {
+    std::vector<Recorder> recorders;
+    recorders.reserve(30);
+    for (int i = 0; i < 30; ++i) recorders.emplace_back(std::to_string(i), journal);
+    int depth = 0;
+    MsgDispatcher::AddEventListener("X", EventHandler::From(&journal, "nest", [&](const ObjectArray*) {
+        journal.push_back("nest" + std::to_string(depth));
+        if (depth++ > 0) return;
+        for (int i = 0; i < 20; ++i) MsgDispatcher::RemoveEventListener("X", recorders[static_cast<std::size_t>(i)].First());
+        MsgDispatcher::SendMessage("X");  // begins after the removals
+    }));
+    for (auto& r : recorders) MsgDispatcher::AddEventListener("X", r.First());
+
+    MsgDispatcher::SendMessage("X");
+
+    std::vector<std::string> expected{"nest0", "nest1"};
+    for (int i = 20; i < 30; ++i) expected.push_back(std::to_string(i) + ".first");  // inner send
+    for (int i = 0; i < 30; ++i) expected.push_back(std::to_string(i) + ".first");   // outer send
+    EXPECT_EQ(journal, expected);
+    journal.clear();
+    depth = 1;
+    MsgDispatcher::SendMessage("X");
+    expected = {"nest1"};
+    for (int i = 20; i < 30; ++i) expected.push_back(std::to_string(i) + ".first");
+    EXPECT_EQ(journal, expected);
 }
 
 TEST_F(MsgDispatcherTest, ClearEventDuringDeliveryFinishesThatDelivery) {

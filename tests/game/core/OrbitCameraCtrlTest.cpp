@@ -24,10 +24,16 @@ class OrbitCameraCtrlTest : public ::testing::Test {
 protected:
     engine::Player player{engine::PlayerSettings{.frameSeconds = 0.25f}};
     std::vector<int> states;
+    int horSpeed = 0;  ///< the saved camera speeds
+    int verSpeed = 0;
     OrbitCameraCtrl* rig = nullptr;
 
     void SetUp() override {
         MatchLinks::ChangeGameState = [this](int s) { states.push_back(s); };
+        MatchLinks::GetHorCameraSpeed = [this] { return horSpeed; };
+        MatchLinks::SetHorCameraSpeed = [this](int v) { horSpeed = v; };
+        MatchLinks::GetVerCameraSpeed = [this] { return verSpeed; };
+        MatchLinks::SetVerCameraSpeed = [this](int v) { verSpeed = v; };
         GameObject* root = GameObject::Create("PlayerCamera");
         Transform* parent = root->GetTransform();
         for (const char* name : {"UpAndDown", "ZoomContainer", "CameraContainer", "CameraAgent"}) {

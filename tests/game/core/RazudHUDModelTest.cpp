@@ -139,9 +139,9 @@ TEST_F(RazudHUDModelTest, TheRingStartsUnselectedSwitchesLooksAndPointsAtTheBall
         EXPECT_FALSE(circle);
         EXPECT_EQ(ring.UpdateHandle(), -1);
         ring.Show(hero->GetTransform());
-    }  // a ring that goes away stops listening
+    }  // a ring that goes away stops listening and turning, though the hub drops its handle a step later
     GameFramework::MsgDispatcher::SendMessage("PlayerBelocked");
-    Steps(2);
+    Steps(3);
 }
 
 } // namespace
