@@ -4,14 +4,41 @@
 #include "framework/data/ConfigTableText.h"
 #include "tests/fuzz/FuzzInput.h"
 
-#include "game/data/EnemyConfig.h"
-#include "game/data/GameAiConfig.h"
-#include "game/data/SkillConfig.h"
+#include "framework/data/BaseConfig.h"
+#include "framework/data/ConfigFields.h"
 
 #include "engine/log/Debug.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+namespace FuzzRows {
+
+/// A row with every kind of column the tables use: numbers, texts, flags and lists.
+struct MixedRow : GameFramework::BaseConfig {
+    int id = 0;
+    float speed = 0;
+    double volume = 0;
+    bool flag = false;
+    std::string name;
+    std::vector<int> ids;
+    std::vector<float> values;
+    std::vector<std::string> names;
+    GameFramework::ConfigKey UniqueID() const override { return id; }
+};
+GF_CONFIG_FIELDS(MixedRow, id, speed, volume, flag, name, ids, values, names)
+
+/// A row keyed by text.
+struct NamedRow : GameFramework::BaseConfig {
+    std::string key;
+    int count = 0;
+    GameFramework::ConfigKey UniqueID() const override { return key; }
+};
+GF_CONFIG_FIELDS(NamedRow, key, count)
+
+} // namespace FuzzRows
 
 namespace {
 
@@ -47,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    ReadRows<Proj_ylm::EnemyConfig>(input.RestText(), kForms[choice]);
-    ReadRows<Proj_ylm::SkillConfig>(input.RestText(), kForms[choice]);
-    ReadRows<Proj_ylm::GameAiConfig>(input.RestText(), kForms[choice]);
+    ReadRows<FuzzRows::MixedRow>(input.RestText(), kForms[choice]);
+    ReadRows<FuzzRows::NamedRow>(input.RestText(), kForms[choice]);
     return 0;
 }
