@@ -16,7 +16,7 @@
 namespace Proj_ylm {
 
 class BallModel;
-class WeaponConfig;
+struct WeaponConfig;
 
 /// Base of the two role kinds (hero and enemy): state with its "RoleState" broadcast,
 /// capsule-controller movement with the game's gravity, the double jump, guard and strike,
