@@ -108,6 +108,8 @@ find "$bundles" -type f ! -name '*.txt' -print0 | while IFS= read -r -d '' f; do
 done
 
 # ---- Runs ------------------------------------------------------------------------------------
+# Leaks inside third-party decoders are suppressed; our own still fail the run.
+export LSAN_OPTIONS="suppressions=$here/tests/fuzz/lsan.supp:print_suppressions=0"
 run_one() {
   local name="$1" log="$work/logs/$1.log"
   mkdir -p "$work/corpus/$name" "$work/crashes/$name"
