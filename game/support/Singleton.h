@@ -33,9 +33,9 @@ private:
     static inline std::unique_ptr<T> _Instance;
 };
 
-/// Plain lazy instance without the duplicate check.
-template <class T>
-class InstanceBase {
+/// One lazily made `T` per base template `Base` (each base keeps its own storage).
+template <class T, template <class> class Base>
+class LazyInstance {
 public:
     static T* I() {
         if (!instance) instance = std::unique_ptr<T>(new T());
@@ -45,19 +45,14 @@ public:
 private:
     static inline std::unique_ptr<T> instance;
 };
+
+/// Plain lazy instance without the duplicate check.
+template <class T>
+class InstanceBase : public LazyInstance<T, InstanceBase> {};
 
 /// A second, independent plain lazy instance base.
 template <class T>
-class MVRInstanceBase {
-public:
-    static T* I() {
-        if (!instance) instance = std::unique_ptr<T>(new T());
-        return instance.get();
-    }
-
-private:
-    static inline std::unique_ptr<T> instance;
-};
+class MVRInstanceBase : public LazyInstance<T, MVRInstanceBase> {};
 
 } // namespace Proj_ylm
 
