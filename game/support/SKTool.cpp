@@ -5,6 +5,7 @@
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
+#include "game/support/GreyMaterial.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -150,18 +151,7 @@ void SKTool::SetGray_SK(engine::Text* text, bool gray) {
 }
 
 void SKTool::SetGray_SK(engine::Image* image, bool gray) {
-    if (!image) return;
-    if (!gray) {
-        image->SetMaterial(nullptr);
-        return;
-    }
-    static engine::Ref<engine::Material> grey;
-    if (!grey) grey = engine::Resources::Load<engine::Material>(GreyMaterialPath);
-    if (!grey) {
-        engine::Debug::LogError("SKTool.SetGray_SK: the grey material " + std::string(GreyMaterialPath) + " is missing");
-        return;
-    }
-    image->SetMaterial(grey.Get());
+    Proj_ylm::SetGreyMaterial(image, gray, GreyMaterialPath, "SKTool.SetGray_SK");
 }
 
 void SKTool::SetGray_Sk(Transform* t, bool gray) {

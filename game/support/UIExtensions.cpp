@@ -2,6 +2,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
+#include "game/support/GreyMaterial.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
@@ -12,18 +13,7 @@
 namespace Script::UI::Extension {
 
 void UIExtensions::SetGray2(engine::Image* image, bool gray) {
-    if (!image) return;
-    if (!gray) {
-        image->SetMaterial(nullptr);
-        return;
-    }
-    static engine::Ref<engine::Material> grey;
-    if (!grey) grey = engine::Resources::Load<engine::Material>(GreyMaterialPath);
-    if (!grey) {
-        engine::Debug::LogError("UIExtensions.SetGray2: the grey material " + std::string(GreyMaterialPath) + " is missing");
-        return;
-    }
-    image->SetMaterial(grey.Get());
+    Proj_ylm::SetGreyMaterial(image, gray, GreyMaterialPath, "UIExtensions.SetGray2");
 }
 
 void UIExtensions::SetGray2(engine::Button* button, bool gray) {
