@@ -27,6 +27,8 @@ public:
     virtual void OnDurationEnd();
     bool IsDeployer() const { return _isDeployer; }
     CRole* Role() const { return _cRole.Get(); }
+    /// Uid of the effect the skill showed last, -1 when none.
+    int BaseEffect() const { return _baseEffect; }
 
 protected:
     void Awake() override;
@@ -42,6 +44,7 @@ protected:
     engine::Ref<engine::CharacterController> _cc;
     StateId _curStateId = StateId::Idle;
     bool _isDeployer = false;
+    int _baseEffect = -1;
     bool _listening = false;
 };
 
