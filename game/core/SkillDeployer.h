@@ -25,6 +25,9 @@ public:
     virtual void DeploySkill();
     virtual void OnCoolEnd();
     virtual void OnDurationEnd();
+    /// The debug key's use (read only in debug builds): the hero's skill alone, through the
+    /// skill button's check. True when the skill ran.
+    bool DeployByKey();
     bool IsDeployer() const { return _isDeployer; }
     CRole* Role() const { return _cRole.Get(); }
     /// Uid of the effect the skill showed last, -1 when none.
