@@ -55,6 +55,7 @@ void ConfigMgr::Initialize() {
     ReadTable(weapons);
     ReadTable(roles);
     ReadTable(aiNames);
+    ReadTable(dicAudio);
 }
 
 void ConfigMgr::GererateEnemyConfig() {

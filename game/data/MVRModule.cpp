@@ -8,6 +8,7 @@
 #include "game/data/MVRGameDataManage.h"
 #include "game/data/MVRLoaclDataManager.h"
 #include "game/data/OnlineDataConfig.h"
+#include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
 
@@ -31,6 +32,7 @@ MVRGameDataManage* MVRModule::GameData() { return ModelOf<MVRGameDataManage>(); 
 MVRLoaclDataManager* MVRModule::LocalData() { return ModelOf<MVRLoaclDataManager>(); }
 ConfigMgr* MVRModule::Config() { return ConfigMgr::I(); }
 OnlineDataConfig* MVRModule::OnlineData() { return OnlineDataConfig::I(); }
+AudioDefine* MVRModule::Audio() { return AudioDefine::I(); }
 GameFramework::TimeModule* MVRModule::Time() { return GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>(); }
 
 void MVRModule::EneterGame(StartStep step) {

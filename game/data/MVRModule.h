@@ -6,6 +6,7 @@ class TimeModule;
 
 namespace Proj_ylm {
 
+class AudioDefine;
 class ConfigMgr;
 class MVRGameDataManage;
 class MVRLoaclDataManager;
@@ -23,6 +24,8 @@ public:
     static ConfigMgr* Config();
     static OnlineDataConfig* OnlineData();
     static GameFramework::TimeModule* Time();
+    /// The game's sounds by kind of event.
+    static AudioDefine* Audio();
 
     /// Marks a start step done; when every step is, starts the game once.
     static void EneterGame(StartStep step);
