@@ -206,6 +206,8 @@ void CHero::GameContinue() {
     _highlightOn = false;
     // A revive ends an invincibility that was running at the fatal hit, with its message.
     if (PlayerConst::wudi) EndInvincible();
+    // The match is live again at once; the state is set without a change of its own.
+    RazudGameCtrl::I()->m_GameState = RazudGameState::Start;
     _curStateId = StateId::Idle;
     if (auto* cc = _controller.Get()) cc->SetEnabled(true);
     ChangeState(StateId::Idle);
