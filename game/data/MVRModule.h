@@ -1,8 +1,11 @@
 #pragma once
 
 namespace GameFramework {
+class EffectModule;
+class LangModule;
 class TimeModule;
-}
+class UIModule;
+} // namespace GameFramework
 
 namespace Proj_ylm {
 
@@ -23,6 +26,10 @@ public:
     static ConfigMgr* Config();
     static OnlineDataConfig* OnlineData();
     static GameFramework::TimeModule* Time();
+    /// The framework modules the game reaches through the hub.
+    static GameFramework::UIModule* UI();
+    static GameFramework::EffectModule* Effect();
+    static GameFramework::LangModule* Lang();
 
     /// Marks a start step done; when every step is, starts the game once.
     static void EneterGame(StartStep step);
