@@ -41,7 +41,7 @@ void PrintHelp() {
         "\n"
         "  --frames N      run exactly N frames, then quit (no matches are played)\n"
         "  --matches N     play N whole matches in a row: game over, back to the hall, next\n"
-        "                  match (default 1)\n"
+        "                  match (default 1; 0: boot to the hall, then quit)\n"
         "  --seed S        seed every random source (the same seed plays the same matches)\n"
         "  --revive accept|decline  the revive screen's answer (default accept)\n"
         "  --summary FILE  write one JSON object per line per match to FILE\n"
@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (arg == "--matches") {
-            if (!ParseInt(argv[++i], matchOptions.matches) || matchOptions.matches < 1) {
-                std::fprintf(stderr, "arena: --matches needs a whole number of at least 1, got '%s'\n", argv[i]);
+            if (!ParseInt(argv[++i], matchOptions.matches)) {
+                std::fprintf(stderr, "arena: --matches needs a whole number, got '%s'\n", argv[i]);
                 return 2;
             }
         } else if (arg == "--seed") {

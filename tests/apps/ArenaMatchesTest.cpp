@@ -26,7 +26,7 @@ struct BadOption {
 TEST(ArenaMatchesTest, BadMatchOptionsStopWithStatus2AndSayWhy) {
     ArenaInstall install("match-options");
     const BadOption cases[] = {
-        {{"--matches", "0"}, "--matches needs a whole number of at least 1"},
+        {{"--matches", "-1"}, "--matches needs a whole number"},
         {{"--matches", "many"}, "--matches needs a whole number"},
         {{"--seed", "-4"}, "--seed needs a whole number"},
         {{"--revive", "maybe"}, "--revive needs accept or decline"},

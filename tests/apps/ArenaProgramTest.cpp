@@ -74,6 +74,13 @@ TEST_F(ArenaProgramTest, ARunPlaysOneMatchAndEndsWithItsResultAndSummaryAndAPlai
     EXPECT_EQ(run.err.find("\x1b["), std::string::npos) << "and not turned into colours";
 }
 
+TEST_F(ArenaProgramTest, NoMatchesBootsToTheHallAndQuits) {
+    const ProgramRun run = Run("--matches 0");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("match 1:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("arena: ran until the game's start, sent ExitGame, then quit\n"), std::string::npos) << run.out;
+}
+
 TEST_F(ArenaProgramTest, AFixedNumberOfFramesIsToldAsSuch) {
     const ProgramRun run = Run("--frames 3");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
