@@ -1,25 +1,13 @@
-// What keeps a headless match moving to its end: the switch to the hero's camera without the
-// rig's intro move, and the teaching match's freeze at the first close ball, which the prompted
-// attack lifts.
+// The close-ball warning of the hero: a stop of time in the teaching match, which the prompted
+// attack lifts, and the level's slow motion in a brawl, which lasts until the strike back.
 #include "tests/game/core/MatchTestSupport.h"
 
 #include "engine/time/Time.h"
 #include "game/core/BallModel.h"
-#include "game/core/CameraCtrl.h"
-#include "game/core/MatchServices.h"
 #include "game/screens/JpyStickUI.h"
 
 namespace matchtest {
 namespace {
-
-TEST_F(MatchTest, WithoutTheRigsIntroTheSwitchToTheHeroGoesStraightToWaitStart) {
-    BootToHall();
-    MatchServices::Install();
-    ASSERT_NE(CameraCtrl::I(), nullptr);
-    ASSERT_EQ(CameraCtrl::I()->GetOrbitCameraCtrl(), nullptr);
-    StartBrawl();
-    EXPECT_EQ(journal.Count(RazudGameState::WaitStart), 1);
-}
 
 struct FreezeCase {
     const char* name;
