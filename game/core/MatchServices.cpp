@@ -29,14 +29,16 @@ void MatchServices::Install() {
         MatchHooks::LoadAnimator = [] { AnimatorCtrl::I()->OnInit(); };
         MatchHooks::LoadRoleTemplate = [] { RoleTemplateCtrl::I()->OnEnter(); };
     }
-    // The camera manager is a scene singleton that may be gone (after a shutdown): without it
-    // the switch to the hero ends at once, as the rig's intro would.
+    // The camera manager is a scene singleton that may be gone (after a shutdown), and a scene
+    // may have no orbit camera: without the rig's intro the switch to the hero ends at once, as
+    // the intro would.
     MatchHooks::CameraInitialize = [] {
         if (CameraCtrl* cameras = CameraCtrl::I()) cameras->Initialize();
     };
     MatchHooks::ChangeCameraToPlayer = [](engine::Transform* target) {
-        if (CameraCtrl* cameras = CameraCtrl::I()) cameras->ChangeCamera(CameraType::Player, target, true);
-        else RazudGameCtrl::I()->ChangeGameState(RazudGameState::WaitStart, 0);
+        CameraCtrl* cameras = CameraCtrl::I();
+        if (cameras) cameras->ChangeCamera(CameraType::Player, target, true);
+        if (!cameras || !cameras->GetOrbitCameraCtrl()) RazudGameCtrl::I()->ChangeGameState(RazudGameState::WaitStart, 0);
     };
     MatchHooks::ChangeCameraToMenu = [] {
         if (CameraCtrl* cameras = CameraCtrl::I()) cameras->ChangeCamera(CameraType::Menu, nullptr, false);
