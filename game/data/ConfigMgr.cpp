@@ -2,6 +2,8 @@
 
 #include "framework/resources/ConfigRead.h"
 #include "framework/kernel/CLog.h"
+#include "framework/ui/LangModule.h"
+#include "game/data/MVRModule.h"
 #include "game/data/GameRandom.h"
 #include "game/data/OnlineDataConfig.h"
 
@@ -138,7 +140,7 @@ std::string ConfigMgr::GetRandomName() const {
         CLog::Error("AINameConfig" + std::to_string(id));
         return {};
     }
-    return row->nameKey;
+    return MVRModule::Lang()->Get(row->nameKey);
 }
 
 } // namespace Proj_ylm

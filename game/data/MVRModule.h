@@ -1,8 +1,11 @@
 #pragma once
 
 namespace GameFramework {
+class EffectModule;
+class LangModule;
 class TimeModule;
-}
+class UIModule;
+} // namespace GameFramework
 
 namespace Proj_ylm {
 
@@ -24,6 +27,10 @@ public:
     static ConfigMgr* Config();
     static OnlineDataConfig* OnlineData();
     static GameFramework::TimeModule* Time();
+    /// The framework modules the game reaches through the hub.
+    static GameFramework::UIModule* UI();
+    static GameFramework::EffectModule* Effect();
+    static GameFramework::LangModule* Lang();
     /// The game's sounds by kind of event.
     static AudioDefine* Audio();
 
