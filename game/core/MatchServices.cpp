@@ -1,7 +1,6 @@
 #include "game/core/MatchServices.h"
 
 #include "engine/render/Camera.h"
-#include "framework/data/AppSetting.h"
 #include "game/core/AnimatorCtrl.h"
 #include "game/core/CameraCtrl.h"
 #include "game/core/CameraRigLoader.h"
@@ -14,12 +13,8 @@ namespace Proj_ylm {
 
 void MatchServices::Install() {
     // The match calls the presentation services.
-    // The role template and animator load through the classic facade only; on the package back
-    // end their gates report done at once.
-    if (!GameFramework::AppSetting::UseNewRes) {
-        MatchHooks::LoadAnimator = [] { AnimatorCtrl::I()->OnInit(); };
-        MatchHooks::LoadRoleTemplate = [] { RoleTemplateCtrl::I()->OnEnter(); };
-    }
+    MatchHooks::LoadAnimator = [] { AnimatorCtrl::I()->OnInit(); };
+    MatchHooks::LoadRoleTemplate = [] { RoleTemplateCtrl::I()->OnEnter(); };
     // The camera manager is a scene singleton that may be gone (after a shutdown): without it,
     // or without its orbit rig, the switch to the hero ends at once, as the rig's intro would.
     // Its set-up first places the camera content; switches asked for meanwhile wait for it.
