@@ -172,12 +172,17 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         totalTime += gameTime;
         std::printf("match %d: %s kills=%d rank=%d time=%.2fs\n", match, won ? "win" : "lose", report.killNum,
                     report.playerRank, gameTime);
-        if (summary) {
+        if (summary.is_open()) {
             summary << "{\"match\":" << match << ",\"result\":\"" << (won ? "Win" : "Lose") << "\",\"frames\":" << frames
                     << ",\"gameTime\":" << gameTime << ",\"states\":[";
             for (size_t i = 0; i < log.states.size(); ++i) summary << (i ? "," : "") << '"' << StateName(log.states[i]) << '"';
             summary << "],\"report\":" << ReportJson(report) << "}\n";
             summary.flush();
+            if (!summary) {
+                std::fprintf(stderr, "arena: --summary: writing '%s' failed after match %d\n", options.summaryPath.c_str(), match);
+                status = 2;
+                break;
+            }
         }
     }
     log.Unlisten();
