@@ -138,6 +138,9 @@ void GameOverUI::OnOpen(const ObjectArray& args) {
 void GameOverUI::ClickClose() {
     CloseSelf();
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::End, 0);
+    // Back to the hall.
+    if (GameUI::IsOpen<JpyStickUI>()) GameUI::CloseUI<JpyStickUI>();
+    GameUI::OpenUI<HallUI>();
 }
 
 void GameOverUI::ClickPlayAgain() {
