@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Proj_ylm {
 
@@ -265,11 +266,13 @@ void CHero::StartInvincible() {
     RoleCtrl::I()->CreateInvincibleBuffEff();
     RemoveTimer(_invincibleTimer);
     engine::Ref<CHero> self(this);
-    _invincibleTimer = MVRModule::Time()->AddFrameTimer(static_cast<float>(OnlineDataConfig::I()->onlineInvincibleTime), true, [self] {
-        if (CHero* hero = self.Get()) {
-            hero->_invincibleTimer = -1;
-            hero->EndInvincible();
-        }
+    // A timer cancelled in the frame it was added may still fire: only the current one counts.
+    auto id = std::make_shared<int>(-1);
+    *id = _invincibleTimer = MVRModule::Time()->AddFrameTimer(static_cast<float>(OnlineDataConfig::I()->onlineInvincibleTime), true, [self, id] {
+        CHero* hero = self.Get();
+        if (!hero || hero->_invincibleTimer != *id) return;
+        hero->_invincibleTimer = -1;
+        hero->EndInvincible();
     });
 }
 
