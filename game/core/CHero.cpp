@@ -12,6 +12,7 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
+#include "game/core/MatchHooks.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/PropModel.h"
 #include "game/core/RazudGameCtrl.h"
@@ -74,6 +75,7 @@ void CHero::Init() {
     m_beRole.Reset();
     _highlight = GetGameObject()->GetOrAddComponent<engine::OutlineHighlight>();
     SetHighlight(false);
+    if (MatchHooks::TrackHeroHead) MatchHooks::TrackHeroHead(GetGameObject());
     _warned = false;
     _autoShielded = false;
 }

@@ -1,5 +1,6 @@
-// What the hero carries into a match: the equipped weapon built at set-up, the danger highlight
-// switched off, and the shield shown in front of it while the guard window is open.
+// What the hero carries into a match: the equipped weapon built at set-up, the camera's head
+// tracking pointed at it, the danger highlight switched off, and the shield shown in front of it
+// while the guard window is open.
 #include "tests/game/core/MatchTestSupport.h"
 
 #include "engine/render/Camera.h"
@@ -33,7 +34,9 @@ protected:
     static int WindowFrames() { return static_cast<int>(std::lround(ConfigMgr::I()->settingConfig->hitTheShuttleTime / 0.02f)); }
 };
 
-TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponAndStartsWithTheHighlightOff) {
+TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponTracksTheHeroHeadAndStartsWithTheHighlightOff) {
+    std::vector<engine::GameObject*> tracked;
+    MatchHooks::TrackHeroHead = [&tracked](engine::GameObject* hero) { tracked.push_back(hero); };
     BootToHall();
     for (int weapon : {2, 3}) {
         SCOPED_TRACE(weapon);
@@ -45,6 +48,9 @@ TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponAndStartsWithTheHighlightOf
         auto* highlight = hero->GetGameObject()->GetComponent<engine::OutlineHighlight>();
         ASSERT_TRUE(highlight);
         EXPECT_FALSE(highlight->IsHighlighted());
+        ASSERT_FALSE(tracked.empty());
+        EXPECT_EQ(tracked.back(), hero->GetGameObject());  // the camera's head tracking follows it
+        tracked.clear();
         RazudGameCtrl::I()->ChangeGameState(RazudGameState::Lose, 0);
         GameUI::Get<GameOverUI>()->ClickClose();
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
