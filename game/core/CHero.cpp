@@ -14,6 +14,7 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
+#include "game/core/MatchHooks.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/PropModel.h"
 #include "game/core/RazudGameCtrl.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Proj_ylm {
 
@@ -75,6 +77,7 @@ void CHero::Init() {
     m_beRole.Reset();
     _highlight = GetGameObject()->GetOrAddComponent<engine::OutlineHighlight>();
     SetHighlight(false);
+    if (MatchHooks::TrackHeroHead) MatchHooks::TrackHeroHead(GetGameObject());
     _warned = false;
     _autoShielded = false;
     if (CameraCtrl* cameras = CameraCtrl::I())
@@ -269,11 +272,13 @@ void CHero::StartInvincible() {
     RoleCtrl::I()->CreateInvincibleBuffEff();
     RemoveTimer(_invincibleTimer);
     engine::Ref<CHero> self(this);
-    _invincibleTimer = MVRModule::Time()->AddFrameTimer(static_cast<float>(OnlineDataConfig::I()->onlineInvincibleTime), true, [self] {
-        if (CHero* hero = self.Get()) {
-            hero->_invincibleTimer = -1;
-            hero->EndInvincible();
-        }
+    // A timer cancelled in the frame it was added may still fire: only the current one counts.
+    auto id = std::make_shared<int>(-1);
+    *id = _invincibleTimer = MVRModule::Time()->AddFrameTimer(static_cast<float>(OnlineDataConfig::I()->onlineInvincibleTime), true, [self, id] {
+        CHero* hero = self.Get();
+        if (!hero || hero->_invincibleTimer != *id) return;
+        hero->_invincibleTimer = -1;
+        hero->EndInvincible();
     });
 }
 

@@ -10,6 +10,7 @@ void MatchHooks::Reset() {
     ChangeCameraToMenu = {};
     OrbitYaw = {};
     MainCameraFarClip = {};
+    TrackHeroHead = {};
 }
 
 } // namespace Proj_ylm

@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -30,6 +31,8 @@ struct MatchHooks {
     static inline std::function<float()> OrbitYaw;
     /// The main camera's far clip plane.
     static inline std::function<float()> MainCameraFarClip;
+    /// Points the camera manager's head tracking at the hero (each match's set-up).
+    static inline std::function<void(engine::GameObject* hero)> TrackHeroHead;
 
     /// Restores every default.
     static void Reset();

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/AnimatorCtrl.h"
 #include "game/core/CameraCtrl.h"
+#include "game/core/CameraHeadTrack.h"
 #include "game/core/CameraRigLoader.h"
 #include "game/core/MatchHooks.h"
 #include "game/core/OrbitCameraCtrl.h"
@@ -44,6 +45,10 @@ void MatchServices::Install() {
         CameraCtrl* cameras = CameraCtrl::I();
         engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
         return camera ? camera->GetFarClipPlane() : 1000.0f;
+    };
+    MatchHooks::TrackHeroHead = [](engine::GameObject* hero) {
+        CameraCtrl* cameras = CameraCtrl::I();
+        if (CameraHeadTrack* head = cameras ? cameras->GetCameraHeadTrack() : nullptr) head->Initialize(hero);
     };
     // The presentation services reach the match, the game data and the sound layer through
     // MatchLinks, whose calls go to them unless a test installs its own answers.

@@ -14,6 +14,7 @@
 #include "game/data/GameRandom.h"
 #include "game/data/MVRModule.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace Proj_ylm {
@@ -50,14 +51,16 @@ void RoleSkillMgr::OnGameState(const ObjectArray* args) {
 }
 
 void RoleSkillMgr::ScheduleAISkill() {
-    // A revive broadcasts the start again: the running chain is replaced, never doubled.
+    // A revive broadcasts the start again: the running chain is replaced, never doubled. A timer
+    // that fires after it was replaced (one added and cancelled in the same frame) does nothing.
     TimerExtender::RemoveFrameTimer(_aiSkillTimer);
     engine::Ref<RoleSkillMgr> self(this);
-    _aiSkillTimer = MVRModule::Time()->AddFrameTimer(static_cast<float>(GameRandom::Range(5, 10)), false, [self] {
-        if (RoleSkillMgr* mgr = self.Get()) {
-            mgr->_aiSkillTimer = -1;
-            mgr->AISkillTick();
-        }
+    auto id = std::make_shared<int>(-1);
+    *id = _aiSkillTimer = MVRModule::Time()->AddFrameTimer(static_cast<float>(GameRandom::Range(5, 10)), false, [self, id] {
+        RoleSkillMgr* mgr = self.Get();
+        if (!mgr || mgr->_aiSkillTimer != *id) return;
+        mgr->_aiSkillTimer = -1;
+        mgr->AISkillTick();
     });
 }
 

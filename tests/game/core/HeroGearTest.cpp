@@ -1,11 +1,13 @@
-// What the hero carries into a match: the equipped weapon built at set-up, the danger highlight
-// switched off, and the shield shown in front of it while the guard window is open.
+// What the hero carries into a match: the equipped weapon built at set-up, the camera's head
+// tracking pointed at it, the danger highlight switched off, and the shield shown in front of it
+// while the guard window is open.
 #include "tests/game/core/MatchTestSupport.h"
 
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/core/BallModel.h"
 #include "game/data/WeaponConfig.h"
+#include "tests/game/core/PathBall.h"
 
 namespace matchtest {
 namespace {
@@ -32,7 +34,9 @@ protected:
     static int WindowFrames() { return static_cast<int>(std::lround(ConfigMgr::I()->settingConfig->hitTheShuttleTime / 0.02f)); }
 };
 
-TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponAndStartsWithTheHighlightOff) {
+TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponTracksTheHeroHeadAndStartsWithTheHighlightOff) {
+    std::vector<engine::GameObject*> tracked;
+    MatchHooks::TrackHeroHead = [&tracked](engine::GameObject* hero) { tracked.push_back(hero); };
     BootToHall();
     for (int weapon : {2, 3}) {
         SCOPED_TRACE(weapon);
@@ -44,6 +48,9 @@ TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponAndStartsWithTheHighlightOf
         auto* highlight = hero->GetGameObject()->GetComponent<engine::OutlineHighlight>();
         ASSERT_TRUE(highlight);
         EXPECT_FALSE(highlight->IsHighlighted());
+        ASSERT_FALSE(tracked.empty());
+        EXPECT_EQ(tracked.back(), hero->GetGameObject());  // the camera's head tracking follows it
+        tracked.clear();
         RazudGameCtrl::I()->ChangeGameState(RazudGameState::Lose, 0);
         GameUI::Get<GameOverUI>()->ClickClose();
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
@@ -94,6 +101,42 @@ TEST_F(HeroGearTest, WithoutTheShieldTemplateTheGuardStillWorksAndTheLoadIsNotRe
     hero->ShieldAction();
     EXPECT_TRUE(hero->IsAttack());
     EXPECT_EQ(ShieldRequests(), 1);
+}
+
+// A fatal hit while invincible (a ball already inside the fatal reach at the start of the frame),
+// then a revive through the revive screen: the match runs again and the hero is mortal again,
+// with the message the screens show and the effect gone.
+TEST_F(HeroGearTest, AReviveAfterAFatalHitWhileInvincibleEndsTheInvincibility) {
+    CHero* hero = StartedHero();
+    ASSERT_TRUE(hero);
+    MVRModule::GameData()->FinishGameNum = 5;  // the revive is offered and accepted
+    std::vector<bool> buff;
+    GameFramework::MsgDispatcher::AddEventListener(
+        "InvincibleBuffState", GameFramework::EventHandler::From(this, "buff", [&buff](const GameFramework::ObjectArray* a) {
+            if (a && !a->empty())
+                if (auto* b = (*a)[0].As<bool>()) buff.push_back(*b);
+        }));
+    hero->StartInvincible();
+    ASSERT_TRUE(PlayerConst::wudi);
+    auto* ball = engine::GameObject::Create("PathBall")->AddComponent<PathBall>();
+    ball->SetEnabled(false);
+    const engine::Vector3 h = hero->GetTransform()->GetPosition();
+    const engine::Vector3 inside = h + engine::Vector3{0, h.y <= 1 ? 1 - h.y : 0, 0.01f};
+    ball->SetPath(inside, inside);
+    int verdict = -1;
+    hero->BeAttack(ball, [&verdict](int r) { verdict = r; });
+    EXPECT_EQ(verdict, 1);
+    EXPECT_EQ(State(), RazudGameState::Pause);
+    EXPECT_TRUE(PlayerConst::wudi);  // the fatal hit's reset leaves it
+
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
+    EXPECT_EQ(GameCtrl::I()->m_tempData.ReviveNum, 1);
+    EXPECT_FALSE(PlayerConst::wudi);
+    EXPECT_EQ(buff, (std::vector<bool>{true, false}));
+    // The timer went with it: nothing more is announced when it would have run out.
+    player->Run(static_cast<int>(OnlineDataConfig::I()->onlineInvincibleTime / 0.02f) + 5);
+    EXPECT_EQ(buff, (std::vector<bool>{true, false}));
+    engine::Object::DestroyImmediate(ball->GetGameObject());
 }
 
 } // namespace
