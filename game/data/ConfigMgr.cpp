@@ -57,6 +57,11 @@ void ConfigMgr::Initialize() {
     ReadTable(weapons);
     ReadTable(roles);
     ReadTable(aiNames);
+    // The sound table is shared with the framework's audio module, in its plain array form.
+    dicAudio.clear();
+    std::map<GameFramework::ConfigKey, std::shared_ptr<AudioConfig>> audioRows;
+    GameFramework::ConfigRead::readConfig(audioRows);
+    for (auto& [key, row] : audioRows) dicAudio.emplace(row->id, row);
 }
 
 void ConfigMgr::GererateEnemyConfig() {

@@ -11,6 +11,7 @@
 #include "game/data/MVRGameDataManage.h"
 #include "game/data/MVRLoaclDataManager.h"
 #include "game/data/OnlineDataConfig.h"
+#include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
 
@@ -34,6 +35,7 @@ MVRGameDataManage* MVRModule::GameData() { return ModelOf<MVRGameDataManage>(); 
 MVRLoaclDataManager* MVRModule::LocalData() { return ModelOf<MVRLoaclDataManager>(); }
 ConfigMgr* MVRModule::Config() { return ConfigMgr::I(); }
 OnlineDataConfig* MVRModule::OnlineData() { return OnlineDataConfig::I(); }
+AudioDefine* MVRModule::Audio() { return AudioDefine::I(); }
 GameFramework::TimeModule* MVRModule::Time() { return GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>(); }
 GameFramework::UIModule* MVRModule::UI() { return GameFramework::GameFrameEntry::GetModule<GameFramework::UIModule>(); }
 GameFramework::EffectModule* MVRModule::Effect() { return GameFramework::GameFrameEntry::GetModule<GameFramework::EffectModule>(); }

@@ -9,6 +9,7 @@ class UIModule;
 
 namespace Proj_ylm {
 
+class AudioDefine;
 class ConfigMgr;
 class MVRGameDataManage;
 class MVRLoaclDataManager;
@@ -30,6 +31,8 @@ public:
     static GameFramework::UIModule* UI();
     static GameFramework::EffectModule* Effect();
     static GameFramework::LangModule* Lang();
+    /// The game's sounds by kind of event.
+    static AudioDefine* Audio();
 
     /// Marks a start step done; when every step is, starts the game once.
     static void EneterGame(StartStep step);
