@@ -1,9 +1,9 @@
 #include "game/core/GameFx.h"
 
-#include "framework/effects_audio/AudioManager.h"
 #include "framework/effects_audio/EffectModule.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
+#include "game/data/ConfigMgr.h"
 #include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
@@ -51,13 +51,24 @@ void GameFx::CloseEffect(int uid) {
     if (GameFramework::EffectModule* module = RunningEffects()) module->Close(uid);
 }
 
+bool GameFx::HasSoundTable() { return !ConfigMgr::Instance()->dicAudio.empty(); }
+
 void GameFx::PlaySound(int id) {
     Remember(sounds, id);
-    if (!GameFramework::AudioManager::Instance()->IsInitialised()) {
+    if (!HasSoundTable()) {
         CLog::Log("音效 " + std::to_string(id));
         return;
     }
     AudioDefine::I()->PlaySound(id);
+}
+
+void GameFx::PlayMusic() {
+    Remember(sounds, MusicId);
+    if (!HasSoundTable()) {
+        CLog::Log("音乐 " + std::to_string(MusicId));
+        return;
+    }
+    AudioDefine::I()->PlayBGM();
 }
 
 } // namespace Proj_ylm

@@ -6,7 +6,6 @@
 #include "game/core/CHero.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
-#include "game/support/AudioDefine.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchHooks.h"
 #include "game/core/PlayerConst.h"
@@ -52,7 +51,7 @@ engine::Quaternion FaceCentre(const engine::Vector3& p) {
 CHero* RoleCtrl::Player() const { return _player.Get(); }
 
 void RoleCtrl::OnInit() {
-    AudioDefine::I()->PlayBGM();
+    GameFx::PlayMusic();
     const std::pair<const char*, Handler> listeners[] = {{"PlayerState", &RoleCtrl::OnPlayerState},
                                                          {"HeroAttack", &RoleCtrl::OnHeroAttack},
                                                          {"HeroSprint", &RoleCtrl::OnHeroSprint},
