@@ -1,7 +1,6 @@
 #include "game/core/MatchServices.h"
 
 #include "engine/render/Camera.h"
-#include "framework/data/AppSetting.h"
 #include "game/core/AnimatorCtrl.h"
 #include "game/core/BallModel.h"
 #include "game/core/CHero.h"
@@ -23,12 +22,8 @@ namespace Proj_ylm {
 
 void MatchServices::Install() {
     // The match calls the presentation services.
-    // The role template and animator load through the classic facade only; on the package back
-    // end their gates report done at once.
-    if (!GameFramework::AppSetting::UseNewRes) {
-        MatchHooks::LoadAnimator = [] { AnimatorCtrl::I()->OnInit(); };
-        MatchHooks::LoadRoleTemplate = [] { RoleTemplateCtrl::I()->OnEnter(); };
-    }
+    MatchHooks::LoadAnimator = [] { AnimatorCtrl::I()->OnInit(); };
+    MatchHooks::LoadRoleTemplate = [] { RoleTemplateCtrl::I()->OnEnter(); };
     // The camera manager is a scene singleton that may be gone (after a shutdown), and a scene
     // may have no orbit camera: without the rig's intro the switch to the hero ends at once, as
     // the intro would.
