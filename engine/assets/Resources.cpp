@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/BuiltinAssetReader.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/SoundFile.h"
@@ -20,6 +21,7 @@
 namespace engine {
 
 namespace {
+/// Install folder and path, and the kind.
 using Key = std::pair<std::string, AssetKind>;
 
 std::map<Key, Ref<Asset>>& Cache() {
@@ -59,7 +61,8 @@ bool IsSafePath(std::string_view path) {
 
 Asset* Resources::Load(std::string_view path, AssetKind kind) {
     if (!IsSafePath(path)) return nullptr;
-    Key key{std::string(path), kind};
+    // Keyed by the install folder too: a player installed elsewhere has resources of its own.
+    Key key{Application::DataPath() + "\n" + std::string(path), kind};
     if (auto it = Cache().find(key); it != Cache().end()) {
         if (Asset* live = it->second.Get()) return live;
         Cache().erase(it);
@@ -82,6 +85,17 @@ Asset* Resources::Load(std::string_view path, AssetKind kind) {
             auto made = SoundFile::Decode(name, {bytes, found->second.size()}, error);
             if (!made) Debug::LogError("Resource '" + found->first.string() + "' is not a readable sound: " + error);
             else asset = Asset::Adopt(std::move(made));
+        }
+    } else if (kind == AssetKind::Material || kind == AssetKind::Font) {
+        const bool material = kind == AssetKind::Material;
+        if (auto found = Find(path, {material ? ".mat" : ".font"})) {
+            std::string error;
+            if (material) {
+                if (auto made = BuiltinAssetReader::ReadMaterial(name, found->second, error)) asset = Asset::Adopt(std::move(made));
+            } else if (auto made = BuiltinAssetReader::ReadFont(name, found->second, error)) {
+                asset = Asset::Adopt(std::move(made));
+            }
+            if (!asset) Debug::LogError("Resource '" + found->first.string() + "' is not readable: " + error);
         }
     }
     if (asset) Cache()[std::move(key)] = asset;

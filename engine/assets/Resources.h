@@ -4,6 +4,7 @@
 //   Text                "<path>.txt", else "<path>.bytes", else "<path>.json" (read as they are)
 //   GameObjectTemplate  "<path>.prefab", the JSON text of the template's root node
 //   AudioClip           "<path>.wav", else "<path>.ogg" (decoded)
+//   Material, Font      "<path>.mat", "<path>.font" (JSON, see BuiltinAssetReader)
 // Loaded assets are kept by path and kind and answered again while they live.
 
 #include "engine/assets/Asset.h"
