@@ -4,7 +4,6 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetCodec.h"
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/BuiltinAssetReader.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/TextAsset.h"
@@ -80,11 +79,13 @@ Asset* Resources::Load(std::string_view path, AssetKind kind) {
             if (!made) Debug::LogError("Resource '" + found->first.string() + "' is not a valid object template");
             else asset = Asset::Adopt(std::move(made));
         }
-    } else if (kind == AssetKind::Material) {
-        if (auto found = Find(path, {".mat"})) {
+    } else if (kind == AssetKind::Material || kind == AssetKind::Font) {
+        const bool material = kind == AssetKind::Material;
+        if (auto found = Find(path, {material ? ".mat" : ".font"})) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(found->second.data());
             AssetCodec::Decoded made = AssetCodec::Decode(kind, name, {bytes, found->second.size()}, {});
-            if (!made.asset) Debug::LogError("Resource '" + found->first.string() + "' is not a valid material: " + made.error);
+            if (!made.asset)
+                Debug::LogError("Resource '" + found->first.string() + "' is not a valid " + (material ? "material: " : "font: ") + made.error);
             else asset = Asset::Adopt(std::move(made.asset));
         }
     } else if (kind == AssetKind::AudioClip) {
@@ -94,17 +95,6 @@ Asset* Resources::Load(std::string_view path, AssetKind kind) {
             auto made = SoundFile::Decode(name, {bytes, found->second.size()}, error);
             if (!made) Debug::LogError("Resource '" + found->first.string() + "' is not a readable sound: " + error);
             else asset = Asset::Adopt(std::move(made));
-        }
-    } else if (kind == AssetKind::Material || kind == AssetKind::Font) {
-        const bool material = kind == AssetKind::Material;
-        if (auto found = Find(path, {material ? ".mat" : ".font"})) {
-            std::string error;
-            if (material) {
-                if (auto made = BuiltinAssetReader::ReadMaterial(name, found->second, error)) asset = Asset::Adopt(std::move(made));
-            } else if (auto made = BuiltinAssetReader::ReadFont(name, found->second, error)) {
-                asset = Asset::Adopt(std::move(made));
-            }
-            if (!asset) Debug::LogError("Resource '" + found->first.string() + "' is not readable: " + error);
         }
     }
     if (asset) Cache()[std::move(key)] = asset;

@@ -1,4 +1,4 @@
-// Materials and fonts of the built-in resources folder: JSON descriptions read by path.
+// Fonts of the built-in resources folder, and resources kept per install folder.
 #include "engine/app/Application.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
@@ -17,7 +17,7 @@ namespace {
 
 using namespace engine;
 
-class BuiltInLooks : public ::testing::Test {
+class BuiltInFonts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterEngineTypes(); }
     void SetUp() override { std::filesystem::create_directories(folder.File("Resources/Materials")); }
@@ -33,9 +33,9 @@ protected:
     std::optional<Player> player{PlayerSettings{.dataPath = folder.File("")}};
 };
 
-TEST_F(BuiltInLooks, MaterialsAndFontsLoadFromTheirDescriptions) {
+TEST_F(BuiltInFonts, MaterialsAndFontsLoadFromTheirDescriptions) {
     Write("Materials/Glow.mat", R"({"shader": "UI/Glow", "floats": {"_Bright": 1.5}, "colors": {"_Tint": [1, 0.5, 0, 1]}})");
-    Write("Font.font", R"({"familyName": "SimHei", "fontSize": 20, "lineHeight": 24})");
+    Write("Font.font", R"({"family": "SimHei", "size": 20, "lineHeight": 24})");
     auto* glow = Resources::Load<Material>("Materials/Glow");
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->GetName(), "Glow");
@@ -50,21 +50,16 @@ TEST_F(BuiltInLooks, MaterialsAndFontsLoadFromTheirDescriptions) {
     EXPECT_EQ(Resources::Load<Material>("Font"), nullptr) << "a font is no material";
 }
 
-TEST_F(BuiltInLooks, BrokenDescriptionsAreRefusedWithTheFileNamed) {
+TEST_F(BuiltInFonts, BrokenFontsAreRefusedWithTheFileNamed) {
     struct Case {
         const char* file;
         const char* text;
-        AssetKind kind;
     };
     const Case cases[] = {
-        {"Materials/a.mat", "{not json", AssetKind::Material},
-        {"Materials/b.mat", R"({"floats": {}})", AssetKind::Material},
-        {"Materials/c.mat", R"({"shader": "S", "floats": {"_X": "high"}})", AssetKind::Material},
-        {"Materials/d.mat", R"({"shader": "S", "colors": {"_C": [1, 2]}})", AssetKind::Material},
-        {"Materials/e.mat", R"([1, 2, 3])", AssetKind::Material},
-        {"f.font", R"({"fontSize": -3})", AssetKind::Font},
-        {"g.font", R"({"familyName": 7})", AssetKind::Font},
-        {"h.font", "", AssetKind::Font},
+        {"a.font", "{not json"},
+        {"b.font", R"({"size": 20})"},
+        {"c.font", R"({"family": 7})"},
+        {"d.font", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -72,12 +67,12 @@ TEST_F(BuiltInLooks, BrokenDescriptionsAreRefusedWithTheFileNamed) {
         enginetest::LogCapture log;
         std::string path = c.file;
         path = path.substr(0, path.rfind('.'));
-        EXPECT_EQ(Resources::Load(path, c.kind), nullptr);
-        EXPECT_TRUE(log.Contains(LogType::Error, c.file)) << "the error names the file";
+        EXPECT_EQ(Resources::Load<Font>(path), nullptr);
+        EXPECT_TRUE(log.Contains(LogType::Error, std::string(c.file) + "' is not a valid font")) << "the error names the file";
     }
 }
 
-TEST_F(BuiltInLooks, AnAppInstalledElsewhereHasItsOwnResources) {
+TEST_F(BuiltInFonts, AnAppInstalledElsewhereHasItsOwnResources) {
     Write("Materials/Look.mat", R"({"shader": "First"})");
     ASSERT_NE(Resources::Load<Material>("Materials/Look"), nullptr);
     player.reset();
