@@ -165,6 +165,8 @@ TEST_F(UIExtensionLookTest, AlphaAndTransparentClicks) {
     auto* button = img->GetGameObject()->AddComponent<engine::Button>();
     UIExtension::AlphaUnClick(button);
     EXPECT_FLOAT_EQ(img->GetAlphaHitTestMinimumThreshold(), 0.3f);
+    // A button without an image is left alone rather than failing.
+    UIExtension::AlphaUnClick(UI("Bare")->AddComponent<engine::Button>());
 }
 
 TEST_F(UIExtensionLookTest, ChildrenAreTheDirectOnesInSiblingOrder) {
@@ -199,6 +201,9 @@ TEST_F(UIExtensionLookTest, RectangleCornersProjectToScreenPoints) {
         EXPECT_NEAR(corners[i].x, expected[i].x, 1e-3) << i;
         EXPECT_NEAR(corners[i].y, expected[i].y, 1e-3) << i;
     }
+    // Without a camera the rectangle is taken as on an overlay canvas: world units are pixels.
+    const auto overlay = UIExtension::GetRect4ScreenPointPoint(rect, nullptr);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(overlay[i].x, expected[i].x, 1e-3) << i;
 }
 
 } // namespace
