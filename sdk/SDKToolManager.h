@@ -37,6 +37,11 @@ public:
     /// The game's CDN root for `team`: NewCDNDomain + "/" + the team's folder + "/" + "Release"
     /// or "Test" + "/" + the game name + "/" + the platform name. Logged.
     std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) const;
+    /// Version of the app-info page; 2 means the public information page replaces the play-time
+    /// notice. 0 with no platform side.
+    int GetAppInfoPageVersion() const { return appInfoPageVersion; }
+    /// The platform side's app-info page version.
+    int appInfoPageVersion = 0;
     /// Server time in the server's zone, in milliseconds, minus 8 hours; 0 with no platform side.
     std::int64_t GetServerTimeByServerTimeZone() const;
     /// Server time for time zone zero in milliseconds; 0 with no platform side.

@@ -22,6 +22,7 @@
 namespace engine {
 
 namespace {
+/// Install folder and path, and the kind.
 using Key = std::pair<std::string, AssetKind>;
 
 std::map<Key, Ref<Asset>>& Cache() {
@@ -61,7 +62,8 @@ bool IsSafePath(std::string_view path) {
 
 Asset* Resources::Load(std::string_view path, AssetKind kind) {
     if (!IsSafePath(path)) return nullptr;
-    Key key{std::string(path), kind};
+    // Keyed by the install folder too: a player installed elsewhere has resources of its own.
+    Key key{Application::DataPath() + "\n" + std::string(path), kind};
     if (auto it = Cache().find(key); it != Cache().end()) {
         if (Asset* live = it->second.Get()) return live;
         Cache().erase(it);
@@ -77,11 +79,13 @@ Asset* Resources::Load(std::string_view path, AssetKind kind) {
             if (!made) Debug::LogError("Resource '" + found->first.string() + "' is not a valid object template");
             else asset = Asset::Adopt(std::move(made));
         }
-    } else if (kind == AssetKind::Material) {
-        if (auto found = Find(path, {".mat"})) {
+    } else if (kind == AssetKind::Material || kind == AssetKind::Font) {
+        const bool material = kind == AssetKind::Material;
+        if (auto found = Find(path, {material ? ".mat" : ".font"})) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(found->second.data());
             AssetCodec::Decoded made = AssetCodec::Decode(kind, name, {bytes, found->second.size()}, {});
-            if (!made.asset) Debug::LogError("Resource '" + found->first.string() + "' is not a valid material: " + made.error);
+            if (!made.asset)
+                Debug::LogError("Resource '" + found->first.string() + "' is not a valid " + (material ? "material: " : "font: ") + made.error);
             else asset = Asset::Adopt(std::move(made.asset));
         }
     } else if (kind == AssetKind::AudioClip) {

@@ -143,6 +143,41 @@ public:
     /// SetTextures as a task that ends when the texture is set.
     static engine::Task<> SetTexturesAwait(engine::RawImage* img, std::string imgName);
 
+    // ---- Materials (a shared material per look; false clears the material) ---------------------
+    static void SetGray(engine::Image* img, bool gray);
+    /// Every active maskable graphic under `go` (itself included); outline and shadow off while grey.
+    static void SetGray(engine::GameObject* go, bool gray);
+    /// The button's own image, then every active image under it.
+    static void SetGray(engine::Button* btn, bool gray);
+    static void SetGrayByUIMark(engine::Image* img, bool gray);
+    /// Every active maskable graphic under `go` (itself included); effects are not touched.
+    static void SetGrayByUIMark(engine::GameObject* go, bool gray);
+    /// Does nothing.
+    static void SetGrayButton(engine::Button* btn, bool gray);
+    /// SetLight with brightness 1.5.
+    static void SetLight(engine::Image* img, bool light);
+    /// Lit: the shared light material, whose "_Bright" becomes `brightness` (for every lit image).
+    static void SetLight(engine::Image* img, bool light, float brightness);
+    /// The button's own image, then every active image under it, at brightness 1.5.
+    static void SetLight(engine::Button* btn, bool light);
+    static void Setflash(engine::Image* img, bool flash);
+    /// The button's own image, then every active image under it.
+    static void Setflash(engine::Button* btn, bool flash);
+    static void CloseAllLight(engine::Image* img);
+
+    // ---- Other utilities ----------------------------------------------------------------------
+    /// The graphic's colour with the given alpha.
+    static void SetAlpha(engine::Graphic* graphic, float alpha);
+    /// Pixels of the button's image with an alpha below 0.3 let pointer events through.
+    static void AlphaUnClick(engine::Button* btn);
+    /// A text without a font gets "Font/SIMHEI"; one with a font keeps it.
+    static void SetDefultFont(engine::Text* text);
+    /// The transforms of the direct children, in sibling order.
+    static std::vector<engine::Transform*> GetChildrenTransform(engine::GameObject* go);
+    /// Screen points of the corners of a rectangle of the rect's size centred on its pivot, in
+    /// the order top-left, bottom-left, top-right, bottom-right (pixels).
+    static std::array<engine::Vector2, 4> GetRect4ScreenPointPoint(engine::RectTransform* rect, engine::Camera* camera);
+
 private:
     /// Misuse: an empty callback.
     static void Require(bool callbackGiven);

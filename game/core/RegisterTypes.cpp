@@ -24,6 +24,7 @@
 #include "game/core/OrbitCameraCtrl.h"
 #include "game/core/PropModel.h"
 #include "game/core/RazudHUDModel.h"
+#include "game/core/WorldCanvasTool.h"
 #include "game/core/WeaponModel.h"
 #include "platform/camerarig/RegisterTypes.h"
 
@@ -62,6 +63,7 @@ void RegisterCoreTypes() {
         .Field("useBodyRot", &CameraHeadTrack::useBodyRot);
     r.Register<CameraCtrl>().Base<engine::Behaviour>();
     // Role HUD
+    r.Register<WorldCanvasTool>().Base<engine::Behaviour>();
     r.Register<RazudHUDModel>()
         .Base<engine::Behaviour>()
         .Field("killIcon", &RazudHUDModel::m_killIconPath)

@@ -3,17 +3,27 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/BaseMeshEffect.h"
+#include "game/support/AntiAddiction.h"
 #include "game/support/AudioManager.h"
 #include "game/support/BTest.h"
+#include "game/support/CanvasAdaptive.h"
 #include "game/support/DepthTexture.h"
+#include "game/support/EmptyImage.h"
+#include "game/support/HorCamvasAuto.h"
+#include "game/support/ImageAnim.h"
+#include "game/support/MLangImage.h"
 #include "game/support/OutlineScript.h"
 #include "game/support/ParticleSystemLayer.h"
 #include "game/support/PoolObject.h"
 #include "game/support/RadialMasks.h"
 #include "game/support/RealParticleSystem.h"
+#include "game/support/RealTimeAnimation.h"
 #include "game/support/ResourceManager.h"
+#include "game/support/ScreenFitCamera.h"
 #include "game/support/SoundEffect.h"
 #include "game/support/SpringFind.h"
+#include "game/support/UILangText.h"
+#include "game/support/UIPolygonImage.h"
 #include "game/support/viewAngle.h"
 
 namespace Proj_ylm {
@@ -35,6 +45,26 @@ void RegisterSupportTypes() {
     // Template pools
     r.Register<PoolObject>().Base<engine::Component>().Field("poolName", &PoolObject::poolName).Field("isPooled", &PoolObject::isPooled);
     r.Register<ResourceManager>().Base<engine::Behaviour>();
+    // Screen adaptation
+    r.Register<CanvasAdaptive>()
+        .Base<engine::Behaviour>()
+        .Field("heightControlsWidthFactor", &CanvasAdaptive::heightControlsWidthFactor)
+        .Field("isHeightCtrWidthFixedWidth", &CanvasAdaptive::isHeightCtrWidthFixedWidth);
+    r.Register<HorCamvasAuto>().Base<engine::Behaviour>();
+    r.Register<ScreenFitCamera>().Base<engine::Behaviour>().Field("m_MinWidth", &ScreenFitCamera::m_MinWidth);
+    // Localised images and texts, small widgets
+    r.Register<MLangImage>().Base<engine::Behaviour>().Field("key", &MLangImage::key).Field("autoSetSize", &MLangImage::autoSetSize);
+    r.Register<UILangText>().Base<engine::Behaviour>().Field("key", &UILangText::key);
+    r.Register<UIPolygonImage>().Base<engine::Image>();
+    r.Register<EmptyImage>().Base<engine::Image>();
+    r.Register<RealTimeAnimation>().Base<engine::Behaviour>().Field("isRealTime", &RealTimeAnimation::isRealTime);
+    r.Register<ImageAnim>()
+        .Base<engine::Behaviour>()
+        .Field("AutoPlay", &ImageAnim::AutoPlay)
+        .Field("autoSize", &ImageAnim::autoSize)
+        .Field("time", &ImageAnim::time);
+    // Play-time notice
+    r.Register<AntiAddiction>().Base<engine::Behaviour>().Field("AntiAddictionTxtPath", &AntiAddiction::AntiAddictionTxtPath);
 }
 
 } // namespace Proj_ylm

@@ -10,6 +10,9 @@
 #include "framework/data/AppSetting.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIObject.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/ui/LangModule.h"
+#include "game/support/MLangImage.h"
 #include "platform/bundlepkg/AssetHandle.h"
 #include "tests/apps/ArenaTestSupport.h"
 
@@ -187,6 +190,45 @@ TEST_P(UIExtensionSpritesTest, AScreenKeepsOneSpriteHandlePerTarget) {
     screen.ReleaseDynamicResLoad();
     EXPECT_FALSE(second->IsValid());
     EXPECT_EQ(screen.m_spriteHandles, nullptr);
+}
+
+TEST_P(UIExtensionSpritesTest, ALocalisedImageShowsItsLanguagesSpriteAndFollowsChanges) {
+    using namespace GameFramework;
+    auto* lang = GameFrameEntry::GetModule<LangModule>();
+    auto row = std::make_shared<ImageData>();
+    row->id = "Flag";
+    row->en = {"button", "common"};
+    row->zh_cn = {"panel", "common"};
+    lang->SetImageData(LangModule::ImageTable{{"Flag", row}});
+    // The shipped library holds Chinese only; this test ships English beside it.
+    const LocalELangLibrary shipped = LangModule::s_langLibrary;
+    LangModule::s_langLibrary = static_cast<LocalELangLibrary>(static_cast<unsigned>(shipped) | static_cast<unsigned>(LocalELangLibrary::EN));
+    lang->SetLangType(ELangType::EN);
+    ASSERT_EQ(LangModule::LangTypeStatic, ELangType::EN);
+
+    engine::GameObject* canvas = engine::GameObject::FindWithTag("GFUICanvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::Image* img = MakeImage("Flag");
+    img->GetTransform()->SetParent(canvas->GetTransform(), false);
+    auto* flag = img->GetGameObject()->AddComponent<Proj_ylm::MLangImage>();
+    flag->key = "Flag";
+    flag->autoSetSize = false;
+    ASSERT_TRUE(Until([&] { return img->GetSprite() != nullptr; }));
+    EXPECT_EQ(img->GetSprite()->GetName(), "button");
+
+    lang->SetLangType(ELangType::ZH_CN);
+    ASSERT_TRUE(Until([&] { return img->GetSprite() && img->GetSprite()->GetName() == "panel"; })) << "refreshed by the change";
+
+    // A key the table lacks: nothing at start; set as a new key, the setter gets two empty names.
+    engine::Image* other = MakeImage("Other");
+    other->GetGameObject()->AddComponent<Proj_ylm::MLangImage>()->key = "Missing";
+    Frames(10);
+    EXPECT_EQ(other->GetSprite(), nullptr);
+    EXPECT_EQ(capture->Count("图集[]加载失败"), 0);
+    flag->SetKey("Missing");
+    ASSERT_TRUE(Until([&] { return capture->Count("图集[]加载失败") == 1; }));
+    EXPECT_EQ(img->GetSprite()->GetName(), "panel") << "the failed load leaves the image";
+    LangModule::s_langLibrary = shipped;
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, UIExtensionSpritesTest, ::testing::Bool(),

@@ -53,6 +53,11 @@ class CountingLang : public engine::Behaviour, public GameFramework::IUILang {
 public:
     std::string_view GetTypeName() const override { return "UIModuleTest.CountingLang"; }
     int refreshes = 0;
+    std::string key, value;
+    const std::string& GetKey() const override { return key; }
+    void SetKey(const std::string& k) override { key = k; }
+    std::string GetValue() const override { return value; }
+    void SetValue(const std::string& v) override { value = v; }
     void Refresh() override { ++refreshes; }
 };
 
