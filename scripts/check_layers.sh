@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own, or of a framework folder
 # above (or beside) its own. Layers, lowest first: engine, platform, framework, sdk, game.
-# Framework folders, lowest first: kernel, data, resources, then ui / effects_audio / net
-# (side by side), then startup.
+# Framework folders, lowest first: kernel, data, resources, then ui / net (side by side), then
+# effects_audio (it reaches the UI module's canvas and camera), then startup.
 # Usage: scripts/check_layers.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -18,7 +18,7 @@ BEGIN {
     split("engine platform framework sdk game", tops, " ")
     for (i in tops) layer[tops[i]] = i
     fw["kernel"] = 0; fw["data"] = 1; fw["resources"] = 2
-    fw["ui"] = 3; fw["effects_audio"] = 3; fw["net"] = 3; fw["startup"] = 4
+    fw["ui"] = 3; fw["net"] = 3; fw["effects_audio"] = 4; fw["startup"] = 5
     bad = 0
 }
 {

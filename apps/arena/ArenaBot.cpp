@@ -30,6 +30,12 @@ void ArenaBot::Tick() {
     CHero* hero = RoleCtrl::I()->Player();
     if (!stick || !hero || hero->GetStateId() == StateId::Dead) return;
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    // A guide level stops time and prompts for the guard: the player answers the prompt.
+    if (stick->GuidePromptShown()) {
+        ++m_guards;
+        stick->ClickAttack();
+        return;
+    }
 
     if (--m_moveFrames <= 0) {
         std::uniform_int_distribution<int> frames(20, 90);

@@ -418,12 +418,38 @@ std::vector<float> SoundSamples(const BundleSource::Sound& sound, int rate) {
 }
 } // namespace
 
+bool SoundFileBytes(const BundleSource::Sound& sound, std::vector<std::uint8_t>& bytes, std::string& error) {
+    const int rate = 22050;
+    const auto format = sound.path.ends_with(".ogg") ? engine::SoundFile::Format::OggVorbis : engine::SoundFile::Format::Wav;
+    bytes = engine::SoundFile::Encode(SoundSamples(sound, rate), 1, rate, format, error);
+    if (bytes.empty()) return error = sound.path + ": " + error, false;
+    return true;
+}
+
+bool WriteSoundFiles(const std::string& assetsDir, const std::string& outDir, std::ostream& log, std::string& error) {
+    std::vector<BundleSource> sources;
+    if (!ScanSources(assetsDir, sources, error)) return false;
+    int written = 0;
+    for (const BundleSource& source : sources) {
+        if (!source.sound) continue;
+        std::vector<std::uint8_t> bytes;
+        if (!SoundFileBytes(*source.sound, bytes, error)) return false;
+        const fs::path target = fs::path(outDir) / source.sound->path;
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        std::ofstream out(target, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return error = target.string() + ": cannot be written", false;
+        ++written;
+    }
+    log << "wrote " << written << " sound files to " << outDir << "\n";
+    return true;
+}
+
 bool BuildBundleBytes(const BundleSource& source, std::vector<std::uint8_t>& bytes, std::string& error) {
     if (source.sound) {
-        const int rate = 22050;
-        const auto format = source.sound->path.ends_with(".ogg") ? engine::SoundFile::Format::OggVorbis : engine::SoundFile::Format::Wav;
-        auto file = engine::SoundFile::Encode(SoundSamples(*source.sound, rate), 1, rate, format, error);
-        if (file.empty()) return error = source.sound->path + ": " + error, false;
+        std::vector<std::uint8_t> file;
+        if (!SoundFileBytes(*source.sound, file, error)) return false;
         const std::string name = fs::path(source.sound->path).filename().string();
         engine::AssetBundleWriter writer;
         if (!writer.AddRaw(name.substr(0, name.find('.')), engine::AssetKind::AudioClip, std::move(file)))

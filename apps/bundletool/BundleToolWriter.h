@@ -64,6 +64,13 @@ inline constexpr std::string_view ConfigBundle = "data/config";
 /// offending file when a folder or bundle.json is unusable or a dependency is unknown.
 bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& sources, std::string& error);
 
+/// The file bytes of a generated sound (WAV or Ogg Vorbis by its path's extension).
+bool SoundFileBytes(const BundleSource::Sound& sound, std::vector<std::uint8_t>& bytes, std::string& error);
+
+/// Writes every generated sound of `assetsDir` as a file at its path under `outDir` (the
+/// built-in resources folder), folders made as needed; false with `error` on the first failure.
+bool WriteSoundFiles(const std::string& assetsDir, const std::string& outDir, std::ostream& log, std::string& error);
+
 /// The container bytes of one bundle; false with `error` naming the offending file.
 bool BuildBundleBytes(const BundleSource& source, std::vector<std::uint8_t>& bytes, std::string& error);
 

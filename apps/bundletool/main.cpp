@@ -10,7 +10,8 @@ namespace {
 int Usage(const std::string& why) {
     std::cerr << "bundletool: " << why << "\n"
               << "usage: bundletool --assets DIR --out DIR --game NAME [--form classic|offset|stream|memory|plain] [--seed TEXT]\n"
-              << "                  [--release-index] [--package-out DIR [--package-version V]]\n";
+              << "                  [--release-index] [--package-out DIR [--package-version V]]\n"
+              << "       bundletool --assets DIR --sounds-out DIR   (the generated sounds as files)\n";
     return 1;
 }
 
@@ -19,6 +20,7 @@ int Usage(const std::string& why) {
 int main(int argc, char** argv) {
     bundletool::BundleToolOptions options;
     bundletool::PackageWriterOptions package;
+    std::string soundsOut;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--release-index") {
@@ -34,12 +36,23 @@ int main(int argc, char** argv) {
         else if (flag == "--seed") options.seed = value;
         else if (flag == "--package-out") package.outDir = value;
         else if (flag == "--package-version") package.packageVersion = value;
+        else if (flag == "--sounds-out") soundsOut = value;
         else return Usage("unknown option " + std::string(flag));
+    }
+    std::string error;
+    if (!soundsOut.empty() && options.outDir.empty()) {
+        if (options.assetsDir.empty()) return Usage("--assets is required");
+        if (bundletool::WriteSoundFiles(options.assetsDir, soundsOut, std::cout, error)) return 0;
+        std::cerr << "bundletool: " << error << "\n";
+        return 1;
     }
     if (options.assetsDir.empty() || options.outDir.empty() || options.gameName.empty())
         return Usage("--assets, --out and --game are required");
-    std::string error;
     if (!bundletool::RunBundleTool(options, std::cout, error)) {
+        std::cerr << "bundletool: " << error << "\n";
+        return 1;
+    }
+    if (!soundsOut.empty() && !bundletool::WriteSoundFiles(options.assetsDir, soundsOut, std::cout, error)) {
         std::cerr << "bundletool: " << error << "\n";
         return 1;
     }

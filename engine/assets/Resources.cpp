@@ -2,8 +2,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetCodec.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Material.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/log/Debug.h"
@@ -74,6 +76,13 @@ Asset* Resources::Load(std::string_view path, AssetKind kind) {
             auto made = GameObjectTemplate::FromJson(name, found->second);
             if (!made) Debug::LogError("Resource '" + found->first.string() + "' is not a valid object template");
             else asset = Asset::Adopt(std::move(made));
+        }
+    } else if (kind == AssetKind::Material) {
+        if (auto found = Find(path, {".mat"})) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(found->second.data());
+            AssetCodec::Decoded made = AssetCodec::Decode(kind, name, {bytes, found->second.size()}, {});
+            if (!made.asset) Debug::LogError("Resource '" + found->first.string() + "' is not a valid material: " + made.error);
+            else asset = Asset::Adopt(std::move(made.asset));
         }
     } else if (kind == AssetKind::AudioClip) {
         if (auto found = Find(path, {".wav", ".ogg"})) {

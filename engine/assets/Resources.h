@@ -3,6 +3,7 @@
 // A path names a file without its extension, with "/" between folders:
 //   Text                "<path>.txt", else "<path>.bytes", else "<path>.json" (read as they are)
 //   GameObjectTemplate  "<path>.prefab", the JSON text of the template's root node
+//   Material            "<path>.mat", its shader and properties as JSON (as bundles store them)
 //   AudioClip           "<path>.wav", else "<path>.ogg" (decoded)
 // Loaded assets are kept by path and kind and answered again while they live.
 

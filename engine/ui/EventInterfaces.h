@@ -3,6 +3,8 @@
 // system sends each to the first enabled component of the hit object (or its parents) that
 // implements it.
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
 struct PointerEventData;
@@ -10,6 +12,14 @@ struct PointerEventData;
 /// Events about the selection (no pointer).
 struct BaseEventData {
     bool used = false;
+};
+
+enum class MoveDirection { Left = 0, Up, Right, Down, None };
+
+/// A navigation move of the selection (arrow keys, a gamepad stick).
+struct AxisEventData : BaseEventData {
+    Vector2 moveVector;
+    MoveDirection moveDir = MoveDirection::None;
 };
 
 class IEventSystemHandler {
@@ -72,6 +82,10 @@ public:
 class IDeselectHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+class IMoveHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnMove(AxisEventData& eventData) = 0;
 };
 class IUpdateSelectedHandler : public virtual IEventSystemHandler {
 public:

@@ -16,7 +16,6 @@
 #include "framework/effects_audio/AudioSequence.h"
 #include "framework/effects_audio/AudioSingle.h"
 #include "framework/effects_audio/UIAudioManager.h"
-#include "framework/effects_audio/UiLookup.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/data/GlobalData.h"
@@ -26,6 +25,7 @@
 #include "framework/resources/IBundleServices.h"
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/YOResourcesModule.h"
+#include "framework/ui/UIModule.h"
 
 #include <filesystem>
 
@@ -206,7 +206,8 @@ void AudioManager::ClearNode() {
 // ---- Listener and root ------------------------------------------------------------------
 
 void AudioManager::MoveAudioListen(AudioMode mode) {
-    engine::Camera* uiCamera = UiLookup::UICamera();
+    UIModule* ui = GameFrameEntry::HaveModule<UIModule>();
+    engine::Camera* uiCamera = ui ? ui->UICamera.Get() : nullptr;
     if (!m_AudioListener) {
         engine::GameObject* go = engine::GameObject::Create("AudioListener");
         m_AudioListener = go->AddComponent<engine::AudioListener>();

@@ -9,9 +9,10 @@
 #include "framework/effects_audio/FlyEffect.h"
 #include "framework/effects_audio/LineEffect.h"
 #include "framework/effects_audio/UIEffect.h"
-#include "framework/effects_audio/UiLookup.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/GameFrameEntry.h"
 #include "framework/resources/ConfigRead.h"
+#include "framework/ui/UIModule.h"
 
 #include <cmath>
 
@@ -165,7 +166,8 @@ engine::Transform* EffectModule::GetWorldRoot() {
 engine::Transform* EffectModule::GetUIRoot() {
     if (!m_uiRoot) {
         engine::GameObject* go = engine::GameObject::Create("_UIEffectRoot");
-        if (engine::GameObject* canvas = UiLookup::Canvas()) go->GetTransform()->SetParent(canvas->GetTransform(), false);
+        UIModule* ui = GameFrameEntry::HaveModule<UIModule>();
+        if (engine::GameObject* canvas = ui ? ui->canvas.Get() : nullptr) go->GetTransform()->SetParent(canvas->GetTransform(), false);
         m_uiRoot = go->GetTransform();
     }
     return m_uiRoot.Get();
@@ -174,7 +176,8 @@ engine::Transform* EffectModule::GetUIRoot() {
 engine::Transform* EffectModule::GetLineRoot() {
     if (!m_lineRoot) {
         engine::GameObject* go = engine::GameObject::Create("_LineEffectRoot");
-        if (engine::GameObject* root = UiLookup::UIRoot()) go->GetTransform()->SetParent(root->GetTransform(), false);
+        UIModule* ui = GameFrameEntry::HaveModule<UIModule>();
+        if (engine::RectTransform* root = ui ? ui->UIRoot.Get() : nullptr) go->GetTransform()->SetParent(root->GetTransform(), false);
         go->AddComponent<engine::RectTransform>();
         auto* canvas = go->AddComponent<engine::Canvas>();
         canvas->SetOverrideSorting(true);
@@ -186,7 +189,8 @@ engine::Transform* EffectModule::GetLineRoot() {
 }
 
 engine::Vector2 EffectModule::WorldToRectLocalPoint(const engine::Vector3& worldPosition) {
-    engine::Camera* camera = UiLookup::UICamera();
+    UIModule* ui = GameFrameEntry::HaveModule<UIModule>();
+    engine::Camera* camera = ui ? ui->UICamera.Get() : nullptr;
     engine::Transform* root = GetLineRoot();
     if (!camera || !root) return {};
     // World -> screen -> the ray through that pixel -> its meeting with the root's plane.

@@ -7,7 +7,11 @@
 #include "framework/ui/GameFrameWorkLang.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/ButtonScale.h"
+#include "framework/ui/DragEventListener.h"
+#include "framework/ui/EventListener.h"
 #include "framework/ui/LangModule.h"
+#include "framework/ui/LongPressEventTrigger.h"
+#include "framework/ui/LongPressOrClickEventTrigger.h"
 #include "framework/ui/RedDotItemBase.h"
 #include "framework/ui/RedDotModule.h"
 #include "framework/ui/ReverseMark.h"
@@ -40,6 +44,14 @@ void RegisterUITypes() {
     r.Register<TransitionAnima>().Base<engine::Behaviour>();
     r.Register<RedDotTriggerBase>();
     r.Register<RedDotItemBase>().Base<engine::Behaviour>();
+    // Pointer listeners
+    r.Register<EventListener>().Base<engine::Behaviour>();
+    r.Register<DragEventListener>().Base<engine::Behaviour>();
+    r.Register<LongPressEventTrigger>()
+        .Base<engine::Behaviour>()
+        .Field("durationThreshold", &LongPressEventTrigger::durationThreshold)
+        .Field("moveDisCancel", &LongPressEventTrigger::moveDisCancel);
+    r.Register<LongPressOrClickEventTrigger>().Base<LongPressEventTrigger>();
     // Widgets
     r.Register<AdaptiveBangs>()
         .Base<engine::Behaviour>()

@@ -1,8 +1,11 @@
 #include "game/core/AnimatorCtrl.h"
 
 #include "engine/math/Random.h"
+#include "framework/data/AppSetting.h"
+#include "framework/resources/NewResLoadHelper.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
+#include "platform/bundlepkg/AssetHandle.h"
 #include "game/core/MatchLinks.h"
 #include "game/support/MVRStringTool.h"
 
@@ -27,13 +30,22 @@ void AnimatorCtrl::ParseJumpGroups() {
 }
 
 void AnimatorCtrl::LoadTemplateController(const std::string& path) {
-    GameFramework::ResLoadHelper::LoadAsset(
-        path, [this](std::shared_ptr<GameFramework::ResourcesInfo> info) { OnTemplateControllerLoaded(std::move(info)); });
+    if (GameFramework::AppSetting::UseNewRes) {
+        // The package addresses an asset by its file name plus the kind's extension; the handle
+        // is kept, so the controller stays loaded while the match uses it.
+        GameFramework::NewResLoadHelper::LoadAsset(path + ".controller", [this](std::shared_ptr<platform::bundlepkg::AssetHandle> handle) {
+            _templateHandle = handle;
+            OnTemplateControllerLoaded(handle ? handle->AssetObject() : nullptr);
+        });
+        return;
+    }
+    GameFramework::ResLoadHelper::LoadAsset(path, [this](std::shared_ptr<GameFramework::ResourcesInfo> info) {
+        OnTemplateControllerLoaded(info ? info->mainObject() : nullptr);
+    });
 }
 
-void AnimatorCtrl::OnTemplateControllerLoaded(std::shared_ptr<GameFramework::ResourcesInfo> info) {
-    engine::Object* main = info ? info->mainObject() : nullptr;
-    _templateRAC = dynamic_cast<engine::AnimatorController*>(main);
+void AnimatorCtrl::OnTemplateControllerLoaded(engine::Object* loaded) {
+    _templateRAC = dynamic_cast<engine::AnimatorController*>(loaded);
     MatchLinks::CallEnterGame(PreloadGates::LoadAnimator);
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace GameFramework {
-class ResourcesInfo;
+namespace platform::bundlepkg {
+class AssetHandle;
 }
 
 namespace Proj_ylm {
@@ -24,9 +24,10 @@ public:
     void OnInit();
     /// Reads the settings text `jumpGroup` into `m_JumpGroups`.
     void ParseJumpGroups();
+    /// Loads the controller at `path` through the facade of the back end in use.
     void LoadTemplateController(const std::string& path);
-    /// Stores the loaded controller (or nothing for another kind) and reports LoadAnimator.
-    void OnTemplateControllerLoaded(std::shared_ptr<GameFramework::ResourcesInfo> info);
+    /// Stores the loaded controller (or nothing for another kind or a failed load) and reports LoadAnimator.
+    void OnTemplateControllerLoaded(engine::Object* loaded);
     /// One group, drawn uniformly; empty while there is none.
     std::vector<std::string> RandomJumpGroup() const;
 
@@ -39,6 +40,7 @@ private:
     AnimatorCtrl() = default;
 
     engine::Ref<engine::AnimatorController> _templateRAC;
+    std::shared_ptr<platform::bundlepkg::AssetHandle> _templateHandle;
     std::vector<std::vector<std::string>> _jumpGroups;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "framework/kernel/TimeModule.h"
 #include "game/core/BallModel.h"
+#include "game/core/BallReach.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
@@ -167,9 +168,11 @@ void CEnemy::BeAttack(BallModel* ball, const HitCallback& callback) {
         return;
     }
     const engine::Vector3 me = GetTransform()->GetPosition();
-    float d = engine::Vector3::Distance(ball->GetTransform()->GetPosition(), me);
-    if (me.y <= 1) d = std::max(d - (1 - me.y), 0.0f);
-    if (std::isnan(d)) d = 0;
+    const float d = BallReach::HeightAdjusted(engine::Vector3::Distance(ball->GetTransform()->GetPosition(), me), me);
+    // The path the ball covered this frame: a granted parry meets it in the strike band even when
+    // the ball crossed the whole band between two frames.
+    const float dStart = BallReach::HeightAdjusted(engine::Vector3::Distance(ball->StepStart(), me), me);
+    const float dPath = BallReach::HeightAdjusted(BallReach::SegmentDistance(ball->StepStart(), ball->GetTransform()->GetPosition(), me), me);
     const float area = EnemyCfg ? EnemyCfg->areaRadius : 0;
     const float atk = EnemyCfg ? EnemyCfg->atkRadius : 0;
     const float die = EnemyCfg ? EnemyCfg->dieDis : 0;
@@ -183,7 +186,8 @@ void CEnemy::BeAttack(BallModel* ball, const HitCallback& callback) {
         }
     };
     auto strikeTest = [&] {
-        if (d > die && d <= atk) {
+        const bool metInBand = dPath <= atk && dStart > die;
+        if ((d > die && d <= atk) || (metInBand && m_isAttack)) {
             _phase = EnemyBallPhase::atk;
             if (m_isAttack && Alive()) {
                 Attack();

@@ -6,6 +6,7 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
 #include "game/core/BallModel.h"
+#include "game/core/BallReach.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/PlayerConst.h"
@@ -37,21 +38,6 @@ float GuardReach() {
 float FatalReach() {
     auto s = ConfigMgr::I()->settingConfig;
     return s ? s->hitTheDieScope : 1.0f;
-}
-
-/// Distance from the hero at `h` to a ball at `p`, a hero on the floor measured as if level
-/// with the ball (which never flies below 1).
-float HeightAdjusted(float d, const engine::Vector3& h) {
-    if (h.y <= 1) d -= 1 - h.y;
-    return std::isnan(d) ? 0.0f : std::max(0.0f, d);
-}
-
-/// Smallest distance from `h` to the segment a-b.
-float SegmentDistance(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& h) {
-    const engine::Vector3 ab = b - a;
-    const float len2 = ab.SqrMagnitude();
-    const float t = len2 > 1e-12f ? std::clamp(engine::Vector3::Dot(h - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-    return engine::Vector3::Distance(a + ab * t, h);
 }
 
 void RemoveTimer(int& id) {
@@ -144,8 +130,8 @@ void CHero::BeAttack(BallModel* ball, const HitCallback& callback) {
     if (!ball || !callback) return;
     const engine::Vector3 h = GetTransform()->GetPosition();
     const engine::Vector3 end = ball->GetTransform()->GetPosition();
-    const float dStart = HeightAdjusted(engine::Vector3::Distance(ball->StepStart(), h), h);
-    const float d = HeightAdjusted(SegmentDistance(ball->StepStart(), end, h), h);
+    const float dStart = BallReach::HeightAdjusted(engine::Vector3::Distance(ball->StepStart(), h), h);
+    const float d = BallReach::HeightAdjusted(BallReach::SegmentDistance(ball->StepStart(), end, h), h);
     const float guard = GuardReach();
     const float fatal = FatalReach();
     const bool teaching = RazudGameCtrl::I()->m_gameMode == GameMode::Teaching;
@@ -206,6 +192,8 @@ void CHero::GameContinue() {
     _highlightOn = false;
     // A revive ends an invincibility that was running at the fatal hit, with its message.
     if (PlayerConst::wudi) EndInvincible();
+    // The match runs again; the change of state is broadcast by the revive itself.
+    RazudGameCtrl::I()->m_GameState = RazudGameState::Start;
     _curStateId = StateId::Idle;
     if (auto* cc = _controller.Get()) cc->SetEnabled(true);
     ChangeState(StateId::Idle);

@@ -27,15 +27,12 @@ private:
     GameFramework::ObjectArray m_args;
 };
 
-} // namespace
-
-void GameAssets::LoadTemplate(const std::string& path, Callback done) {
-    if (s_loader) {
-        s_loader(path, std::move(done));
-        return;
-    }
+/// Answers `done` with the result of the back end in use: `package` loads by the asset-package
+/// facade, `classic` by the classic one.
+template <class Package, class Classic>
+void Request(GameAssets::Callback done, Package package, Classic classic) {
     if (GameFramework::AppSetting::UseNewRes) {
-        GameFramework::NewResLoadHelper::LoadPrefab(path, [done](std::shared_ptr<platform::bundlepkg::AssetHandle> handle) {
+        package([done](std::shared_ptr<platform::bundlepkg::AssetHandle> handle) {
             if (!handle || !handle->AssetObject()) {
                 done(nullptr);
                 return;
@@ -44,13 +41,33 @@ void GameAssets::LoadTemplate(const std::string& path, Callback done) {
         });
         return;
     }
-    GameFramework::ResLoadHelper::LoadPrefab(path, [done = std::move(done)](std::shared_ptr<GameFramework::ResourcesInfo> res) {
+    classic([done](std::shared_ptr<GameFramework::ResourcesInfo> res) {
         if (!res || !res->mainObject()) {
             done(nullptr);
             return;
         }
         done(res);
     });
+}
+
+} // namespace
+
+void GameAssets::LoadTemplate(const std::string& path, Callback done) {
+    if (s_loader) {
+        s_loader(path, std::move(done));
+        return;
+    }
+    Request(std::move(done), [&path](auto h) { GameFramework::NewResLoadHelper::LoadPrefab(path, std::move(h)); },
+            [&path](auto h) { GameFramework::ResLoadHelper::LoadPrefab(path, std::move(h)); });
+}
+
+void GameAssets::LoadAsset(const std::string& path, Callback done) {
+    if (s_loader) {
+        s_loader(path, std::move(done));
+        return;
+    }
+    Request(std::move(done), [&path](auto h) { GameFramework::NewResLoadHelper::LoadAsset(path, std::move(h)); },
+            [&path](auto h) { GameFramework::ResLoadHelper::LoadAsset(path, std::move(h)); });
 }
 
 void GameAssets::SetLoader(Loader loader) { s_loader = std::move(loader); }

@@ -18,6 +18,9 @@ public:
     using Loader = std::function<void(const std::string& path, Callback done)>;
 
     static void LoadTemplate(const std::string& path, Callback done);
+    /// Any other asset by its full load path (e.g. "Materials/Role/Role_Ghost.mat"), through the
+    /// same loader.
+    static void LoadAsset(const std::string& path, Callback done);
     /// Installs a loader; an empty one restores the resource module's.
     static void SetLoader(Loader loader);
 

@@ -9,6 +9,7 @@
 #include "framework/startup/MineGameLogicModule.h"
 #include "framework/kernel/ProcedureManager.h"
 #include "game/core/CameraCtrl.h"
+#include "game/core/CameraRigLoader.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchHooks.h"
@@ -105,6 +106,7 @@ void GameStart::ResetGameProcessState() {
     MVRModule::ResetStartGate();
     MatchHooks::Reset();
     MatchLinks::Reset();
+    CameraRigLoader::Reset();
     GameFx::Clear();
     ChangeSkinCtr::Release();
     OnlineDataConfig::Release();

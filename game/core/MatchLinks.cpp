@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/BallModel.h"
 #include "game/core/CHero.h"
+#include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
@@ -77,6 +78,7 @@ void MatchLinks::CallSetVerCameraSpeed(int value) {
 }
 void MatchLinks::CallPlaySound(int soundId) {
     if (PlaySound) PlaySound(soundId);
+    else GameFx::PlaySound(soundId);
 }
 void MatchLinks::CallPhoneShake(int time, int level) {
     if (PhoneShake) PhoneShake(time, level);

@@ -22,8 +22,9 @@ struct WeaponRow {
 
 /// Calls of the role presentation (template, animator, weapons, cameras, HUD) into the match
 /// controller, the game data and the sound layer. An installed answer takes the call (tests
-/// install theirs); without one the call goes to the match controller, the configuration and
-/// the saved data, and the defaults noted beside apply where no layer answers yet.
+/// install theirs); without one the call goes to the match controller, the configuration, the
+/// saved data and the game's sounds. Without saved data the camera speeds read 0, and without
+/// the settings row the clip texts read empty.
 struct MatchLinks {
     // Match controller
     /// Marks a preload gate done (0 LoadAnimator, 1 LoadTemplate): RazudGameCtrl::EnterGame.
@@ -52,7 +53,7 @@ struct MatchLinks {
     static inline std::function<void(int)> SetVerCameraSpeed;
 
     // Device and sound
-    /// Plays a game sound by its table id. Default: nothing (the game's sound layer installs it).
+    /// Plays a game sound by its table id.
     static inline std::function<void(int soundId)> PlaySound;
     /// Vibrates the phone (milliseconds, strength): MVRADHelper::IPhoneShake.
     static inline std::function<void(int time, int level)> PhoneShake;

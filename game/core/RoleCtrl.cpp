@@ -10,6 +10,8 @@
 #include "game/core/MatchHooks.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/RazudGameCtrl.h"
+#include "game/core/RoleSkillMgr.h"
+#include "game/core/SkillDeployer.h"
 #include "game/data/ChangeSkinCtr.h"
 #include "game/data/ConfigMgr.h"
 #include "game/data/GameRandom.h"
@@ -72,6 +74,8 @@ void RoleCtrl::ResetState() {
     OnDispose();
     _heroSkinId = -1;
     _player.Reset();
+    _heroSkills.Reset();
+    m_ghostMat.Reset();
     moveHelper.Reset();
     _ghostPool.clear();
     m_roles.clear();
@@ -128,8 +132,17 @@ void RoleCtrl::MarkRoleLoaded(RoleLoadPart part) {
 }
 
 void RoleCtrl::LoadGhostMat() {
-    // The afterimage material comes with the skills; nothing to wait for here.
-    MarkRoleLoaded(RoleLoadPart::GhostMat);
+    if (m_ghostMat) {
+        MarkRoleLoaded(RoleLoadPart::GhostMat);
+        return;
+    }
+    const int serial = m_serial;
+    GameAssets::LoadAsset("Materials/Role/Role_Ghost.mat", [this, serial](GameAssets::Result res) {
+        if (Stale(serial)) return;
+        // Without the material the afterimages are drawn without one; the match still starts.
+        if (auto* mat = res ? dynamic_cast<engine::Material*>(res->mainObject()) : nullptr) m_ghostMat = mat;
+        MarkRoleLoaded(RoleLoadPart::GhostMat);
+    });
 }
 
 bool RoleCtrl::CheckSkill(int skillId) {
@@ -173,11 +186,13 @@ void RoleCtrl::LoadPlayer() {
         if (Stale(serial) || ++*joined < 2) return;
         MarkRoleLoaded(RoleLoadPart::Player);
     };
-    auto ready = [this, point, ballId, finish] {
+    auto ready = [this, point, ballId, skillId, finish] {
         CHero* hero = _player.Get();
         if (!hero) return;
         if (!hero->GetGameObject()->ActiveSelf()) hero->GetGameObject()->SetActive(true);
+        _heroSkills = hero->GetGameObject()->GetOrAddComponent<RoleSkillMgr>();
         hero->Init();
+        _heroSkills->InitSkill(skillId, false);
         hero->GetTransform()->SetPosition(point);
         hero->GetTransform()->SetRotation(FaceCentre(point));
         m_roles.emplace_back(hero);
@@ -247,6 +262,9 @@ void RoleCtrl::LoadEnemy(const std::shared_ptr<EnemyConfig>& row, int roleId, co
         go->GetTransform()->SetRotation(FaceCentre(point));
         m_roles.emplace_back(enemy);
         enemy->Init();
+        auto* skills = go->GetOrAddComponent<RoleSkillMgr>();
+        for (auto* d : go->GetComponents<SkillDeployer>()) engine::Object::Destroy(d);
+        skills->InitSkill(row->skillId, true);
         enemy->m_ballId = ballId;
         finish();
     }, roleId);
@@ -299,8 +317,18 @@ void RoleCtrl::GameExit() {
 
 void RoleCtrl::ClearRoles() {
     PlayerDeploySkill = 0;
-    for (auto& r : m_roles)
-        if (r && r.Get() != _player.Get()) engine::Object::Destroy(r->GetGameObject());
+    for (auto& r : m_roles) {
+        if (!r) continue;
+        if (r.Get() != _player.Get()) {
+            engine::Object::Destroy(r->GetGameObject());
+            continue;
+        }
+        // The hero stays; its deployers go with their effects and are attached anew next match.
+        for (auto* d : r->GetGameObject()->GetComponents<SkillDeployer>()) {
+            if (d->BaseEffect() != -1) GameFx::CloseEffect(d->BaseEffect());
+            engine::Object::Destroy(d);
+        }
+    }
     PlayerConst::wudi = false;
     m_roles.clear();
 }
@@ -380,9 +408,12 @@ void RoleCtrl::OnHeroAttack(const ObjectArray*) {
 }
 
 void RoleCtrl::OnHeroSprint(const ObjectArray*) {
-    if (!_player) return;
-    // The hero's skills run through the skill manager; the use is counted here.
-    if (ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Skill) > 0) PlayerDeploySkill += 1;
+    RoleSkillMgr* skills = _heroSkills.Get();
+    if (!_player || !skills) return;
+    auto ready = skills->PrepareSkill(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Skill));
+    if (!ready) return;
+    PlayerDeploySkill += 1;
+    skills->GererateSkill(ready);
 }
 
 void RoleCtrl::OnHeroJump(const ObjectArray*) {

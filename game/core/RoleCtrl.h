@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Material.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
@@ -21,6 +22,7 @@ namespace Proj_ylm {
 class CEnemy;
 class CHero;
 class CRole;
+class RoleSkillMgr;
 
 /// Owns the roles of a match: chooses the enemy line-up, loads the hero and the enemies,
 /// reports to the match controller when all are ready, starts them, relays the joystick to the
@@ -62,6 +64,8 @@ public:
     std::vector<engine::Ref<CRole>> m_roles;
     std::vector<engine::Ref<CRole>> m_activeRoles;
     std::vector<std::pair<int, std::shared_ptr<EnemyConfig>>> m_allEnemyCfgs;
+    /// Afterimage material, loaded once (none when its asset did not load).
+    engine::Ref<engine::Material> m_ghostMat;
     /// True while the camera has the joystick status.
     bool JoystickHeld() const { return m_jpyHeld; }
 
@@ -90,6 +94,7 @@ private:
 
     int _heroSkinId = -1;
     engine::Ref<CHero> _player;
+    engine::Ref<RoleSkillMgr> _heroSkills;
     engine::Ref<engine::GameObject> moveHelper;
     std::vector<engine::Ref<engine::GameObject>> _ghostPool;
     std::map<RoleLoadPart, bool> _loadParts;

@@ -1,12 +1,18 @@
 #include "game/core/RoleSkillMgr.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/TimeModule.h"
 #include "game/core/CRole.h"
 #include "game/core/FastDeployer.h"
 #include "game/core/FourHopDeployer.h"
 #include "game/core/GhostDeployer.h"
+#include "game/core/RazudGameState.h"
 #include "game/core/ThirdSprintDeployer.h"
+#include "game/core/TimerExtender.h"
 #include "game/data/ConfigMgr.h"
+#include "game/data/GameRandom.h"
+#include "game/data/MVRModule.h"
 
 #include <stdexcept>
 
@@ -21,6 +27,50 @@ SkillDeployer* GetOrAdd(engine::GameObject* go) {
 }
 
 } // namespace
+
+using GameFramework::EventHandler;
+using GameFramework::MsgDispatcher;
+using GameFramework::ObjectArray;
+
+void RoleSkillMgr::Awake() {
+    MsgDispatcher::AddEventListener("RazudGameState", EventHandler::From(this, &RoleSkillMgr::OnGameState));
+    _listening = true;
+}
+
+void RoleSkillMgr::OnDestroy() {
+    if (_listening) MsgDispatcher::RemoveEventListener("RazudGameState", EventHandler::From(this, &RoleSkillMgr::OnGameState));
+    _listening = false;
+    TimerExtender::RemoveFrameTimer(_aiSkillTimer);
+}
+
+void RoleSkillMgr::OnGameState(const ObjectArray* args) {
+    if (!_isAI || !args || args->empty()) return;
+    const auto* s = (*args)[0].As<RazudGameState>();
+    if (s && *s == RazudGameState::Start) ScheduleAISkill();
+}
+
+void RoleSkillMgr::ScheduleAISkill() {
+    // A revive broadcasts the start again: the running chain is replaced, never doubled.
+    TimerExtender::RemoveFrameTimer(_aiSkillTimer);
+    engine::Ref<RoleSkillMgr> self(this);
+    _aiSkillTimer = MVRModule::Time()->AddFrameTimer(static_cast<float>(GameRandom::Range(5, 10)), false, [self] {
+        if (RoleSkillMgr* mgr = self.Get()) {
+            mgr->_aiSkillTimer = -1;
+            mgr->AISkillTick();
+        }
+    });
+}
+
+void RoleSkillMgr::AISkillTick() {
+    engine::GameObject* go = GetGameObject();
+    CRole* role = _role.Get();
+    if (!go || !go->ActiveInHierarchy() || !role || role->CurStateId() == StateId::Dead) return;
+    if (!_skills.empty()) {
+        const auto& pick = _skills[static_cast<size_t>(GameRandom::Range(0, static_cast<int>(_skills.size())))];
+        if (auto ready = PrepareSkill(pick->skillId)) GererateSkill(ready);
+    }
+    ScheduleAISkill();
+}
 
 void RoleSkillMgr::InitSkill(int skillId, bool isAI) {
     _role = GetGameObject()->GetComponent<CRole>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "framework/kernel/Any.h"
 #include "game/core/SkillData.h"
 
 #include <memory>
@@ -13,7 +14,8 @@ class CRole;
 class SkillDeployer;
 
 /// The skills of one role: builds the records from the skill table and attaches the deployer
-/// of each kind to the role's object.
+/// of each kind to the role's object. An AI role uses its skills on a timer of its own from the
+/// start of the match: one chain per role, whatever the number of starts broadcast.
 class RoleSkillMgr : public engine::Behaviour {
     ENGINE_TYPE("Proj_ylm.RoleSkillMgr")
 
@@ -30,10 +32,22 @@ public:
     const std::vector<std::shared_ptr<SkillData>>& Skills() const { return _skills; }
     SkillDeployer* DeployerOf(SkillType type) const;
 
+    bool IsAI() const { return _isAI; }
+    /// Starts the AI use timer (5 to 9 s, unscaled), replacing a running one.
+    void ScheduleAISkill();
+    /// Id of the pending AI use timer, -1 when none.
+    int AISkillTimer() const { return _aiSkillTimer; }
+
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     SkillDeployer* AttachDeployer(SkillType type);
+    void OnGameState(const GameFramework::ObjectArray* args);
+    void AISkillTick();
 
     bool _isAI = false;
+    int _aiSkillTimer = -1;
+    bool _listening = false;
     std::vector<std::shared_ptr<SkillData>> _skills;
     engine::Ref<CRole> _role;
 };

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/kernel/CLog.h"
-#include "framework/resources/ResLoadHelper.h"
-#include "framework/resources/ResourcesInfo.h"
+#include "framework/resources/IResCallBackInfo.h"
 #include "game/core/AnimationModel.h"
+#include "game/core/GameAssets.h"
 #include "game/core/MatchLinks.h"
 
 namespace Proj_ylm {
@@ -13,11 +13,10 @@ namespace Proj_ylm {
 using GameFramework::CLog;
 
 void RoleTemplateCtrl::OnEnter() {
-    GameFramework::ResLoadHelper::LoadPrefab(TemplatePath,
-                                             [this](std::shared_ptr<GameFramework::ResourcesInfo> info) { OnTemplateLoaded(std::move(info)); });
+    GameAssets::LoadTemplate(TemplatePath, [this](GameAssets::Result info) { OnTemplateLoaded(std::move(info)); });
 }
 
-void RoleTemplateCtrl::OnTemplateLoaded(std::shared_ptr<GameFramework::ResourcesInfo> info) {
+void RoleTemplateCtrl::OnTemplateLoaded(std::shared_ptr<GameFramework::IResCallBackInfo> info) {
     if (!info || !info->mainObject()) {
         CLog::Error("模型模板加载失败");
         return;

@@ -12,7 +12,7 @@ namespace engine {
 class AnimationClip;
 }
 namespace GameFramework {
-class ResourcesInfo;
+class IResCallBackInfo;
 }
 
 namespace Proj_ylm {
@@ -25,10 +25,11 @@ class RoleTemplateCtrl : public GameFramework::ControlBase<RoleTemplateCtrl> {
 public:
     static constexpr const char* TemplatePath = "Role/YLM_Template";
 
-    /// Requests the template; the match preload calls it once, after AnimatorCtrl::OnInit.
+    /// Requests the template through the game's template loads (either back end); the match
+    /// preload calls it once, after AnimatorCtrl::OnInit.
     void OnEnter();
     /// Completion of the template load: places the copy, indexes its weapons, reports LoadTemplate.
-    void OnTemplateLoaded(std::shared_ptr<GameFramework::ResourcesInfo> info);
+    void OnTemplateLoaded(std::shared_ptr<GameFramework::IResCallBackInfo> info);
 
     // Lookups
     /// The template's clip of that name; null while no template is loaded.

@@ -68,12 +68,18 @@ void SkillDeployer::Update() {
     Step(engine::Time::DeltaTime());
 }
 
+bool SkillDeployer::DeployByKey() {
+    if (!_skillData || !dynamic_cast<CHero*>(_cRole.Get())) return false;
+    auto* mgr = GetGameObject()->GetComponent<RoleSkillMgr>();
+    auto ready = mgr ? mgr->PrepareSkill(_skillData->skillId) : nullptr;
+    if (!ready) return false;
+    mgr->GererateSkill(ready);
+    return true;
+}
+
 void SkillDeployer::Step(float dt) {
 #ifndef NDEBUG
-    // Debug key: the hero's skill, through the skill button's check.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Q) && dynamic_cast<CHero*>(_cRole.Get()))
-        if (auto* mgr = GetGameObject()->GetComponent<RoleSkillMgr>())
-            if (auto ready = mgr->PrepareSkill(_skillData->skillId)) mgr->GererateSkill(ready);
+    if (engine::Input::GetKeyDown(engine::KeyCode::Q)) DeployByKey();
 #endif
     if (_skillData->coolRemain > 0 && (_skillData->coolRemain -= dt) <= 0) OnCoolEnd();
     if (_skillData->durationRemain > 0 && (_skillData->durationRemain -= dt) <= 0) OnDurationEnd();

@@ -25,8 +25,13 @@ public:
     virtual void DeploySkill();
     virtual void OnCoolEnd();
     virtual void OnDurationEnd();
+    /// The debug key's use (read only in debug builds): the hero's skill alone, through the
+    /// skill button's check. True when the skill ran.
+    bool DeployByKey();
     bool IsDeployer() const { return _isDeployer; }
     CRole* Role() const { return _cRole.Get(); }
+    /// Uid of the effect the skill showed last, -1 when none.
+    int BaseEffect() const { return _baseEffect; }
 
 protected:
     void Awake() override;
@@ -42,6 +47,7 @@ protected:
     engine::Ref<engine::CharacterController> _cc;
     StateId _curStateId = StateId::Idle;
     bool _isDeployer = false;
+    int _baseEffect = -1;
     bool _listening = false;
 };
 

@@ -35,7 +35,7 @@ void SprintDeployer::DeploySkill() {
     SkillDeployer::DeploySkill();
     if (CRole* role = _cRole.Get()) {
         role->SetSkillState(5);
-        _effectUid = GameFx::ShowEffect(1002, role->GetTransform()->GetPosition());
+        _baseEffect = GameFx::ShowEffect(1002, role->GetTransform()->GetPosition());
     }
     _sprintSpeed = _skillData ? _skillData->parm1 : 0;
 }
@@ -101,8 +101,9 @@ void FastDeployer::OnRoleState(const GameFramework::ObjectArray* args) {
 }
 
 void FastDeployer::EndFast() {
-    if (_effectId != -1) GameFx::CloseEffect(_effectId);
-    _effectId = -1;
+    _baseEffect = _effectId;
+    if (_baseEffect != -1) GameFx::CloseEffect(_baseEffect);
+    _baseEffect = _effectId = -1;
     if (CRole* role = _cRole.Get()) role->MoveSpeedCut(_speedGiven);
     _speedGiven = 0;
 }

@@ -15,7 +15,6 @@ public:
 protected:
     void Step(float dt) override;
     float _sprintSpeed = 0;
-    int _effectUid = -1;
 };
 
 } // namespace Proj_ylm

@@ -2,6 +2,8 @@
 
 #include "framework/resources/ConfigRead.h"
 #include "framework/kernel/CLog.h"
+#include "framework/ui/LangModule.h"
+#include "game/data/MVRModule.h"
 #include "game/data/GameRandom.h"
 #include "game/data/OnlineDataConfig.h"
 
@@ -55,6 +57,11 @@ void ConfigMgr::Initialize() {
     ReadTable(weapons);
     ReadTable(roles);
     ReadTable(aiNames);
+    // The sound table is shared with the framework's audio module, in its plain array form.
+    dicAudio.clear();
+    std::map<GameFramework::ConfigKey, std::shared_ptr<AudioConfig>> audioRows;
+    GameFramework::ConfigRead::readConfig(audioRows);
+    for (auto& [key, row] : audioRows) dicAudio.emplace(row->id, row);
 }
 
 void ConfigMgr::GererateEnemyConfig() {
@@ -133,7 +140,7 @@ std::string ConfigMgr::GetRandomName() const {
         CLog::Error("AINameConfig" + std::to_string(id));
         return {};
     }
-    return row->nameKey;
+    return MVRModule::Lang()->Get(row->nameKey);
 }
 
 } // namespace Proj_ylm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/AINameConfig.h"
+#include "game/data/AudioConfig.h"
 #include "game/data/BallConfig.h"
 #include "game/data/EnemyConfig.h"
 #include "game/data/GameAiConfig.h"
@@ -79,6 +80,7 @@ public:
     Table<WeaponConfig> weapons;
     Table<RoleConfig> roles;
     Table<AINameConfig> aiNames;
+    Table<AudioConfig> dicAudio;
 
 private:
     std::map<int, std::vector<std::shared_ptr<EnemyConfig>>> m_enemiesByBand;

@@ -2,12 +2,16 @@
 
 #include "framework/data/DataManagerPool.h"
 #include "framework/kernel/GameFrameEntry.h"
+#include "framework/effects_audio/EffectModule.h"
 #include "framework/kernel/TimeModule.h"
+#include "framework/ui/LangModule.h"
+#include "framework/ui/UIModule.h"
 #include "game/core/GameLauncher.h"
 #include "game/data/ConfigMgr.h"
 #include "game/data/MVRGameDataManage.h"
 #include "game/data/MVRLoaclDataManager.h"
 #include "game/data/OnlineDataConfig.h"
+#include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
 
@@ -31,7 +35,11 @@ MVRGameDataManage* MVRModule::GameData() { return ModelOf<MVRGameDataManage>(); 
 MVRLoaclDataManager* MVRModule::LocalData() { return ModelOf<MVRLoaclDataManager>(); }
 ConfigMgr* MVRModule::Config() { return ConfigMgr::I(); }
 OnlineDataConfig* MVRModule::OnlineData() { return OnlineDataConfig::I(); }
+AudioDefine* MVRModule::Audio() { return AudioDefine::I(); }
 GameFramework::TimeModule* MVRModule::Time() { return GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>(); }
+GameFramework::UIModule* MVRModule::UI() { return GameFramework::GameFrameEntry::GetModule<GameFramework::UIModule>(); }
+GameFramework::EffectModule* MVRModule::Effect() { return GameFramework::GameFrameEntry::GetModule<GameFramework::EffectModule>(); }
+GameFramework::LangModule* MVRModule::Lang() { return GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>(); }
 
 void MVRModule::EneterGame(StartStep step) {
     s_steps |= 1 << static_cast<int>(step);

@@ -1,11 +1,15 @@
 #pragma once
 
 namespace GameFramework {
+class EffectModule;
+class LangModule;
 class TimeModule;
-}
+class UIModule;
+} // namespace GameFramework
 
 namespace Proj_ylm {
 
+class AudioDefine;
 class ConfigMgr;
 class MVRGameDataManage;
 class MVRLoaclDataManager;
@@ -23,6 +27,12 @@ public:
     static ConfigMgr* Config();
     static OnlineDataConfig* OnlineData();
     static GameFramework::TimeModule* Time();
+    /// The framework modules the game reaches through the hub.
+    static GameFramework::UIModule* UI();
+    static GameFramework::EffectModule* Effect();
+    static GameFramework::LangModule* Lang();
+    /// The game's sounds by kind of event.
+    static AudioDefine* Audio();
 
     /// Marks a start step done; when every step is, starts the game once.
     static void EneterGame(StartStep step);

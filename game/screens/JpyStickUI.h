@@ -29,11 +29,17 @@ public:
     void ShowBattleTip();
     const std::string& LastTip() const { return m_lastTip; }
 
+    /// The defence prompt of a guide level is showing (the ball came close, time stands still).
+    bool GuidePromptShown() const { return m_guideShown; }
+
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
     std::string m_lastTip;
+    bool m_guideShown = false;
 };
 
 } // namespace Proj_ylm

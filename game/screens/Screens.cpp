@@ -7,6 +7,7 @@
 #include "game/screens/MatchUI.h"
 #include "game/screens/ReviveUI.h"
 
+#include "engine/time/Time.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "game/core/RazudGameCtrl.h"
@@ -62,7 +63,28 @@ void JpyStickUI::PointerUp() {
     RoleCtrl::I()->JpyPointerUp();
 }
 
-void JpyStickUI::ClickAttack() { MsgDispatcher::SendMessage("HeroAttack"); }
+void JpyStickUI::Awake() {
+    MsgDispatcher::AddEventListener("TeachingHeroShield", EventHandler::From(this, "JpyStickUI.TeachingHeroShield", [this](const ObjectArray*) {
+        // The prompt shows where the core stops time for it: a guide level or the teaching match.
+        auto* game = RazudGameCtrl::I();
+        if (game->IsGuideModel() || game->m_gameMode == GameMode::Teaching) m_guideShown = true;
+    }));
+    MsgDispatcher::AddEventListener("HeroAttackSucces", EventHandler::From(this, "JpyStickUI.HeroAttackSucces", [this](const ObjectArray*) { m_guideShown = false; }));
+}
+
+void JpyStickUI::OnDestroy() {
+    MsgDispatcher::RemoveEventListener("TeachingHeroShield", EventHandler::From(this, "JpyStickUI.TeachingHeroShield", {}));
+    MsgDispatcher::RemoveEventListener("HeroAttackSucces", EventHandler::From(this, "JpyStickUI.HeroAttackSucces", {}));
+}
+
+void JpyStickUI::ClickAttack() {
+    // The freeze of the prompt ends with the attack it asks for.
+    if (m_guideShown) {
+        m_guideShown = false;
+        engine::Time::SetTimeScale(1);
+    }
+    MsgDispatcher::SendMessage("HeroAttack");
+}
 void JpyStickUI::ClickSkill() { MsgDispatcher::SendMessage("HeroSprint"); }
 void JpyStickUI::ClickJump() { MsgDispatcher::SendMessage("HeroJump"); }
 

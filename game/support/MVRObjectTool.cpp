@@ -1,8 +1,13 @@
 #include "game/support/MVRObjectTool.h"
 
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/ui/BaseUI.h"
+#include "framework/ui/UIModule.h"
 #include "game/support/MVRStringTool.h"
 #include "game/support/NumberRollState.h"
 #include "platform/tween/Tweens.h"
@@ -130,6 +135,20 @@ void MVRObjectTool::SetTransformSingleAxisRotateNum(Transform* t, int count, con
     else
         angles.z = value;
     t->SetLocalEulerAngles(add ? t->GetLocalEulerAngles() + angles : angles);
+}
+
+std::optional<std::vector<engine::RaycastResult>> MVRObjectTool::RayCastToUI(std::string_view windowName) {
+    auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
+    GameFramework::BaseUI* window = ui ? ui->GetUI(std::string(windowName)) : nullptr;
+    GameObject* root = window ? window->sceneObject.Get() : nullptr;
+    engine::BaseRaycaster* raycaster = root ? root->GetComponent<engine::BaseRaycaster>() : nullptr;
+    if (!raycaster) return std::nullopt;
+    engine::PointerEventData pointer;
+    const Vector3 mouse = engine::Input::MousePosition();
+    pointer.position = {mouse.x, mouse.y};
+    std::vector<engine::RaycastResult> hits;
+    raycaster->Raycast(pointer, hits);
+    return hits;
 }
 
 bool MVRObjectTool::IsBang(Transform* t, bool moveSelf, float offset) {

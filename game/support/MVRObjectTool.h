@@ -7,11 +7,14 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Color.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/support/TypeNames.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -92,6 +95,17 @@ public:
     /// On a screen taller than twice its width, moves `t` (or each of its direct children) up by
     /// `offset` locally and answers true.
     static bool IsBang(Transform* t, bool moveSelf, float offset);
+
+    // ---- Interface hits ---------------------------------------------------------------------------
+    /// The interface elements under the mouse pointer, front first, as the raycaster on the root
+    /// object of the open window of class T finds them; none when that window is not open or its
+    /// root has no raycaster.
+    template <class T>
+    static std::optional<std::vector<engine::RaycastResult>> RayCastToUI() {
+        return RayCastToUI(engine::ShortTypeName(T::StaticTypeName()));
+    }
+    /// The same for the window registered under the class name `windowName`.
+    static std::optional<std::vector<engine::RaycastResult>> RayCastToUI(std::string_view windowName);
 
     // ---- Colour ---------------------------------------------------------------------------------
     /// The colour of "#" + hex by the engine's HTML parser; (0, 0, 0, 0) for text that is no colour.

@@ -1,12 +1,14 @@
 // The built-in resources folder under the data path.
 #include "engine/app/Application.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Player.h"
 #include "engine/core/RegisterTypes.h"
 #include "engine/log/Debug.h"
 #include "tests/engine/assets/AssetTestSupport.h"
+#include "tests/engine/core/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +55,22 @@ TEST_F(BuiltInResources, TextExtensionsInOrder) {
     EXPECT_EQ(Resources::Load<TextAsset>("b")->GetText(), "{}");
 }
 
+TEST_F(BuiltInResources, MaterialsKeepTheirShaderAndProperties) {
+    Write("ui/Grey.mat", R"({"shader": "UI/Grey", "floats": {"_Amount": 0.75}, "colors": {"_Tint": [0.5, 0.5, 0.5, 1]}})");
+    auto* grey = Resources::Load<Material>("ui/Grey");
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->GetName(), "Grey");
+    EXPECT_EQ(grey->GetShaderName(), "UI/Grey");
+    EXPECT_FLOAT_EQ(grey->GetFloat("_Amount"), 0.75f);
+    EXPECT_EQ(grey->GetColor("_Tint"), (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(Resources::Load<Material>("ui/Grey"), grey);
+}
+
 struct MissCase {
     const char* label;
     std::string path;
     AssetKind kind;
+    const char* error = nullptr;  ///< what the log says about it, when it says anything
 };
 
 class BuiltInResourceMisses : public BuiltInResources, public ::testing::WithParamInterface<MissCase> {};
@@ -64,13 +78,23 @@ class BuiltInResourceMisses : public BuiltInResources, public ::testing::WithPar
 TEST_P(BuiltInResourceMisses, AnswerNone) {
     Write("ui/Panel.prefab", "{not json");
     Write("secret.txt", "s");
+    Write("ui/NoShader.mat", R"({"floats": {"_Amount": 1}})");
+    Write("ui/BadFloat.mat", R"({"shader": "UI/Grey", "floats": {"_Amount": "high"}})");
+    Write("ui/Cut.mat", R"({"shader": "UI/Gr)");
     std::ofstream(folder.File("outside.txt")) << "outside";
+    enginetest::LogCapture logs;
     EXPECT_EQ(Resources::Load(GetParam().path, GetParam().kind), nullptr);
+    if (GetParam().error) {
+        EXPECT_TRUE(logs.Contains(LogType::Error, GetParam().error)) << GetParam().error;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuiltInResourceMisses,
                          ::testing::Values(MissCase{"Missing", "nothing", AssetKind::Text},
                                            MissCase{"MalformedTemplate", "ui/Panel", AssetKind::GameObjectTemplate},
+                                           MissCase{"MaterialWithoutShader", "ui/NoShader", AssetKind::Material, "NoShader.mat' is not a valid material: missing 'shader'"},
+                                           MissCase{"MaterialWithTextForANumber", "ui/BadFloat", AssetKind::Material, "float '_Amount' is not a number"},
+                                           MissCase{"MaterialCutShort", "ui/Cut", AssetKind::Material, "Cut.mat' is not a valid material"},
                                            MissCase{"UnsupportedKind", "secret", AssetKind::Texture2D},
                                            MissCase{"ParentFolder", "../outside", AssetKind::Text},
                                            MissCase{"AbsolutePath", "/etc/hostname", AssetKind::Text},

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 #include "framework/data/KeywordEncryption.h"
 #include "framework/effects_audio/AudioCompositeBase.h"
+#include "framework/ui/UIModule.h"
 
 #include <set>
 #include "tests/framework/effects_audio/AudioModuleTestSupport.h"
@@ -42,6 +43,19 @@ TEST_F(AudioModuleTest, InitReadsTheTableMakesRootAndListenerAndPreloadsOnceFile
 
     audio->InitAudioManager();  // once only
     EXPECT_EQ(pool->preloads.size(), 1u);
+}
+
+TEST_F(AudioModuleTest, TheListenerFollowsTheUIModulesCameraKeepingItsPlace) {
+    engine::GameObject* eye = engine::GameObject::Create("UICamera");
+    eye->GetTransform()->SetPosition({3, 4, -10});
+    GameFrameEntry::GetModule<UIModule>()->UICamera = eye->AddComponent<engine::Camera>();
+    StartAudio({{20, 2, 1, 1, 0, 0, 1.0f, "Audio/Once/Tone1.wav"}});
+    auto* audio = AudioManager::Instance();
+    audio->InitAudioManager();
+    ASSERT_NE(audio->AudioListener(), nullptr);
+    engine::Transform* ear = audio->AudioListener()->GetTransform();
+    EXPECT_EQ(ear->GetParent(), eye->GetTransform());
+    EXPECT_EQ(ear->GetLocalPosition(), (engine::Vector3{-3, -4, 10}));  // the world origin, where it was made
 }
 
 TEST_F(AudioModuleTest, WithoutTheConfigurationBundleNothingHappensAndALaterCallRetries) {

@@ -8,6 +8,7 @@
 #include "framework/effects_audio/FlyEffect.h"
 #include "framework/effects_audio/LineEffect.h"
 #include "framework/resources/ResourcesInfo.h"
+#include "framework/ui/UIModule.h"
 #include "tests/framework/resources/AssetbundleModuleTestSupport.h"
 
 namespace {
@@ -33,9 +34,8 @@ protected:
         bool ready = false;
         GameFrameEntry::Initialize(GameFrameEntry::GetModule<AssetbundleModule>(), [&ready] { ready = true; });
         ASSERT_TRUE(player->RunUntil([&] { return ready; }, 100));
-        // The UI: a canvas tagged as the UI module's, with its camera and the loaded UI root.
+        // The UI module's canvas, with its camera and the loaded UI root.
         canvas = engine::GameObject::Create("Canvas");
-        canvas->SetTag("GFUICanvas");
         auto* c = canvas->AddComponent<engine::Canvas>();
         c->SetSortingLayerName("UIWindow");
         c->SetSortingOrder(7);
@@ -45,7 +45,12 @@ protected:
         auto* camera = cam->AddComponent<engine::Camera>();
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(1000);
-        engine::GameObject::Create("UIRoot")->GetTransform()->SetParent(canvas->GetTransform(), false);
+        engine::GameObject* root = engine::GameObject::Create("UIRoot");
+        root->GetTransform()->SetParent(canvas->GetTransform(), false);
+        auto* ui = GameFrameEntry::GetModule<UIModule>();
+        ui->canvas = canvas;
+        ui->UIRoot = root->AddComponent<engine::RectTransform>();
+        ui->UICamera = camera;
         effects = GameFrameEntry::GetModule<EffectModule>();
         GameFrameEntry::Initialize(effects, nullptr);
         auto row = [](int id, int type, const char* res, double duration) {

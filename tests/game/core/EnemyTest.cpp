@@ -4,6 +4,7 @@
 
 #include "game/core/BallModel.h"
 #include "game/core/CEnemy.h"
+#include "tests/game/core/PathBall.h"
 
 namespace matchtest {
 namespace {
@@ -107,6 +108,38 @@ TEST_F(EnemyTest, ABallFirstSeenInsideTheStrikeBandGetsNoRoll) {
     EXPECT_EQ(enemy->Phase(), Phase::belock);
     EXPECT_FALSE(enemy->IsAttack());
     EXPECT_EQ(Hit(enemy, 0.5f), 1);
+}
+
+// A ball flying straight at the enemy at 100 m/s, seen at two frame rates: at the slow one it
+// crosses the whole strike band (1 to 4) between two frames. The verdict is the same at both.
+TEST_F(EnemyTest, AFastBallMeetsAGrantedParryWhateverTheFrameTime) {
+    struct Case {
+        float frameTime;
+        int fa;
+        int verdict;
+    };
+    const Case cases[] = {{0.02f, 100, 0}, {0.2f, 100, 0}, {0.02f, 0, 1}, {0.2f, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frameTime << " fa " << c.fa);
+        CEnemy* enemy = StartedEnemy(Row(c.fa));
+        ASSERT_TRUE(enemy);
+        auto* path = engine::GameObject::Create("PathBall")->AddComponent<PathBall>();
+        path->SetEnabled(false);
+        const engine::Vector3 p = enemy->GetTransform()->GetPosition();
+        const float allowance = p.y <= 1 ? 1 - p.y : 0;
+        auto at = [&](float d) { return p + engine::Vector3{d + allowance, 0, 0}; };
+        enemy->BeLock();
+        int verdict = 2;
+        for (float d = 40; verdict == 2 && d > -40; d -= 100 * c.frameTime) {
+            path->SetPath(at(d), at(d - 100 * c.frameTime));
+            enemy->BeAttack(path, [&verdict](int r) { verdict = r; });
+        }
+        EXPECT_EQ(verdict, c.verdict);
+        EXPECT_EQ(enemy->GetStateId() == StateId::Dead, c.verdict == 1);
+        engine::Object::DestroyImmediate(path->GetGameObject());
+        StopPlayer();
+        StartPlayer();
+    }
 }
 
 TEST_F(EnemyTest, AMissingBallOrAnInactiveEnemyCountsAsDead) {

@@ -4,21 +4,10 @@
 
 #include "engine/time/Time.h"
 #include "game/core/BallModel.h"
+#include "tests/game/core/PathBall.h"
 
 namespace matchtest {
 namespace {
-
-/// A ball whose path over the frame a test can set.
-class PathBall : public BallModel {
-    ENGINE_TYPE("Test.PathBall")
-
-public:
-    void SetPath(const engine::Vector3& from, const engine::Vector3& to) {
-        _stepStart = from;
-        _stepFrame = engine::Time::FrameCount();
-        GetTransform()->SetPosition(to);
-    }
-};
 
 class HeroTest : public MatchTest {
 protected:

@@ -149,8 +149,13 @@ TEST_F(MatchTest, PauseWithARevivalOfferContinuesTheMatch) {
     MVRModule::GameData()->FinishGameNum = 5;
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
     EXPECT_TRUE(GameUI::IsOpen<ReviveUI>());
-    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Continue; }));
-    EXPECT_EQ(GameCtrl::I()->m_tempData.ReviveNum, 1);
+    ASSERT_TRUE(RunUntil([] { return GameCtrl::I()->m_tempData.ReviveNum == 1; }));
+    // The revive puts the match back in Start and broadcasts it.
+    EXPECT_EQ(State(), RazudGameState::Start);
+    EXPECT_EQ(journal.states.back(), RazudGameState::Start);
+    const float before = RazudGameCtrl::I()->GameTime;
+    player->Run(5);
+    EXPECT_GT(RazudGameCtrl::I()->GameTime, before);
 }
 
 TEST_F(MatchTest, DebugWinCreditsExtraKills) {

@@ -15,6 +15,8 @@ class RoleTest : public MatchTest {
 protected:
     CHero* StartedHero() {
         BootToHall();
+        // A dash: these jumps are the role's own, without a jump-boost skill.
+        ChangeSkinCtr::I()->SetNowUseId(ShopItemType::Skill, 3);
         StartBrawl();
         // The ball stays where a test puts it: these rules are the roles', not the flight's.
         if (BallModel* ball = MapCtrl::I()->GetBallModel()) ball->SetEnabled(false);

@@ -2,7 +2,9 @@
 // the jump boosts, the dash, the speed boosts and the afterimages.
 #include "tests/game/core/MatchTestSupport.h"
 
+#include "engine/input/Input.h"
 #include "game/core/BallModel.h"
+#include "game/core/CEnemy.h"
 #include "game/core/FastDeployer.h"
 #include "game/core/GhostDeployer.h"
 #include "game/core/RoleSkillMgr.h"
@@ -30,8 +32,10 @@ TEST(SkillDataTest, KindNamesParseExactlyAndABadNameThrows) {
 
 class SkillTest : public MatchTest {
 protected:
-    CHero* StartedHero() {
+    /// A started brawl with the equipped skill `skillId` (1 is the shipped default), ball still.
+    CHero* StartedHero(int skillId = 1) {
         BootToHall();
+        ChangeSkinCtr::I()->SetNowUseId(ShopItemType::Skill, skillId);
         StartBrawl();
         if (BallModel* ball = MapCtrl::I()->GetBallModel()) ball->SetEnabled(false);
         player->Run(10);
@@ -59,6 +63,38 @@ protected:
         return static_cast<bool>(ready);
     }
     static int Frames(float seconds) { return static_cast<int>(std::lround(seconds / 0.02f)); }
+    static std::vector<CEnemy*> Enemies() {
+        std::vector<CEnemy*> out;
+        for (auto& r : RoleCtrl::I()->m_roles)
+            if (auto* e = dynamic_cast<CEnemy*>(r.Get())) out.push_back(e);
+        return out;
+    }
+    /// Unscaled times of the "SkillCoolBegin" broadcasts of `role`'s deployers.
+    void ListenUses(CRole* role) {
+        auto uses = std::make_shared<std::vector<double>>();
+        engine::Ref<CRole> who(role);
+        GameFramework::MsgDispatcher::AddEventListener(
+            "SkillCoolBegin", GameFramework::EventHandler::From(this, "uses", [uses, who](const GameFramework::ObjectArray* a) {
+                if (!a || a->empty()) return;
+                if (auto* const* d = (*a)[0].As<SkillDeployer*>(); d && who && (*d)->Role() == who.Get())
+                    uses->push_back(engine::Time::UnscaledTime());
+            }));
+        m_uses = uses;
+    }
+    /// Gives `role` a speed boost that every use of its manager deploys (cool-down `cool`).
+    static RoleSkillMgr* GiveBoost(CRole* role, bool isAI, float cool) {
+        auto row = std::make_shared<SkillConfig>();
+        row->skillId = 9002;
+        row->sType = "Fast";
+        row->skillContinuousCount = 1;
+        row->coolTime = cool;
+        row->duration = 0.5f;
+        ConfigMgr::I()->skills[row->skillId] = row;
+        auto* mgr = role->GetGameObject()->GetComponent<RoleSkillMgr>();
+        mgr->InitSkill(row->skillId, isAI);
+        return mgr;
+    }
+    std::shared_ptr<std::vector<double>> m_uses;
 };
 
 TEST_F(SkillTest, UsesAreCountedPerCoolDown) {
@@ -136,6 +172,130 @@ TEST_F(SkillTest, ADeadRolesSkillStopsCounting) {
     EXPECT_EQ(mgr->Skills()[0]->coolRemain, 0);
     EXPECT_EQ(mgr->Skills()[0]->durationRemain, 0);
     EXPECT_EQ(hero->AnimInt("skillState"), 0);
+}
+
+TEST_F(SkillTest, TheSkillButtonRunsTheEquippedSkillThroughItsCheck) {
+    CHero* hero = StartedHero(3);
+    ASSERT_TRUE(hero);
+    auto* mgr = hero->GetGameObject()->GetComponent<RoleSkillMgr>();
+    ASSERT_TRUE(mgr);
+    EXPECT_FALSE(mgr->IsAI());
+    const float cool = ConfigMgr::I()->GetSkillcfg(3)->coolTime;
+    GameFramework::MsgDispatcher::SendMessage("HeroSprint");
+    EXPECT_EQ(RoleCtrl::I()->PlayerDeploySkill, 1);
+    EXPECT_EQ(hero->AnimInt("skillState"), 5);
+    EXPECT_FLOAT_EQ(mgr->Skills()[0]->coolRemain, cool);
+    GameFramework::MsgDispatcher::SendMessage("HeroSprint");  // cooling, no use left
+    EXPECT_EQ(RoleCtrl::I()->PlayerDeploySkill, 1);
+    player->Run(Frames(cool) + 2);
+    GameFramework::MsgDispatcher::SendMessage("HeroSprint");
+    EXPECT_EQ(RoleCtrl::I()->PlayerDeploySkill, 2);
+}
+
+TEST_F(SkillTest, MatchEndTakesTheHerosDeployersWithTheirEffectsAndTheNextMatchAttachesThemAgain) {
+    CHero* hero = StartedHero(3);
+    ASSERT_TRUE(hero);
+    GameFramework::MsgDispatcher::SendMessage("HeroSprint");
+    auto* dash = dynamic_cast<SprintDeployer*>(hero->GetGameObject()->GetComponent<RoleSkillMgr>()->DeployerOf(SkillType::Sprint));
+    ASSERT_TRUE(dash);
+    const int effect = dash->BaseEffect();
+    ASSERT_NE(effect, -1);
+    LogLines log;
+    RazudGameCtrl::I()->ChangeGameState(RazudGameState::Lose, 0);
+    EXPECT_TRUE(log.Has("关闭特效 " + std::to_string(effect)));
+    EXPECT_TRUE(hero->GetGameObject()->GetComponents<SkillDeployer>().empty());
+    EXPECT_EQ(RoleCtrl::I()->PlayerDeploySkill, 0);
+
+    GameUI::Get<GameOverUI>()->ClickClose();
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
+    StartBrawl();
+    ASSERT_EQ(RoleCtrl::I()->Player(), hero);  // the same hero object, re-initialised
+    const auto deployers = hero->GetGameObject()->GetComponents<SkillDeployer>();
+    ASSERT_EQ(deployers.size(), 1u);
+    EXPECT_FLOAT_EQ(deployers[0]->GetSkillData()->coolRemain, 0);
+    GameFramework::MsgDispatcher::SendMessage("HeroSprint");
+    EXPECT_EQ(RoleCtrl::I()->PlayerDeploySkill, 1);
+}
+
+TEST_F(SkillTest, EveryEnemyCarriesItsRowsSkillInAIMode) {
+    StartedHero();
+    const auto enemies = Enemies();
+    ASSERT_FALSE(enemies.empty());
+    for (CEnemy* e : enemies) {
+        auto* mgr = e->GetGameObject()->GetComponent<RoleSkillMgr>();
+        ASSERT_TRUE(mgr);
+        EXPECT_TRUE(mgr->IsAI());
+        ASSERT_EQ(mgr->Skills().size(), 1u);
+        EXPECT_EQ(mgr->Skills()[0]->skillId, e->EnemyCfg->skillId);
+        EXPECT_TRUE(mgr->DeployerOf(mgr->Skills()[0]->skillType));
+        EXPECT_EQ(e->GetGameObject()->GetComponents<SkillDeployer>().size(), 1u);
+        EXPECT_NE(mgr->AISkillTimer(), -1);  // the match started the chain
+    }
+}
+
+// Every revive broadcasts Start again; each enemy keeps one chain of uses 5 to 9 s apart.
+TEST_F(SkillTest, RevivesLeaveOneAISkillChainPerEnemy) {
+    CHero* hero = StartedHero();
+    ASSERT_TRUE(hero);
+    CEnemy* enemy = Enemies().at(0);
+    GiveBoost(enemy, true, 0);  // no cool-down: every tick of the chain uses the skill
+    MVRModule::GameData()->FinishGameNum = 5;  // the revive is offered and accepted
+    for (int revive = 1; revive <= 3; ++revive) {
+        RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
+        ASSERT_TRUE(RunUntil([this, revive] { return State() == RazudGameState::Start && GameCtrl::I()->m_tempData.ReviveNum == revive; }));
+    }
+    ListenUses(enemy);
+    player->Run(Frames(60));
+    ASSERT_EQ(State(), RazudGameState::Start);
+    ASSERT_GE(m_uses->size(), 5u);
+    for (size_t i = 1; i < m_uses->size(); ++i) {
+        const double gap = (*m_uses)[i] - (*m_uses)[i - 1];
+        EXPECT_GE(gap, 5.0 - 0.03) << i;
+        EXPECT_LE(gap, 9.0 + 0.03) << i;
+    }
+}
+
+TEST_F(SkillTest, AnAIRoleStopsUsingItsSkillOnceDead) {
+    StartedHero();
+    ASSERT_GE(Enemies().size(), 2u);  // one death leaves the match running
+    CEnemy* enemy = Enemies().at(0);
+    GiveBoost(enemy, true, 0);
+    ListenUses(enemy);
+    enemy->ChangeState(StateId::Dead);
+    player->Run(Frames(12));
+    EXPECT_TRUE(m_uses->empty());
+}
+
+// The debug key deploys only the hero's skill, through the button's check, and only in debug
+// builds; release builds ignore it.
+TEST_F(SkillTest, TheDebugKeyUsesOnlyTheHerosSkillThroughTheSameCheck) {
+    CHero* hero = StartedHero(3);
+    ASSERT_TRUE(hero);
+    auto* heroDash = hero->GetGameObject()->GetComponent<RoleSkillMgr>()->DeployerOf(SkillType::Sprint);
+    ASSERT_TRUE(heroDash);
+    SkillDeployer* enemySkill = GiveBoost(Enemies().at(0), true, 5)->DeployerOf(SkillType::Fast);
+    ASSERT_TRUE(enemySkill);
+    EXPECT_FALSE(enemySkill->DeployByKey());
+    EXPECT_FLOAT_EQ(enemySkill->GetSkillData()->coolRemain, 0);
+
+    auto keys = std::make_shared<engine::ScriptedInput>();
+    const int first = engine::Time::FrameCount() + 2;
+    keys->Key(first, engine::KeyCode::Q);
+    keys->Key(first + 5, engine::KeyCode::Q);  // cooling by then: the check refuses it
+    player->SetInputSource(keys);
+    player->Run(10);
+#ifdef NDEBUG
+    EXPECT_FLOAT_EQ(heroDash->GetSkillData()->coolRemain, 0);
+    EXPECT_EQ(heroDash->GetSkillData()->continuousRemain, 1);
+#else
+    EXPECT_GT(heroDash->GetSkillData()->coolRemain, 0);
+    EXPECT_EQ(heroDash->GetSkillData()->continuousRemain, 0);
+#endif
+    EXPECT_FLOAT_EQ(enemySkill->GetSkillData()->coolRemain, 0);
+    // Through the same check as the button: ready once, then refused while cooling.
+    player->Run(Frames(8) + 2);
+    EXPECT_TRUE(heroDash->DeployByKey());
+    EXPECT_FALSE(heroDash->DeployByKey());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "tests/game/core/MatchTestSupport.h"
 
 #include "framework/data/DataCipher.h"
+#include "framework/ui/LangData.h"
+#include "framework/ui/LangModule.h"
 
 namespace matchtest {
 namespace {
@@ -125,6 +127,32 @@ TEST_F(MatchTest, GoldIsAddedBroadcastAndReported) {
     MVRModule::GameData()->SetGold(20, GoodType::Game, "gold3");
     EXPECT_EQ(MVRModule::GameData()->Gold, before + 20);
     EXPECT_EQ(refreshed, 20);
+}
+
+TEST_F(MatchTest, RandomNamesAreTheLocalisedTextsOfTheNameKeys) {
+    // The shipped language table, read as the configuration bundle's rows.
+    using GameFramework::LangModule;
+    auto* lang = MVRModule::Lang();
+    GameFramework::GameFrameEntry::Initialize(lang, nullptr);
+    LangModule::LangTable table;
+    const std::string text = ReadText(kAssets / "config/LanguageConfig.json");
+    for (auto& row : GameFramework::ConfigRead::RowsFromText<GameFramework::LangData>(text, GameFramework::ConfigTextForm::Array))
+        table.emplace(row->id, row);
+    lang->SetLangData(std::move(table));
+    std::set<std::string> english;
+    for (const auto& [id, row] : ConfigMgr::I()->aiNames) {
+        const std::string name = lang->Get(row->nameKey, GameFramework::ELangType::EN);
+        ASSERT_NE(name, row->nameKey) << "no text for " << row->nameKey;
+        english.insert(name);
+    }
+    std::set<std::string> drawn;
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = ConfigMgr::I()->GetRandomName();
+        EXPECT_TRUE(english.count(name)) << name;
+        drawn.insert(name);
+    }
+    EXPECT_GT(drawn.size(), 1u);
+    GameFramework::GameFrameEntry::ShutdownModule<LangModule>();
 }
 
 } // namespace

@@ -1,0 +1,172 @@
+// The sprite and texture setters of UIExtension on the shipped atlas "common" and texture
+// "icon", after a real boot on the content the build wrote, on both resource back ends.
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/data/AppSetting.h"
+#include "framework/ui/UIExtension.h"
+#include "platform/bundlepkg/AssetHandle.h"
+#include "tests/apps/ArenaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Arena {
+namespace {
+
+using GameFramework::UIExtension;
+using engine::LogType;
+
+class UIExtensionSpritesTest : public ArenaTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        GameFramework::AppSetting::UseNewRes = GetParam();
+        ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
+    }
+
+    engine::Image* MakeImage(const std::string& name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+        return go->AddComponent<engine::Image>();
+    }
+
+    /// Runs frames until `done`; false when it never held.
+    bool Until(const std::function<bool()>& done) { return StepUntil(done, 300); }
+    /// A fixed run of frames, for loads expected to change nothing.
+    void Frames(int n = 30) {
+        for (int i = 0; i < n; ++i) player->Step();
+    }
+};
+
+TEST_P(UIExtensionSpritesTest, AtlasSpritesReachImagesAndSpriteRenderers) {
+    engine::Image* sized = MakeImage("Sized");
+    engine::Image* kept = MakeImage("Kept");
+    engine::Image* now = MakeImage("Now");
+    auto* renderer = engine::GameObject::Create("Renderer")->AddComponent<engine::SpriteRenderer>();
+
+    UIExtension::SetSprite(sized, "button", "common", true);
+    UIExtension::SetSprite(kept, "panel", "common");
+    UIExtension::SetSpriteNow(now, "panel", "common", true);
+    UIExtension::SetSpriteImage(renderer, "button", "common");
+    ASSERT_TRUE(Until([&] { return sized->GetSprite() && kept->GetSprite() && now->GetSprite() && renderer->GetSprite(); }));
+
+    EXPECT_EQ(sized->GetSprite()->GetName(), "button");
+    EXPECT_EQ(sized->GetComponent<engine::RectTransform>()->GetSizeDelta(), (engine::Vector2{32, 32})) << "native size";
+    EXPECT_EQ(kept->GetSprite()->GetName(), "panel");
+    EXPECT_EQ(kept->GetComponent<engine::RectTransform>()->GetSizeDelta(), (engine::Vector2{100, 100}));
+    EXPECT_EQ(now->GetSprite()->GetName(), "panel");
+    EXPECT_EQ(renderer->GetSprite()->GetName(), "button");
+
+    // A name the atlas lacks clears the sprite.
+    UIExtension::SetSprite(kept, "no_such_sprite", "common");
+    ASSERT_TRUE(Until([&] { return kept->GetSprite() == nullptr; }));
+    EXPECT_EQ(capture->Count(LogType::Warning, "加载失败"), 0);
+}
+
+TEST_P(UIExtensionSpritesTest, AnAtlasThatLoadsNothingWarnsAndLeavesTheImage) {
+    engine::Image* img = MakeImage("Img");
+    UIExtension::SetSprite(img, "button", "common");
+    ASSERT_TRUE(Until([&] { return img->GetSprite() != nullptr; }));
+
+    UIExtension::SetSprite(img, "button", "no_such_atlas");
+    ASSERT_TRUE(Until([&] { return capture->Count("图集[no_such_atlas]加载失败") == 1; }));
+    ASSERT_NE(img->GetSprite(), nullptr);
+    EXPECT_EQ(img->GetSprite()->GetName(), "button") << "the image keeps what it showed";
+}
+
+TEST_P(UIExtensionSpritesTest, MissingOrDestroyedTargetsLoadNothing) {
+    UIExtension::SetSprite(nullptr, "button", "common");
+    UIExtension::SetSpriteImage(nullptr, "button", "common");
+    EXPECT_EQ(UIExtension::SetSpriteForNewRes(nullptr, "button", "common"), nullptr);
+    UIExtension::SetTexturesSprite(nullptr, "icon");
+    UIExtension::SetTextures(nullptr, "icon");
+    auto task = UIExtension::SetTexturesAwait(nullptr, "icon");
+    EXPECT_TRUE(task.IsCompleted()) << "a null raw image completes at once";
+
+    // Destroyed while the atlas loads: nothing set, silently.
+    engine::Image* img = MakeImage("Gone");
+    UIExtension::SetSprite(img, "button", "common");
+    engine::Object::Destroy(img->GetGameObject());
+    const int errors = capture->Count(LogType::Error, "图");
+    Frames();
+    EXPECT_EQ(capture->Count(LogType::Error, "图"), errors);
+    EXPECT_EQ(capture->Count("加载失败"), 0);
+}
+
+TEST_P(UIExtensionSpritesTest, ForNewResWorksOnlyOnThePackageBackEnd) {
+    engine::Image* img = MakeImage("Img");
+    auto handle = UIExtension::SetSpriteForNewRes(img, "button", "common", false, true);
+    auto* renderer = engine::GameObject::Create("Renderer")->AddComponent<engine::SpriteRenderer>();
+    auto rendererHandle = UIExtension::SetSpriteImageForNewRes(renderer, "panel", "common", true, false);
+    if (!GetParam()) {
+        EXPECT_EQ(handle, nullptr);
+        EXPECT_EQ(rendererHandle, nullptr);
+        EXPECT_EQ(capture->Count(LogType::Error, "此接口只支持新资源加载"), 2);
+        Frames();
+        EXPECT_EQ(img->GetSprite(), nullptr);
+        return;
+    }
+    ASSERT_NE(handle, nullptr);
+    ASSERT_NE(rendererHandle, nullptr);
+    ASSERT_FALSE(handle->IsDone()) << "the atlas loads over frames";
+    // The image goes before the load ends: the handle stays loaded.
+    engine::Image* gone = MakeImage("Gone");
+    auto goneHandle = UIExtension::SetSpriteForNewRes(gone, "button", "common", false, true);
+    engine::Object::Destroy(gone->GetGameObject());
+
+    ASSERT_TRUE(Until([&] { return img->GetSprite() && renderer->GetSprite() && goneHandle->IsDone(); }));
+    EXPECT_EQ(img->GetSprite()->GetName(), "button");
+    EXPECT_FALSE(handle->IsValid()) << "released once the sprite was set";
+    EXPECT_TRUE(rendererHandle->IsValid()) << "kept without automatic release";
+    EXPECT_TRUE(goneHandle->IsValid()) << "the callback stopped early";
+}
+
+TEST_P(UIExtensionSpritesTest, LooseTexturesBecomeSpritesAndRawImageTextures) {
+    engine::Image* img = MakeImage("Img");
+    UIExtension::SetTexturesSprite(img, "icon", true);
+    auto* raw = engine::GameObject::Create("Raw")->AddComponent<engine::RawImage>();
+    auto awaited = UIExtension::SetTexturesAwait(raw, "icon");
+    ASSERT_TRUE(Until([&] { return img->GetSprite() && awaited.IsCompleted(); }));
+
+    engine::Sprite* sprite = img->GetSprite();
+    EXPECT_EQ(sprite->GetName(), "icon");
+    EXPECT_EQ(sprite->GetPivot(), (engine::Vector2{0, 0})) << "the lower-left corner";
+    EXPECT_EQ(sprite->GetRect().width, 4);
+    EXPECT_EQ(img->GetComponent<engine::RectTransform>()->GetSizeDelta(), (engine::Vector2{4, 4}));
+    ASSERT_NE(raw->GetTexture(), nullptr);
+    EXPECT_EQ(raw->GetTexture()->GetWidth(), 4);
+
+    // Missing textures: the image is unchanged with an error; the raw image is cleared silently.
+    UIExtension::SetTexturesSprite(img, "no_such_texture");
+    ASSERT_TRUE(Until([&] { return capture->Count(LogType::Error, "图片加载失败[no_such_texture]") == 1; }));
+    EXPECT_EQ(img->GetSprite(), sprite);
+    UIExtension::SetTextures(raw, "no_such_texture");
+    ASSERT_TRUE(Until([&] { return raw->GetTexture() == nullptr; }));
+    EXPECT_EQ(capture->Count(LogType::Error, "图片加载失败"), 1);
+}
+
+TEST_P(UIExtensionSpritesTest, ForAllLoadsAFullPathThroughTheClassicLoader) {
+    engine::Image* img = MakeImage("Img");
+    UIExtension::SetTexturesSpriteForAll(img, "Textures/icon.png");
+    if (GetParam()) {
+        // The classic loader does not run beside the package back end: the load fails cleanly.
+        ASSERT_TRUE(Until([&] { return capture->Count(LogType::Error, "图片加载失败[Textures/icon.png]") == 1; }));
+        EXPECT_EQ(img->GetSprite(), nullptr);
+        return;
+    }
+    ASSERT_TRUE(Until([&] { return img->GetSprite() != nullptr; }));
+    EXPECT_EQ(img->GetSprite()->GetName(), "icon");
+    EXPECT_EQ(img->GetSprite()->GetPivot(), (engine::Vector2{0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, UIExtensionSpritesTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("Package") : std::string("Classic"); });
+
+} // namespace
+} // namespace Arena

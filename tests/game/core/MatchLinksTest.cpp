@@ -1,0 +1,88 @@
+// The role presentation's calls into the match, the game data and the sounds: without installed
+// answers they reach the real controller, tables and saved data; installed answers take them;
+// and the camera calls of the match answer as the rig's intro would while no camera content is
+// in place.
+#include "game/core/MatchLinks.h"
+
+#include "game/core/MatchServices.h"
+#include "tests/game/core/MatchTestSupport.h"
+
+namespace matchtest {
+namespace {
+
+class MatchLinksTest : public MatchTest {
+protected:
+    void TearDown() override {
+        MatchLinks::Reset();
+        MatchTest::TearDown();
+    }
+};
+
+TEST_F(MatchLinksTest, WithoutInstalledAnswersTheCallsReachTheMatchAndTheData) {
+    MatchLinks::Reset();
+
+    MatchLinks::CallChangeGameState(MatchStates::WaitStart);
+    EXPECT_EQ(State(), RazudGameState::WaitStart);
+    EXPECT_EQ(journal.Count(RazudGameState::WaitStart), 1) << "changed through the controller, so broadcast";
+    EXPECT_EQ(MatchLinks::CallGameState(), MatchStates::WaitStart);
+
+    std::shared_ptr<WeaponConfig> shipped = ConfigMgr::I()->GetWeaponcfg(1);
+    ASSERT_NE(shipped, nullptr);
+    std::optional<WeaponRow> row = MatchLinks::CallWeapon(1);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->mod, shipped->mod);
+    EXPECT_EQ(row->Shield, shipped->Shield);
+    EXPECT_EQ(row->attack, shipped->attack);
+    EXPECT_EQ(row->hand, shipped->hand);
+    EXPECT_FALSE(MatchLinks::CallWeapon(9999).has_value());
+    EXPECT_EQ(MatchLinks::CallWeaponRowCount(), ConfigMgr::I()->GetWeaponTotal());
+    EXPECT_EQ(MatchLinks::CallJumpGroupText(), ConfigMgr::I()->settingConfig->jumpGroup);
+    EXPECT_EQ(MatchLinks::CallRoleDancesText(), ConfigMgr::I()->settingConfig->roleDances);
+
+    MatchLinks::CallSetHorCameraSpeed(7);
+    MatchLinks::CallSetVerCameraSpeed(9);
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::HorCameraSpeed), 7);
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::VerCameraSpeed), 9);
+    EXPECT_EQ(MatchLinks::CallGetHorCameraSpeed(), 7);
+    EXPECT_EQ(MatchLinks::CallGetVerCameraSpeed(), 9);
+
+    MatchLinks::CallPlaySound(112);
+    ASSERT_FALSE(GameFx::sounds.empty());
+    EXPECT_EQ(GameFx::sounds.back(), 112);
+
+    // No map and no line-up yet.
+    EXPECT_EQ(MatchLinks::CallBall(), nullptr);
+    EXPECT_FALSE(MatchLinks::CallIsHero(engine::GameObject::Create("Someone")));
+    EXPECT_FALSE(MatchLinks::CallIsHero(nullptr));
+}
+
+TEST_F(MatchLinksTest, InstalledAnswersTakeTheCalls) {
+    std::vector<int> played, changed;
+    MatchLinks::PlaySound = [&](int id) { played.push_back(id); };
+    MatchLinks::ChangeGameState = [&](int state) { changed.push_back(state); };
+    MatchLinks::GameState = [] { return MatchStates::Win; };
+    GameFx::Clear();
+    MatchLinks::CallPlaySound(111);
+    MatchLinks::CallChangeGameState(MatchStates::WaitStart);
+    EXPECT_EQ(played, std::vector<int>{111});
+    EXPECT_TRUE(GameFx::sounds.empty());
+    EXPECT_EQ(changed, std::vector<int>{MatchStates::WaitStart});
+    EXPECT_EQ(State(), RazudGameState::None) << "the controller is not reached";
+    EXPECT_EQ(MatchLinks::CallGameState(), MatchStates::Win);
+}
+
+TEST_F(MatchLinksTest, CameraCallsWithoutTheCameraContentAnswerAsTheIntroWould) {
+    MatchServices::Install();
+    ASSERT_TRUE(MatchHooks::OrbitYaw && MatchHooks::MainCameraFarClip && MatchHooks::ChangeCameraToPlayer);
+    EXPECT_FLOAT_EQ(MatchHooks::OrbitYaw(), 90.0f) << "the joystick reads straight ahead";
+    EXPECT_FLOAT_EQ(MatchHooks::MainCameraFarClip(), 1000.0f) << "the skybox keeps its size";
+    engine::GameObject* hero = engine::GameObject::Create("Hero");
+    MatchHooks::ChangeCameraToPlayer(hero->GetTransform());
+    EXPECT_EQ(State(), RazudGameState::WaitStart) << "no rig to play the intro: the match is ready at once";
+    EXPECT_EQ(journal.Count(RazudGameState::WaitStart), 1);
+    MatchHooks::ChangeCameraToMenu();
+    EXPECT_EQ(State(), RazudGameState::WaitStart);
+}
+
+} // namespace
+} // namespace matchtest
