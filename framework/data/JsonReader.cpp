@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
-#include <type_traits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
