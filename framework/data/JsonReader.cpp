@@ -9,10 +9,11 @@
 #include "framework/data/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <memory>
-#include <type_traits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,13 @@ std::string RemoveBreaksOnce(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
+    // Most texts break their lines with '\n' alone; their breaks are found a block at a time.
+    const bool hasReturn = std::memchr(s.data(), '\r', s.size()) != nullptr;
+    auto findBreak = [&](std::size_t from) {
+        if (hasReturn) return FindBreak(s, from);
+        const void* at = std::memchr(s.data() + from, '\n', s.size() - from);
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - s.data()) : s.size();
+    };
     // The text without its "\r " pairs, one character at a time.
     auto next = [&](char& c) {
         while (i < s.size()) {
@@ -66,7 +74,7 @@ std::string RemoveBreaksOnce(std::string_view s) {
     while (has) {
         if (cur != '\r' && cur != '\n') {
             // Up to the next break nothing is removed.
-            const std::size_t end = FindBreak(s, i);
+            const std::size_t end = findBreak(i);
             out += cur;
             out.append(s.substr(i, end - i));
             i = end;

@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnknownEscapesKeepTheBackslash", R"({"p":"C:\dir\x\u12"})", R"({"p":"C:\\dir\\x\\u12"})"},
         ReadCase{"CjkText", "{\"名前\":\"勇者，冒险\",\"列表\":[\"一\",\"二\"]}",
                  "{\"名前\":\"勇者，冒险\",\"列表\":[\"一\",\"二\"]}"},
-        ReadCase{"LineBreakFollowedBySpaceGoesWithIt", "{\"a\":\"x\n y\"}", R"({"a":"xy"})"}),
+        ReadCase{"LineBreakFollowedBySpaceGoesWithIt", "{\"a\":\"x\n y\"}", R"({"a":"xy"})"},
+        ReadCase{"QuotedNamesWithSpacesOrATabBeforeTheColon", "{\"a\"   :1,\" b c \":2,\"d\"\t:3}",
+                 R"({"a":1,"b c":2,"d":3})"},
+        ReadCase{"IntegersAroundNineDigits", "[123456789,-123456789,1234567890,-0,007,-2147483648,+12]",
+                 "[123456789,-123456789,1234567890,-0,7,-2147483648,12]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FailCase {
