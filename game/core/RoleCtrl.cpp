@@ -6,6 +6,7 @@
 #include "game/core/CHero.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
+#include "game/support/AudioDefine.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchHooks.h"
 #include "game/core/PlayerConst.h"
@@ -51,7 +52,7 @@ engine::Quaternion FaceCentre(const engine::Vector3& p) {
 CHero* RoleCtrl::Player() const { return _player.Get(); }
 
 void RoleCtrl::OnInit() {
-    GameFx::PlaySound(101);  // background music
+    AudioDefine::I()->PlayBGM();
     const std::pair<const char*, Handler> listeners[] = {{"PlayerState", &RoleCtrl::OnPlayerState},
                                                          {"HeroAttack", &RoleCtrl::OnHeroAttack},
                                                          {"HeroSprint", &RoleCtrl::OnHeroSprint},

@@ -49,10 +49,7 @@ TEST_F(ArenaMatchFxTest, AKillShowsTheSkinsKillEffectAndItsSoundIsHeard) {
     }, 2000));
 
     // Quiet first: the music off and every sound played so far over.
-    Audio::AudioManager* audio = Audio::AudioManager::Instance();
-    ASSERT_NE(audio, nullptr);
-    audio->StopBGM();
-    audio->StopAllSFX();
+    StopAllSounds();
     player->Run(30);
     EXPECT_EQ(output->RecentRms(0.2), 0.0f);
 

@@ -33,6 +33,10 @@ protected:
         Audio::AudioManager::ResetShared();
         output.emplace();
         ASSERT_TRUE(BootUntilStarted({}));
+        // The hall's music starts once its clip has loaded; the cases start from silence.
+        Run(1.0);
+        StopAllSounds();
+        Run(0.1);
     }
     void TearDown() override {
         output.reset();
