@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -27,6 +28,27 @@ TEST(ArenaAudioOut, ARunWritesItsMixedSoundAsAStereoWaveOfItsLength) {
     EXPECT_EQ(clip->frequency, 48000);
     EXPECT_NEAR(clip->length, 2.0f, 1.0f / 60.0f);  // 120 frames of 1/60 s
     for (float s : clip->samples) ASSERT_TRUE(s >= -1.0f && s <= 1.0f);
+}
+
+// A whole match is heard: the hall's music and the match's sounds reach the file, so its level
+// is far from silence, and no sample clips.
+TEST(ArenaAudioOut, AWholeMatchIsHeardInTheFile) {
+    ArenaInstall install("audio-out-match");
+    const auto wav = install.Root() / "match.wav";
+    const auto outcome = install.Run({"--matches", "1", "--seed", "1", "--audio-out", wav.string()});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
+    std::ifstream in(wav, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    auto clip = engine::SoundFile::Decode("match", bytes, error);
+    ASSERT_NE(clip, nullptr) << error;
+    ASSERT_GT(clip->length, 1.0f);
+    double sum = 0;
+    for (float s : clip->samples) {
+        ASSERT_TRUE(s >= -1.0f && s <= 1.0f);
+        sum += double(s) * s;
+    }
+    EXPECT_GT(std::sqrt(sum / double(clip->samples.size())), 0.02);
 }
 
 TEST(ArenaAudioOut, AFileThatCannotBeWrittenIsRefusedBeforeTheRun) {
