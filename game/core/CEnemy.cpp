@@ -9,7 +9,6 @@
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/TimerExtender.h"
-#include "game/core/WeaponModel.h"
 #include "game/data/ConfigMgr.h"
 #include "game/data/GameRandom.h"
 #include "game/data/MVRModule.h"
@@ -27,15 +26,7 @@ constexpr float kDelayedJumpTime = 0.3f;
 // ---- Life cycle ----------------------------------------------------------------------------
 
 void CEnemy::Init() {
-    const int weaponId = EnemyCfg ? EnemyCfg->weaponId : -1;
-    if (auto* weapon = GetGameObject()->GetComponentInChildren<WeaponModel>(true)) {
-        if (weaponId == -1) weapon->GenerateRandomWeapon();
-        else weapon->GenerateCurrentWeapon(weaponId, false);
-        m_weaponCfg = ConfigMgr::I()->GetWeaponcfg(weapon->m_curWeaponId());
-    } else {
-        const int total = ConfigMgr::I()->GetWeaponTotal();
-        m_weaponCfg = ConfigMgr::I()->GetWeaponcfg(weaponId == -1 ? GameRandom::Range(1, total + 1) : weaponId);
-    }
+    EquipWeapon(EnemyCfg ? EnemyCfg->weaponId : -1);
     CRole::Init();
     CancelTimer(_thinkTimer);
     CancelTimer(_moveTimer);

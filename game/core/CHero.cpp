@@ -2,17 +2,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
 #include "game/core/BallModel.h"
 #include "game/core/BallReach.h"
+#include "game/core/CameraCtrl.h"
+#include "game/core/CameraHeadTrack.h"
+#include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/PropModel.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
+#include "game/data/ChangeSkinCtr.h"
 #include "game/data/ConfigMgr.h"
 #include "game/data/GameCtrl.h"
 #include "game/data/MVRModule.h"
@@ -24,6 +30,7 @@
 
 namespace Proj_ylm {
 
+using GameFramework::CLog;
 using GameFramework::EventHandler;
 using GameFramework::MsgDispatcher;
 using GameFramework::ObjectArray;
@@ -62,12 +69,16 @@ void CHero::OnDestroy() {
 }
 
 void CHero::Init() {
+    EquipWeapon(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Arms));
     CRole::Init();
     m_beatRoles.clear();
     m_beRole.Reset();
-    _highlightOn = false;
+    _highlight = GetGameObject()->GetOrAddComponent<engine::OutlineHighlight>();
+    SetHighlight(false);
     _warned = false;
     _autoShielded = false;
+    if (CameraCtrl* cameras = CameraCtrl::I())
+        if (CameraHeadTrack* head = cameras->GetCameraHeadTrack()) head->Initialize(GetGameObject());
 }
 
 void CHero::RunDir(const engine::Vector3& dir) {
@@ -79,7 +90,51 @@ void CHero::RunDir(const engine::Vector3& dir) {
 }
 
 void CHero::ShieldAction() {
+    if (!_shieldObject && !_shieldRequested) {
+        _shieldRequested = true;
+        engine::Ref<CHero> self(this);
+        GameAssets::LoadTemplate("Role/YLM_Role_Shield", [self](GameAssets::Result res) {
+            engine::GameObject* shield = res ? res->Instantiate(true) : nullptr;
+            if (!shield) {
+                CLog::Error("加载Role/YLM_Role_Shield资源为空");
+                return;
+            }
+            if (CHero* hero = self.Get()) hero->OnShieldLoaded(shield);
+            else engine::Object::Destroy(shield);
+        });
+    }
+    RaiseShield();
+}
+
+void CHero::OnShieldLoaded(engine::GameObject* shield) {
+    shield->GetTransform()->SetParent(GetTransform(), false);
+    _shieldObject = shield;
+    ShowShield(m_isAttack);
+}
+
+void CHero::ShowShield(bool on) {
+    engine::GameObject* shield = _shieldObject.Get();
+    if (!shield) return;
+    shield->SetActive(on);
+    if (on) PlaceShield();
+}
+
+void CHero::PlaceShield() {
+    engine::GameObject* shield = _shieldObject.Get();
+    engine::Camera* cam = engine::Camera::Main();
+    if (!shield || !shield->ActiveSelf() || !cam) return;
+    const engine::Vector3 c = cam->GetTransform()->GetPosition();
+    const engine::Vector3 h = GetTransform()->GetPosition();
+    engine::Vector3 d{c.x - h.x, 0, c.z - h.z};
+    d = d.Magnitude() > 0.00001f ? d.Normalized() : engine::Vector3::Zero();
+    shield->GetTransform()->SetPosition(h + d + engine::Vector3{0, 1, 0});
+    const engine::Vector3 look{-(c.x - h.x), 0, -(c.z - h.z)};
+    if (look.Magnitude() > 0.00001f) shield->GetTransform()->SetRotation(engine::Quaternion::LookRotation(look));
+}
+
+void CHero::RaiseShield() {
     auto s = ConfigMgr::I()->settingConfig;
+    ShowShield(true);
     Shield();
     m_isAttack = true;
     engine::Ref<CHero> self(this);
@@ -94,6 +149,7 @@ void CHero::OnShieldTimeout() {
     _shieldTimer = -1;
     OverShield();
     m_isAttack = false;
+    ShowShield(false);
 }
 
 void CHero::Attack() {
@@ -101,6 +157,7 @@ void CHero::Attack() {
     _warned = false;
     m_isAttack = false;
     RemoveTimer(_shieldTimer);
+    ShowShield(false);
     if (m_weaponCfg) {
         engine::Transform* t = GetTransform();
         GameFx::ShowEffect(m_weaponCfg->hitEffect, t->GetPosition() + engine::Vector3{0, 1, 0} + t->Forward() * 0.5f);
@@ -110,15 +167,20 @@ void CHero::Attack() {
     UnLock();
 }
 
+void CHero::SetHighlight(bool on) {
+    if (!_highlight) _highlight = GetGameObject()->GetOrAddComponent<engine::OutlineHighlight>();
+    _highlight->SetHighlighted(on);
+}
+
 void CHero::UnLock() {
-    _highlightOn = false;
+    SetHighlight(false);
     MsgDispatcher::SendMessage("NotPlayerBelocked", ObjectArray{});
 }
 
 void CHero::SetDangerHighlight(float d) {
     const float m = std::min(0.5f, d / _warnDistance);
-    _highlightOn = true;
-    _highlightColor = engine::Color{0.95f, m, m, 1};
+    SetHighlight(true);
+    _highlight->SetOutlineColor(engine::Color{0.95f, m, m, 1});
     MsgDispatcher::SendMessage("PlayerBelocked", ObjectArray{});
 }
 
@@ -189,7 +251,7 @@ void CHero::OnGameState(const ObjectArray* args) {
 }
 
 void CHero::GameContinue() {
-    _highlightOn = false;
+    SetHighlight(false);
     // A revive ends an invincibility that was running at the fatal hit, with its message.
     if (PlayerConst::wudi) EndInvincible();
     // The match runs again; the change of state is broadcast by the revive itself.
@@ -247,6 +309,7 @@ void CHero::OnHit(const engine::ControllerColliderHit& hit) {
 
 void CHero::Step(float dt) {
     CRole::Step(dt);
+    PlaceShield();
     // Walking off a pick-up without touching anything else still ends the contact.
     if (PropModel* prop = _touchingProp.Get()) {
         const float d = engine::Vector3::Distance(prop->GetTransform()->GetPosition(), GetTransform()->GetPosition());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/render/OutlineHighlight.h"
 #include "game/core/CRole.h"
 #include "game/core/PropModel.h"
 
@@ -16,6 +17,8 @@ public:
     /// Planar run direction from the joystick (world space, unit or zero); only in Start.
     void RunDir(const engine::Vector3& dir);
     /// Opens the guard window of `hitTheShuttleTime` seconds; a second press does not lengthen it.
+    /// The shield in front of the hero shows while the window is open; its template is loaded on
+    /// the first press, and the window does not wait for it.
     void ShieldAction();
     /// Strike back of a deflected ball.
     void Attack() override;
@@ -34,8 +37,10 @@ public:
     void EndInvincible();
     /// The pick-up being collected, if any.
     PropModel* CurProp() const { return _touchingProp.Get(); }
-    bool HighlightOn() const { return _highlightOn; }
-    const engine::Color& HighlightColor() const { return _highlightColor; }
+    bool HighlightOn() const { return _highlight && _highlight->IsHighlighted(); }
+    engine::Color HighlightColor() const { return _highlight ? _highlight->GetOutlineColor() : engine::Color{}; }
+    /// The shield object, once loaded.
+    engine::GameObject* ShieldObject() const { return _shieldObject.Get(); }
     bool Warned() const { return _warned; }
 
 protected:
@@ -47,14 +52,21 @@ protected:
     void OnPropEnterCallBack(int propType, bool success);
     void OnGameState(const GameFramework::ObjectArray* args);
     void OnShieldTimeout();
+    void RaiseShield();
+    void OnShieldLoaded(engine::GameObject* shield);
+    /// One unit toward the main camera and one up, its front away from the camera.
+    void PlaceShield();
+    void ShowShield(bool on);
+    void SetHighlight(bool on);
     void OnFatalHit();
     void SetDangerHighlight(float d);
     void SetTimeScaleOne();
 
 private:
     engine::CharacterController::HitConnection m_hitConnection;
-    bool _highlightOn = false;
-    engine::Color _highlightColor{0.95f, 0.5f, 0.5f, 1};
+    engine::Ref<engine::OutlineHighlight> _highlight;
+    engine::Ref<engine::GameObject> _shieldObject;
+    bool _shieldRequested = false;
     int _shieldTimer = -1;
     int _invincibleTimer = -1;
     bool _warned = false;

@@ -12,7 +12,9 @@
 #include "game/core/GameFx.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
+#include "game/core/WeaponModel.h"
 #include "game/data/ConfigMgr.h"
+#include "game/data/GameRandom.h"
 #include "game/data/MVRModule.h"
 #include "game/screens/GameUI.h"
 #include "game/screens/JpyStickUI.h"
@@ -54,6 +56,17 @@ int CRole::AnimInt(const std::string& name) const {
 bool CRole::IsGroundedNow() const {
     auto* cc = _controller.Get();
     return cc && cc->IsGrounded();
+}
+
+void CRole::EquipWeapon(int weaponId) {
+    if (auto* weapon = GetGameObject()->GetComponentInChildren<WeaponModel>(true)) {
+        if (weaponId == -1) weapon->GenerateRandomWeapon();
+        else weapon->GenerateCurrentWeapon(weaponId, false);
+        m_weaponCfg = ConfigMgr::I()->GetWeaponcfg(weapon->m_curWeaponId());
+    } else {
+        const int total = ConfigMgr::I()->GetWeaponTotal();
+        m_weaponCfg = ConfigMgr::I()->GetWeaponcfg(weaponId == -1 ? GameRandom::Range(1, total + 1) : weaponId);
+    }
 }
 
 // ---- Match ---------------------------------------------------------------------------------

@@ -94,6 +94,8 @@ protected:
     virtual void SetRoleName();
     void SetAnimInt(const std::string& name, int value) { m_anim[name] = value; }
     bool IsGroundedNow() const;
+    /// Builds weapon `weaponId` (-1: a random one) on the role's weapon model and takes its row.
+    void EquipWeapon(int weaponId);
 
     engine::Ref<engine::CharacterController> _controller;
     StateId _curStateId = StateId::Idle;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/assets/Material.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/SkillDeployer.h"
 
 #include <vector>
 
 namespace Proj_ylm {
 
-/// Speed boost of `parm2` that leaves fading afterimages while the role moves.
+/// Speed boost of `parm2` that leaves fading afterimages while the role moves: every 0.05 s,
+/// the current pose of each skinned mesh of the role is baked into a pooled object.
 class GhostDeployer : public SkillDeployer {
     ENGINE_TYPE("Proj_ylm.GhostDeployer")
 
@@ -22,8 +25,9 @@ protected:
     void SpawnGhosts();
     void TrackGhost(engine::GameObject* ghost);
 
-    int _meshCount = 1;
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> _meshes;
     std::vector<engine::Ref<engine::GameObject>> _ghosts;
+    engine::Ref<engine::Material> _ghostMat;
     float _onceTime = 0.1f;
     float _curTime = 0;
     float _minGhostDistance = 0;

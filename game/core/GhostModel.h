@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 
 namespace Proj_ylm {
 
@@ -13,8 +16,11 @@ public:
     float Life() const { return _life; }
 
 protected:
+    void Awake() override;
     void Update() override;
     float _life = 1;
+    engine::Ref<engine::Renderer> _renderer;
+    engine::MaterialPropertyBlock _block;
 };
 
 } // namespace Proj_ylm

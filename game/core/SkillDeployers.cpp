@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
@@ -112,7 +113,7 @@ void FastDeployer::EndFast() {
 
 void GhostDeployer::Awake() {
     SkillDeployer::Awake();
-    _meshCount = std::max<int>(1, static_cast<int>(GetGameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true).size()));
+    for (auto* mesh : GetGameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) _meshes.emplace_back(mesh);
 }
 
 void GhostDeployer::DeploySkill() {
@@ -120,7 +121,8 @@ void GhostDeployer::DeploySkill() {
     CRole* role = _cRole.Get();
     if (!role || !_skillData) return;
     _ghosts.clear();
-    _maxGhosts = _skillData->parm1 * static_cast<float>(_meshCount);
+    _ghostMat = RoleCtrl::I()->m_ghostMat.Get();
+    _maxGhosts = _skillData->parm1 * static_cast<float>(_meshes.size());
     _onceTime = 0.05f;
     _curTime = 0;
     _lastGhostPos = role->GetTransform()->GetPosition();
@@ -144,17 +146,24 @@ void GhostDeployer::SpawnGhosts() {
     const engine::Vector3 p = GetTransform()->GetPosition();
     if (engine::Vector3::Distance(p, _lastGhostPos) <= _minGhostDistance) return;
     _lastGhostPos = p;
-    auto meshes = GetGameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
-    const int count = std::max<int>(1, static_cast<int>(meshes.size()));
-    for (int i = 0; i < count; ++i) {
+    for (auto& ref : _meshes) {
+        engine::SkinnedMeshRenderer* mesh = ref.Get();
+        if (!mesh) continue;
         engine::GameObject* ghost = RoleCtrl::I()->GetGhostFromPool();
         if (!ghost) continue;
         TrackGhost(ghost);
-        engine::Transform* from = i < static_cast<int>(meshes.size()) ? meshes[static_cast<size_t>(i)]->GetTransform() : GetTransform();
+        // A reused afterimage bakes the new pose into the mesh it already has.
+        auto* filter = ghost->GetOrAddComponent<engine::MeshFilter>();
+        if (!filter->GetMesh()) filter->SetMesh(std::make_shared<engine::Mesh>());
+        mesh->BakeMesh(*filter->GetMesh());
+        auto* renderer = ghost->GetOrAddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(_ghostMat.Get());  // drops the copy of the last use
+        renderer->GetMaterial();
+        renderer->SetCastShadows(false);
+        renderer->SetReceiveShadows(false);
         ghost->SetActive(true);
-        auto* model = ghost->GetComponent<GhostModel>();
-        if (!model) model = ghost->AddComponent<GhostModel>();
-        model->Init();
+        ghost->GetOrAddComponent<GhostModel>()->Init();
+        engine::Transform* from = mesh->GetTransform();
         ghost->GetTransform()->SetPosition(from->GetPosition());
         ghost->GetTransform()->SetRotation(from->GetRotation());
         ghost->GetTransform()->SetLocalScale(from->GetLocalScale());
@@ -174,13 +183,17 @@ void GhostDeployer::OnDurationEnd() {
     _speedGiven = 0;
 }
 
+void GhostModel::Awake() {
+    _renderer = GetGameObject()->GetComponent<engine::Renderer>();
+    if (engine::Renderer* r = _renderer.Get()) r->GetPropertyBlock(_block);
+}
+
 void GhostModel::Update() {
     if (_life <= 0) return;
     _life -= engine::Time::DeltaTime();
-    if (auto* r = GetGameObject()->GetComponent<engine::Renderer>()) {
-        engine::MaterialPropertyBlock block;
-        block.SetColor("_MainColor", engine::Color{0, 0, 0, std::max(0.0f, _life) * 0.5f});
-        r->SetPropertyBlock(block);
+    if (engine::Renderer* r = _renderer.Get()) {
+        _block.SetColor("_MainColor", engine::Color{0, 0, 0, std::max(0.0f, _life) * 0.5f});
+        r->SetPropertyBlock(_block);
     }
     if (_life <= 0) RoleCtrl::I()->RetrunGhostToPool(GetGameObject());
 }

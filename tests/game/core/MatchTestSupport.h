@@ -107,8 +107,10 @@ struct TemplateShelf {
             text = it->second;
         } else {
             const std::string lower = Lower(path);
-            const std::string last = lower.substr(lower.rfind('/') + 1);
-            const fs::path file = kAssets / "bundles/prefabs" / (lower + ".prefab") / (last + ".prefab.json");
+            const fs::path folder = kAssets / "bundles/prefabs" / (lower + ".prefab");
+            // The file keeps the template's own spelling or is all lower case.
+            fs::path file = folder / (path.substr(path.rfind('/') + 1) + ".prefab.json");
+            if (!fs::exists(file)) file = folder / (lower.substr(lower.rfind('/') + 1) + ".prefab.json");
             if (!fs::exists(file)) return nullptr;
             text = ReadText(file);
         }

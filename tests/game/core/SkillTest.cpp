@@ -3,6 +3,9 @@
 #include "tests/game/core/MatchTestSupport.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/BallModel.h"
 #include "game/core/CEnemy.h"
 #include "game/core/FastDeployer.h"
@@ -151,17 +154,65 @@ TEST_F(SkillTest, SpeedBoostsTakeBackExactlyWhatTheyGave) {
     }
 }
 
-TEST_F(SkillTest, AfterimagesAppearOnlyWhileTheRoleMoves) {
+// The body: one skinned mesh whose first vertex follows a bone two units up.
+engine::SkinnedMeshRenderer* GiveBody(CHero* hero) {
+    engine::GameObject* body = engine::GameObject::Create("Body");
+    body->GetTransform()->SetParent(hero->GetTransform(), false);
+    engine::GameObject* bone = engine::GameObject::Create("Bone");
+    bone->GetTransform()->SetParent(body->GetTransform(), false);
+    bone->GetTransform()->SetLocalPosition({0, 2, 0});
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    mesh->triangles = {0, 1, 2};
+    auto* skin = body->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->SetBones({bone->GetTransform()}, {0, -1, -1});
+    return skin;
+}
+
+TEST_F(SkillTest, AfterimagesBakeThePoseIntoPooledObjectsOnlyWhileTheRoleMoves) {
     CHero* hero = StartedHero();
-    RoleSkillMgr* mgr = HeroSkill(hero, "Ghost", 1, 5.0f, 0.5f, 3, 0);
+    GiveBody(hero);
+    auto* mat = engine::Asset::Adopt(std::make_unique<engine::Material>("Role_Ghost", "Transparent"));
+    RoleCtrl::I()->m_ghostMat = mat;
+    RoleSkillMgr* mgr = HeroSkill(hero, "Ghost", 1, 10.0f, 5.0f, 3, 0);
     ASSERT_TRUE(Use(mgr));
     player->Run(5);  // standing still: none
-    auto* ghost = dynamic_cast<GhostDeployer*>(mgr->DeployerOf(SkillType::Ghost));
-    ASSERT_TRUE(ghost);
-    EXPECT_EQ(ghost->GhostCount(), 0);
+    auto* ghosts = dynamic_cast<GhostDeployer*>(mgr->DeployerOf(SkillType::Ghost));
+    ASSERT_TRUE(ghosts);
+    EXPECT_EQ(ghosts->GhostCount(), 0);
+    EXPECT_FALSE(engine::GameObject::Find("ghost_0"));
+
     hero->RunDir({1, 0, 0});
     player->Run(10);
-    EXPECT_GT(ghost->GhostCount(), 0);
+    EXPECT_GT(ghosts->GhostCount(), 0);
+    EXPECT_LT(ghosts->GhostCount(), 3);  // parm1 x one mesh: the oldest leave the list
+    engine::GameObject* ghost = engine::GameObject::Find("ghost_0");
+    ASSERT_TRUE(ghost);
+    auto* filter = ghost->GetComponent<engine::MeshFilter>();
+    ASSERT_TRUE(filter && filter->GetMesh());
+    const auto baked = filter->GetMesh();
+    ASSERT_EQ(baked->vertices.size(), 3u);
+    EXPECT_NEAR(baked->vertices[0].y, 2.0f, 1e-4f);  // the bone's pose, not the rest mesh
+    auto* renderer = ghost->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->GetSharedMaterial(), mat);
+    EXPECT_NE(renderer->GetMaterial(), mat);  // its own copy
+    EXPECT_FALSE(renderer->GetCastShadows());
+    EXPECT_FALSE(renderer->GetReceiveShadows());
+    const float alpha = renderer->PropertyBlock().GetColor("_MainColor").a;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LE(alpha, 0.25f);
+
+    // Standing still again, every afterimage fades and goes back to the pool within 0.5 s.
+    hero->ChangeState(StateId::Idle);
+    player->Run(Frames(0.5f) + 2);
+    EXPECT_FALSE(ghost->ActiveSelf());
+    // Moving again reuses the pooled objects and the meshes they hold.
+    hero->RunDir({1, 0, 0});
+    player->Run(4);
+    EXPECT_TRUE(ghost->ActiveSelf());
+    EXPECT_EQ(ghost->GetComponent<engine::MeshFilter>()->GetMesh(), baked);
 }
 
 TEST_F(SkillTest, ADeadRolesSkillStopsCounting) {

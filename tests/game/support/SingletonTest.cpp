@@ -83,6 +83,7 @@ class SceneProbe : public MonoSingleton<SceneProbe> {};
 class PlacedProbe : public MonoSingleton<PlacedProbe> {};
 class SecondProbe : public MonoSingleton<SecondProbe> {};
 class QuitProbe : public MonoSingleton<QuitProbe> {};
+class RunProbe : public MonoSingleton<RunProbe> {};
 
 int CountNamed(const std::string& name) {
     int count = 0;
@@ -196,6 +197,23 @@ TEST(MonoSingletonTest, QuittingDestroysTheInstance) {
         EXPECT_FALSE(probe);
         EXPECT_EQ(QuitProbe::I(), nullptr);
     });
+}
+
+TEST(MonoSingletonTest, TheNextRunStartsWithoutTheInstanceTheLastOneEnded) {
+    {
+        engine::Player player;
+        ASSERT_NE(RunProbe::I(), nullptr);
+        RunProbe::ReleaseInstance();
+        player.Step();
+        ASSERT_EQ(RunProbe::I(), nullptr) << "final for the rest of the run";
+    }
+    for (int run = 0; run < 2; ++run) {
+        engine::Player player;
+        RunProbe* probe = RunProbe::I();
+        ASSERT_NE(probe, nullptr) << "run " << run;
+        EXPECT_EQ(CountNamed("RunProbe"), 1);
+        EXPECT_EQ(RunProbe::I(), probe);
+    }  // the second run's player tears its instance down without ending the next run's singleton
 }
 
 } // namespace MVR
