@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the game: installs what is missing, builds only the game and its bundles (optimised,
 # compiled as the developers' build-dev/ so that ccache shares the work, linked stripped; without
-# sanitizers, tests or benchmarks) into build-run/, then runs the arena.
-#   ./run.sh [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE] [--help]
+# sanitizers, tests or benchmarks) into build-run/, then runs the arena: it boots, opens the hall
+# and plays one whole match headless with the bot, ending with the match's one-line result.
+#   ./run.sh [--matches N] [--seed S] [--revive accept|decline] [--summary FILE] [--frames N]
+#            [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE] [--help]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 GF_BUILD_DIR="$here/build-run" \

@@ -2,6 +2,7 @@
 // index, the manifest bundle and the configuration bundle, the decipher of the configuration
 // bundle and the parse of its tables, with nothing else around them.
 //   BM_ClassicBootProcess  runs the game program until it reaches the game's start and quits
+//                          (no matches)
 //                          (process start, dynamic loading and exit included)
 //   BM_BootFloor           the reads, decipher and parse in this process
 #include "engine/assets/AssetBundle.h"
@@ -45,7 +46,7 @@ struct DataFolder {
 
 /// Runs the game program to the game's start; answers its exit status (-1 when it did not run).
 int RunGame(const std::string& dataDir) {
-    std::vector<std::string> args{GF_ARENA_EXE, "--data-dir", dataDir};
+    std::vector<std::string> args{GF_ARENA_EXE, "--matches", "0", "--data-dir", dataDir};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

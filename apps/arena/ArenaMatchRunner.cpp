@@ -2,6 +2,7 @@
 
 #include "apps/arena/ArenaBot.h"
 #include "engine/math/Random.h"
+#include "engine/web/WebRequest.h"
 #include "framework/data/RandomHelper.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "game/core/CHero.h"
@@ -86,12 +87,15 @@ struct StateLog {
 };
 
 int g_frames = 0;
+int g_played = 0;
 
 bool StepUntil(engine::Player& player, const std::function<bool()>& done, int limit, const std::function<void()>& each = {}) {
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;
         if (each) each();
         player.Step();
+        // Transfers handed to workers are awaited after the frame that sent them.
+        engine::WebRequest::AwaitTransfers();
         ++g_frames;
     }
     return done();
@@ -104,7 +108,12 @@ void ArenaMatchRunner::Seed(std::uint32_t seed) {
     engine::Random::InitState(seed);
 }
 
+int ArenaMatchRunner::MatchesPlayed() { return g_played; }
+int ArenaMatchRunner::FramesRun() { return g_frames; }
+
 int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options) {
+    g_frames = 0;
+    g_played = 0;
     ReviveUI::acceptRevive = options.acceptRevive;
     ArenaBot bot(options.seed.value_or(0) ^ 0x9e3779b9u);
     std::ofstream summary;
@@ -149,6 +158,7 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         }
         log.armed = false;
         const LevelStruct report = MVRADHelper::lastEndRecord.value_or(LevelStruct{});
+        ++g_played;
         wins += won ? 1 : 0;
         totalTime += gameTime;
         std::printf("match %d: %s kills=%d rank=%d time=%.2fs\n", match, won ? "win" : "lose", report.killNum,

@@ -24,6 +24,10 @@ public:
     static void Seed(std::uint32_t seed);
     /// 0 when every match finished; 1 when a match did not end within its frame budget.
     static int Run(engine::Player& player, const MatchRunOptions& options);
+    /// Whole matches the last Run played to their end.
+    static int MatchesPlayed();
+    /// Frames the last Run stepped.
+    static int FramesRun();
 };
 
 } // namespace Arena

@@ -42,6 +42,8 @@ std::string RunSummary::Text() const {
     text += "arena: data folder " + m_run.dataFolder + "\n";
     if (m_run.frames >= 0)
         text += "arena: ran the " + Count(m_run.frames, "frame") + " asked for, then quit\n";
+    else if (m_startFrame && m_matches > 0)
+        text += "arena: played " + std::to_string(m_matches) + (m_matches == 1 ? " match" : " matches") + ", sent ExitGame, then quit\n";
     else if (m_startFrame)
         text += "arena: ran until the game's start, sent ExitGame, then quit\n";
     else

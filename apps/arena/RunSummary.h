@@ -29,6 +29,8 @@ public:
     void ReachedStart(int frame);
     /// Records how many frames ran.
     void RanFrames(int frames) { m_framesRun = frames; }
+    /// Records how many whole matches were played.
+    void PlayedMatches(int matches) { m_matches = matches; }
 
     int Warnings() const { return m_warnings; }
     int Errors() const { return m_errors; }
@@ -47,6 +49,7 @@ private:
     int m_listener = 0;
     std::optional<int> m_startFrame;
     int m_framesRun = 0;
+    int m_matches = 0;
     std::atomic<int> m_warnings{0};
     std::atomic<int> m_errors{0};
     std::atomic<int> m_exceptions{0};

@@ -33,24 +33,24 @@ void PrintHelp() {
         "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE] [--help]\n"
         "\n"
         "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
-        "as they run. The framework log goes to standard error; a short summary of the run\n"
-        "ends standard output. Exits with 1 when the console showed an exception or the\n"
-        "game's start was not reached (without --frames).\n"
+        "as they run, opens the hall and plays whole matches with the bot, which drives the hero\n"
+        "through the joystick screen as a player's touches would. Each match ends with one\n"
+        "result line (win or lose, kills, rank, match time). The framework log goes to standard\n"
+        "error; a short summary of the run ends standard output. Exits with 1 when the console\n"
+        "showed an exception, the game's start was not reached or a match did not end.\n"
         "\n"
-        "  --frames N      run exactly N frames, then quit\n"
-        "                  (default: run until the start-up chain has started the game,\n"
-        "                  then send \"ExitGame\" and quit)\n"
+        "  --frames N      run exactly N frames, then quit (no matches are played)\n"
+        "  --matches N     play N whole matches in a row: game over, back to the hall, next\n"
+        "                  match (default 1; 0: boot to the hall, then quit)\n"
+        "  --seed S        seed every random source (the same seed plays the same matches)\n"
+        "  --revive accept|decline  the revive screen's answer (default accept)\n"
+        "  --summary FILE  write one JSON object per line per match to FILE\n"
         "  --data-dir DIR  folder for saved data (default: persistent/ beside the program)\n"
         "  --release       run as a release build: the bundle index is read enciphered\n"
         "                  (bundles written with the build option GF_RELEASE_INDEX)\n"
         "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
         "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
         "  --audio-out FILE  write the mixed sound of the run to FILE as a stereo WAV file\n"
-        "  --matches N     after the hall, play N whole matches with the bot (frames do\n"
-        "                  not wait on real time), one result line per match\n"
-        "  --seed S        seed every random source (the same seed plays the same matches)\n"
-        "  --revive accept|decline  the revive screen's answer (default accept)\n"
-        "  --summary FILE  write one JSON object per line per match to FILE\n"
         "  --help          show this text");
 }
 
@@ -75,7 +75,6 @@ int main(int argc, char** argv) {
     bool release = false;
     std::string audioOut;
     Arena::MatchRunOptions matchOptions;
-    bool playMatches = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -94,11 +93,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (arg == "--matches") {
-            if (!ParseInt(argv[++i], matchOptions.matches) || matchOptions.matches < 1) {
-                std::fprintf(stderr, "arena: --matches needs a whole number of at least 1, got '%s'\n", argv[i]);
+            if (!ParseInt(argv[++i], matchOptions.matches)) {
+                std::fprintf(stderr, "arena: --matches needs a whole number, got '%s'\n", argv[i]);
                 return 2;
             }
-            playMatches = true;
         } else if (arg == "--seed") {
             int seed = 0;
             if (!ParseInt(argv[++i], seed)) {
@@ -164,11 +162,13 @@ int main(int argc, char** argv) {
     // Frames advance the game clock by a fixed step and follow each other as fast as they run;
     // web transfers handed to workers are awaited after the frame that sent them, so a run gives
     // the same frames on any machine.
+    int bootFrames = 0;
     auto paced = [&](const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done() || GameFramework::StartupFailure::HasFailed()) return done();
             player.Step();
             engine::WebRequest::AwaitTransfers();
+            bootFrames = i + 1;
             summary.RanFrames(i + 1);
             if (started()) summary.ReachedStart(i + 1);
         }
@@ -198,13 +198,17 @@ int main(int argc, char** argv) {
             player.Quit();
             return summary.Finish(stdout);
         }
-        if (playMatches) {
-            const int status = Arena::ArenaMatchRunner::Run(player, matchOptions);
-            if (status != 0) {
-                player.Quit();
-                return status;
-            }
+        const int status = Arena::ArenaMatchRunner::Run(player, matchOptions);
+        summary.PlayedMatches(Arena::ArenaMatchRunner::MatchesPlayed());
+        summary.RanFrames(bootFrames + Arena::ArenaMatchRunner::FramesRun());
+        if (status != 0) {
+            player.Quit();
+            if (audioSink) audioSink->Close();
+            summary.Finish(stdout);
+            return status;
         }
+        // The player leaves the game as on a phone: it loses the focus (the game saves), then closes.
+        player.SetFocus(false);
         GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
         player.Step();
     }

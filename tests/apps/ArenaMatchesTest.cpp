@@ -2,7 +2,9 @@
 // summary file, the same seed giving the same summary, and the play count kept in the data folder.
 #include "tests/apps/ArenaProgram.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -24,7 +26,7 @@ struct BadOption {
 TEST(ArenaMatchesTest, BadMatchOptionsStopWithStatus2AndSayWhy) {
     ArenaInstall install("match-options");
     const BadOption cases[] = {
-        {{"--matches", "0"}, "--matches needs a whole number of at least 1"},
+        {{"--matches", "-1"}, "--matches needs a whole number"},
         {{"--matches", "many"}, "--matches needs a whole number"},
         {{"--seed", "-4"}, "--seed needs a whole number"},
         {{"--revive", "maybe"}, "--revive needs accept or decline"},
@@ -48,34 +50,106 @@ TEST(ArenaMatchesTest, HelpListsTheMatchOptions) {
         EXPECT_NE(outcome.output.find(o), std::string::npos) << o;
 }
 
-// Whole matches need the homing ball to end them; these run once the ball picks and kills.
-TEST(ArenaMatchesTest, DISABLED_OneMatchEndsWithAResultLineAndASummaryLine) {
+/// The results of a summary file, in order ("Win" or "Lose").
+std::vector<std::string> Results(const std::string& summary) {
+    std::vector<std::string> out;
+    const std::regex result(R"re("result":"(Win|Lose)")re");
+    for (auto it = std::sregex_iterator(summary.begin(), summary.end(), result); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1]);
+    return out;
+}
+
+/// The last saved text of the local data the run's log shows.
+std::string LastLocalSave(const std::string& output) {
+    const std::regex save(R"re(MVRLoaclDataManager\.txt\]  str\[(\{.*\})\])re");
+    std::string last;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), save); it != std::sregex_iterator(); ++it) last = (*it)[1];
+    return last;
+}
+
+TEST(ArenaMatchesTest, OneMatchEndsWithAResultLineAndASummaryLine) {
     ArenaInstall install("match-one");
     const auto summary = install.Root() / "summary.jsonl";
     const auto outcome = install.Run({"--matches", "1", "--seed", "5", "--summary", summary.string()});
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
-    EXPECT_TRUE(std::regex_search(outcome.output, std::regex(R"(match 1: (win|lose) kills=\d+ rank=\d+ time=[0-9.]+s)")));
+    EXPECT_TRUE(std::regex_search(outcome.output, std::regex(R"(match 1: (win|lose) kills=\d+ rank=\d+ time=[0-9.]+s\n)")))
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("arena: played 1 match, sent ExitGame, then quit"), std::string::npos);
     const std::string text = ReadAll(summary);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
-    for (const char* key : {"\"match\":1", "\"result\":\"", "\"frames\":", "\"gameTime\":", "\"states\":[\"Init\"",
-                            "\"report\":{\"LevelId\":", "\"clickInvincibleBtnNum\":"})
-        EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
-    EXPECT_NE(text.find("\"Enter\"]"), std::string::npos) << text;
+    ASSERT_EQ(Results(text).size(), 1u) << text;
+    // From the match's preparation through its start and end to the wait behind the hall.
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"re("states":\["WaitStart","Start",("Pause","Start",)*"(Win|Lose)",.*"Enter"\])re")))
+        << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"re(^\{"match":1,"result":"(Win|Lose)","frames":\d+,"gameTime":[0-9.]+,)re")))
+        << text;
+    const char* fields[] = {"LevelId",  "skillUseNum", "reviveNum", "invincibleNum", "skinID",     "aiGroup",
+                            "batNum",   "ballSpeed",   "skillId",   "killNum",       "playerRank", "weaponId",
+                            "killEffId", "mapId",      "pickUpGold", "clickDanceNum", "triggerInvincibleProgNum",
+                            "clickInvincibleBtnNum"};
+    std::string report = R"re("report":\{)re";
+    for (size_t i = 0; i < std::size(fields); ++i) report += std::string(i ? "," : "") + "\"" + fields[i] + "\":-?\\d+";
+    EXPECT_TRUE(std::regex_search(text, std::regex(report + R"re(\}\}\n$)re"))) << text;
 }
 
-TEST(ArenaMatchesTest, DISABLED_TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {
+TEST(ArenaMatchesTest, TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {
     ArenaInstall first("match-seed-a");
     ArenaInstall second("match-seed-b");
     const auto a = first.Root() / "a.jsonl";
     const auto b = second.Root() / "b.jsonl";
-    ASSERT_EQ(first.Run({"--matches", "3", "--seed", "11", "--summary", a.string()}).exitStatus, 0);
+    const auto runA = first.Run({"--matches", "3", "--seed", "11", "--summary", a.string()});
+    ASSERT_EQ(runA.exitStatus, 0) << runA.output;
     ASSERT_EQ(second.Run({"--matches", "3", "--seed", "11", "--summary", b.string()}).exitStatus, 0);
+    EXPECT_EQ(Results(ReadAll(a)).size(), 3u);
     EXPECT_EQ(ReadAll(a), ReadAll(b));
-    // A second run on the same data folder counts on from the first.
-    const std::string saved = ReadAll(first.Persistent() / "LocalFile/Arena/MVRLoaclDataManager.txt");
+    // The first launch is over and three matches were started; a second run on the same data
+    // folder plays from the hall and counts on.
+    const std::string saved = LastLocalSave(runA.output);
+    EXPECT_NE(saved.find("\"155\":true"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\"25\":3"), std::string::npos) << saved;
-    ASSERT_EQ(first.Run({"--matches", "1", "--seed", "11"}).exitStatus, 0);
-    EXPECT_NE(ReadAll(first.Persistent() / "LocalFile/Arena/MVRLoaclDataManager.txt").find("\"25\":4"), std::string::npos);
+    const auto again = first.Run({"--matches", "1", "--seed", "11"});
+    ASSERT_EQ(again.exitStatus, 0) << again.output;
+    EXPECT_NE(LastLocalSave(again.output).find("\"25\":4"), std::string::npos) << LastLocalSave(again.output);
+    EXPECT_NE(LastLocalSave(again.output).find("\"155\":true"), std::string::npos);
+}
+
+TEST(ArenaMatchesTest, OverAFewSeedsTheBotBothWinsAndLoses) {
+    ArenaInstall install("match-mixed");
+    std::vector<std::string> results;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+        std::filesystem::remove_all(install.Persistent());
+        const auto summary = install.Root() / (std::string("s") + seed + ".jsonl");
+        ASSERT_EQ(install.Run({"--matches", "3", "--seed", seed, "--summary", summary.string()}).exitStatus, 0) << seed;
+        for (const std::string& r : Results(ReadAll(summary))) results.push_back(r);
+    }
+    EXPECT_NE(std::find(results.begin(), results.end(), "Win"), results.end());
+    EXPECT_NE(std::find(results.begin(), results.end(), "Lose"), results.end());
+}
+
+TEST(ArenaMatchesTest, TheReviveAnswerDecidesWhetherTheHeroPlaysOn) {
+    ArenaInstall install("match-revive");
+    std::string texts[2];
+    const char* answers[] = {"accept", "decline"};
+    for (int i = 0; i < 2; ++i) {
+        std::filesystem::remove_all(install.Persistent());
+        const auto summary = install.Root() / (std::string(answers[i]) + ".jsonl");
+        ASSERT_EQ(install.Run({"--matches", "6", "--seed", "1", "--revive", answers[i], "--summary", summary.string()}).exitStatus, 0);
+        texts[i] = ReadAll(summary);
+    }
+    // Accepted: the match goes on after the fatal hit and the report counts the revive.
+    EXPECT_NE(texts[0].find(R"("Pause","Start")"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(R"("reviveNum":1)"), std::string::npos) << texts[0];
+    // Declined: the fatal hit loses the match.
+    EXPECT_NE(texts[1].find(R"("Pause","Lose")"), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[1].find(R"("reviveNum":1)"), std::string::npos) << texts[1];
+}
+
+TEST(ArenaMatchesTest, AHundredMatchesEndWithTheWinRateAndTheMeanMatchTime) {
+    ArenaInstall install("match-hundred");
+    const auto outcome = install.Run({"--matches", "100", "--seed", "3"});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.output.substr(outcome.output.size() > 4000 ? outcome.output.size() - 4000 : 0);
+    EXPECT_NE(outcome.output.find("match 100: "), std::string::npos);
+    EXPECT_TRUE(std::regex_search(outcome.output, std::regex(R"(\nwin rate [0-9.]+%, mean match time [0-9.]+s\n)")));
+    EXPECT_NE(outcome.output.find("arena: played 100 matches, sent ExitGame, then quit"), std::string::npos);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -58,15 +59,26 @@ private:
     fs::path m_dir;
 };
 
-TEST_F(ArenaProgramTest, ARunEndsWithItsSummaryAndAPlainConsole) {
+TEST_F(ArenaProgramTest, ARunPlaysOneMatchAndEndsWithItsResultAndSummaryAndAPlainConsole) {
     const ProgramRun run = Run("");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The hall opens, the bot plays one whole match, and its result is one line.
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(^match 1: (win|lose) kills=\d+ rank=\d+ time=[0-9]+\.[0-9]{2}s\n)")))
+        << run.out;
     EXPECT_NE(run.out.find("arena: reached the game's start at frame "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("arena: data folder " + DataFolder() + "\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("arena: ran until the game's start, sent ExitGame, then quit\n"), std::string::npos);
+    EXPECT_NE(run.out.find("arena: played 1 match, sent ExitGame, then quit\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("显示主UI"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("开始游戏"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("<color="), std::string::npos) << "colour tags are removed off a terminal";
     EXPECT_EQ(run.err.find("\x1b["), std::string::npos) << "and not turned into colours";
+}
+
+TEST_F(ArenaProgramTest, NoMatchesBootsToTheHallAndQuits) {
+    const ProgramRun run = Run("--matches 0");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("match 1:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("arena: ran until the game's start, sent ExitGame, then quit\n"), std::string::npos) << run.out;
 }
 
 TEST_F(ArenaProgramTest, AFixedNumberOfFramesIsToldAsSuch) {

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Arena {
 namespace {
@@ -30,6 +31,17 @@ TEST_F(RunSummaryTest, AStartedRunTellsTheFrameTheFolderAndThatRoutineLinesDidNo
               "arena: data folder /tmp/arena-data\n"
               "arena: ran until the game's start, sent ExitGame, then quit\n"
               "arena: the console showed 1 warning, 0 errors, 0 exceptions; none of them stopped the run\n");
+}
+
+TEST_F(RunSummaryTest, ARunOfMatchesTellsHowManyWerePlayed) {
+    for (const auto& [matches, line] : {std::pair{1, "arena: played 1 match, sent ExitGame, then quit\n"},
+                                        std::pair{100, "arena: played 100 matches, sent ExitGame, then quit\n"}}) {
+        RunSummary summary({-1, false, "d"});
+        summary.ReachedStart(15);
+        summary.PlayedMatches(matches);
+        EXPECT_NE(summary.Text().find(line), std::string::npos) << summary.Text();
+        EXPECT_EQ(summary.ExitCode(), 0);
+    }
 }
 
 struct ExitCase {

@@ -150,21 +150,23 @@ TEST_F(BallTest, AHeroDeflectionWithABadSoundIdStillRetargets) {
     CHero* hero = RoleCtrl::I()->Player();
     ASSERT_TRUE(hero);
     ASSERT_FALSE(ConfigMgr::I()->weapons.empty());
-    auto weapon = std::make_shared<WeaponConfig>(hero->m_weaponCfg ? *hero->m_weaponCfg : *ConfigMgr::I()->weapons.begin()->second);
-    weapon->wave = "abc";
-    hero->m_weaponCfg = weapon;
     TargetPlayerLevel();
-    ball->SetLastHitter(SomeEnemy());
-    ball->ChooseTarget();
-    ASSERT_EQ(ball->Target(), hero);
-    LogLines log;
-    const int before = hero->CurAttackBallCount;
-    ball->OnHitResult(0);
-    EXPECT_TRUE(log.Has("武器音效id无效"));
-    EXPECT_EQ(hero->CurAttackBallCount, before + 1);
-    EXPECT_EQ(ball->LastHitter(), hero);
-    ASSERT_TRUE(ball->Target());
-    EXPECT_NE(ball->Target(), hero);
+    for (const char* wave : {"abc", "", "12x", "99999999999", "-3"}) {
+        auto weapon = std::make_shared<WeaponConfig>(hero->m_weaponCfg ? *hero->m_weaponCfg : *ConfigMgr::I()->weapons.begin()->second);
+        weapon->wave = wave;
+        hero->m_weaponCfg = weapon;
+        ball->SetLastHitter(SomeEnemy());
+        ball->ChooseTarget();
+        ASSERT_EQ(ball->Target(), hero) << wave;
+        LogLines log;
+        const int before = hero->CurAttackBallCount;
+        ball->OnHitResult(0);
+        EXPECT_TRUE(log.Has("武器音效id无效")) << wave;
+        EXPECT_EQ(hero->CurAttackBallCount, before + 1) << wave;
+        EXPECT_EQ(ball->LastHitter(), hero) << wave;
+        ASSERT_TRUE(ball->Target()) << wave;
+        EXPECT_NE(ball->Target(), hero) << wave;
+    }
 }
 
 } // namespace
