@@ -97,13 +97,14 @@ void Player::Step(float realSeconds) {
         if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->Update(); });
     });
 
-    // What other threads posted (worker results) is seen by this frame's waits.
+    // posts from other threads (worker results), before the routines resume: a wait sees a
+    // result posted before this frame in this frame, not one frame late
     DrainPosts(true);
 
     // resumed routines and awaits
     ResumeWaits(false);
 
-    // main-thread posts
+    // main-thread posts (and what other threads posted while the routines ran)
     DrainPosts(false);
 
     // animation

@@ -36,11 +36,12 @@ enum class FramePhase { Input, FixedUpdate, Animation, Render };
 /// Application, SceneManager) read it.
 ///
 /// Frame order of Step, the only place where lifecycle hooks are called:
-///   input -> fixed steps -> Start of new behaviours -> Update -> resumed routines and awaits
-///   -> main-thread posts -> animation -> LateUpdate -> render -> audio mix -> end-of-frame waits
-///   -> deferred destruction (and pending scene loads).
-/// What other threads posted (worker results) also runs just before the routines resume, so a
-/// wait sees a result in the frame after it arrived.
+///   input -> fixed steps -> Start of new behaviours -> Update -> posts from other threads
+///   (worker results) -> resumed routines and awaits -> main-thread posts -> animation
+///   -> LateUpdate -> render -> audio mix -> end-of-frame waits -> deferred destruction (and
+///   pending scene loads).
+/// Worker results run before the routines resume, so a wait sees a result posted before a
+/// frame in that same frame instead of one frame later.
 class Player {
 public:
     explicit Player(PlayerSettings settings = {});

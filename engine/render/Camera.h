@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/DepthTextureMode.h"
 
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
     float GetDepth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
 
+    // Shader input
+    /// The depth textures the camera renders for its shaders (flags of DepthTextureMode).
+    int GetDepthTextureMode() const { return m_depthTextureMode; }
+    void SetDepthTextureMode(int flags) { m_depthTextureMode = flags; }
+    void SetDepthTextureMode(DepthTextureMode mode) { m_depthTextureMode = static_cast<int>(mode); }
+    bool GetAllowHDR() const { return m_allowHDR; }
+    void SetAllowHDR(bool allow) { m_allowHDR = allow; }
+
     // Viewport
     /// The part of the screen the camera draws into, in viewport units (0..1).
     Rect GetRect() const { return m_rect; }
@@ -78,6 +87,8 @@ private:
     float m_farClipPlane = 1000.0f;
     float m_depth = 0.0f;
     Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
+    int m_depthTextureMode = 0;
+    bool m_allowHDR = false;
     bool m_listed = false;
 };
 

@@ -8,20 +8,25 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -106,6 +111,21 @@ void RegisterUiTypes() {
     // Controls
     r.Register<Selectable>().Base<Behaviour>().Field("interactable", &Selectable::m_interactable);
     r.Register<Button>().Base<Selectable>();
+    r.Register<Toggle>().Base<Selectable>().Field("isOn", &Toggle::m_isOn);
+    r.Register<Slider>()
+        .Base<Selectable>()
+        .Field("direction", &Slider::m_direction)
+        .Field("minValue", &Slider::m_minValue)
+        .Field("maxValue", &Slider::m_maxValue)
+        .Field("wholeNumbers", &Slider::m_wholeNumbers)
+        .Field("value", &Slider::m_value);
+    r.Register<Dropdown>().Base<Selectable>().Field("value", &Dropdown::m_value);
+    r.Register<InputField>().Base<Selectable>().Field("text", &InputField::m_text).Field("characterLimit", &InputField::m_characterLimit);
+    r.Register<ScrollRect>()
+        .Base<Behaviour>()
+        .Field("horizontal", &ScrollRect::m_horizontal)
+        .Field("vertical", &ScrollRect::m_vertical)
+        .Field("scrollSensitivity", &ScrollRect::m_scrollSensitivity);
     // Events
     r.Register<EventSystem>().Base<Behaviour>().Field("pixelDragThreshold", &EventSystem::m_dragThreshold);
     r.Register<BaseRaycaster>().Base<Behaviour>();

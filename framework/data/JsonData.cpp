@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace GameFramework {
 
@@ -60,6 +61,7 @@ std::string ScalarText(const JsonScalar& value) {
 } // namespace
 
 void JsonData::SetValue(const JsonKey& key, JsonDataPtr child) {
+    SettleNames();
     ListName(m_members.Set(key, std::move(child)), key);
 }
 
@@ -72,42 +74,65 @@ void JsonData::ListName(std::size_t entry, const JsonKey& key) {
     m_memberNames.push_back(KeyText(key));
 }
 
-void JsonData::SetValue(std::span<const JsonDataPtr> nodes) {
+const std::vector<std::string>& JsonData::MemberNames() const {
+    if (m_namesPending.load(std::memory_order_acquire)) {
+        // Readers on several threads may ask at once; one of them builds the names.
+        static std::mutex building;
+        std::lock_guard lock(building);
+        if (m_namesPending.load(std::memory_order_relaxed)) {
+            m_memberNames.reserve(m_members.size());
+            for (const auto& entry : m_members) m_memberNames.push_back(KeyText(entry.first));
+            m_namesPending.store(false, std::memory_order_release);
+        }
+    }
+    return m_memberNames;
+}
+
+void JsonData::SettleNames() {
+    // Before the entries change, while the names still follow them.
+    MemberNames();
+}
+
+template <class Node>
+void JsonData::SetNodes(std::span<Node> nodes) {
+    // Node is JsonDataPtr (moved from) or const JsonDataPtr (copied).
     m_type = DataType::ARRAY;
     m_count = static_cast<std::int32_t>(nodes.size());
-    if (m_members.empty() && m_memberNames.empty()) {
+    if (m_members.empty()) {
         // A fresh node cannot hold any of the keys yet, so the general path's look-ups are skipped.
         m_members.Reserve(nodes.size());
-        m_memberNames.reserve(nodes.size());
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            m_members.AppendNew(static_cast<std::int32_t>(i), nodes[i]);
+            m_members.AppendNew(static_cast<std::int32_t>(i), std::move(nodes[i]));
             m_members.MarkNamed(i);
-            m_memberNames.push_back(std::to_string(i));
         }
+        m_namesPending.store(!nodes.empty(), std::memory_order_release);
         return;
     }
-    for (std::size_t i = 0; i < nodes.size(); ++i) SetValue(static_cast<std::int32_t>(i), nodes[i]);
+    for (std::size_t i = 0; i < nodes.size(); ++i) SetValue(static_cast<std::int32_t>(i), std::move(nodes[i]));
 }
+
+void JsonData::SetValue(std::span<const JsonDataPtr> nodes) { SetNodes(nodes); }
+
+void JsonData::SetArray(std::span<JsonDataPtr> nodes) { SetNodes(nodes); }
 
 void JsonData::SetObject(std::span<std::pair<std::string, JsonDataPtr>> members) {
     m_type = DataType::OBJECT;
-    if (!m_members.empty() || !m_memberNames.empty()) {
+    if (!m_members.empty()) {
         for (auto& [name, child] : members) SetValue(JsonKey(std::move(name)), std::move(child));
         return;
     }
     // A fresh node holds only these names, none an index, so a name is new unless repeated here.
     m_members.Reserve(members.size());
-    m_memberNames.reserve(members.size());
     for (auto& [name, child] : members) {
         JsonKey key(std::move(name));
         if (auto index = m_members.IndexOf(key)) {
             m_members.Set(key, std::move(child));
             continue;
         }
-        m_memberNames.push_back(std::get<std::string>(key));
         m_members.AppendNew(std::move(key), std::move(child));
         m_members.MarkNamed(m_members.size() - 1);
     }
+    m_namesPending.store(!m_members.empty(), std::memory_order_release);
 }
 
 void JsonData::SetValue(JsonValue value) {
@@ -119,7 +144,10 @@ void JsonData::SetValue(JsonValue value) {
     m_value = std::move(value);
 }
 
-void JsonData::SetItem(const JsonKey& key, JsonDataPtr child) { m_members.Set(key, std::move(child)); }
+void JsonData::SetItem(const JsonKey& key, JsonDataPtr child) {
+    SettleNames();
+    m_members.Set(key, std::move(child));
+}
 
 JsonDataPtr JsonData::Get(const JsonKey& key) const {
     const JsonDataPtr* child = m_members.Find(key);
@@ -127,7 +155,7 @@ JsonDataPtr JsonData::Get(const JsonKey& key) const {
 }
 
 const std::vector<std::string>* JsonData::GetKeys() const {
-    return m_type == DataType::OBJECT ? &m_memberNames : nullptr;
+    return m_type == DataType::OBJECT ? &MemberNames() : nullptr;
 }
 
 std::optional<std::vector<JsonDataPtr>> JsonData::GetList() const {

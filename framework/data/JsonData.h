@@ -2,6 +2,7 @@
 
 #include "framework/data/JsonMemberMap.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,6 +32,8 @@ public:
     void SetValue(const JsonKey& key, JsonDataPtr child);
     /// Makes the node an array: kind "array", count = number of nodes, node i under key i.
     void SetValue(std::span<const JsonDataPtr> nodes);
+    /// As SetValue(nodes), moving the nodes out of `nodes`.
+    void SetArray(std::span<JsonDataPtr> nodes);
     /// Stores a plain value or raw array and sets the kind to that value's kind; an empty value
     /// clears the value and keeps the kind.
     void SetValue(JsonValue value);
@@ -48,7 +51,7 @@ public:
     /// The member names in order of first insertion, or null unless the kind is "object".
     const std::vector<std::string>* GetKeys() const;
     /// The member names whatever the kind (arrays list "0", "1", ...).
-    const std::vector<std::string>& MemberNames() const { return m_memberNames; }
+    const std::vector<std::string>& MemberNames() const;
     /// None unless the kind is "array"; else one new leaf per raw-array element, or the present
     /// children under keys 0 .. Count() - 1 in index order.
     std::optional<std::vector<JsonDataPtr>> GetList() const;
@@ -80,12 +83,19 @@ public:
 
 private:
     void ListName(std::size_t entry, const JsonKey& key);
+    template <class Node>
+    void SetNodes(std::span<Node> nodes);
+    /// Builds the names if they are still pending; called before the entries change.
+    void SettleNames();
 
     std::string m_type;
     std::int32_t m_count = 0;
+    // A node built whole (SetObject or SetValue of nodes on a fresh node) names exactly its
+    // entries in order, so its names are only made from the keys when first asked for.
+    mutable std::atomic<bool> m_namesPending{false};
     JsonValue m_value;
     JsonMemberMap m_members;
-    std::vector<std::string> m_memberNames;
+    mutable std::vector<std::string> m_memberNames;
 };
 
 } // namespace GameFramework

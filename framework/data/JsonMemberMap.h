@@ -36,14 +36,11 @@ public:
     std::size_t Set(const JsonKey& key, JsonDataPtr child);
     /// Appends under a key known to be absent.
     void AppendNew(JsonKey key, JsonDataPtr child);
-    void Reserve(std::size_t count) {
-        m_entries.reserve(count);
-        m_named.reserve(count);
-    }
+    void Reserve(std::size_t count) { m_entries.reserve(count); }
 
     /// Whether the entry's key text was listed among the member names (see JsonData::SetValue).
-    bool IsNamed(std::size_t index) const { return m_named[index]; }
-    void MarkNamed(std::size_t index) { m_named[index] = true; }
+    bool IsNamed(std::size_t index) const { return m_named ? (*m_named)[index] : index < m_namedPrefix; }
+    void MarkNamed(std::size_t index);
 
 private:
     // Small maps are searched linearly; larger ones index every key that is not an integer
@@ -53,7 +50,11 @@ private:
     void Indexed(std::size_t index);
 
     std::vector<Entry> m_entries;
-    std::vector<bool> m_named;
+    // Entries are usually named in the order they are added: then the first m_namedPrefix are
+    // named and the rest not, with no flag stored. Once one is named out of that order, every
+    // entry has its flag in m_named.
+    std::size_t m_namedPrefix = 0;
+    std::unique_ptr<std::vector<bool>> m_named;
     std::unique_ptr<std::unordered_map<JsonKey, std::size_t>> m_index;
 };
 

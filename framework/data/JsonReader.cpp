@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
+#include <type_traits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -126,9 +128,46 @@ bool EqualsLower(std::string_view text, std::string_view lower) {
     return true;
 }
 
+/// The lists a parse collects into. Each thread keeps one, so later parses reuse its room.
+struct ParseScratch {
+    /// Lists longer than this give their room back after a parse instead of keeping it.
+    static constexpr std::size_t KeptRoom = 4096;
+
+    std::string raw;  ///< a member name or bare value being collected
+    std::deque<std::vector<std::pair<std::string, JsonDataPtr>>> members;  ///< by depth
+    std::deque<std::vector<JsonDataPtr>> items;                          ///< by depth
+    bool inUse = false;
+
+    /// Empties every list (a failed parse may leave nodes in them), keeping modest room.
+    void Clear() {
+        raw.clear();
+        auto clear = [](auto& list) {
+            if (list.capacity() > KeptRoom) std::decay_t<decltype(list)>().swap(list);
+            else list.clear();
+        };
+        for (auto& list : members) clear(list);
+        for (auto& list : items) clear(list);
+    }
+};
+
+/// An integer of at most nine digits with an optional '-' (the usual id or count of a table),
+/// read directly; none for any other text, which ParseDouble reads to the same value.
+std::optional<double> SmallInteger(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
 class Parser {
 public:
-    explicit Parser(JsonHelper& reader) : m_reader(reader) {}
+    Parser(JsonHelper& reader, ParseScratch& scratch)
+        : m_reader(reader), m_raw(scratch.raw), m_memberScratch(scratch.members), m_itemScratch(scratch.items) {}
 
     JsonDataPtr ReadRoot() {
         m_reader.NextSignificantChar();
@@ -185,6 +224,7 @@ private:
 
     // Collects up to ':' (or '}' or the end), leaving ':' current; unescaped quotes and '{' drop out.
     std::string ReadName() {
+        if (auto quoted = QuotedName()) return std::move(*quoted);
         const std::size_t start = m_reader.CurrentIndex();
         std::string& raw = m_raw;
         raw.clear();
@@ -214,6 +254,27 @@ private:
         }
         const std::string_view trimmed = NumberText::Trim(name);
         return trimmed.size() == name.size() ? name : std::string(trimmed);
+    }
+
+    // The usual `"name"` followed by spaces and ':', taken straight from the text (ReadName gives
+    // the same); none for anything else, which then goes the general way.
+    std::optional<std::string> QuotedName() {
+        if (!At('"')) return std::nullopt;
+        const std::string_view text = m_reader.Text();
+        const std::size_t open = m_reader.CurrentIndex();
+        std::size_t i = open + 1;
+        while (i < text.size()) {
+            const char c = text[i];
+            if (c == '"' || c == '\\' || c == ':' || c == '}' || c == '{' || c == '\r' || c == '\n') break;
+            ++i;
+        }
+        if (i >= text.size() || text[i] != '"') return std::nullopt;
+        const std::size_t close = i++;
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (i >= text.size() || text[i] != ':') return std::nullopt;
+        m_reader.SetPosition(i);
+        m_reader.NextChar();  // the ':' becomes current
+        return std::string(NumberText::Trim(text.substr(open + 1, close - open - 1)));
     }
 
     JsonDataPtr ReadValue() {
@@ -246,7 +307,7 @@ private:
             }
         }
         auto node = std::make_shared<JsonData>();
-        node->SetValue(std::span<const JsonDataPtr>(items));
+        node->SetArray(items);
         return node;
     }
 
@@ -264,7 +325,9 @@ private:
             m_reader.SetPosition(start);
             return {nullptr, text[0]};
         }
-        auto number = NumberText::ParseDouble(NumberText::Trim(text));
+        const std::string_view trimmed = NumberText::Trim(text);
+        auto number = SmallInteger(trimmed);
+        if (!number) number = NumberText::ParseDouble(trimmed);
         if (!number) {
             throw ReadFailure{text.empty() ? std::string("a value is missing") : "'" + text + "' is not a value",
                               start};
@@ -367,9 +430,9 @@ private:
     JsonHelper& m_reader;
     int m_depth = 0;
     bool m_cut = false;
-    std::string m_raw;  ///< a member name or bare value being collected
-    std::deque<std::vector<std::pair<std::string, JsonDataPtr>>> m_memberScratch;  ///< by depth
-    std::deque<std::vector<JsonDataPtr>> m_itemScratch;                          ///< by depth
+    std::string& m_raw;
+    std::deque<std::vector<std::pair<std::string, JsonDataPtr>>>& m_memberScratch;
+    std::deque<std::vector<JsonDataPtr>>& m_itemScratch;
 };
 
 std::string Describe(std::string_view source, std::size_t offset, const std::string& reason) {
@@ -394,8 +457,19 @@ std::string JsonReader::RemoveLineBreaks(std::string_view text) { return RemoveB
 
 namespace {
 JsonDataPtr Parse(JsonHelper& reader, std::optional<ReadFailure>& failure, bool& cut) {
+    thread_local ParseScratch threadScratch;
+    std::unique_ptr<ParseScratch> ownScratch;  // should a parse ever run inside another
+    ParseScratch& scratch = threadScratch.inUse ? *(ownScratch = std::make_unique<ParseScratch>()) : threadScratch;
+    scratch.inUse = true;
+    struct Release {
+        ParseScratch& scratch;
+        ~Release() {
+            scratch.Clear();
+            scratch.inUse = false;
+        }
+    } release{scratch};
     try {
-        Parser parser(reader);
+        Parser parser(reader, scratch);
         JsonDataPtr root = parser.ReadRoot();
         cut = parser.WasCut();
         return root;

@@ -38,6 +38,14 @@ std::shared_ptr<AudioActionBase> AudioCompositeBase::NewAudio(int type, int id, 
     return nullptr;
 }
 
+std::shared_ptr<AudioActionBase> AudioCompositeBase::NewAudio(int type, int id) {
+    return NewAudio(type, id, Bind(&AudioCompositeBase::OnActionStart), Bind(&AudioCompositeBase::OnActionEnd));
+}
+
+void AudioCompositeBase::PauseStarted(const std::shared_ptr<AudioActionBase>& action, bool pause) {
+    if (action && action->GetAudioSource()) action->Pause(pause);
+}
+
 AudioActionBase::Callback AudioCompositeBase::Bind(void (AudioCompositeBase::*method)(int)) {
     std::weak_ptr<AudioCompositeBase> weak = weak_from_this();
     return [weak, method](int guid) {

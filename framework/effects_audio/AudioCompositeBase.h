@@ -52,6 +52,10 @@ public:
 protected:
     /// An action of kind `type` under the node's sources' parent; null for other kinds.
     std::shared_ptr<AudioActionBase> NewAudio(int type, int id, AudioActionBase::Callback start, AudioActionBase::Callback end);
+    /// The same, reporting its start and end to this node's OnActionStart and OnActionEnd.
+    std::shared_ptr<AudioActionBase> NewAudio(int type, int id);
+    /// Pauses or resumes an action that has started (has its source); others are left alone.
+    static void PauseStarted(const std::shared_ptr<AudioActionBase>& action, bool pause);
     /// Callbacks into this node that do nothing once it is gone.
     AudioActionBase::Callback Bind(void (AudioCompositeBase::*method)(int));
     static void SendStart(int guid);

@@ -75,8 +75,7 @@ void AudioParallel::StopByGUID(int guid) {
 
 void AudioParallel::Pause(bool pause) {
     std::lock_guard lock(m_Lock);
-    for (const auto& [guid, action] : m_ActionDict)
-        if (action && action->GetAudioSource()) action->Pause(pause);
+    for (const auto& [guid, action] : m_ActionDict) PauseStarted(action, pause);
 }
 
 std::vector<int> AudioParallel::StartedGuids() const {

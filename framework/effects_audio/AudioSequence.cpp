@@ -11,7 +11,7 @@ AudioGuids AudioSequence::Play(const std::vector<int>* ids) {
 void AudioSequence::PlayOneAudio(int id) {
     int type = getAudioType(id);
     if (type == static_cast<int>(AudioActionType::Loop)) type = static_cast<int>(AudioActionType::Once);
-    auto action = NewAudio(type, id, Bind(&AudioCompositeBase::OnActionStart), Bind(&AudioCompositeBase::OnActionEnd));
+    auto action = NewAudio(type, id);
     if (!action) return;
     // Queued before it plays: an action that cannot play ends at once and must find itself at the head.
     const bool first = m_ActionQueue.empty();
@@ -41,8 +41,7 @@ void AudioSequence::Stop(int /*voiceType*/) {
 }
 
 void AudioSequence::Pause(bool pause) {
-    for (const auto& action : m_ActionQueue)
-        if (action->GetAudioSource()) action->Pause(pause);
+    for (const auto& action : m_ActionQueue) PauseStarted(action, pause);
 }
 
 void AudioSequence::Destroy() {

@@ -14,7 +14,7 @@ bool IsStopping(const AudioActionBase& action) {
 
 AudioGuids AudioSingle::Play(const std::vector<int>* ids) {
     const int id = ids && !ids->empty() ? ids->front() : 0;
-    auto action = NewAudio(getAudioType(id), id, Bind(&AudioCompositeBase::OnActionStart), Bind(&AudioCompositeBase::OnActionEnd));
+    auto action = NewAudio(getAudioType(id), id);
     if (!action) return std::nullopt;
     if (m_CurAction && !m_CurAction->IsDisposed()) {
         // A sound waiting already is replaced and never plays: let it go for good.
@@ -44,7 +44,7 @@ void AudioSingle::Stop(int /*voiceType*/) {
 }
 
 void AudioSingle::Pause(bool pause) {
-    if (m_CurAction && m_CurAction->GetAudioSource()) m_CurAction->Pause(pause);
+    PauseStarted(m_CurAction, pause);
 }
 
 void AudioSingle::Destroy() {

@@ -1,5 +1,6 @@
 #include "framework/effects_audio/BaseEffect.h"
 
+#include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
@@ -135,19 +136,31 @@ engine::Task<bool> BaseEffect::WaitAlive(std::shared_ptr<BaseEffect> self, doubl
 }
 
 engine::Task<> BaseEffect::Play() {
-    auto self = shared_from_this();
+    if (!ShowOrFinish()) co_return;
+    co_await FinishAfterDuration();
+}
+
+engine::GameObject* BaseEffect::ShowOrFinish() {
     engine::GameObject* go = sceneObject.Get();
     if (!go) {
-        Dispose();
-        ReportComplete();
-        co_return;
+        // Nothing to show: end it, so it does not stay registered for ever.
+        Finish();
+        return nullptr;
     }
     go->SetActive(m_isActive);
-    if (Config && Config->duration > 0.0) {
-        if (!co_await WaitAlive(self, Config->duration)) co_return;
-        Dispose();
-        ReportComplete();
-    }
+    return go;
+}
+
+void BaseEffect::PointUpAlong(engine::Transform* t, const engine::Vector3& direction) {
+    t->SetRotation(engine::Quaternion::FromToRotation(engine::Vector3::Up(), direction));
+}
+
+engine::Task<> BaseEffect::FinishAfterDuration() {
+    if (!Config || Config->duration <= 0.0) co_return;
+    // Named first: GCC 12 destroys a temporary inside a co_await expression twice.
+    std::shared_ptr<BaseEffect> self = shared_from_this();
+    const bool alive = co_await WaitAlive(std::move(self), Config->duration);
+    if (alive) Finish();
 }
 
 void BaseEffect::ReportComplete() {

@@ -77,6 +77,17 @@ protected:
     virtual void SetComponent();
     virtual engine::Task<> Play();
     void ReportComplete();
+    /// Closes the effect and reports its completion.
+    void Finish() {
+        Stop();
+        ReportComplete();
+    }
+    /// The instance, shown or hidden as asked; null after finishing the effect when it has none.
+    engine::GameObject* ShowOrFinish();
+    /// Turns `t` so that its up axis points along `direction`.
+    static void PointUpAlong(engine::Transform* t, const engine::Vector3& direction);
+    /// With a positive duration in the row: waits that long, then finishes (unless closed meanwhile).
+    engine::Task<> FinishAfterDuration();
     /// Seconds of scaled game time, ending early (false) when the effect is disposed meanwhile.
     static engine::Task<bool> WaitAlive(std::shared_ptr<BaseEffect> self, double seconds);
 

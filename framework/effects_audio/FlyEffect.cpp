@@ -1,6 +1,5 @@
 #include "framework/effects_audio/FlyEffect.h"
 
-#include "engine/math/Quaternion.h"
 #include "platform/tween/Tweens.h"
 
 namespace GameFramework {
@@ -10,16 +9,10 @@ FlyEffect::FlyEffect(std::shared_ptr<EffectData> config, const engine::Vector3& 
     : BaseEffect(std::move(config), position, rotation, parent, autoSort), m_targetPos(targetPosition), m_flyTime(flyTime) {}
 
 engine::Task<> FlyEffect::Play() {
-    engine::GameObject* go = sceneObject.Get();
-    if (!go) {
-        // Nothing can fly: end it, so it does not stay registered for ever.
-        Dispose();
-        ReportComplete();
-        co_return;
-    }
-    go->SetActive(m_isActive);
+    engine::GameObject* go = ShowOrFinish();
+    if (!go) co_return;
     engine::Transform* t = go->GetTransform();
-    t->SetRotation(engine::Quaternion::FromToRotation(engine::Vector3::Up(), m_targetPos - t->GetPosition()));
+    PointUpAlong(t, m_targetPos - t->GetPosition());
     const std::weak_ptr<BaseEffect> weak = weak_from_this();
     platform::tween::Tweens::Move(t, m_targetPos, m_flyTime)->OnComplete([weak] {
         if (auto e = weak.lock()) static_cast<FlyEffect*>(e.get())->OnFlyComplete();
@@ -27,9 +20,7 @@ engine::Task<> FlyEffect::Play() {
 }
 
 void FlyEffect::OnFlyComplete() {
-    if (IsDisposed()) return;
-    Stop();
-    ReportComplete();
+    if (!IsDisposed()) Finish();
 }
 
 } // namespace GameFramework

@@ -1,6 +1,5 @@
 #include "framework/effects_audio/LineEffect.h"
 
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "framework/effects_audio/EffectModule.h"
 #include "framework/kernel/GameFrameEntry.h"
@@ -12,15 +11,10 @@ LineEffect::LineEffect(std::shared_ptr<EffectData> config, const engine::Vector3
     : BaseEffect(std::move(config), position, rotation, parent, autoSort), m_endPos(endPoint), m_startPos(startPoint) {}
 
 engine::Task<> LineEffect::Play() {
-    engine::GameObject* go = sceneObject.Get();
-    if (!go) {
-        Dispose();
-        ReportComplete();
-        co_return;
-    }
-    go->SetActive(m_isActive);
+    engine::GameObject* go = ShowOrFinish();
+    if (!go) co_return;
     engine::Transform* t = go->GetTransform();
-    t->SetRotation(engine::Quaternion::FromToRotation(engine::Vector3::Up(), m_endPos - m_startPos));
+    PointUpAlong(t, m_endPos - m_startPos);
     auto* module = GameFrameEntry::GetModule<EffectModule>();
     const engine::Vector2 a = module->WorldToRectLocalPoint(m_startPos);
     const engine::Vector2 b = module->WorldToRectLocalPoint(m_endPos);
@@ -28,11 +22,7 @@ engine::Task<> LineEffect::Play() {
     t->SetLocalScale({scale.x, (a - b).Magnitude() * 0.00390625f, scale.z});
     t->SetPosition(m_startPos);
     go->SetActive(m_isActive);
-    if (Config && Config->duration > 0.0) {
-        if (!co_await WaitAlive(shared_from_this(), Config->duration)) co_return;
-        Stop();
-        ReportComplete();
-    }
+    co_await FinishAfterDuration();
 }
 
 } // namespace GameFramework

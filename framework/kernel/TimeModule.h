@@ -126,6 +126,7 @@ public:
     /// Float-form loop timer of `step` seconds.
     int AddLoopTimer(float step, bool useGamePause, bool useTimeScale, bool play, std::function<void(float)> callback);
     /// Queues the removal; an active timer first reports its whole seconds since the last step.
+    /// A timer added since the last tick is dropped at once and never runs.
     void RemoveLoopTimer(int id, std::function<void(int)> callback = {});
     void PlayLoopTimer(int id);
     /// Pauses an active timer, then reports its whole seconds since the last step.
@@ -144,7 +145,8 @@ public:
     int AddFrameEverySecondTimer(bool useTimeScale, std::function<void()> callback);
     /// Repeating timer of sixty seconds.
     int AddFrameEveryMinuteTimer(bool useTimeScale, std::function<void()> callback);
-    /// Queues the removal of the id from every frame-timer table.
+    /// Queues the removal of the id from every frame-timer table; timers added since the last
+    /// tick are dropped at once and never run.
     void RemoveFrameTimer(int id);
 
     // Messages and clearing

@@ -53,6 +53,8 @@ int TimeModule::QueueLoopTimer(LoopTimer timer, bool play) {
 }
 
 void TimeModule::RemoveLoopTimer(int id, std::function<void(int)> callback) {
+    // A timer still waiting for its first tick is simply never created.
+    if (std::erase_if(pendingLoopAdds, [id](const LoopTimer& timer) { return timer.id == id; }) > 0) return;
     pendingLoopRemovals.push_back(id);
     if (!callback) return;
     if (LoopTimer* timer = loopTimers.Find(id)) callback(TruncateSaturating<int>(timer->elapsed));
@@ -121,7 +123,15 @@ int TimeModule::AddFrameEveryMinuteTimer(bool useTimeScale, std::function<void()
     return id;
 }
 
-void TimeModule::RemoveFrameTimer(int id) { pendingFrameRemovals.push_back(id); }
+void TimeModule::RemoveFrameTimer(int id) {
+    // Timers still waiting for their first tick are dropped at once, so the removal cannot come
+    // before their addition; ones already in a table leave it at the next tick.
+    auto sameId = [id](const FrameTimer& timer) { return timer.id == id; };
+    std::erase_if(pendingFrameAdds.timers, sameId);
+    std::erase_if(pendingFrameAdds.secondTimers, sameId);
+    std::erase_if(pendingFrameAdds.minuteTimers, sameId);
+    pendingFrameRemovals.push_back(id);
+}
 
 void TimeModule::TickFrameTimers() {
     for (int id : std::exchange(pendingFrameRemovals, {}))

@@ -95,6 +95,15 @@ public:
     /// onEndDrag of the object's DragEventListener, whose `arg` becomes empty.
     static void AddDragEnd(engine::GameObject* go, std::function<void()> action);
 
+    // ---- Value-change bindings (each adds a listener; earlier ones stay) -----------------------
+    static void AddChange(engine::Dropdown* dropdown, std::function<void(int)> action);
+    /// The new state and the toggle itself.
+    static void AddChange(engine::Toggle* toogle, std::function<void(bool, engine::Toggle*)> action);
+    /// The new normalised scroll position.
+    static void AddChange(engine::ScrollRect* scrollRect, std::function<void(engine::Vector2)> action);
+    static void AddChange(engine::Slider* slider, std::function<void(float)> action);
+    static void AddChange(engine::InputField* inputField, std::function<void(std::string)> action);
+
     /// Disposes each UI object of the list, first to last, then empties the list.
     template <class T>
     static void Dispose(std::vector<std::shared_ptr<T>>& list) {

@@ -1,6 +1,11 @@
 #include "framework/ui/UIExtension.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
@@ -83,6 +88,34 @@ void UIExtension::AddUp(engine::GameObject* go, std::function<void()> action) {
 void UIExtension::AddDragEnd(engine::GameObject* go, std::function<void()> action) {
     Require(static_cast<bool>(action));
     DragEventListener::Get(go, nullptr)->onEndDrag = Plain(std::move(action));
+}
+
+// ---- Value-change bindings ---------------------------------------------------------------------
+
+void UIExtension::AddChange(engine::Dropdown* dropdown, std::function<void(int)> action) {
+    Require(static_cast<bool>(action));
+    dropdown->onValueChanged.AddListener(std::move(action));
+}
+
+void UIExtension::AddChange(engine::Toggle* toogle, std::function<void(bool, engine::Toggle*)> action) {
+    Require(static_cast<bool>(action));
+    engine::Ref<engine::Toggle> self(toogle);
+    toogle->onValueChanged.AddListener([action = std::move(action), self](bool on) { action(on, self.Get()); });
+}
+
+void UIExtension::AddChange(engine::ScrollRect* scrollRect, std::function<void(engine::Vector2)> action) {
+    Require(static_cast<bool>(action));
+    scrollRect->onValueChanged.AddListener(std::move(action));
+}
+
+void UIExtension::AddChange(engine::Slider* slider, std::function<void(float)> action) {
+    Require(static_cast<bool>(action));
+    slider->onValueChanged.AddListener(std::move(action));
+}
+
+void UIExtension::AddChange(engine::InputField* inputField, std::function<void(std::string)> action) {
+    Require(static_cast<bool>(action));
+    inputField->onValueChanged.AddListener(std::move(action));
 }
 
 } // namespace GameFramework

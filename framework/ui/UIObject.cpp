@@ -1,10 +1,14 @@
 #include "framework/ui/UIObject.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "framework/data/AppSetting.h"
 #include "framework/data/ExtensionMethods.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/resources/YOResourcesModule.h"
 #include "framework/ui/IUIoutlet.h"
+#include "framework/ui/UIExtension.h"
 #include "platform/bundlepkg/AssetHandle.h"
 
 namespace GameFramework {
@@ -68,6 +72,34 @@ void UIObject::HideAllObject() {
 void UIObject::ShowObject(std::initializer_list<engine::GameObject*> objects) {
     for (engine::GameObject* go : objects)
         if (go) ExtensionMethods::SetVisible(go, true);
+}
+
+namespace {
+template <class Target, class Load>
+void KeepSpriteHandle(UIObject& owner, Target* target, Load load) {
+    const engine::Object* key = target;
+    if (!AppSetting::UseNewRes) {
+        CLog::Error("仅支持新资源加载");
+        return;
+    }
+    if (!owner.m_spriteHandles) owner.m_spriteHandles = std::make_unique<std::map<const engine::Object*, std::shared_ptr<platform::bundlepkg::AssetHandle>>>();
+    std::shared_ptr<platform::bundlepkg::AssetHandle> handle = load();
+    auto& handles = *owner.m_spriteHandles;
+    if (auto it = handles.find(key); it != handles.end()) {
+        if (it->second) it->second->Release();
+        handles.erase(it);
+    }
+    handles[key] = std::move(handle);
+}
+} // namespace
+
+void UIObject::SetSprite(engine::SpriteRenderer* target, const std::string& spriteName, const std::string& uiAtlas,
+                         bool autoSetSize) {
+    KeepSpriteHandle(*this, target, [&] { return UIExtension::SetSpriteImageForNewRes(target, spriteName, uiAtlas, autoSetSize, false); });
+}
+
+void UIObject::SetSprite(engine::Image* target, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize) {
+    KeepSpriteHandle(*this, target, [&] { return UIExtension::SetSpriteForNewRes(target, spriteName, uiAtlas, autoSetSize, false); });
 }
 
 void UIObject::ReleaseDynamicResLoad() {

@@ -15,7 +15,8 @@ class AssetHandle;
 }
 namespace engine {
 class Image;
-}
+class SpriteRenderer;
+} // namespace engine
 
 namespace GameFramework {
 
@@ -71,6 +72,11 @@ public:
     void ShowObject(std::initializer_list<engine::GameObject*> objects);
 
     // Dynamic sprites
+    /// Package back end only (else logs "仅支持新资源加载"): loads the atlas sprite onto the
+    /// target and keeps the load's handle per target, releasing the target's earlier one.
+    void SetSprite(engine::SpriteRenderer* target, const std::string& spriteName, const std::string& uiAtlas,
+                   bool autoSetSize = false);
+    void SetSprite(engine::Image* target, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize = false);
     /// Releases every sprite handle taken by SetSprite and lets the package drop unused assets.
     void ReleaseDynamicResLoad();
 

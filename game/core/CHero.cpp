@@ -9,6 +9,8 @@
 #include "framework/kernel/TimeModule.h"
 #include "game/core/BallModel.h"
 #include "game/core/BallReach.h"
+#include "game/core/CameraCtrl.h"
+#include "game/core/CameraHeadTrack.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
@@ -78,6 +80,8 @@ void CHero::Init() {
     if (MatchHooks::TrackHeroHead) MatchHooks::TrackHeroHead(GetGameObject());
     _warned = false;
     _autoShielded = false;
+    if (CameraCtrl* cameras = CameraCtrl::I())
+        if (CameraHeadTrack* head = cameras->GetCameraHeadTrack()) head->Initialize(GetGameObject());
 }
 
 void CHero::RunDir(const engine::Vector3& dir) {

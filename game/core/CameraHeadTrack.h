@@ -39,6 +39,8 @@ public:
     float Yaw() const { return _yaw; }
     float Pitch() const { return _pitch; }
     bool Tracking() const { return _tracking; }
+    /// The tracked hero's object; null before Initialize or once it is gone.
+    engine::GameObject* Hero() const { return _hero.Get(); }
 
 private:
     friend void RegisterCoreTypes();

@@ -1,6 +1,7 @@
 #include "game/core/CameraRigLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "framework/kernel/CLog.h"
 #include "game/core/GameAssets.h"
@@ -16,6 +17,11 @@ void CameraRigLoader::Place(std::function<void()> placed) {
     }
     s_loading = true;
     const int generation = s_generation;
+    // A load still running when its player shuts down never answers: forget it then.
+    if (engine::Player* player = engine::Player::Current())
+        player->AddShutdownHook([generation] {
+            if (generation == s_generation && s_loading) Reset();
+        });
     GameAssets::LoadTemplate(TemplatePath, [generation](GameAssets::Result result) {
         if (generation != s_generation) return;  // the game shut down meanwhile
         engine::GameObject* rig = result ? result->Instantiate(true) : nullptr;

@@ -24,7 +24,8 @@ public:
     static void WhenPlaced(std::function<void()> then);
     /// True while the template is loading.
     static bool IsLoading() { return s_loading; }
-    /// Forgets a load in progress and its waiting calls (the game's shutdown).
+    /// Forgets a load in progress and its waiting calls (the game's shutdown; also done when the
+    /// player the load began under shuts down).
     static void Reset();
 
 private:

@@ -14,7 +14,8 @@ namespace Proj_ylm {
 /// Calls of the match into the role template, animator and camera services. Each defaults to
 /// the small behaviour the match needs until those services answer for themselves: the
 /// preloads report done on the next frame, the player camera's intro ends at once (setting
-/// WaitStart), the menu camera does nothing and the far clip plane reads 1000.
+/// WaitStart), the menu camera does nothing, the orbit yaw reads 90 (the joystick reads straight
+/// ahead) and the far clip plane reads 1000. The boot installs the real ones (MatchServices).
 struct MatchHooks {
     /// Starts the animator preload (reports LoadAnimator through RazudGameCtrl::EnterGame).
     static inline std::function<void()> LoadAnimator;

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "game/support/TypeNames.h"
 
@@ -12,7 +13,8 @@ namespace MVR {
 
 /// A component singleton: the first read of `I()` makes a scene object named after the class
 /// with one `T` on it, kept across scene changes. Once any `T` is destroyed, `I()` answers
-/// null for the rest of the process.
+/// null for the rest of the run; a run ends with its player, and the next player's run starts
+/// without an instance.
 template <class T>
 class MonoSingleton : public engine::Behaviour {
 public:
@@ -24,6 +26,7 @@ public:
             _Instance = component;
             engine::SceneManager::DontDestroyOnLoad(go);
             _Created = true;
+            WatchRunEnd();
         }
         return _Instance.Get();
     }
@@ -39,17 +42,35 @@ protected:
     void Awake() override {
         if (!_Instance.Get()) _Instance = static_cast<T*>(this);
         engine::SceneManager::DontDestroyOnLoad(GetGameObject());
+        WatchRunEnd();
     }
     void OnDestroy() override {
-        _Destroyed = true;
+        // The objects a player tears down at its end do not end the singleton of the next run.
+        if (!_RunEnding) _Destroyed = true;
         _Instance.Reset();
     }
     void OnApplicationQuit() override { ReleaseInstance(); }
 
 private:
+    /// Forgets the singleton when the current player shuts down.
+    static void WatchRunEnd() {
+        engine::Player* player = engine::Player::Current();
+        if (_Watching || !player) return;
+        _Watching = true;
+        _RunEnding = false;
+        player->AddShutdownHook([] {
+            _Watching = false;
+            _RunEnding = true;
+            _Destroyed = false;
+            _Created = false;
+        });
+    }
+
     static inline engine::Ref<T> _Instance;
     static inline bool _Destroyed = false;
     static inline bool _Created = false;
+    static inline bool _Watching = false;   ///< a shutdown hook of the current player is set
+    static inline bool _RunEnding = false;  ///< the player that ran the last instance has shut down
 };
 
 } // namespace MVR

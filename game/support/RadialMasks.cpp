@@ -12,7 +12,7 @@ void RadialMasks::Start() {
 void RadialMasks::Update() {
     if (!wall01) return;
     engine::Transform* t = wall01->GetTransform();
-    const engine::Vector3 s = t->GetLocalScale();
+    const engine::Vector3 s = GetTransform()->GetLocalScale();  // from its own scale: no growth frame after frame
     t->SetLocalScale({s.x * mask01Radius, s.y, s.z * mask01Radius});
     const engine::Vector3 p = t->GetPosition();
     const engine::Vector4 value{mask01Radius, -p.x, -p.z, 0.0f};

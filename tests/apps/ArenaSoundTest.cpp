@@ -2,7 +2,11 @@
 // plays resolves to a clip through the game's sound ids, and what they play is heard in the
 // mixed stream.
 #include "engine/assets/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "framework/data/GlobalData.h"
+#include "framework/effects_audio/AudioCompositeBase.h"
+#include "framework/effects_audio/SceneAudioManager.h"
 #include "game/data/ConfigMgr.h"
 #include "game/support/AudioControl.h"
 #include "game/support/AudioDefine.h"
@@ -80,6 +84,17 @@ TEST_F(ArenaSoundTest, TheSoundSettingSilencesEffectsButNotTheMusic) {
     AudioDefine::I()->PlayBGM();  // the music row through the framework's interface sounds
     Run(1.0);
     EXPECT_GT(Recent(0.5), 0.05f);
+}
+
+TEST_F(ArenaSoundTest, ASoundOnASceneObjectPlaysFromThatObject) {
+    engine::GameObject* hero = engine::GameObject::Create("hero");
+    AudioDefine::I()->PlaySound3D(hero, {110});
+    Run(0.5);
+    EXPECT_NEAR(Recent(0.3), audiotest::SineRms(0.4f), 0.02f);
+    auto* source = hero->GetComponentInChildren<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    ASSERT_NE(GameFramework::SceneAudioManager::Instance()->ParallelNode(), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/data/AppSetting.h"
 #include "framework/ui/UIExtension.h"
+#include "framework/ui/UIObject.h"
 #include "platform/bundlepkg/AssetHandle.h"
 #include "tests/apps/ArenaTestSupport.h"
 
@@ -163,6 +164,29 @@ TEST_P(UIExtensionSpritesTest, ForAllLoadsAFullPathThroughTheClassicLoader) {
     ASSERT_TRUE(Until([&] { return img->GetSprite() != nullptr; }));
     EXPECT_EQ(img->GetSprite()->GetName(), "icon");
     EXPECT_EQ(img->GetSprite()->GetPivot(), (engine::Vector2{0, 0}));
+}
+
+TEST_P(UIExtensionSpritesTest, AScreenKeepsOneSpriteHandlePerTarget) {
+    GameFramework::UIObject screen;
+    engine::Image* img = MakeImage("Img");
+    screen.SetSprite(img, "button", "common");
+    if (!GetParam()) {
+        EXPECT_EQ(capture->Count(LogType::Error, "仅支持新资源加载"), 1);
+        EXPECT_EQ(screen.m_spriteHandles, nullptr);
+        return;
+    }
+    ASSERT_NE(screen.m_spriteHandles, nullptr);
+    auto first = screen.m_spriteHandles->at(static_cast<const engine::Object*>(img));
+    screen.SetSprite(img, "panel", "common");
+    EXPECT_FALSE(first->IsValid()) << "the first handle is released";
+    auto second = screen.m_spriteHandles->at(static_cast<const engine::Object*>(img));
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(Until([&] { return img->GetSprite() != nullptr; }));
+    EXPECT_EQ(img->GetSprite()->GetName(), "panel");
+    EXPECT_TRUE(second->IsValid()) << "kept: no automatic release";
+    screen.ReleaseDynamicResLoad();
+    EXPECT_FALSE(second->IsValid());
+    EXPECT_EQ(screen.m_spriteHandles, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, UIExtensionSpritesTest, ::testing::Bool(),

@@ -1,6 +1,6 @@
 // The order of one frame of Player::Step, recorded in one journal: input, fixed steps, start,
-// update, resumed routines, main-thread posts, animation, late update, render, end-of-frame
-// waits, deferred destruction.
+// update, posts from other threads, resumed routines, main-thread posts, animation, late update,
+// render, end-of-frame waits, deferred destruction.
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/routine/Routine.h"
@@ -8,6 +8,8 @@
 #include "tests/engine/core/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -70,6 +72,39 @@ TEST(FrameOrder, OneJournalFollowsThePhasesOfEachFrame) {
         "input", "p.Update", "routine", "post", "animation", "p.LateUpdate", "render", "end of frame"};
     EXPECT_EQ(journal, expected);
     EXPECT_FALSE(victim);
+}
+
+engine::Routine WaitForWorker(Journal* journal, const bool* arrived) {
+    co_await engine::WaitUntil([arrived] { return *arrived; });
+    journal->push_back("routine saw the result at " + std::to_string(engine::Time::FrameCount()));
+}
+
+TEST(FrameOrder, WorkerResultPostedBeforeAFrameIsSeenByARoutineInThatFrame) {
+    Journal journal;
+    engine::Player player;
+    bool arrived = false;
+    ProbeHooks hooks;
+    hooks.start = [&](engine::Behaviour& self) { self.StartRoutine(WaitForWorker(&journal, &arrived)); };
+    hooks.update = [&](engine::Behaviour&) {
+        if (engine::Time::FrameCount() == 3) engine::Player::Current()->Post([&] { journal.push_back("main post"); });
+    };
+    GameObject::Create("Probe")->AddComponent<Probe>(&journal, "p", hooks);
+    player.Run(2);
+    journal.clear();
+
+    std::thread worker([&] {
+        engine::Player::PostToCurrent([&] {
+            arrived = true;
+            journal.push_back("worker result at " + std::to_string(engine::Time::FrameCount()));
+        });
+    });
+    worker.join();
+    player.Step();
+
+    // Frame 3: the worker's result runs after the updates and before the routines resume, so the
+    // waiting routine sees it in this frame; the main thread's own post still follows the routines.
+    EXPECT_EQ(journal, (Journal{"p.Update", "worker result at 3", "routine saw the result at 3", "main post",
+                                "p.LateUpdate"}));
 }
 
 struct FixedStepCase {

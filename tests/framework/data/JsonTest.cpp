@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -315,6 +316,79 @@ TEST(JsonDataTest, NamesListEachKeyTextOnceInFirstOrder) {
     EXPECT_EQ(node[0], leaf);
     EXPECT_EQ(node["missing"], nullptr);
 }
+
+struct ReadThenChangedCase {
+    const char* name;
+    std::string text;
+    std::function<void(JsonData&)> change;
+    std::vector<std::string> names;  ///< MemberNames() after the change
+    std::size_t entries;             ///< GetObjDict().size() after the change
+};
+
+class ReadThenChanged : public ::testing::TestWithParam<ReadThenChangedCase> {};
+
+// A node read from text lists its names as one built member by member would, also once it is
+// changed afterwards (before or after its names were first asked for).
+TEST_P(ReadThenChanged, NamesMatchTheNodeBuiltByHand) {
+    const auto& c = GetParam();
+    for (const bool askedFirst : {false, true}) {
+        JsonDataPtr node = Json::ToObject(c.text);
+        ASSERT_NE(node, nullptr);
+        if (askedFirst) node->MemberNames();
+        c.change(*node);
+        EXPECT_EQ(node->MemberNames(), c.names) << "names asked first: " << askedFirst;
+        EXPECT_EQ(node->GetObjDict().size(), c.entries);
+    }
+}
+
+JsonDataPtr NumberLeaf(double value) {
+    auto leaf = std::make_shared<JsonData>();
+    leaf->SetValue(JsonValue(value));
+    return leaf;
+}
+
+std::vector<std::string> ManyNames(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("k" + std::to_string(i));
+    return names;
+}
+
+std::string ManyMembersText(int count) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "}";
+}
+
+const std::vector<ReadThenChangedCase> kReadThenChanged = {
+    {"RepeatedNameKeepsItsPlaceThenANewOneFollows", R"({"b":1,"a":2,"b":3})",
+     [](JsonData& n) { n.SetValue("c", NumberLeaf(4)); }, {"b", "a", "c"}, 3},
+    {"ReplacingAMemberListsNothingNew", R"({"b":1,"a":2})", [](JsonData& n) { n.SetValue("a", nullptr); },
+     {"b", "a"}, 2},
+    {"IndexWithTheTextOfANameIsNotListedAgain", R"({"5":1})", [](JsonData& n) { n.SetValue(5, NumberLeaf(2)); },
+     {"5"}, 2},
+    {"ArrayGrowsByIndexAndNotByTheTwinName", "[1,2]",
+     [](JsonData& n) {
+         n.SetValue(2, NumberLeaf(3));
+         n.SetValue("1", NumberLeaf(4));
+     },
+     {"0", "1", "2"}, 4},
+    {"QuietItemListsNothing", R"({"a":1})", [](JsonData& n) { n.SetItem("q", NumberLeaf(1)); }, {"a"}, 2},
+    {"EmptyObjectTakesItsFirstName", "{}", [](JsonData& n) { n.SetValue("a", NumberLeaf(1)); }, {"a"}, 1},
+    {"ManyMembersThenOneMore", ManyMembersText(40),
+     [](JsonData& n) {
+         n.SetValue("k3", NumberLeaf(0));
+         n.SetValue("new", NumberLeaf(0));
+     },
+     [] {
+         auto names = ManyNames(40);
+         names.push_back("new");
+         return names;
+     }(),
+     41},
+};
+
+INSTANTIATE_TEST_SUITE_P(JsonDataTest, ReadThenChanged, ::testing::ValuesIn(kReadThenChanged),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonDataTest, ManyMembersStayInInsertionOrder) {
     JsonData node;

@@ -59,7 +59,8 @@ protected:
             return r;
         };
         effects->SetEffectData({{1, row(1, 0, "Spark", 0)}, {2, row(2, 0, "Spark", 2)}, {3, row(3, 1, "Coin", 5)},
-                                {4, row(4, 2, "Beam", 0)}, {5, row(5, 3, "Boom", 0)}, {6, row(6, 1, "Gone", 0)}});
+                                {4, row(4, 2, "Beam", 0)}, {5, row(5, 3, "Boom", 0)}, {6, row(6, 1, "Gone", 0)},
+                                {7, row(7, 2, "Beam", 1)}});
     }
     std::shared_ptr<BaseEffect> Loaded(int uid) {
         auto e = effects->Get(uid);
@@ -187,6 +188,25 @@ TEST_F(EffectModuleTest, LineEffectStretchesBetweenItsPoints) {
     auto* lineCanvas = t->GetParent()->GetGameObject()->GetComponent<engine::Canvas>();
     EXPECT_TRUE(lineCanvas->GetOverrideSorting());
     EXPECT_EQ(lineCanvas->GetSortingLayerName(), "Top");
+}
+
+TEST_F(EffectModuleTest, ALineWithADurationEndsAfterItAndReportsCompletion) {
+    auto* from = engine::GameObject::Create("from");
+    const int uid = effects->Show(7, {}, {}, {0, 512, 0}, 0.0f, from->GetTransform(), -1, -1);
+    auto e = Loaded(uid);
+    engine::Ref<engine::GameObject> instance = e->GetSceneObject();
+    bool completed = false;
+    e->onComplete = [&completed, inner = e->onComplete](BaseEffect& effect) {
+        completed = true;
+        if (inner) inner(effect);
+    };
+    e.reset();
+    player->Run(30);
+    EXPECT_TRUE(instance);
+    player->Run(40);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(instance);
+    EXPECT_EQ(effects->Get(uid), nullptr);
 }
 
 TEST_F(EffectModuleTest, ShutdownDisposesEveryEffectAndTheRoots) {

@@ -282,6 +282,64 @@ const std::vector<TimerCase> kCases = {
      },
      {"1:outer", "2:inner"}},
 
+    // ---- Additions and removals within one frame ----
+    {"LoopTimerRemovedBeforeItsFirstTickNeverRuns",
+     [](TimeWorld& w) {
+         const int id = w.module.AddLoopTimer(1, Step(w, "cb"), true, false);
+         w.module.RemoveLoopTimer(id, Step(w, "removed"));
+         w.Frames(6, 0.5f);
+     },
+     {}},
+    {"FrameTimersRemovedBeforeTheirFirstTickNeverRun",
+     [](TimeWorld& w) {
+         w.module.RemoveFrameTimer(w.module.AddFrameTimer(0.5f, false, Done(w, "done"), StepF(w, "at"), Done(w, "sec")));
+         w.module.RemoveFrameTimer(w.module.AddFrameEverySecondTimer(false, Done(w, "second")));
+         w.module.RemoveFrameTimer(w.module.AddFrameEveryMinuteTimer(false, Done(w, "minute")));
+         w.Frames(130, 0.5f);
+     },
+     {}},
+    {"RemovingOneOfTwoNewTimersKeepsTheOther",
+     [](TimeWorld& w) {
+         const int loopA = w.module.AddLoopTimer(1, Step(w, "loopA"), true, false);
+         w.module.AddLoopTimer(1, Step(w, "loopB"), true, false);
+         const int frameA = w.module.AddFrameEverySecondTimer(false, Done(w, "frameA"));
+         w.module.AddFrameEverySecondTimer(false, Done(w, "frameB"));
+         w.module.RemoveLoopTimer(loopA);
+         w.module.RemoveFrameTimer(frameA);
+         w.Frames(2, 0.5f);
+     },
+     {"2:loopB 1", "2:frameB"}},
+    {"RunningTimerRemovedAndNewOneAddedInTheSameFrame",
+     [](TimeWorld& w) {
+         const int oldLoop = w.module.AddLoopTimer(1, Step(w, "oldLoop"), true, false);
+         const int oldFrame = w.module.AddFrameEverySecondTimer(false, Done(w, "oldFrame"));
+         w.Frames(2, 0.5f);
+         w.module.RemoveLoopTimer(oldLoop);
+         w.module.AddLoopTimer(1, Step(w, "newLoop"), true, false);
+         w.module.RemoveFrameTimer(oldFrame);
+         w.module.AddFrameEverySecondTimer(false, Done(w, "newFrame"));
+         w.Frames(2, 0.5f);
+     },
+     {"2:oldLoop 1", "2:oldFrame", "4:newLoop 1", "4:newFrame"}},
+    {"TimersAddedAndRemovedInsideACallbackNeverRun",
+     [](TimeWorld& w) {
+         w.module.AddFrameTimer(0.1f, false, [&w] {
+             w.Note("outer");
+             w.module.RemoveLoopTimer(w.module.AddLoopTimer(0.0f, false, false, true, StepF(w, "loop")));
+             w.module.RemoveFrameTimer(w.module.AddFrameTimer(0.0f, false, Done(w, "frame")));
+         });
+         w.Frames(3, 0.1f);
+     },
+     {"1:outer"}},
+    {"SecondRemovalOfANewLoopTimerWarnsAtTheTick",
+     [](TimeWorld& w) {
+         const int id = w.module.AddLoopTimer(1, Step(w, "cb"), true, false);
+         w.module.RemoveLoopTimer(id);
+         w.module.RemoveLoopTimer(id);
+         w.Frames(2, 0.5f);
+     },
+     {"1:warn RemoveLoopTimer，未找到对应ID[1]的数据类"}},
+
     // ---- Focus, time scale, hitches ----
     {"WithoutFocusLoopAndFrameTimersStopWhileClockTimersGoOn",
      [](TimeWorld& w) {

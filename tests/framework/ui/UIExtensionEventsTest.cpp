@@ -3,6 +3,11 @@
 #include "framework/ui/UIExtension.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/ui/DragEventListener.h"
@@ -144,6 +149,36 @@ TEST_F(UIExtensionEventsTest, AnEmptyCallbackIsRefusedAndChangesNothing) {
     EXPECT_EQ(button->onClick.GetListenerCount(), 0);
     TapCentre();
     EXPECT_EQ(clicks, 1) << "the earlier binding stays";
+}
+
+TEST_F(UIExtensionEventsTest, ValueChangeBindingsAddListenersThatAllHearEachChange) {
+    auto* slider = Target("Slider")->AddComponent<engine::Slider>();
+    UIExtension::AddChange(slider, [&](float v) { calls.push_back("a" + std::to_string(v).substr(0, 3)); });
+    UIExtension::AddChange(slider, [&](float v) { calls.push_back("b" + std::to_string(v).substr(0, 3)); });
+    TapCentre();  // the middle of the slider
+    slider->SetValue(1.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0.5", "b0.5", "a1.0", "b1.0"}));
+
+    calls.clear();
+    engine::GameObject* toggleObject = UI("Toggle");
+    auto* toggle = toggleObject->AddComponent<engine::Toggle>();
+    UIExtension::AddChange(toggle, [&](bool on, engine::Toggle* t) { calls.push_back(std::string(on ? "on" : "off") + (t == toggle ? "+self" : "")); });
+    toggle->SetIsOn(false);
+    auto* dropdown = UI("Dropdown")->AddComponent<engine::Dropdown>();
+    dropdown->AddOptions({"a", "b"});
+    UIExtension::AddChange(dropdown, [&](int i) { calls.push_back("index" + std::to_string(i)); });
+    dropdown->SetValue(1);
+    auto* field = UI("Field")->AddComponent<engine::InputField>();
+    UIExtension::AddChange(field, [&](std::string t) { calls.push_back("text " + t); });
+    field->SetText("hello");
+    engine::GameObject* view = UI("View", {100, 100});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    engine::GameObject* content = UI("Content", {100, 300}, view);
+    scroll->SetContent(content->GetComponent<engine::RectTransform>());
+    UIExtension::AddChange(scroll, [&](engine::Vector2 p) { calls.push_back("scroll " + std::to_string(p.y).substr(0, 4)); });
+    scroll->SetNormalizedPosition({0, 1});
+    EXPECT_EQ(calls, (std::vector<std::string>{"off+self", "index1", "text hello", "scroll 1.00"}));
+    EXPECT_THROW(UIExtension::AddChange(slider, std::function<void(float)>()), GameFrameworkException);
 }
 
 class Row : public UIObject {

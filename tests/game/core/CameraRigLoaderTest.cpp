@@ -122,4 +122,15 @@ TEST_F(CameraRigLoaderTest, AShutdownDuringTheLoadDropsItsCalls) {
     EXPECT_EQ(capture->Count(engine::LogType::Error, "CameraRigLoader"), 0);
 }
 
+TEST_F(CameraRigLoaderTest, ALoadLeftByAPlayerThatShutDownIsForgotten) {
+    HoldLoads();
+    CameraRigLoader::Place(Note("old boot"));
+    ASSERT_TRUE(CameraRigLoader::IsLoading());
+    StartPlayer();  // the old player goes; its load never answers
+    EXPECT_FALSE(CameraRigLoader::IsLoading());
+    GameAssets::SetLoader([](const std::string&, GameAssets::Callback done) { done(nullptr); });
+    CameraRigLoader::Place(Note("new boot"));
+    EXPECT_EQ(calls, std::vector<std::string>{"new boot"});
+}
+
 } // namespace

@@ -4,7 +4,12 @@
 // in place.
 #include "game/core/MatchLinks.h"
 
+#include "engine/render/Camera.h"
+#include "game/core/CameraCtrl.h"
+#include "game/core/CameraHeadTrack.h"
+#include "game/core/CameraRigLoader.h"
 #include "game/core/MatchServices.h"
+#include "game/core/OrbitCameraCtrl.h"
 #include "tests/game/core/MatchTestSupport.h"
 
 namespace matchtest {
@@ -14,7 +19,18 @@ class MatchLinksTest : public MatchTest {
 protected:
     void TearDown() override {
         MatchLinks::Reset();
+        CameraRigLoader::Reset();
         MatchTest::TearDown();
+    }
+    /// The boot's camera services over the shipped camera rig, as the start component installs
+    /// them; the role template and animator preloads keep reporting done at once.
+    void InstallCameraServices() {
+        shelf.replaced[CameraRigLoader::TemplatePath] = ReadText(kAssets / "bundles/prefabs/camera/camerarig.prefab/CameraRig.prefab.json");
+        MatchServices::Install();
+        MatchHooks::LoadAnimator = {};
+        MatchHooks::LoadRoleTemplate = {};
+        ASSERT_NE(CameraCtrl::I(), nullptr) << "a fresh run has its camera manager";
+        CameraCtrl::I()->OnInit();
     }
 };
 
@@ -82,6 +98,39 @@ TEST_F(MatchLinksTest, CameraCallsWithoutTheCameraContentAnswerAsTheIntroWould) 
     EXPECT_EQ(journal.Count(RazudGameState::WaitStart), 1);
     MatchHooks::ChangeCameraToMenu();
     EXPECT_EQ(State(), RazudGameState::WaitStart);
+}
+
+TEST_F(MatchLinksTest, TheMatchCameraCallsReachThePlacedRig) {
+    InstallCameraServices();
+    MatchHooks::CameraInitialize();
+    ASSERT_TRUE(RunUntil([] { return CameraCtrl::I() && CameraCtrl::I()->VirtualCameras().size() == 2; }));
+    CameraCtrl* cameras = CameraCtrl::I();
+    ASSERT_NE(cameras->GetOrbitCameraCtrl(), nullptr);
+    EXPECT_FLOAT_EQ(MatchHooks::MainCameraFarClip(), cameras->MainCamera()->GetFarClipPlane());
+    EXPECT_NE(MatchHooks::MainCameraFarClip(), 1000.0f) << "the rig's own camera answers";
+
+    engine::GameObject* hero = engine::GameObject::Create("Hero");
+    hero->GetTransform()->SetEulerAngles({0, 30, 0});
+    MatchHooks::ChangeCameraToPlayer(hero->GetTransform());
+    EXPECT_EQ(cameras->CurrentCameraType(), CameraType::Player);
+    EXPECT_EQ(State(), RazudGameState::None) << "the intro runs first";
+    EXPECT_NEAR(MatchHooks::OrbitYaw(), 120.0f, 0.01f) << "the rig stands behind the hero";
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::WaitStart; }));
+    EXPECT_EQ(journal.Count(RazudGameState::WaitStart), 1);
+    MatchHooks::ChangeCameraToMenu();
+    EXPECT_EQ(cameras->CurrentCameraType(), CameraType::Menu);
+}
+
+TEST_F(MatchLinksTest, TheHeroOfAMatchIsTrackedByTheRigsHeadTracking) {
+    InstallCameraServices();
+    BootToHall();
+    ASSERT_TRUE(RunUntil([] { return CameraCtrl::I() && CameraCtrl::I()->GetCameraHeadTrack(); }));
+    StartBrawl();
+    CHero* hero = RoleCtrl::I()->Player();
+    ASSERT_NE(hero, nullptr);
+    CameraHeadTrack* head = CameraCtrl::I()->GetCameraHeadTrack();
+    EXPECT_EQ(head->Hero(), hero->GetGameObject());
+    EXPECT_TRUE(head->Tracking());
 }
 
 } // namespace

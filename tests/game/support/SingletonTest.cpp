@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace Proj_ylm {
@@ -80,6 +83,7 @@ class SceneProbe : public MonoSingleton<SceneProbe> {};
 class PlacedProbe : public MonoSingleton<PlacedProbe> {};
 class SecondProbe : public MonoSingleton<SecondProbe> {};
 class QuitProbe : public MonoSingleton<QuitProbe> {};
+class RunProbe : public MonoSingleton<RunProbe> {};
 
 int CountNamed(const std::string& name) {
     int count = 0;
@@ -90,6 +94,32 @@ int CountNamed(const std::string& name) {
         for (engine::GameObject* root : kept->GetRootGameObjects())
             if (root->GetName() == name) ++count;
     return count;
+}
+
+/// In the child of InOwnProcess: writes its failed checks where the parent shows them (the
+/// child prints nothing itself) and ends the child, with status 1 after a failure.
+[[noreturn]] void EndChild() {
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = 0; i < result->total_part_count(); ++i) {
+        const ::testing::TestPartResult& part = result->GetTestPartResult(i);
+        if (part.failed())
+            std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?", part.line_number(), part.message());
+    }
+    std::fflush(stderr);
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+/// Runs `body` in a process of its own and expects no check in it to fail. The end of an
+/// instance is final for the rest of a process, so each case needs a process in which no object
+/// of its type has been made yet, whatever ran before it and however often the suite repeats.
+void InOwnProcess(const std::function<void()>& body) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            body();
+            EndChild();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
@@ -105,58 +135,85 @@ TEST(MvrSingletonTest, InstanceIsLazyWithoutDuplicateCheck) {
 }
 
 TEST(MonoSingletonTest, FirstReadMakesOneObjectNamedAfterTheClassAndReleaseIsFinal) {
-    engine::Player player;
-    CameraProbe* probe = CameraProbe::I();
-    ASSERT_NE(probe, nullptr);
-    EXPECT_EQ(probe->GetGameObject()->GetName(), "CameraProbe");
-    EXPECT_EQ(CameraProbe::I(), probe);
-    EXPECT_EQ(CountNamed("CameraProbe"), 1);
-    CameraProbe::ReleaseInstance();
-    player.Step();
-    EXPECT_EQ(CameraProbe::I(), nullptr);
-    EXPECT_EQ(CameraProbe::I(), nullptr);
-    EXPECT_EQ(CountNamed("CameraProbe"), 0);
+    InOwnProcess([] {
+        engine::Player player;
+        CameraProbe* probe = CameraProbe::I();
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(probe->GetGameObject()->GetName(), "CameraProbe");
+        EXPECT_EQ(CameraProbe::I(), probe);
+        EXPECT_EQ(CountNamed("CameraProbe"), 1);
+        CameraProbe::ReleaseInstance();
+        player.Step();
+        EXPECT_EQ(CameraProbe::I(), nullptr);
+        EXPECT_EQ(CameraProbe::I(), nullptr);
+        EXPECT_EQ(CountNamed("CameraProbe"), 0);
+    });
 }
 
 TEST(MonoSingletonTest, TheInstanceSurvivesASceneChange) {
-    engine::SceneManager::RegisterScene("MonoSingletonTest.Next", [](engine::Scene&) {});
-    engine::Player player;
-    SceneProbe* probe = SceneProbe::I();
-    engine::SceneManager::LoadScene("MonoSingletonTest.Next");
-    player.Run(3);
-    EXPECT_EQ(SceneProbe::I(), probe);
-    EXPECT_EQ(probe->GetGameObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
+    InOwnProcess([] {
+        engine::SceneManager::RegisterScene("MonoSingletonTest.Next", [](engine::Scene&) {});
+        engine::Player player;
+        SceneProbe* probe = SceneProbe::I();
+        engine::SceneManager::LoadScene("MonoSingletonTest.Next");
+        player.Run(3);
+        EXPECT_EQ(SceneProbe::I(), probe);
+        EXPECT_EQ(probe->GetGameObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
+    });
 }
 
 TEST(MonoSingletonTest, ThePlacedComponentRegistersButTheFirstReadMakesItsOwnObject) {
-    engine::Player player;
-    engine::GameObject* placed = engine::GameObject::Create("Placed");
-    PlacedProbe* inScene = placed->AddComponent<PlacedProbe>();
-    PlacedProbe* probe = PlacedProbe::I();
-    ASSERT_NE(probe, nullptr);
-    EXPECT_NE(probe, inScene);
-    EXPECT_EQ(probe->GetGameObject()->GetName(), "PlacedProbe");
-    EXPECT_EQ(placed->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());  // the creation hook keeps it too
+    InOwnProcess([] {
+        engine::Player player;
+        engine::GameObject* placed = engine::GameObject::Create("Placed");
+        PlacedProbe* inScene = placed->AddComponent<PlacedProbe>();
+        PlacedProbe* probe = PlacedProbe::I();
+        ASSERT_NE(probe, nullptr);
+        EXPECT_NE(probe, inScene);
+        EXPECT_EQ(probe->GetGameObject()->GetName(), "PlacedProbe");
+        EXPECT_EQ(placed->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());  // the creation hook keeps it too
+    });
 }
 
 TEST(MonoSingletonTest, DestroyingAnUnregisteredSecondComponentEndsTheSingleton) {
-    engine::Player player;
-    ASSERT_NE(SecondProbe::I(), nullptr);
-    engine::GameObject* stray = engine::GameObject::Create("Stray");
-    stray->AddComponent<SecondProbe>();
-    engine::Object::Destroy(stray);
-    player.Step();
-    EXPECT_EQ(SecondProbe::I(), nullptr);
+    InOwnProcess([] {
+        engine::Player player;
+        ASSERT_NE(SecondProbe::I(), nullptr);
+        engine::GameObject* stray = engine::GameObject::Create("Stray");
+        stray->AddComponent<SecondProbe>();
+        engine::Object::Destroy(stray);
+        player.Step();
+        EXPECT_EQ(SecondProbe::I(), nullptr);
+    });
 }
 
 TEST(MonoSingletonTest, QuittingDestroysTheInstance) {
-    engine::Player player;
-    engine::Ref<QuitProbe> probe = QuitProbe::I();
-    player.Step();  // awake, enable and start before the quit
-    player.Quit();
-    player.Step();
-    EXPECT_FALSE(probe);
-    EXPECT_EQ(QuitProbe::I(), nullptr);
+    InOwnProcess([] {
+        engine::Player player;
+        engine::Ref<QuitProbe> probe = QuitProbe::I();
+        player.Step();  // awake, enable and start before the quit
+        player.Quit();
+        player.Step();
+        EXPECT_FALSE(probe);
+        EXPECT_EQ(QuitProbe::I(), nullptr);
+    });
+}
+
+TEST(MonoSingletonTest, TheNextRunStartsWithoutTheInstanceTheLastOneEnded) {
+    {
+        engine::Player player;
+        ASSERT_NE(RunProbe::I(), nullptr);
+        RunProbe::ReleaseInstance();
+        player.Step();
+        ASSERT_EQ(RunProbe::I(), nullptr) << "final for the rest of the run";
+    }
+    for (int run = 0; run < 2; ++run) {
+        engine::Player player;
+        RunProbe* probe = RunProbe::I();
+        ASSERT_NE(probe, nullptr) << "run " << run;
+        EXPECT_EQ(CountNamed("RunProbe"), 1);
+        EXPECT_EQ(RunProbe::I(), probe);
+    }  // the second run's player tears its instance down without ending the next run's singleton
 }
 
 } // namespace MVR
