@@ -1,6 +1,7 @@
 // One frame of a 10-role match in Start: the hero running under the joystick, nine enemies on
-// the shipped map, the capsule controllers on the Bullet world, the time module and the match
-// clock (items are frames). The argument is the map id.
+// the shipped map, the homing ball, the capsule controllers on the Bullet world, the time module
+// and the match clock (items are frames). A match that ends is followed by the next one outside
+// the timing. The argument is the map id.
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/Player.h"
 #include "engine/core/RegisterTypes.h"
@@ -26,6 +27,8 @@
 #include "game/data/MVRLoaclDataManager.h"
 #include "game/data/MVRModule.h"
 #include "game/data/OnlineDataConfig.h"
+#include "game/screens/GameOverUI.h"
+#include "game/screens/GameUI.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,13 +120,31 @@ void BM_MatchFrame(benchmark::State& state) {
         } else {
             CHero* hero = RoleCtrl::I()->Player();
             int frame = 0;
+            int matches = 1;
             for (auto _ : state) {
+                if (RazudGameCtrl::I()->m_GameState == RazudGameState::Win || RazudGameCtrl::I()->m_GameState == RazudGameState::Lose) {
+                    // The match ended: the next one starts, untimed, so every timed frame is a live one.
+                    state.PauseTiming();
+                    if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
+                    else RazudGameCtrl::I()->ChangeGameState(RazudGameState::End, 0);
+                    player.RunUntil([] { return RazudGameCtrl::I()->m_GameState == RazudGameState::Enter; }, 600);
+                    RazudGameCtrl::I()->Init(GameMode::Brawl);
+                    player.RunUntil([] { return RazudGameCtrl::I()->m_GameState == RazudGameState::Start; }, 600);
+                    hero = RoleCtrl::I()->Player();
+                    ++matches;
+                    state.ResumeTiming();
+                    if (!hero || RazudGameCtrl::I()->m_GameState != RazudGameState::Start) {
+                        state.SkipWithError("the next match did not start");
+                        break;
+                    }
+                }
                 const float a = static_cast<float>(frame++) * 0.05f;
                 hero->RunDir({std::cos(a), 0, std::sin(a)});
                 hero->ChangeState(StateId::Run);
                 player.Step();
             }
             state.SetItemsProcessed(state.iterations());
+            state.counters["matches"] = matches;
         }
         GameFramework::CLog::SetIsShowLog(true);
         GameStart::ResetGameProcessState();

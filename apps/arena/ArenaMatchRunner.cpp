@@ -134,9 +134,14 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         log.states.clear();
         log.armed = true;
         // The hall (or the first launch's guide screen) starts the match.
+        const bool atHall = StepUntil(player, [] { return GameUI::IsOpen<GuideSoloUI>() || GameUI::IsOpen<HallUI>(); }, kScreenFrameLimit);
+        if (!atHall) {
+            std::fprintf(stderr, "arena: match %d: neither the hall nor the guide screen is open\n", match);
+            status = 1;
+            break;
+        }
         if (auto* guide = GameUI::Get<GuideSoloUI>()) guide->ClickStart();
-        else if (auto* hall = GameUI::Get<HallUI>()) hall->ClickStart();
-        else ctrl->Init(GameMode::Brawl);
+        else GameUI::Get<HallUI>()->ClickStart();
         const int firstFrame = g_frames;
         auto over = [ctrl] { return ctrl->m_GameState == RazudGameState::Win || ctrl->m_GameState == RazudGameState::Lose; };
         if (!StepUntil(player, over, kMatchFrameLimit, [&bot] { bot.Tick(); })) {
@@ -147,11 +152,15 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         const bool won = ctrl->m_GameState == RazudGameState::Win;
         const float gameTime = ctrl->GameTime;
         const int frames = g_frames - firstFrame;
-        // Game over, then back to the hall.
-        StepUntil(player, [] { return GameUI::Get<GameOverUI>() != nullptr; }, kScreenFrameLimit);
-        if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
-        else ctrl->ChangeGameState(RazudGameState::End, 0);
-        if (!StepUntil(player, [ctrl] { return ctrl->m_GameState == RazudGameState::Enter; }, kScreenFrameLimit)) {
+        // Game over, then back to the hall: the close button is pressed until the game-over
+        // screen takes it (a screen still showing itself ignores its buttons).
+        auto backAtHall = [ctrl] {
+            return ctrl->m_GameState == RazudGameState::Enter && !GameUI::IsOpen<GameOverUI>() && GameUI::IsOpen<HallUI>();
+        };
+        auto pressClose = [] {
+            if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
+        };
+        if (!StepUntil(player, backAtHall, kScreenFrameLimit, pressClose)) {
             std::fprintf(stderr, "arena: match %d did not return to the hall\n", match);
             status = 1;
             break;
@@ -163,12 +172,17 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         totalTime += gameTime;
         std::printf("match %d: %s kills=%d rank=%d time=%.2fs\n", match, won ? "win" : "lose", report.killNum,
                     report.playerRank, gameTime);
-        if (summary) {
+        if (summary.is_open()) {
             summary << "{\"match\":" << match << ",\"result\":\"" << (won ? "Win" : "Lose") << "\",\"frames\":" << frames
                     << ",\"gameTime\":" << gameTime << ",\"states\":[";
             for (size_t i = 0; i < log.states.size(); ++i) summary << (i ? "," : "") << '"' << StateName(log.states[i]) << '"';
             summary << "],\"report\":" << ReportJson(report) << "}\n";
             summary.flush();
+            if (!summary) {
+                std::fprintf(stderr, "arena: --summary: writing '%s' failed after match %d\n", options.summaryPath.c_str(), match);
+                status = 2;
+                break;
+            }
         }
     }
     log.Unlisten();

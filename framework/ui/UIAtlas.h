@@ -9,6 +9,8 @@ struct UIAtlas {
     static constexpr std::string_view PublickIcon = "PublickIcon";
     static constexpr std::string_view PublickBg = "PublickBK";
     static constexpr std::string_view ItemIcon = "ItemIcon";
+    /// The in-battle joystick screen's atlas (also the role HUD and the lock ring).
+    static constexpr std::string_view JpyStickUI = "JpyStickUI";
 };
 
 } // namespace GameFramework

@@ -5,7 +5,8 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/UpdateHandle.h"
 #include "framework/kernel/UpdateManager.h"
-#include "game/core/HudAtlas.h"
+#include "framework/ui/UIAtlas.h"
+#include "framework/ui/UIExtension.h"
 #include "game/core/MatchLinks.h"
 
 namespace Proj_ylm {
@@ -14,6 +15,11 @@ using GameFramework::EventHandler;
 using GameFramework::MsgDispatcher;
 
 namespace {
+/// A sprite of the joystick screen's atlas on the ring's renderer.
+void SetRingSprite(engine::SpriteRenderer* renderer, const std::string& sprite) {
+    GameFramework::UIExtension::SetSpriteImage(renderer, sprite, std::string(GameFramework::UIAtlas::JpyStickUI));
+}
+
 constexpr const char* kLocked = "PlayerBelocked";
 constexpr const char* kUnlocked = "NotPlayerBelocked";
 
@@ -25,7 +31,7 @@ engine::SpriteRenderer* MakeSprite(const char* name, engine::Transform* parent, 
     go->GetTransform()->SetLocalEulerAngles(euler);
     go->GetTransform()->SetLocalPosition(position);
     auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    HudAtlas::SetSpriteImage(renderer, sprite);
+    SetRingSprite(renderer, sprite);
     return renderer;
 }
 } // namespace
@@ -83,15 +89,15 @@ void FootDownCircle::StopRot() {
 void FootDownCircle::OnLocked(const GameFramework::ObjectArray*) {
     if (_locked) return;
     _locked = true;
-    if (auto* ring = _ring.Get()) HudAtlas::SetSpriteImage(ring, "Yxjm_pic_xuanzhong");
-    if (auto* arrow = _arrow.Get()) HudAtlas::SetSpriteImage(arrow, "Yxjm_pic_xuanzhong_02");
+    if (auto* ring = _ring.Get()) SetRingSprite(ring, "Yxjm_pic_xuanzhong");
+    if (auto* arrow = _arrow.Get()) SetRingSprite(arrow, "Yxjm_pic_xuanzhong_02");
 }
 
 void FootDownCircle::OnUnlocked(const GameFramework::ObjectArray*) {
     if (!_locked) return;
     _locked = false;
-    if (auto* ring = _ring.Get()) HudAtlas::SetSpriteImage(ring, "Yxjm_pic_weixuanzhong");
-    if (auto* arrow = _arrow.Get()) HudAtlas::SetSpriteImage(arrow, "Yxjm_pic_weixuanzhong_02");
+    if (auto* ring = _ring.Get()) SetRingSprite(ring, "Yxjm_pic_weixuanzhong");
+    if (auto* arrow = _arrow.Get()) SetRingSprite(arrow, "Yxjm_pic_weixuanzhong_02");
 }
 
 void FootDownCircle::TurnToBall() {

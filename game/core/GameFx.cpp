@@ -1,12 +1,10 @@
 #include "game/core/GameFx.h"
 
-#include "engine/assets/AudioClip.h"
-#include "framework/effects_audio/AudioManager.h"
-#include "framework/effects_audio/AudioResUtil.h"
 #include "framework/effects_audio/EffectModule.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
-#include "game/support/AudioManager.h"
+#include "game/data/ConfigMgr.h"
+#include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
 
@@ -28,24 +26,6 @@ std::string Position(const engine::Vector3& p) {
 GameFramework::EffectModule* RunningEffects() {
     auto* module = GameFramework::GameFrameEntry::HaveModule<GameFramework::EffectModule>();
     return module && module->isInit ? module : nullptr;
-}
-
-/// Loads the row's clip, then hands it to the game's audio manager.
-engine::Task<> PlayRow(std::shared_ptr<GameFramework::AudioData> row) {
-    engine::AudioClip* loaded = co_await GameFramework::AudioResUtil::LoadAudioClip(row->ResPath);
-    engine::Ref<engine::AudioClip> clip(loaded);
-    if (!clip) {
-        CLog::Error("音效加载失败: id=" + std::to_string(row->id) + " " + row->ResPath);
-        co_return;
-    }
-    Audio::AudioManager* audio = Audio::AudioManager::Instance();
-    if (!audio) co_return;
-    const float volume = row->Vol > 0 ? row->Vol : 1.0f;
-    if (row->VoiceType == GameFramework::VoiceType::Music) {
-        audio->PlayBGM(clip.Get(), Audio::MusicTransition::Swift, 1.0f, volume);
-        co_return;
-    }
-    audio->PlaySFX(clip.Get(), {}, clip->length, volume, false, 1.0f, {});
 }
 
 } // namespace
@@ -71,19 +51,24 @@ void GameFx::CloseEffect(int uid) {
     if (GameFramework::EffectModule* module = RunningEffects()) module->Close(uid);
 }
 
+bool GameFx::HasSoundTable() { return !ConfigMgr::Instance()->dicAudio.empty(); }
+
 void GameFx::PlaySound(int id) {
     Remember(sounds, id);
-    auto* table = GameFramework::AudioManager::Instance();
-    if (!table->IsInitialised()) {
+    if (!HasSoundTable()) {
         CLog::Log("音效 " + std::to_string(id));
         return;
     }
-    auto row = table->GetAudioData(id);
-    if (!row) {
-        CLog::Error("音效表没有对应id" + std::to_string(id));
+    AudioDefine::I()->PlaySound(id);
+}
+
+void GameFx::PlayMusic() {
+    Remember(sounds, MusicId);
+    if (!HasSoundTable()) {
+        CLog::Log("音乐 " + std::to_string(MusicId));
         return;
     }
-    PlayRow(std::move(row)).Forget();
+    AudioDefine::I()->PlayBGM();
 }
 
 } // namespace Proj_ylm

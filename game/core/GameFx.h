@@ -9,9 +9,9 @@
 namespace Proj_ylm {
 
 /// Effects and sounds of the match by table id: effects through the effects module
-/// ("EffectConfig" ids), sounds through the game's audio manager ("AudioConfig" ids, the clip
-/// loaded through the back end in use). Where those modules are not running (tools, headless
-/// tests of the match alone) each call is only logged ("特效 3001", "音效 108") and a logged effect
+/// ("EffectConfig" ids), sounds through the game's sound ids ("AudioConfig" ids, AudioDefine).
+/// Where the effects module is not running or no sound table was read (tools, headless tests of
+/// the match alone) each call is only logged ("特效 3001", "音效 108") and a logged effect
 /// gets a UID of its own below -1. Every id asked for is kept in a short journal.
 class GameFx {
 public:
@@ -21,8 +21,13 @@ public:
     /// Shows effect `id` at the world `position`; answers its UID, or NoEffect.
     static int ShowEffect(int id, const engine::Vector3& position);
     static void CloseEffect(int uid);
-    /// Plays sound `id`: music rows replace the background music, the others play once.
+    /// The sound id of the background music.
+    static constexpr int MusicId = 101;
+
+    /// Plays sound `id` once, as the player's sounds play (silent at a low sound setting).
     static void PlaySound(int id);
+    /// Starts the background music (sound MusicId) through the framework's UI audio manager.
+    static void PlayMusic();
 
     /// Ids asked for since the last Clear, for the debug tools and tests.
     static inline std::vector<int> effects;
@@ -33,6 +38,7 @@ public:
     }
 
 private:
+    static bool HasSoundTable();
     /// UIDs of effects that were only logged; below NoEffect, so they never meet a module's UID.
     static inline std::set<int> s_loggedUids;
     static inline int s_nextLoggedUid = -2;

@@ -45,7 +45,7 @@ void GameStart::InitPatchManager() { StartRoutine(OpenLoadingUI()); }
 
 engine::Routine GameStart::OpenLoadingUI() {
     engine::Debug::Log("OpenLoadingUI");
-    co_await engine::WaitUntil([] { return GameUI::Root() != nullptr; });
+    co_await engine::WaitUntil([] { return GameUI::IsReady(); });
     LoadingUI* loading = GameUI::OpenUI<LoadingUI>();
     co_await GameUI::WaitLoaded(loading);
     LoadingUIShow();

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/core/BallModel.h"
 #include "game/core/CHero.h"
-#include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
@@ -11,6 +10,7 @@
 #include "game/data/MVRADHelper.h"
 #include "game/data/MVRLoaclDataManager.h"
 #include "game/data/MVRModule.h"
+#include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
 
@@ -78,7 +78,7 @@ void MatchLinks::CallSetVerCameraSpeed(int value) {
 }
 void MatchLinks::CallPlaySound(int soundId) {
     if (PlaySound) PlaySound(soundId);
-    else GameFx::PlaySound(soundId);
+    else MVRModule::Audio()->PlaySound(soundId);
 }
 void MatchLinks::CallPhoneShake(int time, int level) {
     if (PhoneShake) PhoneShake(time, level);

@@ -7,7 +7,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/UpdateManager.h"
-#include "game/core/HudAtlas.h"
+#include "framework/ui/UIAtlas.h"
+#include "framework/ui/UIExtension.h"
 #include "game/core/MatchLinks.h"
 #include "platform/tween/Tweens.h"
 
@@ -71,7 +72,8 @@ void RazudHUDModel::Update() {
 
 void RazudHUDModel::ShowKillIcon(int count) {
     if (engine::Image* icon = killIcon.Get()) {
-        HudAtlas::SetSprite(icon, "Yxjm_pic_jisha_0" + std::to_string(std::min(count, 7)));
+        GameFramework::UIExtension::SetSprite(icon, "Yxjm_pic_jisha_0" + std::to_string(std::min(count, 7)),
+                                              std::string(GameFramework::UIAtlas::JpyStickUI));
         Show(icon->GetGameObject(), true);
     }
     _killIconShown = true;

@@ -51,7 +51,7 @@ engine::Quaternion FaceCentre(const engine::Vector3& p) {
 CHero* RoleCtrl::Player() const { return _player.Get(); }
 
 void RoleCtrl::OnInit() {
-    GameFx::PlaySound(101);  // background music
+    GameFx::PlayMusic();
     const std::pair<const char*, Handler> listeners[] = {{"PlayerState", &RoleCtrl::OnPlayerState},
                                                          {"HeroAttack", &RoleCtrl::OnHeroAttack},
                                                          {"HeroSprint", &RoleCtrl::OnHeroSprint},

@@ -1,23 +1,22 @@
 #pragma once
 
+#include "framework/ui/BaseUI.h"
 #include "game/screens/DeadUIData.h"
-#include "game/screens/GameScreen.h"
 
 namespace Proj_ylm {
 
-/// The game-over screen: closing it ends the match (End); play-again restarts.
-class GameOverUI : public GameScreen {
+/// The game-over screen, opened with its DeadUIData: closing it ("CloseBtn") ends the match
+/// (End); "AgainBtn" restarts.
+class GameOverUI : public GameFramework::BaseUI {
     ENGINE_TYPE("Proj_ylm.GameOverUI")
 
 public:
-    void OnOpen(const GameFramework::ObjectArray& args) override;
+    void InitializeComponent() override;
+    void Refresh() override;
     /// Closes and sets End.
     void ClickClose();
     void ClickPlayAgain();
-    const DeadUIData& Data() const { return m_data; }
-
-private:
-    DeadUIData m_data;
+    DeadUIData Data() const { return GetArg<DeadUIData>(); }
 };
 
 } // namespace Proj_ylm

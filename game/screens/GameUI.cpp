@@ -1,34 +1,27 @@
 #include "game/screens/GameUI.h"
 
-#include "engine/time/Time.h"
 #include "engine/routine/Waits.h"
+#include "game/data/MVRModule.h"
+
+#include <functional>
+#include <memory>
 
 namespace Proj_ylm {
 
-bool GameScreen::IsLoaded() const { return engine::Time::FrameCount() > m_openFrame; }
+GameFramework::UIModule* GameUI::Module() { return MVRModule::UI(); }
 
-void GameScreen::CloseSelf() { GameUI::Close(this); }
+bool GameUI::IsReady() { return Module()->isInit; }
 
-engine::GameObject* GameUI::Root() {
-    if (engine::GameObject* root = engine::GameObject::Find("UIRoot")) return root;
-    return engine::GameObject::Create("UIRoot");
+void GameUI::Close(GameFramework::BaseUI* screen) {
+    if (screen) Module()->CloseForName(screen->ClassName());
 }
 
-void GameUI::MarkOpened(GameScreen* screen) { screen->m_openFrame = engine::Time::FrameCount(); }
-
-void GameUI::Close(GameScreen* screen) {
-    if (!screen || screen->GetGameObject()->IsDestroyRequested()) return;
-    screen->OnClose();
-    // Renamed at once, so a new open in the same frame makes a fresh screen.
-    screen->GetGameObject()->SetName("closed");
-    engine::Object::Destroy(screen->GetGameObject());
-}
-
-engine::Task<> GameUI::WaitLoaded(GameScreen* screen) {
-    if (!screen || screen->IsLoaded()) co_return;
-    engine::Ref<GameScreen> ref(screen);
+engine::Task<> GameUI::WaitLoaded(GameFramework::BaseUI* screen) {
+    if (!screen) co_return;
+    // Held while waiting: a screen closed meanwhile stays readable until it reports disposed.
+    auto keep = std::static_pointer_cast<GameFramework::BaseUI>(screen->shared_from_this());
     // Named first: GCC 12 destroys a capturing lambda written inside co_await twice.
-    std::function<bool()> loaded = [ref] { return !ref || ref->IsLoaded(); };
+    std::function<bool()> loaded = [keep] { return keep->IsLoadedOrDisposed(); };
     co_await engine::WaitUntil(loaded);
 }
 

@@ -1,53 +1,42 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
 #include "engine/routine/Task.h"
 #include "framework/kernel/Any.h"
-#include "game/screens/GameScreen.h"
-
-#include <string>
-#include <string_view>
+#include "framework/ui/BaseUI.h"
+#include "framework/ui/UIModule.h"
 
 namespace Proj_ylm {
 
-/// Opens and closes the game's screens: each screen is one object named after its class
-/// under "UIRoot", made on first open and destroyed on close.
+/// The match's shorthand for its screens on the UI module's window registry: a screen is
+/// registered (and found by Get) from the moment it is opened, while its template loads.
 class GameUI {
 public:
+    /// The registered screen of class T, or a new one, registered and opening with `args`.
     template <class T>
-    static T* OpenUI(const GameFramework::ObjectArray& args = {}) {
-        T* screen = Get<T>();
-        if (!screen) {
-            engine::GameObject* go = engine::GameObject::Create(std::string(ShortName(T::StaticTypeName())));
-            go->GetTransform()->SetParent(Root()->GetTransform(), false);
-            screen = go->AddComponent<T>();
-            MarkOpened(screen);
-        }
-        screen->OnOpen(args);
-        return screen;
+    static T* OpenUI(GameFramework::ObjectArray args = {}) {
+        return Module()->Show<T>(std::move(args));
     }
+    /// The registered screen of class T, or null.
     template <class T>
     static T* Get() {
-        engine::Transform* t = Root()->GetTransform()->Find(ShortName(T::StaticTypeName()));
-        if (!t || t->GetGameObject()->IsDestroyRequested()) return nullptr;
-        return t->GetGameObject()->GetComponent<T>();
+        return Module()->GetUI<T>();
     }
     template <class T>
-    static bool IsOpen() { return Get<T>() != nullptr; }
+    static bool IsOpen() {
+        return Get<T>() != nullptr;
+    }
     template <class T>
-    static void CloseUI() { Close(Get<T>()); }
-    static void Close(GameScreen* screen);
-    /// Completes once `screen` has loaded (at once when it is null or loaded).
-    static engine::Task<> WaitLoaded(GameScreen* screen);
-    /// The object holding every screen.
-    static engine::GameObject* Root();
+    static void CloseUI() {
+        Module()->Close<T>();
+    }
+    static void Close(GameFramework::BaseUI* screen);
+    /// Completes once `screen` has its template bound or was disposed (at once for null).
+    static engine::Task<> WaitLoaded(GameFramework::BaseUI* screen);
+    /// True once the UI module has its root and can place screens.
+    static bool IsReady();
 
 private:
-    static std::string_view ShortName(std::string_view fullName) {
-        const auto dot = fullName.rfind('.');
-        return dot == std::string_view::npos ? fullName : fullName.substr(dot + 1);
-    }
-    static void MarkOpened(GameScreen* screen);
+    static GameFramework::UIModule* Module();
 };
 
 } // namespace Proj_ylm

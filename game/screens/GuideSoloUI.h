@@ -1,21 +1,19 @@
 #pragma once
 
+#include "framework/ui/BaseUI.h"
 #include "game/core/RazudGameState.h"
-#include "game/screens/GameScreen.h"
 
 namespace Proj_ylm {
 
-/// The guide screen of the first launch: starts the match of the mode it was opened with.
-class GuideSoloUI : public GameScreen {
+/// The guide screen of the first launch: its start button ("StartBtn") starts the match of the
+/// mode it was opened with (its first argument, Teaching when none).
+class GuideSoloUI : public GameFramework::BaseUI {
     ENGINE_TYPE("Proj_ylm.GuideSoloUI")
 
 public:
-    void OnOpen(const GameFramework::ObjectArray& args) override;
+    void InitializeComponent() override;
     void ClickStart();
-    GameMode Mode() const { return m_mode; }
-
-private:
-    GameMode m_mode = GameMode::Teaching;
+    GameMode Mode() const;
 };
 
 } // namespace Proj_ylm

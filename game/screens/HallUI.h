@@ -1,14 +1,15 @@
 #pragma once
 
-#include "game/screens/GameScreen.h"
+#include "framework/ui/BaseUI.h"
 
 namespace Proj_ylm {
 
-/// The hall: its start button prepares a brawl.
-class HallUI : public GameScreen {
+/// The hall: its start button ("StartBtn") prepares a brawl.
+class HallUI : public GameFramework::BaseUI {
     ENGINE_TYPE("Proj_ylm.HallUI")
 
 public:
+    void InitializeComponent() override;
     /// The start button.
     void ClickStart();
 };

@@ -1,24 +1,34 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "game/screens/GameScreen.h"
+#include "framework/ui/BaseUI.h"
 
 #include <string>
 
 namespace Proj_ylm {
 
-/// The in-battle joystick screen: turns joystick drags and buttons into the hero's messages.
-/// On a guide level it starts the match when it sees WaitStart.
-class JpyStickUI : public GameScreen {
+/// The in-battle joystick screen: turns joystick drags and buttons into the hero's messages,
+/// and presses on its camera area into the camera manager's pointer calls. On a guide level
+/// it starts the match when it sees WaitStart.
+/// Outlets: "Joystick" and "CameraArea" (touch areas), "AttackBtn", "SkillBtn", "JumpBtn",
+/// "DanceBtn", and the notice text "TipText".
+class JpyStickUI : public GameFramework::BaseUI {
     ENGINE_TYPE("Proj_ylm.JpyStickUI")
 
 public:
+    void InitializeComponent() override;
+    void Awake() override;
+    void Refresh() override;
+
     // Joystick
     void PointerDown();
     /// A drag by `delta` from the joystick's centre: "PlayerState" Move with the direction.
     void Drag(const engine::Vector2& delta);
     /// The finger left: "PlayerState" Idle.
     void PointerUp();
+    // Camera area
+    void CameraPointerDown();
+    void CameraPointerUp();
     // Buttons
     void ClickAttack();
     void ClickSkill();
@@ -32,12 +42,10 @@ public:
     /// The defence prompt of a guide level is showing (the ball came close, time stands still).
     bool GuidePromptShown() const { return m_guideShown; }
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-    void Update() override;
+    void Dispose() override;
 
 private:
+    void ShowTip(const std::string& text);
     std::string m_lastTip;
     bool m_guideShown = false;
 };

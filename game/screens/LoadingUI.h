@@ -1,16 +1,20 @@
 #pragma once
 
-#include "game/screens/GameScreen.h"
+#include "framework/kernel/Any.h"
+#include "framework/ui/BaseUI.h"
 
 namespace Proj_ylm {
 
-/// The loading screen of the boot; closes when the map is complete.
-class LoadingUI : public GameScreen {
+/// The loading screen of the boot; closes itself when the map is complete ("MapComplete").
+class LoadingUI : public GameFramework::BaseUI {
     ENGINE_TYPE("Proj_ylm.LoadingUI")
 
-protected:
+public:
     void Awake() override;
-    void OnDestroy() override;
+    void Dispose() override;
+
+private:
+    void OnMapComplete(const GameFramework::ObjectArray* args);
 };
 
 } // namespace Proj_ylm

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "game/screens/GameScreen.h"
+#include "framework/ui/BaseUI.h"
 
 namespace Proj_ylm {
 
-/// The match-making screen: closes and starts the match when it sees WaitStart.
-class MatchUI : public GameScreen {
+/// The match-making screen: once bound it watches the match and, when it sees WaitStart,
+/// closes and starts the match.
+class MatchUI : public GameFramework::BaseUI {
     ENGINE_TYPE("Proj_ylm.MatchUI")
 
-protected:
-    void Update() override;
+public:
+    void Awake() override;
 };
 
 } // namespace Proj_ylm

@@ -1,11 +1,12 @@
 #include "game/screens/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/ui/BaseUI.h"
 #include "game/screens/GameOverUI.h"
-#include "game/screens/GameScreen.h"
 #include "game/screens/GuideSoloUI.h"
 #include "game/screens/HallUI.h"
 #include "game/screens/JpyStickUI.h"
+#include "game/screens/JpyTouchArea.h"
 #include "game/screens/LoadingUI.h"
 #include "game/screens/MatchUI.h"
 #include "game/screens/ModelVideoBtn.h"
@@ -15,17 +16,17 @@ namespace Proj_ylm {
 
 void RegisterScreensTypes() {
     auto& r = engine::TypeRegistry::Instance();
-    // Screens
-    r.Register<GameScreen>().Base<engine::Behaviour>();
-    r.Register<LoadingUI>().Base<GameScreen>();
-    r.Register<HallUI>().Base<GameScreen>();
-    r.Register<GuideSoloUI>().Base<GameScreen>();
-    r.Register<JpyStickUI>().Base<GameScreen>();
-    r.Register<MatchUI>().Base<GameScreen>();
-    r.Register<ReviveUI>().Base<GameScreen>();
-    r.Register<GameOverUI>().Base<GameScreen>();
+    // Screens (opened by class through the UI module)
+    r.Register<LoadingUI>().Base<GameFramework::BaseUI>();
+    r.Register<HallUI>().Base<GameFramework::BaseUI>();
+    r.Register<GuideSoloUI>().Base<GameFramework::BaseUI>();
+    r.Register<JpyStickUI>().Base<GameFramework::BaseUI>();
+    r.Register<MatchUI>().Base<GameFramework::BaseUI>();
+    r.Register<ReviveUI>().Base<GameFramework::BaseUI>();
+    r.Register<GameOverUI>().Base<GameFramework::BaseUI>();
     // Widgets
     r.Register<ModelVideoBtn>().Base<engine::Behaviour>();
+    r.Register<JpyTouchArea>().Base<engine::Behaviour>();
 }
 
 } // namespace Proj_ylm

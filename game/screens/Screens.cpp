@@ -1,4 +1,6 @@
 // The screens the match opens.
+// Sections: watching the match; LoadingUI; HallUI and GuideSoloUI; JpyStickUI; MatchUI;
+// ReviveUI; GameOverUI.
 #include "game/screens/GameOverUI.h"
 #include "game/screens/GuideSoloUI.h"
 #include "game/screens/HallUI.h"
@@ -7,48 +9,128 @@
 #include "game/screens/MatchUI.h"
 #include "game/screens/ReviveUI.h"
 
+#include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "framework/kernel/CLog.h"
+#include "engine/ui/Text.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/UpdateManager.h"
+#include "game/core/CameraCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/core/StateId.h"
 #include "game/data/GameCtrl.h"
 #include "game/screens/GameUI.h"
+#include "game/screens/JpyTouchArea.h"
+#include "game/screens/ScreenClicks.h"
+
+#include <functional>
+#include <memory>
 
 namespace Proj_ylm {
 
+using GameFramework::BaseUI;
 using GameFramework::EventHandler;
 using GameFramework::MsgDispatcher;
 using GameFramework::ObjectArray;
 
+// ---- Watching the match ----------------------------------------------------------------------
+
+namespace {
+
+/// Runs `action` on the screen once the match is in WaitStart and `when` holds, unless the
+/// screen is closed first. Polled once per frame on the update hub.
+void OnWaitStart(BaseUI* screen, std::function<bool()> when, std::function<void(BaseUI&)> action) {
+    std::weak_ptr<GameFramework::UIObject> weak = screen->weak_from_this();
+    GameFramework::UpdateManager::Instance()->StartRoutine([](std::weak_ptr<GameFramework::UIObject> weak, std::function<bool()> when,
+                                                              std::function<void(BaseUI&)> action) -> engine::Routine {
+        std::function<bool()> ready = [weak, when] {
+            auto self = weak.lock();
+            return !self || self->m_isDispose || (RazudGameCtrl::I()->m_GameState == RazudGameState::WaitStart && when());
+        };
+        co_await engine::WaitUntil(ready);
+        auto self = weak.lock();
+        if (self && !self->m_isDispose) action(*static_cast<BaseUI*>(self.get()));
+    }(std::move(weak), std::move(when), std::move(action)));
+}
+
+} // namespace
+
 // ---- LoadingUI -----------------------------------------------------------------------------
 
 void LoadingUI::Awake() {
-    MsgDispatcher::AddEventListener("MapComplete", EventHandler::From(this, "LoadingUI.MapComplete", [this](const ObjectArray*) { CloseSelf(); }));
+    MsgDispatcher::AddEventListener("MapComplete", EventHandler::From(this, &LoadingUI::OnMapComplete));
 }
 
-void LoadingUI::OnDestroy() { MsgDispatcher::RemoveEventListener("MapComplete", EventHandler::From(this, "LoadingUI.MapComplete", {})); }
+void LoadingUI::OnMapComplete(const ObjectArray* /*args*/) { CloseSelf(); }
+
+void LoadingUI::Dispose() {
+    MsgDispatcher::RemoveEventListener("MapComplete", EventHandler::From(this, &LoadingUI::OnMapComplete));
+    BaseUI::Dispose();
+}
 
 // ---- HallUI and GuideSoloUI ----------------------------------------------------------------
+
+void HallUI::InitializeComponent() { OnClick(this, "StartBtn", [](HallUI& ui) { ui.ClickStart(); }); }
 
 void HallUI::ClickStart() {
     CloseSelf();
     RazudGameCtrl::I()->Init(GameMode::Brawl);
 }
 
-void GuideSoloUI::OnOpen(const ObjectArray& args) {
-    if (!args.empty())
-        if (const auto* m = args[0].As<GameMode>()) m_mode = *m;
-}
+void GuideSoloUI::InitializeComponent() { OnClick(this, "StartBtn", [](GuideSoloUI& ui) { ui.ClickStart(); }); }
+
+GameMode GuideSoloUI::Mode() const { return _args.empty() ? GameMode::Teaching : GetArg<GameMode>(); }
 
 void GuideSoloUI::ClickStart() {
-    const GameMode mode = m_mode;
+    const GameMode mode = Mode();
     CloseSelf();
     RazudGameCtrl::I()->Init(mode);
 }
 
 // ---- JpyStickUI ----------------------------------------------------------------------------
+
+void JpyStickUI::InitializeComponent() {
+    OnClick(this, "AttackBtn", [](JpyStickUI& ui) { ui.ClickAttack(); });
+    OnClick(this, "SkillBtn", [](JpyStickUI& ui) { ui.ClickSkill(); });
+    OnClick(this, "JumpBtn", [](JpyStickUI& ui) { ui.ClickJump(); });
+    OnClick(this, "DanceBtn", [](JpyStickUI& ui) { ui.ClickDance(false); });
+    std::weak_ptr<GameFramework::UIObject> weak = weak_from_this();
+    const auto call = [weak](auto method) {
+        return [weak, method](auto... args) {
+            if (auto self = weak.lock())
+                if (!self->m_isDispose) (static_cast<JpyStickUI*>(self.get())->*method)(args...);
+        };
+    };
+    if (auto* pad = Get<JpyTouchArea>("Joystick")) {
+        pad->onDown = call(&JpyStickUI::PointerDown);
+        pad->onDrag = call(&JpyStickUI::Drag);
+        pad->onUp = call(&JpyStickUI::PointerUp);
+    }
+    if (auto* area = Get<JpyTouchArea>("CameraArea")) {
+        area->onDown = call(&JpyStickUI::CameraPointerDown);
+        area->onUp = call(&JpyStickUI::CameraPointerUp);
+    }
+}
+
+void JpyStickUI::Awake() {
+    MsgDispatcher::AddEventListener("TeachingHeroShield", EventHandler::From(this, "JpyStickUI.TeachingHeroShield", [this](const ObjectArray*) {
+        // The prompt shows where the core stops time for it: a guide level or the teaching match.
+        auto* game = RazudGameCtrl::I();
+        if (game->IsGuideModel() || game->m_gameMode == GameMode::Teaching) m_guideShown = true;
+    }));
+    MsgDispatcher::AddEventListener("HeroAttackSucces", EventHandler::From(this, "JpyStickUI.HeroAttackSucces", [this](const ObjectArray*) { m_guideShown = false; }));
+    // A guide level has no match-making screen: this screen starts the match.
+    OnWaitStart(this, [] { return RazudGameCtrl::I()->IsGuideModel(); },
+                [](BaseUI&) { RazudGameCtrl::I()->ChangeGameState(RazudGameState::Start, 0); });
+}
+
+void JpyStickUI::Dispose() {
+    MsgDispatcher::RemoveEventListener("TeachingHeroShield", EventHandler::From(this, "JpyStickUI.TeachingHeroShield", {}));
+    MsgDispatcher::RemoveEventListener("HeroAttackSucces", EventHandler::From(this, "JpyStickUI.HeroAttackSucces", {}));
+    BaseUI::Dispose();
+}
+
+void JpyStickUI::Refresh() { ShowTip(m_lastTip); }
 
 void JpyStickUI::PointerDown() { RoleCtrl::I()->JpyPointerDown(); }
 
@@ -63,18 +145,13 @@ void JpyStickUI::PointerUp() {
     RoleCtrl::I()->JpyPointerUp();
 }
 
-void JpyStickUI::Awake() {
-    MsgDispatcher::AddEventListener("TeachingHeroShield", EventHandler::From(this, "JpyStickUI.TeachingHeroShield", [this](const ObjectArray*) {
-        // The prompt shows where the core stops time for it: a guide level or the teaching match.
-        auto* game = RazudGameCtrl::I();
-        if (game->IsGuideModel() || game->m_gameMode == GameMode::Teaching) m_guideShown = true;
-    }));
-    MsgDispatcher::AddEventListener("HeroAttackSucces", EventHandler::From(this, "JpyStickUI.HeroAttackSucces", [this](const ObjectArray*) { m_guideShown = false; }));
+void JpyStickUI::CameraPointerDown() {
+    CameraCtrl* cameras = CameraCtrl::I();
+    if (cameras && !cameras->IsStatus(Proj_ylm::Status::Zoom)) cameras->PointerDown();
 }
 
-void JpyStickUI::OnDestroy() {
-    MsgDispatcher::RemoveEventListener("TeachingHeroShield", EventHandler::From(this, "JpyStickUI.TeachingHeroShield", {}));
-    MsgDispatcher::RemoveEventListener("HeroAttackSucces", EventHandler::From(this, "JpyStickUI.HeroAttackSucces", {}));
+void JpyStickUI::CameraPointerUp() {
+    if (CameraCtrl* cameras = CameraCtrl::I()) cameras->PointerUp();
 }
 
 void JpyStickUI::ClickAttack() {
@@ -93,23 +170,36 @@ void JpyStickUI::ClickDance(bool force) {
     MsgDispatcher::SendMessage("HeroDance", ObjectArray{force});
 }
 
-void JpyStickUI::ShowKillTip(const std::string& name) { m_lastTip = "kill:" + name; }
-void JpyStickUI::ShowBattleTip() { m_lastTip = "battle"; }
+void JpyStickUI::ShowKillTip(const std::string& name) { ShowTip("kill:" + name); }
+void JpyStickUI::ShowBattleTip() { ShowTip("battle"); }
 
-void JpyStickUI::Update() {
-    auto* game = RazudGameCtrl::I();
-    if (game->m_GameState == RazudGameState::WaitStart && game->IsGuideModel()) game->ChangeGameState(RazudGameState::Start, 0);
+void JpyStickUI::ShowTip(const std::string& text) {
+    m_lastTip = text;
+    if (!isInstance || m_isDispose) return;
+    if (auto* tip = Get<engine::Text>("TipText")) tip->SetText(text);
 }
 
 // ---- MatchUI -------------------------------------------------------------------------------
 
-void MatchUI::Update() {
-    if (RazudGameCtrl::I()->m_GameState != RazudGameState::WaitStart) return;
-    CloseSelf();
-    RazudGameCtrl::I()->ChangeGameState(RazudGameState::Start, 0);
+void MatchUI::Awake() {
+    OnWaitStart(this, [] { return true; }, [](BaseUI& ui) {
+        ui.CloseSelf();
+        RazudGameCtrl::I()->ChangeGameState(RazudGameState::Start, 0);
+    });
 }
 
 // ---- ReviveUI ------------------------------------------------------------------------------
+
+void ReviveUI::InitializeComponent() {
+    OnClick(this, "ReviveBtn", [](ReviveUI& ui) { ui.Accept(); });
+    OnClick(this, "GiveUpBtn", [](ReviveUI& ui) { ui.Decline(); });
+}
+
+void ReviveUI::OpenLater() {
+    if (m_isDispose) return;
+    if (acceptRevive) Accept();
+    else Decline();
+}
 
 void ReviveUI::Accept() {
     CloseSelf();
@@ -122,22 +212,26 @@ void ReviveUI::Decline() {
     RoleCtrl::I()->PlayerDead();
 }
 
-void ReviveUI::Update() {
-    if (!IsLoaded() || GetGameObject()->IsDestroyRequested()) return;
-    if (acceptRevive) Accept();
-    else Decline();
-}
-
 // ---- GameOverUI ----------------------------------------------------------------------------
 
-void GameOverUI::OnOpen(const ObjectArray& args) {
-    if (!args.empty())
-        if (const auto* d = args[0].As<DeadUIData>()) m_data = *d;
+void GameOverUI::InitializeComponent() {
+    OnClick(this, "CloseBtn", [](GameOverUI& ui) { ui.ClickClose(); });
+    OnClick(this, "AgainBtn", [](GameOverUI& ui) { ui.ClickPlayAgain(); });
+}
+
+void GameOverUI::Refresh() {
+    const DeadUIData data = Data();
+    if (auto* title = Get<engine::Text>("ResultText")) title->SetText(data.m_IsWin ? "win" : "lose");
+    if (auto* kills = Get<engine::Text>("KillText")) kills->SetText(std::to_string(data.m_DeadCount));
+    if (auto* gold = Get<engine::Text>("GoldText")) gold->SetText(std::to_string(data.m_GetGold));
 }
 
 void GameOverUI::ClickClose() {
     CloseSelf();
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::End, 0);
+    // Back to the hall.
+    if (GameUI::IsOpen<JpyStickUI>()) GameUI::CloseUI<JpyStickUI>();
+    GameUI::OpenUI<HallUI>();
 }
 
 void GameOverUI::ClickPlayAgain() {

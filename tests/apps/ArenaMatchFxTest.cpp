@@ -1,6 +1,7 @@
 // A match on the shipped content shows its effects through the effects module and plays its
-// sounds through the game's audio manager into the mixed stream: a scripted kill of the ball.
+// sounds through the game's sound ids into the mixed stream: a scripted kill of the ball.
 #include "framework/effects_audio/EffectModule.h"
+#include "framework/effects_audio/UIAudioManager.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "game/core/BallModel.h"
 #include "game/core/GameFx.h"
@@ -49,10 +50,7 @@ TEST_F(ArenaMatchFxTest, AKillShowsTheSkinsKillEffectAndItsSoundIsHeard) {
     }, 2000));
 
     // Quiet first: the music off and every sound played so far over.
-    Audio::AudioManager* audio = Audio::AudioManager::Instance();
-    ASSERT_NE(audio, nullptr);
-    audio->StopBGM();
-    audio->StopAllSFX();
+    StopAllSounds();
     player->Run(30);
     EXPECT_EQ(output->RecentRms(0.2), 0.0f);
 
@@ -81,8 +79,8 @@ TEST_F(ArenaMatchFxTest, AKillShowsTheSkinsKillEffectAndItsSoundIsHeard) {
     }, 200));
     player->Run(10);
     EXPECT_GT(output->RecentRms(0.15), 0.01f);
-    EXPECT_EQ(capture->Count("音效加载失败"), 0);
-    EXPECT_EQ(capture->Count("音效表没有对应id"), 0);
+    EXPECT_EQ(capture->Count("这个音乐没有找到"), 0);
+    EXPECT_EQ(capture->Count("这个音乐配置没有找到"), 0);
 }
 
 } // namespace

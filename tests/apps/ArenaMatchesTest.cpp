@@ -42,6 +42,23 @@ TEST(ArenaMatchesTest, BadMatchOptionsStopWithStatus2AndSayWhy) {
     }
 }
 
+TEST(ArenaMatchesTest, ASummaryThatCannotBeWrittenStopsWithStatus2AndSayWhy) {
+    ArenaInstall install("match-summary-fault");
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {(install.Root() / "no-such-folder/s.jsonl").string(), "--summary: cannot write"},
+        {"/dev/full", "--summary: writing '/dev/full' failed after match 1"},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = install.Run({"--matches", "2", "--seed", "1", "--summary", c.path});
+        EXPECT_EQ(outcome.exitStatus, 2) << c.path << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.path;
+        EXPECT_EQ(outcome.output.find("match 2:"), std::string::npos) << c.path;
+    }
+}
+
 TEST(ArenaMatchesTest, HelpListsTheMatchOptions) {
     ArenaInstall install("match-help");
     const auto outcome = install.Run({"--help"});

@@ -7,6 +7,7 @@
 #include "framework/data/GlobalData.h"
 #include "framework/effects_audio/AudioCompositeBase.h"
 #include "framework/effects_audio/SceneAudioManager.h"
+#include "framework/effects_audio/UIAudioManager.h"
 #include "game/data/ConfigMgr.h"
 #include "game/support/AudioControl.h"
 #include "game/support/AudioDefine.h"
@@ -33,6 +34,10 @@ protected:
         Audio::AudioManager::ResetShared();
         output.emplace();
         ASSERT_TRUE(BootUntilStarted({}));
+        // The role manager's start-up starts the music; each case starts from silence.
+        for (int i = 0; i < 120 && Recent(0.05) == 0.0f; ++i) player->Step();
+        StopAllSounds();
+        Run(0.1);
     }
     void TearDown() override {
         output.reset();

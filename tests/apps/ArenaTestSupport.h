@@ -3,8 +3,11 @@
 #include "apps/arena/BootScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "framework/effects_audio/SceneAudioManager.h"
+#include "framework/effects_audio/UIAudioManager.h"
 #include "framework/kernel/StartupFailure.h"
 #include "game/core/GameStart.h"
+#include "game/support/AudioManager.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/support/StepUntil.h"
 
@@ -35,6 +38,16 @@ protected:
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
         testsupport::StepUntil(*player, [&] { return done() || GameFramework::StartupFailure::HasFailed(); }, maxFrames);
         return done();
+    }
+
+    /// Stops the music and every sound the game has started (the hall starts its music).
+    static void StopAllSounds() {
+        GameFramework::UIAudioManager::Instance()->StopAll();
+        GameFramework::SceneAudioManager::Instance()->StopAll();
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) {
+            audio->StopBGM();
+            audio->StopAllSFX();
+        }
     }
 
     static Proj_ylm::GameStart* StartScript() {

@@ -103,6 +103,9 @@ TEST_F(MatchTest, EndWithTheSameMapBroadcastsEnterThreeTimesAndNeverEnd) {
     GameUI::Get<GameOverUI>()->ClickClose();
     EXPECT_EQ(journal.states, (std::vector<RazudGameState>{RazudGameState::Enter, RazudGameState::Enter, RazudGameState::Enter}));
     EXPECT_EQ(MapCtrl::I()->MapObject(), map);
+    // Back to the hall, the battle screen closed.
+    EXPECT_TRUE(GameUI::IsOpen<HallUI>());
+    EXPECT_FALSE(GameUI::IsOpen<JpyStickUI>());
 }
 
 TEST_F(MatchTest, RestartOfATeachingMatchContinuesAsABrawl) {

@@ -62,9 +62,10 @@ TEST_F(MatchLinksTest, WithoutInstalledAnswersTheCallsReachTheMatchAndTheData) {
     EXPECT_EQ(MatchLinks::CallGetHorCameraSpeed(), 7);
     EXPECT_EQ(MatchLinks::CallGetVerCameraSpeed(), 9);
 
-    MatchLinks::CallPlaySound(112);
-    ASSERT_FALSE(GameFx::sounds.empty());
-    EXPECT_EQ(GameFx::sounds.back(), 112);
+    // The game's sounds by id: an id without a row is reported by the sound layer.
+    LogLines log;
+    MatchLinks::CallPlaySound(99999);
+    EXPECT_TRUE(log.Has("这个音乐配置没有找到：99999"));
 
     // No map and no line-up yet.
     EXPECT_EQ(MatchLinks::CallBall(), nullptr);
@@ -77,11 +78,11 @@ TEST_F(MatchLinksTest, InstalledAnswersTakeTheCalls) {
     MatchLinks::PlaySound = [&](int id) { played.push_back(id); };
     MatchLinks::ChangeGameState = [&](int state) { changed.push_back(state); };
     MatchLinks::GameState = [] { return MatchStates::Win; };
-    GameFx::Clear();
-    MatchLinks::CallPlaySound(111);
+    LogLines log;
+    MatchLinks::CallPlaySound(99999);
     MatchLinks::CallChangeGameState(MatchStates::WaitStart);
-    EXPECT_EQ(played, std::vector<int>{111});
-    EXPECT_TRUE(GameFx::sounds.empty());
+    EXPECT_EQ(played, std::vector<int>{99999});
+    EXPECT_FALSE(log.Has("99999")) << "the sound layer is not reached";
     EXPECT_EQ(changed, std::vector<int>{MatchStates::WaitStart});
     EXPECT_EQ(State(), RazudGameState::None) << "the controller is not reached";
     EXPECT_EQ(MatchLinks::CallGameState(), MatchStates::Win);

@@ -1,13 +1,21 @@
 #pragma once
 // A headless match: a player on a fixed 0.02 s step, the time module and the match controller
 // ticked every frame, the shipped tables in the configuration manager and the shipped templates
-// loaded from assets/bundles (answered on the next frame, as a bundle load would be).
+// loaded from assets/bundles (answered on the next frame, as a bundle load would be). The screens
+// open through the UI module, their templates read by the classic resource module from the
+// bundles the build wrote (the install's streaming assets are those of the arena).
 
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/RegisterTypes.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/data/AppSetting.h"
 #include "framework/resources/ConfigRead.h"
 #include "framework/data/DataManagerPool.h"
@@ -17,6 +25,10 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/startup/RegisterTypes.h"
 #include "framework/kernel/TimeModule.h"
+#include "framework/resources/AssetbundleModule.h"
+#include "framework/resources/ResourcesModule.h"
+#include "framework/resources/StreamingBundleServices.h"
+#include "framework/ui/UIModule.h"
 #include "game/core/CHero.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
@@ -215,6 +227,8 @@ protected:
     void SetUp() override {
         fs::remove_all(m_temp);
         fs::create_directories(m_temp);
+        fs::create_directories(m_temp / "data");
+        fs::create_directory_symlink(fs::path(GF_ARENA_DATA_DIR) / "StreamingAssets", m_temp / "data" / "StreamingAssets");
         StartPlayer();
     }
     void TearDown() override {
@@ -233,6 +247,8 @@ protected:
         time = GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>();
         time->Init({});
         m_hook = player->AddFrameHook(engine::FramePhase::Input, [this] {
+            if (auto* res = GameFramework::GameFrameEntry::HaveModule<GameFramework::ResourcesModule>())
+                if (res->isInit) res->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
             time->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
             RazudGameCtrl::I()->Updata(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
         });
@@ -243,11 +259,46 @@ protected:
             auto res = shelf.Load(path);
             player->Post([done, res] { done(res); });
         });
+        StartUI();
         RazudGameCtrl::I()->OnInit();
         RoleCtrl::I()->OnInit();
         journal.Listen();
     }
+    /// The classic resource module over the arena's bundles, the UI canvas and the UI module.
+    void StartUI() {
+        using namespace GameFramework;
+        auto services = std::make_shared<StreamingBundleServices>();
+        const fs::path index = fs::path(GF_ARENA_DATA_DIR) / "StreamingAssets" / AppSetting::PlatformName / GameDefine::MineGameName / "ABFiles.txt";
+        const std::string text = ReadText(index);
+        ASSERT_FALSE(text.empty()) << index;
+        services->ReadStreamingPatchManifest(text);
+        ResourcesModule::SetBundleServices(services);
+        bool ready = false;
+        GameFrameEntry::Initialize(GameFrameEntry::GetModule<AssetbundleModule>(), [&] { ready = true; });
+        ASSERT_TRUE(RunUntil([&] { return ready; }));
+        ready = false;
+        GameFrameEntry::Initialize(GameFrameEntry::GetModule<ResourcesModule>(), [&] { ready = true; });
+        ASSERT_TRUE(RunUntil([&] { return ready; }));
+        engine::GameObject* canvas = engine::GameObject::Create("UICanvas");
+        canvas->SetTag("GFUICanvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({720, 1280});
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject* camera = engine::GameObject::Create("UICamera");
+        camera->GetTransform()->SetParent(canvas->GetTransform(), false);
+        camera->AddComponent<engine::Camera>();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        ready = false;
+        GameFrameEntry::Initialize(GameFrameEntry::GetModule<UIModule>(), [&] { ready = true; });
+        ASSERT_TRUE(RunUntil([&] { return ready; })) << "the UI root did not load";
+    }
     void StopPlayer() {
+        using namespace GameFramework;
+        for (auto shutdown : {&GameFrameEntry::ShutdownModule<UIModule>, &GameFrameEntry::ShutdownModule<ResourcesModule>,
+                              &GameFrameEntry::ShutdownModule<AssetbundleModule>})
+            shutdown();
+        ResourcesModule::SetBundleServices(nullptr);
         MapCtrl::I()->OnDispose();
         GameFramework::DataManagerPool::Instance()->Reset();
         GameFramework::GameFrameEntry::ShutdownModule<GameFramework::TimeModule>();

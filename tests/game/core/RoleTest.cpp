@@ -28,10 +28,16 @@ protected:
 TEST_F(RoleTest, RolesStandOnTheMapGroundOnceStarted) {
     CHero* hero = StartedHero();
     ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero->Controller()->IsGrounded());
+    // Roaming enemies jump at random: every role not in a jump stands on the ground.
+    int standing = 0;
     for (auto& r : RoleCtrl::I()->m_roles) {
+        if (r->IsJump()) continue;
+        ++standing;
         EXPECT_TRUE(r->Controller()->IsGrounded());
         EXPECT_NEAR(r->GetTransform()->GetPosition().y, 0.0f, 0.05f);
     }
+    EXPECT_GT(standing, 1);
 }
 
 TEST_F(RoleTest, DoubleJumpReplacesTheSpeedAndAThirdWaitsForLanding) {

@@ -140,7 +140,7 @@ TEST_F(UiHelpersTest, GreyImagesWithoutTheirMaterialAreLoggedAndLeftAlone) {
     engine::Material tinted("Tint", "UI/Default");
     icon->SetMaterial(&tinted);
     SKTool::SetGray_Sk(button, true);
-    // The built-in resources hold no grey material: every image is reported, the own one twice.
+    // This install ships no grey material: every image is reported, the own one twice.
     EXPECT_EQ(capture->Count(engine::LogType::Error, "the grey material Materials/ImageGreyShader is missing"), 3);
     EXPECT_EQ(icon->GetMaterial(), &tinted);
     SKTool::SetGray_Sk(buttonObject->GetTransform(), false);

@@ -1,9 +1,12 @@
-// The role template and the template animator controller load during the boot on either back
-// end, through the game's own loading facades, and answer the lookups the roles make.
+// On either back end, after a real boot: the role template and the template animator controller
+// load through the game's own loading facades and answer the lookups the roles make, and the
+// screens load their templates through the UI module.
 #include "framework/data/AppSetting.h"
 #include "game/core/AnimatorCtrl.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RoleTemplateCtrl.h"
+#include "game/screens/GameUI.h"
+#include "game/screens/GuideSoloUI.h"
 #include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +14,9 @@
 namespace Arena {
 namespace {
 
-class ArenaRoleTemplateTest : public ArenaTest, public ::testing::WithParamInterface<bool> {};
+class ArenaBothBackEndsTest : public ArenaTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ArenaRoleTemplateTest, TemplateAndControllerLoadThroughTheBackEndInUse) {
+TEST_P(ArenaBothBackEndsTest, TemplateAndControllerLoadThroughTheBackEndInUse) {
     Proj_ylm::AnimatorCtrl::Release();
     GameFramework::AppSetting::UseNewRes = GetParam();
     ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
@@ -33,7 +36,22 @@ TEST_P(ArenaRoleTemplateTest, TemplateAndControllerLoadThroughTheBackEndInUse) {
     Proj_ylm::AnimatorCtrl::Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, ArenaRoleTemplateTest, ::testing::Values(false, true),
+TEST_P(ArenaBothBackEndsTest, TheGuideScreenOfAFirstLaunchIsBoundFromItsTemplate) {
+    GameFramework::AppSetting::UseNewRes = GetParam();
+    ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
+    Proj_ylm::GuideSoloUI* guide = nullptr;
+    StepUntil([&] {
+        guide = Proj_ylm::GameUI::Get<Proj_ylm::GuideSoloUI>();
+        return guide && guide->sceneObject;
+    }, 1000);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->sceneObject);
+    EXPECT_EQ(guide->sceneObject->GetName(), "GuideSoloUI");
+    EXPECT_NE(guide->Get("StartBtn"), nullptr);
+    EXPECT_EQ(guide->sceneObject->GetTransform()->GetParent()->GetGameObject()->GetName(), "UIWindow");
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, ArenaBothBackEndsTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Package" : "Classic"; });
 
 } // namespace
