@@ -1,5 +1,6 @@
 // Hit tests of the UI: one pointer over a canvas of 1,000 image graphics in a grid, and the
-// mesh rebuild of a text graphic with an outline.
+// mesh rebuilds of a text graphic with an outline and of a 1,000-vertex text with either
+// vertical gradient (the text's own mesh plus the gradient's rewrite; the bare text as a base).
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/RegisterTypes.h"
@@ -10,10 +11,14 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/startup/RegisterTypes.h"
+#include "framework/ui/TextVerticalGradientThreeColor.h"
+#include "framework/ui/TextVerticalGradientTwoColor.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -69,5 +74,28 @@ void BM_TextWithOutlineRebuild(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(text->GetMesh().vertices.size());
 }
 BENCHMARK(BM_TextWithOutlineRebuild);
+
+/// The rebuild of a 250-glyph text (1,000 vertices) alone, to set the gradients against.
+struct NoGradient {};
+
+/// One rebuild of a 250-glyph text (1,000 vertices before the effect) carrying gradient T.
+template <class T>
+void BM_TextGradientRebuild(benchmark::State& state) {
+    World world;
+    GameFramework::RegisterFrameworkTypes();
+    engine::GameObject* go = world.Child("Label");
+    go->GetComponent<engine::RectTransform>()->SetSizeDelta({10000, 400});
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetText(std::string(250, 'a'));
+    if constexpr (!std::is_same_v<T, NoGradient>) go->AddComponent<T>();
+    for (auto _ : state) {
+        text->Rebuild();
+        benchmark::DoNotOptimize(text->GetMesh().vertices.data());
+    }
+    state.counters["vertices"] = static_cast<double>(text->GetMesh().vertices.size());
+}
+BENCHMARK(BM_TextGradientRebuild<NoGradient>);
+BENCHMARK(BM_TextGradientRebuild<GameFramework::TextVerticalGradientTwoColor>);
+BENCHMARK(BM_TextGradientRebuild<GameFramework::TextVerticalGradientThreeColor>);
 
 } // namespace

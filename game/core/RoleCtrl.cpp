@@ -325,7 +325,7 @@ void RoleCtrl::ClearRoles() {
         }
         // The hero stays; its deployers go with their effects and are attached anew next match.
         for (auto* d : r->GetGameObject()->GetComponents<SkillDeployer>()) {
-            if (d->BaseEffect() != -1) GameFx::CloseEffect(d->BaseEffect());
+            if (d->BaseEffect() != GameFx::NoEffect) GameFx::CloseEffect(d->BaseEffect());
             engine::Object::Destroy(d);
         }
     }

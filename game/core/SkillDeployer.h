@@ -30,7 +30,7 @@ public:
     bool DeployByKey();
     bool IsDeployer() const { return _isDeployer; }
     CRole* Role() const { return _cRole.Get(); }
-    /// Uid of the effect the skill showed last, -1 when none.
+    /// Uid of the effect the skill showed last, GameFx::NoEffect (-1) when none.
     int BaseEffect() const { return _baseEffect; }
 
 protected:
