@@ -19,7 +19,7 @@ namespace Sdk {
 namespace {
 std::filesystem::path Resolve(const std::string& path) {
     std::filesystem::path p(path);
-    return p.is_absolute() ? p : std::filesystem::path(engine::Application::StreamingAssetsPath()) / p;
+    return p.is_absolute() ? p : std::filesystem::path(engine::Application::StreamingAssetsFolder()) / p;
 }
 } // namespace
 

@@ -278,6 +278,23 @@ bool StoreBundle(const fs::path& path, const std::string& name, BundleStoredForm
     return true;
 }
 
+/// Writes `bytes` at `path` as they are; answers the file's digest and size.
+bool StoreRawFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, GameFramework::PatchElement& element,
+                  std::string& error) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return error = path.parent_path().string() + ": cannot be created (" + ec.message() + ")", false;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return error = path.string() + ": cannot be written", false;
+    }
+    std::int64_t size = 0;
+    element.MD5 = GameFramework::MD5Utils::MD5File(path.string(), size);
+    element.Size = static_cast<std::uint64_t>(size);
+    return true;
+}
+
 } // namespace
 
 std::optional<BundleStoredForm> StoredFormFor(std::string_view formOption, std::string_view bundleName) {
@@ -426,6 +443,13 @@ bool SoundFileBytes(const BundleSource::Sound& sound, std::vector<std::uint8_t>&
     return true;
 }
 
+std::string RawSoundNameOf(const BundleSource::Sound& sound) {
+    const auto cut = sound.path.find_last_of('/');
+    const std::string folder = cut == std::string::npos ? std::string() : sound.path.substr(0, cut + 1);
+    const std::string name = engine::AsciiText::Lower(folder) + sound.path.substr(folder.size());
+    return engine::AsciiText::Lower(name).find(RawSoundFolder) == std::string::npos ? std::string() : name;
+}
+
 bool WriteSoundFiles(const std::string& assetsDir, const std::string& outDir, std::ostream& log, std::string& error) {
     std::vector<BundleSource> sources;
     if (!ScanSources(assetsDir, sources, error)) return false;
@@ -509,6 +533,22 @@ bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::str
     engine::AssetBundleWriter manifestWriter;
     if (!manifestWriter.AddAsset(manifest)) return error = "the manifest cannot be stored", fail();
     if (!store(manifestName, manifestWriter.ToBytes())) return fail();
+    const std::size_t bundleCount = elements.size();
+
+    // The native sound pool reads the short sounds as plain files, listed in the index by path.
+    for (const BundleSource& source : sources) {
+        const std::string name = source.sound ? RawSoundNameOf(*source.sound) : std::string();
+        if (name.empty()) continue;
+        std::vector<std::uint8_t> bytes;
+        if (!SoundFileBytes(*source.sound, bytes, error)) return fail();
+        GameFramework::PatchElement element;
+        element.EName = name;
+        element.ObfuscatorName = name;
+        element.Version = 1;
+        if (!StoreRawFile(staging.Path() / name, bytes, element, error)) return fail();
+        log << "[raw] wrote " << name << " (" << element.Size << " bytes)\n";
+        elements.push_back(element);
+    }
 
     // Header: version|version text|game|seed; the seed field (empty for the default keys) marks
     // enciphered bundles.
@@ -529,9 +569,9 @@ bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::str
     if (!staging.Commit(error)) return false;
 
     std::uint64_t bytes = 0;
-    for (const auto& element : elements) bytes += element.Size;
-    log << "wrote " << elements.size() << " bundles (" << bytes << " bytes) and " << IndexFileName << " to " << staging.Output().string()
-        << "\n";
+    for (std::size_t i = 0; i < bundleCount; ++i) bytes += elements[i].Size;
+    log << "wrote " << bundleCount << " bundles (" << bytes << " bytes), " << elements.size() - bundleCount << " raw files and "
+        << IndexFileName << " to " << staging.Output().string() << "\n";
     return true;
 }
 

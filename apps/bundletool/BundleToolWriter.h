@@ -64,6 +64,14 @@ inline constexpr std::string_view ConfigBundle = "data/config";
 /// offending file when a folder or bundle.json is unusable or a dependency is unknown.
 bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& sources, std::string& error);
 
+/// Lower-cased folder part of the generated sounds the native sound pool reads as plain files.
+inline constexpr std::string_view RawSoundFolder = "audio/once";
+
+/// The index name of a generated sound shipped as a plain file beside the bundles: its folder
+/// lower-cased, then its file name as written ("audio/once/Coin.wav"); empty for a sound outside
+/// RawSoundFolder.
+std::string RawSoundNameOf(const BundleSource::Sound& sound);
+
 /// The file bytes of a generated sound (WAV or Ogg Vorbis by its path's extension).
 bool SoundFileBytes(const BundleSource::Sound& sound, std::vector<std::uint8_t>& bytes, std::string& error);
 
@@ -74,7 +82,8 @@ bool WriteSoundFiles(const std::string& assetsDir, const std::string& outDir, st
 /// The container bytes of one bundle; false with `error` naming the offending file.
 bool BuildBundleBytes(const BundleSource& source, std::vector<std::uint8_t>& bytes, std::string& error);
 
-/// Writes every bundle, the manifest bundle and "ABFiles.txt" into options.outDir, reporting
+/// Writes every bundle, the manifest bundle, the RawSoundFolder sounds as plain files and
+/// "ABFiles.txt" (bundles first, then those files) into options.outDir, reporting
 /// progress to `log`. On failure answers false with `error` set and leaves outDir untouched.
 bool RunBundleTool(const BundleToolOptions& options, std::ostream& log, std::string& error);
 

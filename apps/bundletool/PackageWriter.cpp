@@ -126,7 +126,39 @@ bool WriteBundle(const BundleSource& source, const fs::path& staging, pkg::Packa
     return true;
 }
 
+/// Builds a short sound's raw-file row: the sound file itself is the stored file, and a copy
+/// lies at <package name>/<bundle name> where the native sound pool reads it.
+bool WriteRawSound(const BundleSource& source, const std::string& packageName, const fs::path& staging, pkg::PackageBundle& row,
+                   std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    if (!SoundFileBytes(*source.sound, bytes, error)) return false;
+    const std::string location = PackageRawLocationOf(*source.sound);
+    const std::string file = fs::path(source.sound->path).filename().string();
+    row.BundleName = location;
+    row.ReadMethod = pkg::BundleReadMethod::Plain;
+    row.FileHash = pkg::PackageFiles::HashBytes(bytes);
+    row.FileSize = bytes.size();
+    row.FileName = pkg::PackageFiles::BundleFileName(location, row.FileHash);
+    row.Assets.push_back({location, file.substr(0, file.find('.')), engine::AssetKind::AudioClip});
+    const fs::path copy = staging / packageName / location;
+    std::error_code ec;
+    fs::create_directories(copy.parent_path(), ec);
+    if (ec) return error = copy.parent_path().string() + ": cannot be created (" + ec.message() + ")", false;
+    if (!WriteBytes(staging / row.FileName, bytes)) return error = (staging / row.FileName).string() + ": cannot be written", false;
+    if (!WriteBytes(copy, bytes)) return error = copy.string() + ": cannot be written", false;
+    return true;
+}
+
 } // namespace
+
+std::string PackageRawLocationOf(const BundleSource::Sound& sound) {
+    std::string location = engine::AsciiText::Lower(RawSoundNameOf(sound));
+    if (location.empty()) return location;
+    const std::string_view from = "once", to = "onceraw";
+    for (std::size_t at = location.find(from); at != std::string::npos; at = location.find(from, at + to.size()))
+        location.replace(at, from.size(), to);
+    return location;
+}
 
 GameFramework::IBundleEncryption& PackageEncryptionFor(std::string_view bundleName) {
     static GameFramework::FileStreamEncryption stream;
@@ -169,6 +201,15 @@ bool WritePackage(const PackageWriterOptions& options, std::ostream& log, std::s
         bytes += row.FileSize;
         rows.push_back(std::move(row));
     }
+    const std::size_t bundleCount = rows.size();
+    for (const BundleSource& source : sources) {
+        if (!source.sound || RawSoundNameOf(*source.sound).empty()) continue;
+        pkg::PackageBundle row;
+        if (!WriteRawSound(source, options.packageName, staging.Path(), row, error)) return fail();
+        log << "[package raw] wrote " << row.BundleName << " -> " << row.FileName << " (" << row.FileSize << " bytes)\n";
+        rows.push_back(std::move(row));
+    }
+    const std::size_t rawCount = rows.size() - bundleCount;
     auto manifest = pkg::PackageManifest::Create(options.packageName, options.packageVersion, std::move(rows), error);
     if (!manifest) return fail();
     const fs::path manifestPath = staging.Path() / pkg::PackageFiles::ManifestFileName(options.packageName, options.packageVersion);
@@ -178,7 +219,7 @@ bool WritePackage(const PackageWriterOptions& options, std::ostream& log, std::s
 
     if (!staging.Commit(error)) return false;
     log << "wrote package " << options.packageName << " version " << options.packageVersion << ": "
-        << manifest->Bundles().size() << " bundles (" << bytes << " bytes) to " << staging.Output().string() << "\n";
+        << bundleCount << " bundles (" << bytes << " bytes) and " << rawCount << " raw files to " << staging.Output().string() << "\n";
     return true;
 }
 

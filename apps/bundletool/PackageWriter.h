@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/bundletool/BundleToolWriter.h"
 #include "platform/bundlepkg/BundleReadMethod.h"
 
 #include <ostream>
@@ -31,9 +32,15 @@ GameFramework::IBundleEncryption& PackageEncryptionFor(std::string_view bundleNa
 /// "prefabs/ball.pakx"; tables of "data/" bundles lie at their own name ("projectconfigsample.json").
 std::string PackageLocationOf(std::string_view bundleName, std::string_view assetName, std::string_view extension);
 
+/// The location and bundle name of a short sound's raw-file row: its RawSoundNameOf lower-cased
+/// with "once" made "onceraw" ("audio/onceraw/coin.wav"); empty for other sounds.
+std::string PackageRawLocationOf(const BundleSource::Sound& sound);
+
 /// Writes the package form of every bundle under options.assetsDir/bundles: each bundle file in
 /// its stored form, the manifest (with tags read from the folder's bundle.json "tags") and the
-/// version file. On failure answers false with `error` set and leaves outDir untouched.
+/// version file. Each short sound (RawSoundFolder) also gets a raw-file row whose stored file
+/// is the sound file itself, with a copy at <packageName>/<its bundle name> for the native
+/// sound pool. On failure answers false with `error` set and leaves outDir untouched.
 bool WritePackage(const PackageWriterOptions& options, std::ostream& log, std::string& error);
 
 } // namespace bundletool

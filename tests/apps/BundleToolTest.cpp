@@ -1,5 +1,6 @@
 #include "apps/bundletool/BundleToolWriter.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/GameObjectTemplate.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/audio/SoundFile.h"
 #include "framework/data/MD5Utils.h"
 #include "framework/resources/BundleForms.h"
 #include "framework/resources/PatchManifest.h"
@@ -86,6 +88,8 @@ const std::vector<std::string> kSampleBundles{
     "uiatlas/jpystickui.spriteatlas.pakx",
     "arena",
 };
+/// The short sounds the native sound pool reads as plain files, listed in the index after the bundles.
+const std::vector<std::string> kSampleRawFiles{"audio/once/Click.ogg", "audio/once/Close.ogg", "audio/once/Coin.wav"};
 /// Position of a bundle in kSampleBundles.
 std::size_t SampleIndex(const std::string& name) {
     return static_cast<std::size_t>(std::find(kSampleBundles.begin(), kSampleBundles.end(), name) - kSampleBundles.begin());
@@ -142,7 +146,31 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     if (enciphered) {
         EXPECT_EQ(index.RandomSeed().value_or(""), param.seed);
     }
-    ASSERT_EQ(index.DicPatchInfo().size(), kSampleBundles.size());
+    ASSERT_EQ(index.DicPatchInfo().size(), kSampleBundles.size() + kSampleRawFiles.size());
+    EXPECT_NE(log.str().find("wrote " + kBundleCount + " bundles ("), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find(" bytes), 3 raw files and ABFiles.txt to "), std::string::npos) << log.str();
+
+    // The raw files are plain sound files in every form, at the index's name under the output.
+    for (const std::string& name : kSampleRawFiles) {
+        SCOPED_TRACE(name);
+        const auto* element = index.Find(name);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->ObfuscatorName, name);
+        EXPECT_EQ(element->Version, 1);
+        const fs::path file = m_root / "out" / name;
+        std::int64_t size = 0;
+        EXPECT_EQ(element->MD5, GameFramework::MD5Utils::MD5File(file.string(), size));
+        EXPECT_EQ(element->Size, fs::file_size(file));
+        const std::string bytes = ReadText(file);
+        std::string why;
+        const auto clip = engine::SoundFile::Decode("clip", std::vector<std::uint8_t>(bytes.begin(), bytes.end()), why);
+        ASSERT_NE(clip, nullptr) << why;
+        EXPECT_GT(clip->length, 0.05f);
+    }
+    for (const char* other : {"audio/music/Bgm.ogg", "audio/sfx/Win.ogg", "Audio/Once/Coin.wav"}) {
+        EXPECT_EQ(index.Find(other), nullptr) << other;
+        EXPECT_FALSE(fs::exists(m_root / "out" / other)) << other;
+    }
 
     std::vector<std::shared_ptr<engine::AssetBundle>> opened;
     for (const std::string& name : kSampleBundles) {
@@ -233,6 +261,19 @@ TEST_F(BundleToolTest, ClassicFormKeepsConfigurationBundlesWholeFileEnciphered) 
     EXPECT_EQ(BundleNameOf("textures/icon"), "textures/icon.png.pakx");
     EXPECT_EQ(BundleNameOf("prefabs/ball.prefab"), "prefabs/ball.prefab.pakx") << "the extension is not doubled";
     EXPECT_FALSE(StoredFormFor("zip", "x").has_value());
+}
+
+TEST_F(BundleToolTest, OnlyShortSoundsAreShippedAsRawFilesNamedAsTheSoundPoolAsksForThem) {
+    const auto nameOf = [](std::string path) {
+        BundleSource::Sound sound;
+        sound.path = std::move(path);
+        return RawSoundNameOf(sound);
+    };
+    EXPECT_EQ(nameOf("Audio/Once/Coin.wav"), "audio/once/Coin.wav");
+    EXPECT_EQ(nameOf("Sub/AUDIO/ONCE/Tick.ogg"), "sub/audio/once/Tick.ogg");
+    EXPECT_EQ(nameOf("Audio/Sfx/Win.ogg"), "");
+    EXPECT_EQ(nameOf("Audio/Music/Bgm.ogg"), "");
+    EXPECT_EQ(nameOf("Coin.wav"), "");
 }
 
 TEST_F(BundleToolTest, ManifestBundleKeepsTheGameNameAsTheBootAsksForIt) {

@@ -11,6 +11,8 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/Scene.h"
@@ -126,9 +128,34 @@ TEST_F(PackageWriterTest, WritesTheSampleContentInItsStoredFormsWithTags) {
     }
     EXPECT_EQ(manifest->FindBundle("prefabs/ball.prefab.pakx")->Dependencies, std::vector<std::string>{"materials/common.mat.pakx"});
     EXPECT_EQ(manifest->FindLocation("uiatlas/common_texture.png").asset->Kind, engine::AssetKind::Texture2D);
-    // Only the version file, the manifest and one file per bundle.
+    // Only the version file, the manifest, one file per bundle and the sound pool's folder.
     EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(out), fs::directory_iterator())),
-              manifest->Bundles().size() + 2);
+              manifest->Bundles().size() + 3);
+}
+
+TEST_F(PackageWriterTest, ShortSoundsGetRawFileRowsAndACopyWhereTheSoundPoolReadsThem) {
+    std::string error;
+    ASSERT_TRUE(Write(kAssets, error)) << error;
+    const fs::path out = m_dir / "ResPackage";
+    auto manifest = pkg::PackageManifest::FromJson(ReadText(out / "DefaultPackage_12.json"), error, "DefaultPackage", "12");
+    ASSERT_TRUE(manifest) << error;
+    for (const char* location : {"audio/onceraw/click.ogg", "audio/onceraw/close.ogg", "audio/onceraw/coin.wav"}) {
+        SCOPED_TRACE(location);
+        const pkg::PackageManifest::Found found = manifest->FindLocation(location);
+        ASSERT_NE(found.bundle, nullptr);
+        EXPECT_EQ(found.bundle->BundleName, location);
+        EXPECT_EQ(found.bundle->ReadMethod, pkg::BundleReadMethod::Plain);
+        EXPECT_EQ(found.asset->Kind, engine::AssetKind::AudioClip);
+        const fs::path stored = out / found.bundle->FileName;
+        EXPECT_EQ(pkg::PackageFiles::HashFile(stored.string()), found.bundle->FileHash);
+        EXPECT_EQ(fs::file_size(stored), found.bundle->FileSize);
+        const std::string bytes = ReadText(out / "DefaultPackage" / location);
+        EXPECT_EQ(bytes, ReadText(stored));
+        std::string why;
+        EXPECT_NE(engine::SoundFile::Decode("clip", std::vector<std::uint8_t>(bytes.begin(), bytes.end()), why), nullptr) << why;
+    }
+    EXPECT_EQ(manifest->FindLocation("audio/onceraw/bgm.ogg").bundle, nullptr);
+    EXPECT_EQ(manifest->FindLocation("audio/sfxraw/win.ogg").bundle, nullptr);
 }
 
 TEST_F(PackageWriterTest, ThePackageOpensEveryStoredForm) {
@@ -178,6 +205,16 @@ TEST(PackageEncryption, EachBundleKindGetsItsForm) {
     EXPECT_NE(dynamic_cast<GameFramework::ZELEncryption*>(&bundletool::PackageEncryptionFor("prefabs/ball.pakx")), nullptr);
     EXPECT_EQ(bundletool::PackageLocationOf("prefabs/ball.pakx", "Ball", ".prefab"), "prefabs/ball.prefab");
     EXPECT_EQ(bundletool::PackageLocationOf("top.pakx", "X", ".txt"), "x.txt");
+}
+
+TEST(PackageRawLocation, ShortSoundsAreAskedForUnderTheirRawFolder) {
+    const auto locationOf = [](std::string path) {
+        bundletool::BundleSource::Sound sound;
+        sound.path = std::move(path);
+        return bundletool::PackageRawLocationOf(sound);
+    };
+    EXPECT_EQ(locationOf("Audio/Once/Coin.wav"), "audio/onceraw/coin.wav");
+    EXPECT_EQ(locationOf("Audio/Sfx/Win.ogg"), "");
 }
 
 } // namespace
