@@ -3,8 +3,6 @@
 // Cold: the bundles are closed before every round, so each round opens and reads 50 bundle
 // files. Warm: the bundles stay open, so the requests are answered from the loaded handles.
 // The time is that of the frames until every handler has run (items are template loads).
-#include "engine/assets/AssetBundleManifest.h"
-#include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
@@ -18,13 +16,13 @@
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/StreamingBundleServices.h"
 #include "framework/startup/RegisterTypes.h"
+#include "tests/framework/resources/BundleSetWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -97,34 +95,18 @@ private:
     }
 
     void WriteBundles() {
-        const std::string root = AppSetting::ABStreamingAssetsPath();
-        std::filesystem::create_directories(root);
-        engine::AssetBundleManifest manifest;
-        std::string index = "1|v1|x";
+        resourcestest::BundleSetWriter bundles(AppSetting::ABStreamingAssetsPath(), AppSetting::MineGameName);
         for (int i = 0; i < kBundles; ++i) {
-            const std::string bundle = "prefabs/roles/role" + std::to_string(i) + ".prefab.pakx";
             engine::TemplateNode node;
             node.name = "Role" + std::to_string(i);
             for (int c = 0; c < 8; ++c) node.children.emplace_back().name = "Part" + std::to_string(c);
-            engine::GameObjectTemplate tmpl("Role" + std::to_string(i), std::move(node));
-            engine::AssetBundleWriter writer;
-            writer.AddAsset(tmpl);
-            Write(root + "b" + std::to_string(i), writer.ToBytes(), bundle, index);
-            manifest.AddBundle(bundle);
+            const engine::GameObjectTemplate tmpl("Role" + std::to_string(i), std::move(node));
+            bundles.AddBundle("prefabs/roles/role" + std::to_string(i) + ".prefab.pakx", {&tmpl});
         }
-        engine::AssetBundleWriter manifestWriter;
-        manifestWriter.AddAsset(manifest);
-        Write(root + "m", manifestWriter.ToBytes(), AppSetting::MineGameName, index);
+        bundles.Publish();
         auto services = std::make_shared<StreamingBundleServices>();
-        services->ReadStreamingPatchManifest(index);
+        services->ReadStreamingPatchManifest(bundles.Index());
         ResourcesModule::SetBundleServices(services);
-    }
-    static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string& bundle,
-                      std::string& index) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        const std::string file = path.substr(path.rfind('/') + 1);
-        index += "\n" + bundle + "|" + file + "|md5|" + std::to_string(bytes.size()) + "|1";
     }
     void StartModules() {
         bool ab = false, res = false;

@@ -7,8 +7,6 @@
 // A closed screen gives its bundle reference up, but the bundle manager unloads a bundle only
 // 60 s of game time later, so after the first round the loads come from bundles still open
 // (new load handles, no file reads). Items are screens (one open and one close each).
-#include "engine/assets/AssetBundleManifest.h"
-#include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -28,6 +26,7 @@
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/StreamingBundleServices.h"
 #include "framework/startup/RegisterTypes.h"
+#include "tests/framework/resources/BundleSetWriter.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIModule.h"
 #include "tests/framework/ui/UIRootTemplate.h"
@@ -38,7 +37,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -149,34 +147,16 @@ private:
     }
 
     void WriteBundles() {
-        const std::string root = AppSetting::ABStreamingAssetsPath();
-        std::filesystem::create_directories(root);
-        engine::AssetBundleManifest manifest;
-        std::string index = "1|v1|x";
-        auto add = [&](const engine::Asset& asset, const std::string& bundle, const std::string& file) {
-            engine::AssetBundleWriter writer;
-            writer.AddAsset(asset);
-            Write(root + file, writer.ToBytes(), bundle, index);
-            manifest.AddBundle(bundle);
-        };
-        add(*uitest::MakeUIRootTemplate(), "ui/uiroot.prefab.pakx", "root");
+        resourcestest::BundleSetWriter bundles(AppSetting::ABStreamingAssetsPath(), AppSetting::MineGameName);
+        bundles.AddBundle("ui/uiroot.prefab.pakx", {uitest::MakeUIRootTemplate().get()});
         for (int i = 0; i < kScreens; ++i) {
             const std::string name = "Screen" + std::to_string(i);
-            add(*ScreenTemplate(name), "ui/screens/screen" + std::to_string(i) + ".prefab.pakx", "s" + std::to_string(i));
+            bundles.AddBundle("ui/screens/screen" + std::to_string(i) + ".prefab.pakx", {ScreenTemplate(name).get()});
         }
-        engine::AssetBundleWriter manifestWriter;
-        manifestWriter.AddAsset(manifest);
-        Write(root + "m", manifestWriter.ToBytes(), AppSetting::MineGameName, index);
+        bundles.Publish();
         auto services = std::make_shared<StreamingBundleServices>();
-        services->ReadStreamingPatchManifest(index);
+        services->ReadStreamingPatchManifest(bundles.Index());
         ResourcesModule::SetBundleServices(services);
-    }
-    static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string& bundle,
-                      std::string& index) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        const std::string file = path.substr(path.rfind('/') + 1);
-        index += "\n" + bundle + "|" + file + "|md5|" + std::to_string(bytes.size()) + "|1";
     }
 
     static void MakeCanvas() {

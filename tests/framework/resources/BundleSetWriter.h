@@ -48,8 +48,10 @@ public:
             AddFile(m_game, writer.ToBytes());
         }
         std::filesystem::create_directories(m_folder);
-        std::ofstream(m_folder / "ABFiles.txt", std::ios::binary | std::ios::trunc) << "1|1.0.0|" << m_game << "\n" << m_index;
+        std::ofstream(m_folder / "ABFiles.txt", std::ios::binary | std::ios::trunc) << Index();
     }
+    /// The text of "ABFiles.txt" for the files added so far.
+    std::string Index() const { return "1|1.0.0|" + m_game + "\n" + m_index; }
 
     const std::filesystem::path& Folder() const { return m_folder; }
 
