@@ -2,11 +2,17 @@
 // Shared fixture of the game tests: the framework fixture (temporary persistent folder, player,
 // console capture) plus a fixed wall clock, a fixed time zone and the time module when asked.
 #include "engine/app/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
 #include "engine/time/WallClock.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/TimeModule.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +42,36 @@ public:
 
 private:
     std::optional<std::string> m_old;
+};
+
+/// A scene object named `name`, under `parent` when one is given.
+inline engine::GameObject* MakeObject(const std::string& name, engine::GameObject* parent = nullptr) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    if (parent) go->GetTransform()->SetParent(parent->GetTransform(), false);
+    return go;
+}
+
+/// A test with the console quiet and captured.
+class QuietTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        capture.emplace();
+    }
+    void TearDown() override {
+        capture.reset();
+        engine::Debug::SetEcho(true);
+    }
+    std::optional<frameworktest::ConsoleCapture> capture;
+};
+
+/// A quiet test of scene-object helpers on a player of its own.
+class SceneObjectTest : public QuietTest {
+protected:
+    static engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) {
+        return MakeObject(name, parent);
+    }
+    engine::Player player;
 };
 
 class GameTest : public frameworktest::FrameworkTest {

@@ -3,6 +3,7 @@
 #include "game/support/Long2.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/game/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,7 @@ void ExpectFields(const Long2& v, float x, std::int64_t y, const char* label = "
     EXPECT_EQ(v.y, y) << label;
 }
 
-class Long2Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Debug::SetEcho(false);
-        capture.emplace();
-    }
-    void TearDown() override {
-        capture.reset();
-        engine::Debug::SetEcho(true);
-    }
-    std::optional<frameworktest::ConsoleCapture> capture;
-};
+class Long2Test : public gametest::QuietTest {};
 
 TEST_F(Long2Test, SmallValuesStayAsTheyAreLargeOnesTakeAnExponent) {
     ExpectFields(Long2(5000), 5000, 0);

@@ -9,6 +9,7 @@
 #include "engine/core/Player.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/game/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,24 +30,7 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.z, b.z, 1e-3f);
 }
 
-class MVRObjectToolTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Debug::SetEcho(false);
-        capture.emplace();
-    }
-    void TearDown() override {
-        capture.reset();
-        engine::Debug::SetEcho(true);
-    }
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
-        GameObject* go = GameObject::Create(name);
-        if (parent) go->GetTransform()->SetParent(parent->GetTransform(), false);
-        return go;
-    }
-    engine::Player player;
-    std::optional<frameworktest::ConsoleCapture> capture;
-};
+class MVRObjectToolTest : public gametest::SceneObjectTest {};
 
 TEST_F(MVRObjectToolTest, ShowAndHideReachTheOwningObject) {
     GameObject* go = Make("a");

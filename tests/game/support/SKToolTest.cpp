@@ -8,6 +8,7 @@
 #include "game/support/IToClass.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/game/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -92,24 +93,7 @@ TEST(SKToolTextTest, ColoursAndGreyText) {
 class Marker : public engine::Behaviour {};
 class Other : public engine::Behaviour {};
 
-class SKToolSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Debug::SetEcho(false);
-        capture.emplace();
-    }
-    void TearDown() override {
-        capture.reset();
-        engine::Debug::SetEcho(true);
-    }
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
-        GameObject* go = GameObject::Create(name);
-        if (parent) go->GetTransform()->SetParent(parent->GetTransform(), false);
-        return go;
-    }
-    engine::Player player;
-    std::optional<frameworktest::ConsoleCapture> capture;
-};
+class SKToolSceneTest : public gametest::SceneObjectTest {};
 
 TEST_F(SKToolSceneTest, SearchIsBreadthFirst) {
     GameObject* root = Make("root");

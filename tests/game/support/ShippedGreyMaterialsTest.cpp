@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/game/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,8 @@ protected:
         capture.reset();
         engine::Debug::SetEcho(true);
     }
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
-        GameObject* go = GameObject::Create(name);
-        if (parent) go->GetTransform()->SetParent(parent->GetTransform(), false);
-        return go;
+    static GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
+        return gametest::MakeObject(name, parent);
     }
     engine::Player player{engine::PlayerSettings{.dataPath = GF_ARENA_DATA_DIR}};
     std::optional<frameworktest::ConsoleCapture> capture;

@@ -15,6 +15,7 @@
 #include "platform/tween/Tweens.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
+#include "tests/game/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class UiHelpersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Debug::SetEcho(false);
-        capture.emplace();
-    }
-    void TearDown() override {
-        capture.reset();
-        engine::Debug::SetEcho(true);
-    }
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
-        GameObject* go = GameObject::Create(name);
-        if (parent) go->GetTransform()->SetParent(parent->GetTransform(), false);
-        return go;
-    }
-    engine::Player player;
-    std::optional<frameworktest::ConsoleCapture> capture;
-};
+class UiHelpersTest : public gametest::SceneObjectTest {};
 
 // ---- World to interface ---------------------------------------------------------------------------
 
