@@ -93,15 +93,18 @@ bool StepUntil(engine::Player& player, const std::function<bool()>& done, int li
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;
         if (each) each();
-        player.Step();
-        // Transfers handed to workers are awaited after the frame that sent them.
-        engine::WebRequest::AwaitTransfers();
+        ArenaMatchRunner::StepFrame(player);
         ++g_frames;
     }
     return done();
 }
 
 } // namespace
+
+void ArenaMatchRunner::StepFrame(engine::Player& player) {
+    player.Step();
+    engine::WebRequest::AwaitTransfers();
+}
 
 void ArenaMatchRunner::Seed(std::uint32_t seed) {
     GameFramework::RandomHelper::SetSeed(static_cast<std::int32_t>(seed & 0x7fffffff));

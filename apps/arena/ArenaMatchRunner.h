@@ -22,6 +22,9 @@ class ArenaMatchRunner {
 public:
     /// Seeds every random source the game uses (engine, framework, the bot).
     static void Seed(std::uint32_t seed);
+    /// One headless frame: the fixed step, then the web transfers it handed to workers, so a
+    /// run gives the same frames on any machine.
+    static void StepFrame(engine::Player& player);
     /// 0 when every match finished; 1 when a match did not end within its frame budget.
     static int Run(engine::Player& player, const MatchRunOptions& options);
     /// Whole matches the last Run played to their end.

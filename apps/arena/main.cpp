@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
-#include "engine/web/WebRequest.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GlobalEventType.h"
@@ -159,15 +158,12 @@ int main(int argc, char** argv) {
     // Started: the match controller waits in Enter behind the hall (or the guide screen).
     auto started = [] { return Proj_ylm::RazudGameCtrl::I()->m_GameState == Proj_ylm::RazudGameState::Enter; };
 
-    // Frames advance the game clock by a fixed step and follow each other as fast as they run;
-    // web transfers handed to workers are awaited after the frame that sent them, so a run gives
-    // the same frames on any machine.
+    // Frames advance the game clock by a fixed step and follow each other as fast as they run.
     int bootFrames = 0;
     auto paced = [&](const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done() || GameFramework::StartupFailure::HasFailed()) return done();
-            player.Step();
-            engine::WebRequest::AwaitTransfers();
+            Arena::ArenaMatchRunner::StepFrame(player);
             bootFrames = i + 1;
             summary.RanFrames(i + 1);
             if (started()) summary.ReachedStart(i + 1);
