@@ -22,13 +22,13 @@
 #include "game/core/GameTypes.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/GameDefine.h"
-#include "game/data/MVRLoaclDataManager.h"
-#include "game/data/MVRModule.h"
-#include "game/data/OnlineDataConfig.h"
-#include "game/screens/GameOverUI.h"
-#include "game/screens/GameUI.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/hub/GameDefine.h"
+#include "game/data/save/MVRLoaclDataManager.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/config/OnlineDataConfig.h"
+#include "game/screens/results/GameOverUI.h"
+#include "game/screens/match/GameUI.h"
 
 #include <benchmark/benchmark.h>
 

@@ -57,6 +57,8 @@ jobs_for_memory() {
   echo $(( by_memory < cores ? by_memory : cores ))
 }
 jobs="${GF_JOBS:-$(jobs_for_memory)}"
+# Paths under the checkout are hashed relative to it, so clones and worktrees share the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${GF_CMAKE_ARGS[@]}" >/dev/null

@@ -7,9 +7,9 @@
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
-#include "game/data/ConfigMgr.h"
-#include "game/screens/GameUI.h"
-#include "game/screens/JpyStickUI.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/screens/match/GameUI.h"
+#include "game/screens/match/JpyStickUI.h"
 
 #include <cmath>
 

@@ -9,12 +9,12 @@
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RazudGameState.h"
 #include "game/core/RoleCtrl.h"
-#include "game/data/MVRADHelper.h"
-#include "game/screens/GameOverUI.h"
-#include "game/screens/GameUI.h"
-#include "game/screens/GuideSoloUI.h"
-#include "game/screens/HallUI.h"
-#include "game/screens/ReviveUI.h"
+#include "game/data/report/MVRADHelper.h"
+#include "game/screens/results/GameOverUI.h"
+#include "game/screens/match/GameUI.h"
+#include "game/screens/match/GuideSoloUI.h"
+#include "game/screens/hall/HallUI.h"
+#include "game/screens/match/ReviveUI.h"
 
 #include <cstdio>
 #include <fstream>

@@ -9,11 +9,11 @@
 #include "game/core/CRole.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RoleCtrl.h"
-#include "game/data/GameDefine.h"
-#include "game/data/GameRandom.h"
-#include "game/data/KillMoveGoldCtr.h"
-#include "game/data/MVRADHelper.h"
-#include "game/data/MVRModule.h"
+#include "game/data/hub/GameDefine.h"
+#include "game/data/config/GameRandom.h"
+#include "game/data/meta/KillMoveGoldCtr.h"
+#include "game/data/report/MVRADHelper.h"
+#include "game/data/hub/MVRModule.h"
 #include "game/support/MVRStringTool.h"
 
 #include <algorithm>
@@ -23,8 +23,8 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
 #include "game/core/RazudGameCtrl.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/OnlineDataConfig.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/config/OnlineDataConfig.h"
 
 namespace Proj_ylm {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "game/core/CRole.h"
 #include "game/core/PlayerPressure.h"
-#include "game/data/BallConfig.h"
+#include "game/data/config/BallConfig.h"
 
 #include <functional>
 #include <map>

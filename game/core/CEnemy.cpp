@@ -9,10 +9,10 @@
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/TimerExtender.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/GameRandom.h"
-#include "game/data/MVRModule.h"
-#include "game/data/OnlineDataConfig.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/config/GameRandom.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/config/OnlineDataConfig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/CRole.h"
-#include "game/data/EnemyConfig.h"
+#include "game/data/config/EnemyConfig.h"
 
 #include <memory>
 

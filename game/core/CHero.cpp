@@ -19,12 +19,12 @@
 #include "game/core/PropModel.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
-#include "game/data/ChangeSkinCtr.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/GameCtrl.h"
-#include "game/data/MVRModule.h"
-#include "game/data/OnlineDataConfig.h"
-#include "game/data/WeaponConfig.h"
+#include "game/data/meta/ChangeSkinCtr.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/hub/GameCtrl.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/config/OnlineDataConfig.h"
+#include "game/data/config/WeaponConfig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,11 +13,11 @@
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/core/WeaponModel.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/GameRandom.h"
-#include "game/data/MVRModule.h"
-#include "game/screens/GameUI.h"
-#include "game/screens/JpyStickUI.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/config/GameRandom.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/screens/match/GameUI.h"
+#include "game/screens/match/JpyStickUI.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "framework/effects_audio/EffectModule.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
-#include "game/data/ConfigMgr.h"
+#include "game/data/config/ConfigMgr.h"
 #include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {

@@ -3,13 +3,13 @@
 #include "framework/kernel/CLog.h"
 #include "game/core/MatchHooks.h"
 #include "game/core/RazudGameCtrl.h"
-#include "game/data/IapController.h"
-#include "game/data/MVRGameDataManage.h"
-#include "game/data/MVRLoaclDataManager.h"
-#include "game/data/MVRModule.h"
-#include "game/screens/GameUI.h"
-#include "game/screens/GuideSoloUI.h"
-#include "game/screens/HallUI.h"
+#include "game/data/purchase/IapController.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/save/MVRLoaclDataManager.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/screens/match/GameUI.h"
+#include "game/screens/match/GuideSoloUI.h"
+#include "game/screens/hall/HallUI.h"
 
 namespace Proj_ylm {
 

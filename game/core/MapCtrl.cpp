@@ -10,11 +10,11 @@
 #include "game/core/MatchHooks.h"
 #include "game/core/PropModel.h"
 #include "game/core/RazudGameCtrl.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/GameRandom.h"
-#include "game/data/MVRGameDataManage.h"
-#include "game/data/MVRModule.h"
-#include "game/data/OnlineDataConfig.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/config/GameRandom.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/config/OnlineDataConfig.h"
 
 namespace Proj_ylm {
 

@@ -6,9 +6,9 @@
 #include "engine/routine/Task.h"
 #include "framework/kernel/IControl.h"
 #include "game/core/GameAssets.h"
-#include "game/data/LevelConfig.h"
-#include "game/data/MapConfig.h"
-#include "game/data/PropConfig.h"
+#include "game/data/config/LevelConfig.h"
+#include "game/data/config/MapConfig.h"
+#include "game/data/config/PropConfig.h"
 
 #include <functional>
 #include <memory>

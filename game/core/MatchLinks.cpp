@@ -6,10 +6,10 @@
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/MVRADHelper.h"
-#include "game/data/MVRLoaclDataManager.h"
-#include "game/data/MVRModule.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/report/MVRADHelper.h"
+#include "game/data/save/MVRLoaclDataManager.h"
+#include "game/data/hub/MVRModule.h"
 #include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {

@@ -8,12 +8,12 @@
 #include "game/core/InvincibilityPropModel.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
-#include "game/data/GameCtrl.h"
-#include "game/data/GameDefine.h"
-#include "game/data/MVRGameDataManage.h"
-#include "game/data/MVRModule.h"
-#include "game/data/OnlineDataConfig.h"
-#include "game/screens/ModelVideoBtn.h"
+#include "game/data/hub/GameCtrl.h"
+#include "game/data/hub/GameDefine.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/config/OnlineDataConfig.h"
+#include "game/screens/widgets/ModelVideoBtn.h"
 
 namespace Proj_ylm {
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "framework/kernel/Any.h"
-#include "game/data/PropConfig.h"
+#include "game/data/config/PropConfig.h"
 
 #include <functional>
 #include <memory>

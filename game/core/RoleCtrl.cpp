@@ -12,12 +12,12 @@
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleSkillMgr.h"
 #include "game/core/SkillDeployer.h"
-#include "game/data/ChangeSkinCtr.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/GameRandom.h"
-#include "game/data/KillMoveGoldCtr.h"
-#include "game/screens/GameUI.h"
-#include "game/screens/JpyStickUI.h"
+#include "game/data/meta/ChangeSkinCtr.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/config/GameRandom.h"
+#include "game/data/meta/KillMoveGoldCtr.h"
+#include "game/screens/match/GameUI.h"
+#include "game/screens/match/JpyStickUI.h"
 
 #include <algorithm>
 #include <array>

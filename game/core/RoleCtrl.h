@@ -7,8 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "framework/kernel/Any.h"
 #include "framework/kernel/IControl.h"
-#include "game/data/EnemyConfig.h"
-#include "game/data/GameAiConfig.h"
+#include "game/data/config/EnemyConfig.h"
+#include "game/data/config/GameAiConfig.h"
 
 #include <functional>
 #include <map>

@@ -10,9 +10,9 @@
 #include "game/core/RazudGameState.h"
 #include "game/core/ThirdSprintDeployer.h"
 #include "game/core/TimerExtender.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/GameRandom.h"
-#include "game/data/MVRModule.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/config/GameRandom.h"
+#include "game/data/hub/MVRModule.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/SkillType.h"
-#include "game/data/SkillConfig.h"
+#include "game/data/config/SkillConfig.h"
 
 #include <stdexcept>
 #include <string>

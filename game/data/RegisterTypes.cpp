@@ -3,9 +3,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/data/DataManagerBase.h"
 #include "framework/data/ModelRegister.h"
-#include "game/data/GameDefine.h"
-#include "game/data/MVRGameDataManage.h"
-#include "game/data/MVRLoaclDataManager.h"
+#include "game/data/hub/GameDefine.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/save/MVRLoaclDataManager.h"
 
 namespace Proj_ylm {
 

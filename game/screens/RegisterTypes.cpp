@@ -2,15 +2,15 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/ui/BaseUI.h"
-#include "game/screens/GameOverUI.h"
-#include "game/screens/GuideSoloUI.h"
-#include "game/screens/HallUI.h"
-#include "game/screens/JpyStickUI.h"
-#include "game/screens/JpyTouchArea.h"
-#include "game/screens/LoadingUI.h"
-#include "game/screens/MatchUI.h"
-#include "game/screens/ModelVideoBtn.h"
-#include "game/screens/ReviveUI.h"
+#include "game/screens/results/GameOverUI.h"
+#include "game/screens/match/GuideSoloUI.h"
+#include "game/screens/hall/HallUI.h"
+#include "game/screens/match/JpyStickUI.h"
+#include "game/screens/match/JpyTouchArea.h"
+#include "game/screens/boot/LoadingUI.h"
+#include "game/screens/match/MatchUI.h"
+#include "game/screens/widgets/ModelVideoBtn.h"
+#include "game/screens/match/ReviveUI.h"
 
 namespace Proj_ylm {
 

@@ -1,13 +1,13 @@
 // The screens the match opens.
 // Sections: watching the match; LoadingUI; HallUI and GuideSoloUI; JpyStickUI; MatchUI;
 // ReviveUI; GameOverUI.
-#include "game/screens/GameOverUI.h"
-#include "game/screens/GuideSoloUI.h"
-#include "game/screens/HallUI.h"
-#include "game/screens/JpyStickUI.h"
-#include "game/screens/LoadingUI.h"
-#include "game/screens/MatchUI.h"
-#include "game/screens/ReviveUI.h"
+#include "game/screens/results/GameOverUI.h"
+#include "game/screens/match/GuideSoloUI.h"
+#include "game/screens/hall/HallUI.h"
+#include "game/screens/match/JpyStickUI.h"
+#include "game/screens/boot/LoadingUI.h"
+#include "game/screens/match/MatchUI.h"
+#include "game/screens/match/ReviveUI.h"
 
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
@@ -18,10 +18,10 @@
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/core/StateId.h"
-#include "game/data/GameCtrl.h"
-#include "game/screens/GameUI.h"
-#include "game/screens/JpyTouchArea.h"
-#include "game/screens/ScreenClicks.h"
+#include "game/data/hub/GameCtrl.h"
+#include "game/screens/match/GameUI.h"
+#include "game/screens/match/JpyTouchArea.h"
+#include "game/screens/widgets/ScreenClicks.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
-#include "game/data/ConfigMgr.h"
+#include "game/data/config/ConfigMgr.h"
 #include "game/support/AudioManager.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "framework/effects_audio/SceneAudioManager.h"
 #include "framework/effects_audio/UIAudioManager.h"
 #include "framework/kernel/CLog.h"
-#include "game/data/ChangeSkinCtr.h"
-#include "game/data/ConfigMgr.h"
+#include "game/data/meta/ChangeSkinCtr.h"
+#include "game/data/config/ConfigMgr.h"
 #include "game/support/AudioControl.h"
 #include "game/support/SKTool.h"
 

@@ -4,7 +4,7 @@
 
 #include "apps/arena/ArenaBot.h"
 #include "game/core/BallModel.h"
-#include "game/screens/JpyStickUI.h"
+#include "game/screens/match/JpyStickUI.h"
 
 namespace matchtest {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/core/AnimatorCtrl.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RoleTemplateCtrl.h"
-#include "game/screens/GameUI.h"
-#include "game/screens/GuideSoloUI.h"
+#include "game/screens/match/GameUI.h"
+#include "game/screens/match/GuideSoloUI.h"
 #include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>

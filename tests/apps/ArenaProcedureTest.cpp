@@ -1,5 +1,5 @@
 #include "game/core/GameStart.h"
-#include "game/screens/ProcedureStarGame.h"
+#include "game/screens/boot/ProcedureStarGame.h"
 #include "apps/arena/BootScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -8,7 +8,7 @@
 #include "framework/effects_audio/AudioCompositeBase.h"
 #include "framework/effects_audio/SceneAudioManager.h"
 #include "framework/effects_audio/UIAudioManager.h"
-#include "game/data/ConfigMgr.h"
+#include "game/data/config/ConfigMgr.h"
 #include "game/support/AudioControl.h"
 #include "game/support/AudioDefine.h"
 #include "game/support/AudioManager.h"

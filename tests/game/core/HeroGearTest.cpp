@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/core/BallModel.h"
-#include "game/data/WeaponConfig.h"
+#include "game/data/config/WeaponConfig.h"
 #include "tests/game/core/PathBall.h"
 
 namespace matchtest {

@@ -2,8 +2,8 @@
 // winner's rank, set-ups that used to hang, and the skybox check timer.
 #include "tests/game/core/MatchTestSupport.h"
 
-#include "game/screens/JpyStickUI.h"
-#include "game/screens/MatchUI.h"
+#include "game/screens/match/JpyStickUI.h"
+#include "game/screens/match/MatchUI.h"
 
 namespace matchtest {
 namespace {

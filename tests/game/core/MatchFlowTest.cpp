@@ -1,8 +1,8 @@
 // The match controller's state machine from the boot to the hall, through a brawl and back.
 #include "tests/game/core/MatchTestSupport.h"
 
-#include "game/screens/JpyStickUI.h"
-#include "game/screens/MatchUI.h"
+#include "game/screens/match/JpyStickUI.h"
+#include "game/screens/match/MatchUI.h"
 
 namespace matchtest {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/core/CEnemy.h"
 #include "game/core/InvincibilityPropModel.h"
 #include "game/core/PropModel.h"
-#include "game/screens/JpyStickUI.h"
+#include "game/screens/match/JpyStickUI.h"
 
 namespace matchtest {
 namespace {

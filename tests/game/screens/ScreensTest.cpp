@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/StateId.h"
-#include "game/screens/JpyStickUI.h"
-#include "game/screens/LoadingUI.h"
-#include "game/screens/MatchUI.h"
+#include "game/screens/match/JpyStickUI.h"
+#include "game/screens/boot/LoadingUI.h"
+#include "game/screens/match/MatchUI.h"
 
 namespace matchtest {
 namespace {

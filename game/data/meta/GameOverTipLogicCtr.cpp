@@ -1,9 +1,9 @@
-#include "game/data/GameOverTipLogicCtr.h"
+#include "game/data/meta/GameOverTipLogicCtr.h"
 
-#include "game/data/MVRGameDataManage.h"
-#include "game/data/MVRModule.h"
-#include "game/screens/GameOverUI.h"
-#include "game/screens/GameUI.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/screens/results/GameOverUI.h"
+#include "game/screens/match/GameUI.h"
 
 namespace Proj_ylm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/GameState.h"
-#include "game/data/LevelStruct.h"
+#include "game/data/hub/GameState.h"
+#include "game/data/report/LevelStruct.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/kernel/IControl.h"
-#include "game/data/GameTempData.h"
+#include "game/data/hub/GameTempData.h"
 
 namespace Proj_ylm {
 

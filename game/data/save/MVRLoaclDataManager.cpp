@@ -1,7 +1,7 @@
-#include "game/data/MVRLoaclDataManager.h"
+#include "game/data/save/MVRLoaclDataManager.h"
 
 #include "framework/kernel/CLog.h"
-#include "game/data/ConfigMgr.h"
+#include "game/data/config/ConfigMgr.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/data/KillMoveGoldCtr.h"
+#include "game/data/meta/KillMoveGoldCtr.h"
 
 #include "framework/kernel/CLog.h"
 

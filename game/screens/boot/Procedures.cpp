@@ -1,14 +1,14 @@
 // The game's three procedures.
-#include "game/screens/ProcedureExitGame.h"
-#include "game/screens/ProcedurePreLoad.h"
-#include "game/screens/ProcedureStarGame.h"
+#include "game/screens/boot/ProcedureExitGame.h"
+#include "game/screens/boot/ProcedurePreLoad.h"
+#include "game/screens/boot/ProcedureStarGame.h"
 
 #include "engine/log/Debug.h"
 #include "framework/kernel/Fsm.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
-#include "game/data/MVRModule.h"
+#include "game/data/hub/MVRModule.h"
 #include "sdk/ReportManager.h"
 
 namespace Proj_ylm {

@@ -1,8 +1,8 @@
-#include "game/data/MVRGameDataManage.h"
+#include "game/data/save/MVRGameDataManage.h"
 
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"
-#include "game/data/GameDefine.h"
+#include "game/data/hub/GameDefine.h"
 #include "sdk/ReportManager.h"
 
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "game/screens/JpyTouchArea.h"
+#include "game/screens/match/JpyTouchArea.h"
 
 #include "engine/ui/PointerEventData.h"
 

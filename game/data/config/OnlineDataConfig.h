@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/GameAiConfig.h"
+#include "game/data/config/GameAiConfig.h"
 #include "game/support/Singleton.h"
 
 #include <map>

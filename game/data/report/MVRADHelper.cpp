@@ -1,4 +1,4 @@
-#include "game/data/MVRADHelper.h"
+#include "game/data/report/MVRADHelper.h"
 
 #include "sdk/ReportManager.h"
 #include "sdk/SDKToolManager.h"

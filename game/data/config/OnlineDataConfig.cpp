@@ -1,4 +1,4 @@
-#include "game/data/OnlineDataConfig.h"
+#include "game/data/config/OnlineDataConfig.h"
 
 #include "framework/kernel/CLog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/BaseUI.h"
-#include "game/screens/DeadUIData.h"
+#include "game/data/meta/DeadUIData.h"
 
 namespace Proj_ylm {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/data/DataManagerBase.h"
-#include "game/data/BoolSaved.h"
-#include "game/data/IntSaved.h"
+#include "game/data/save/BoolSaved.h"
+#include "game/data/save/IntSaved.h"
 
 #include <map>
 #include <string>

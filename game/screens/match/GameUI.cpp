@@ -1,7 +1,7 @@
-#include "game/screens/GameUI.h"
+#include "game/screens/match/GameUI.h"
 
 #include "engine/routine/Waits.h"
-#include "game/data/MVRModule.h"
+#include "game/data/hub/MVRModule.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/DeadUIData.h"
+#include "game/data/meta/DeadUIData.h"
 #include "game/support/Singleton.h"
 
 namespace Proj_ylm {

@@ -1,11 +1,11 @@
-#include "game/data/ConfigMgr.h"
+#include "game/data/config/ConfigMgr.h"
 
 #include "framework/resources/ConfigRead.h"
 #include "framework/kernel/CLog.h"
 #include "framework/ui/LangModule.h"
-#include "game/data/MVRModule.h"
-#include "game/data/GameRandom.h"
-#include "game/data/OnlineDataConfig.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/config/GameRandom.h"
+#include "game/data/config/OnlineDataConfig.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "game/data/MVRModule.h"
+#include "game/data/hub/MVRModule.h"
 
 #include "framework/data/DataManagerPool.h"
 #include "framework/kernel/GameFrameEntry.h"
@@ -7,10 +7,10 @@
 #include "framework/ui/LangModule.h"
 #include "framework/ui/UIModule.h"
 #include "game/core/GameLauncher.h"
-#include "game/data/ConfigMgr.h"
-#include "game/data/MVRGameDataManage.h"
-#include "game/data/MVRLoaclDataManager.h"
-#include "game/data/OnlineDataConfig.h"
+#include "game/data/config/ConfigMgr.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/save/MVRLoaclDataManager.h"
+#include "game/data/config/OnlineDataConfig.h"
 #include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {

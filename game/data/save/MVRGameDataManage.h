@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/data/DataManagerBase.h"
-#include "game/data/GoodType.h"
+#include "game/data/save/GoodType.h"
 
 #include <string>
 

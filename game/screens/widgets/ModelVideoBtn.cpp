@@ -1,4 +1,4 @@
-#include "game/screens/ModelVideoBtn.h"
+#include "game/screens/widgets/ModelVideoBtn.h"
 
 #include "engine/time/Time.h"
 #include "framework/kernel/CLog.h"
