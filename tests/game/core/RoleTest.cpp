@@ -236,6 +236,14 @@ TEST_F(PickUpTest, VideoPickUpGivesInvincibilityAndIsGoneAfterwards) {
     StandOn(hero, video);
     ASSERT_TRUE(RunUntil([] { return PlayerConst::wudi; }));
     EXPECT_EQ(GameCtrl::I()->m_tempData.TriggerInvincibleProgNum, 1);
+    // Gone from the arena while the hero still stands there, until its respawn time has passed.
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(ref->GetGameObject()->ActiveSelf());
+    const int respawnFrames = static_cast<int>(OnlineDataConfig::I()->onlineInvincibleCD / 0.02f);
+    player->Run(respawnFrames / 2);
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(ref->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(GameCtrl::I()->m_tempData.TriggerInvincibleProgNum, 1);  // not stepped on again while gone
 }
 
 TEST_F(PickUpTest, TouchingOutsideStartDoesNothingAndFewFinishedMatchesPlaceNoGold) {

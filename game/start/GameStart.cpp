@@ -1,4 +1,4 @@
-#include "game/core/GameStart.h"
+#include "game/start/GameStart.h"
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
@@ -11,6 +11,7 @@
 #include "game/core/CameraCtrl.h"
 #include "game/core/CameraRigLoader.h"
 #include "game/core/GameFx.h"
+#include "game/core/GameLauncher.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchHooks.h"
 #include "game/core/MatchLinks.h"
@@ -29,7 +30,7 @@
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/meta/RedDotCtr.h"
 #include "game/data/meta/RewardCtr.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 #include "game/screens/boot/LoadingUI.h"
 #include "game/screens/boot/ProcedureExitGame.h"
 #include "game/screens/boot/ProcedurePreLoad.h"
@@ -90,6 +91,7 @@ void GameStart::RegisterLogicCtr() {
     logic->RegisterLogicCtr(RoleTemplateCtrl::I(), false);
     logic->RegisterLogicCtr(RewardCtr::I(), false);
     MatchServices::Install();
+    IGameLauncher::Install(GameLauncher::I());
     if (CameraCtrl* cameras = CameraCtrl::I()) cameras->OnInit();
 }
 
@@ -104,6 +106,7 @@ void GameStart::ResetGameProcessState() {
     RazudGameCtrl::I()->ResetState();
     GameCtrl::I()->m_tempData = {};
     MVRModule::ResetStartGate();
+    IGameLauncher::Install(nullptr);
     MatchHooks::Reset();
     MatchLinks::Reset();
     CameraRigLoader::Reset();

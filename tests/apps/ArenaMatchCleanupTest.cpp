@@ -1,0 +1,74 @@
+// Matches one after another in the booted arena leave nothing behind: once the game is back in
+// the hall, the scene holds the same objects and the player the same behaviours after every match.
+#include "apps/arena/ArenaMatchRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "tests/apps/ArenaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace Arena {
+namespace {
+
+/// Objects of every loaded scene by name, and the player's behaviours.
+struct Census {
+    std::map<std::string, int> objects;
+    int behaviours = 0;
+    int Total() const {
+        int n = 0;
+        for (const auto& [name, count] : objects) n += count;
+        return n;
+    }
+};
+
+/// "name: before -> after" for every name whose count differs.
+std::string Difference(const Census& a, const Census& b) {
+    std::string out;
+    std::map<std::string, std::pair<int, int>> all;
+    for (const auto& [name, n] : a.objects) all[name].first = n;
+    for (const auto& [name, n] : b.objects) all[name].second = n;
+    for (const auto& [name, n] : all)
+        if (n.first != n.second) out += name + ": " + std::to_string(n.first) + " -> " + std::to_string(n.second) + "\n";
+    return out;
+}
+
+class ArenaMatchCleanupTest : public ArenaTest {
+protected:
+    Census Take() const {
+        Census c;
+        for (int i = 0; i < engine::SceneManager::SceneCount(); ++i)
+            if (engine::Scene* scene = engine::SceneManager::GetSceneAt(i))
+                for (engine::GameObject* go : scene->GetAllGameObjects())
+                    if (go) ++c.objects[go->GetName()];
+        if (engine::Scene* kept = engine::SceneManager::DontDestroyOnLoadScene())
+            for (engine::GameObject* go : kept->GetAllGameObjects())
+                if (go) ++c.objects[go->GetName()];
+        c.behaviours = player->BehaviourCount();
+        return c;
+    }
+};
+
+TEST_F(ArenaMatchCleanupTest, AMatchEndsWithTheSceneAsItFoundIt) {
+    ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
+    ArenaMatchRunner::Seed(3);
+    MatchRunOptions once;
+    once.acceptRevive = false;
+    // The guide and a first brawl make what every later match reuses (screens, pools, the hero).
+    ASSERT_EQ(ArenaMatchRunner::Run(*player, once), 0);
+    ASSERT_EQ(ArenaMatchRunner::Run(*player, once), 0);
+    player->Run(5);
+    const Census settled = Take();
+    for (int match = 3; match <= 6; ++match) {
+        ASSERT_EQ(ArenaMatchRunner::Run(*player, once), 0) << match;
+        player->Run(5);
+        const Census now = Take();
+        EXPECT_EQ(now.Total(), settled.Total()) << "after match " << match << ":\n" << Difference(settled, now);
+        EXPECT_EQ(now.behaviours, settled.behaviours) << "after match " << match;
+    }
+}
+
+} // namespace
+} // namespace Arena
