@@ -330,7 +330,8 @@ void BallModel::LoadBall(int ballId, std::function<void()> loadComplete, bool is
         skin->GetTransform()->SetParent(ball->GetTransform(), false);
         skin->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
         skin->GetTransform()->SetLocalRotation(engine::Quaternion::Identity());
-        GameFx::ShowEffect(cfg->ownerEffect, skin->GetTransform());
+        if (auto old = ball->_skinEffects.find(ballId); old != ball->_skinEffects.end()) GameFx::CloseEffect(old->second);
+        ball->_skinEffects[ballId] = GameFx::ShowEffect(cfg->ownerEffect, skin->GetTransform());
         ball->_ballSkins[ballId] = {engine::Ref<engine::GameObject>(skin), cfg};
         if (isActive) ball->_curBallCfg = cfg;
         else skin->SetActive(false);
@@ -339,6 +340,9 @@ void BallModel::LoadBall(int ballId, std::function<void()> loadComplete, bool is
 }
 
 void BallModel::Reset() {
+    // The skins' effects go with them, or the effects module keeps them for good.
+    for (auto& [id, uid] : _skinEffects) GameFx::CloseEffect(uid);
+    _skinEffects.clear();
     for (auto& [id, skin] : _ballSkins)
         if (skin.first) engine::Object::Destroy(skin.first.Get());
     _ballSkins.clear();

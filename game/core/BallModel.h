@@ -81,6 +81,8 @@ protected:
     int _stepFrame = -1;
     std::shared_ptr<BallConfig> _curBallCfg;
     std::map<int, std::pair<engine::Ref<engine::GameObject>, std::shared_ptr<BallConfig>>> _ballSkins;
+    /// The effect each skin wears (skin id -> effect UID), closed with the skin.
+    std::map<int, int> _skinEffects;
     int _resetSerial = 0;
 };
 

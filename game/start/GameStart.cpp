@@ -42,14 +42,19 @@ namespace Proj_ylm {
 
 using GameFramework::GameFrameEntry;
 
-void GameStart::InitPatchManager() { StartRoutine(OpenLoadingUI()); }
+void GameStart::InitPatchManager() {
+    engine::Ref<GameStart> self(this);
+    StartRoutine(OpenLoadingUI([self] {
+        if (GameStart* start = self.Get()) start->LoadingUIShow();
+    }));
+}
 
-engine::Routine GameStart::OpenLoadingUI() {
+engine::Routine GameStart::OpenLoadingUI(std::function<void()> loadOver) {
     engine::Debug::Log("OpenLoadingUI");
     co_await engine::WaitUntil([] { return GameUI::IsReady(); });
     LoadingUI* loading = GameUI::OpenUI<LoadingUI>();
     co_await GameUI::WaitLoaded(loading);
-    LoadingUIShow();
+    if (loadOver) loadOver();
 }
 
 void GameStart::InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configRes) {
@@ -67,7 +72,9 @@ void GameStart::InitConfig_newRes() {
     InitConfigOver();
 }
 
-void GameStart::MnieGameProjectSetting() {
+void GameStart::MnieGameProjectSetting() { ApplyProjectSetting(); }
+
+void GameStart::ApplyProjectSetting() {
     Sdk::ReportManager::useReportType = Sdk::UseReportType::ALL;
     // Until the platform side reports the build type the game runs as a test build, so the
     // framework keeps its log on.
@@ -75,7 +82,9 @@ void GameStart::MnieGameProjectSetting() {
     engine::Application::SetTargetFrameRate(60);
 }
 
-void GameStart::RegisterProcedure() {
+void GameStart::RegisterProcedure() { RegisterGameProcedures(); }
+
+void GameStart::RegisterGameProcedures() {
     GameFrameEntry::GetModule<GameFramework::ProcedureManager>()->Register(
         {std::make_shared<ProcedurePreLoad>(), std::make_shared<ProcedureStarGame>(), std::make_shared<ProcedureExitGame>()});
 }

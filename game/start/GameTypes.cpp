@@ -6,6 +6,7 @@
 #include "game/data/RegisterTypes.h"
 #include "game/screens/RegisterTypes.h"
 #include "game/start/GameStart.h"
+#include "game/start/MineGameMain.h"
 #include "game/support/RegisterTypes.h"
 
 namespace Proj_ylm {
@@ -15,7 +16,13 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterDataTypes();
     RegisterScreensTypes();
-    engine::TypeRegistry::Instance().Register<GameStart>().Base<GameFramework::IGameStart>();
+    auto& r = engine::TypeRegistry::Instance();
+    r.Register<GameStart>().Base<GameFramework::IGameStart>();
+    r.Register<MineGameMain>()
+        .Base<engine::Behaviour>()
+        .Field("isShowInitGameLog", &MineGameMain::isShowInitGameLog)
+        .Field("AppName", &MineGameMain::AppName)
+        .Field("gameId", &MineGameMain::gameId);
 }
 
 } // namespace Proj_ylm
