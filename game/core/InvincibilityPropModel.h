@@ -13,6 +13,7 @@ public:
     void Init(std::shared_ptr<PropConfig> cfg) override;
     /// The duration text ("30s"), as its label shows it.
     std::string TimeText() const { return _timeTxt ? _timeTxt->GetText() : m_timeText; }
+    engine::Text* TimeLabel() const { return _timeTxt.Get(); }
     /// The label of the duration (template path).
     std::string timeTxtPath = "Dis/TimeTxt";
 

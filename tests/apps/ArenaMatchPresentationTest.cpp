@@ -8,7 +8,13 @@
 #include "framework/effects_audio/BaseEffect.h"
 #include "framework/effects_audio/EffectModule.h"
 #include "framework/kernel/GameFrameEntry.h"
+#include "engine/core/SceneManager.h"
+#include "framework/kernel/MsgDispatcher.h"
 #include "game/core/AnimatorModel.h"
+#include "game/core/CameraCtrl.h"
+#include "game/core/CameraStatus.h"
+#include "game/core/OrbitCameraCtrl.h"
+#include "game/core/StateId.h"
 #include "game/core/CHero.h"
 #include "game/core/GameFx.h"
 #include "game/core/GameUI.h"
@@ -40,6 +46,8 @@ struct Seen {
     bool killIconOnKill = false;           ///< the hero's kill showed the kill icon
     bool ringUnderHero = false;            ///< the lock ring sat under the hero
     bool enemyLabelled = false;            ///< an enemy's label shows its name
+    bool jpyStatusFollowsTheStick = false; ///< the joystick's press and release set the camera's Jpy status
+    bool rigOnHero = false;                ///< a joystick move brought the orbit rig to the hero
     std::set<std::string> attachedOwners;  ///< names of the objects attached effects hung under
 };
 
@@ -72,6 +80,18 @@ protected:
                 seen.attackSetOnStrike = seen.attackSetOnStrike || shown;
             }
         }
+        if (hero && !seen.jpyStatusFollowsTheStick)
+            if (CameraCtrl* cameras = CameraCtrl::I()) {
+                roles->JpyPointerDown();
+                const bool down = cameras->IsStatus(Status::Jpy);
+                roles->JpyPointerUp();
+                seen.jpyStatusFollowsTheStick = down && !cameras->IsStatus(Status::Jpy);
+            }
+        if (hero && !seen.rigOnHero)
+            if (OrbitCameraCtrl* orbit = CameraCtrl::I() ? CameraCtrl::I()->GetOrbitCameraCtrl() : nullptr) {
+                GameFramework::MsgDispatcher::SendMessage("PlayerState", GameFramework::ObjectArray{StateId::Move, engine::Vector2{0, 1}});
+                seen.rigOnHero = engine::Vector3::Distance(orbit->GetTransform()->GetPosition(), hero->GetTransform()->GetPosition()) < 1e-4f;
+            }
         if (hero) {
             if (FootDownCircle* ring = roles->LockRing(); ring && ring->Circle())
                 seen.ringUnderHero = seen.ringUnderHero || ring->Circle()->GetTransform()->GetParent() == hero->GetTransform();
@@ -131,6 +151,12 @@ TEST_F(ArenaMatchPresentationTest, EveryRoleWearsItsPresentationAndTheMatchChang
     EXPECT_GE(capture->Count("PhoneShake 300 30"), 1);
     EXPECT_TRUE(seen.ringUnderHero);
     EXPECT_TRUE(seen.enemyLabelled);
+    EXPECT_TRUE(seen.jpyStatusFollowsTheStick);
+    EXPECT_TRUE(seen.rigOnHero);
+    // The joystick's helper object outlives scene loads.
+    engine::GameObject* helper = engine::GameObject::Find("MoveHelper");
+    ASSERT_TRUE(helper);
+    EXPECT_EQ(helper->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
     bool skinEffect = false;
     for (const std::string& owner : seen.attachedOwners) skinEffect = skinEffect || owner.starts_with("ball_");
     EXPECT_TRUE(skinEffect) << "the ball skin's effect hangs under the skin";
