@@ -18,8 +18,8 @@
 #include "game/core/CHero.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameLauncher.h"
-#include "game/core/GameStart.h"
-#include "game/core/GameTypes.h"
+#include "game/start/GameStart.h"
+#include "game/start/GameTypes.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/data/config/ConfigMgr.h"
@@ -28,7 +28,7 @@
 #include "game/data/hub/MVRModule.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/screens/results/GameOverUI.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 
 #include <benchmark/benchmark.h>
 

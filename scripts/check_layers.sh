@@ -2,7 +2,8 @@
 # Fails when a source file includes a header of a layer above its own, or of a framework folder
 # above (or beside) its own. Layers, lowest first: engine, platform, framework, sdk, game.
 # Framework folders, lowest first: kernel, data, resources, then ui / net (side by side), then
-# effects_audio (it reaches the UI module's canvas and camera), then startup.
+# effects_audio (it reaches the UI module's canvas and camera), then startup. Game folders, lowest
+# first: support, data, core, screens, start (subfolders of one game folder may use each other).
 # Usage: scripts/check_layers.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -19,6 +20,8 @@ BEGIN {
     for (i in tops) layer[tops[i]] = i
     fw["kernel"] = 0; fw["data"] = 1; fw["resources"] = 2
     fw["ui"] = 3; fw["net"] = 3; fw["effects_audio"] = 4; fw["startup"] = 5
+    split("support data core screens start", gameOrder, " ")
+    for (i in gameOrder) gm[gameOrder[i]] = i
     bad = 0
 }
 {
@@ -33,6 +36,16 @@ BEGIN {
     if (layer[t[1]] > layer[f[1]]) {
         printf "%s:%s: %s includes %s, a layer above it\n", file, line, f[1], target
         bad = 1; next
+    }
+    if (f[1] == "game" && t[1] == "game" && f[2] != t[2]) {
+        if (!(f[2] in gm) || !(t[2] in gm)) {
+            printf "%s:%s: game folder %s or %s has no place in the layer order\n", file, line, f[2], t[2]
+            bad = 1
+        } else if (gm[t[2]] > gm[f[2]]) {
+            printf "%s:%s: game/%s includes %s, a folder above it\n", file, line, f[2], target
+            bad = 1
+        }
+        next
     }
     if (f[1] != "framework" || t[1] != "framework" || f[2] == t[2]) next
     if (!(f[2] in fw) || !(t[2] in fw)) {

@@ -8,7 +8,7 @@
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/data/config/ConfigMgr.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 #include "game/screens/match/JpyStickUI.h"
 
 #include <cmath>

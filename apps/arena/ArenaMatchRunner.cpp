@@ -11,7 +11,7 @@
 #include "game/core/RoleCtrl.h"
 #include "game/data/report/MVRADHelper.h"
 #include "game/screens/results/GameOverUI.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/match/ReviveUI.h"
@@ -88,6 +88,13 @@ struct StateLog {
 
 int g_frames = 0;
 int g_played = 0;
+std::string g_stopCause;
+
+/// Prints the cause of a stop and keeps it for the summary.
+void Stop(const std::string& cause) {
+    g_stopCause = cause;
+    std::fprintf(stderr, "arena: %s\n", cause.c_str());
+}
 
 bool StepUntil(engine::Player& player, const std::function<bool()>& done, int limit, const std::function<void()>& each = {}) {
     for (int i = 0; i < limit; ++i) {
@@ -113,10 +120,12 @@ void ArenaMatchRunner::Seed(std::uint32_t seed) {
 
 int ArenaMatchRunner::MatchesPlayed() { return g_played; }
 int ArenaMatchRunner::FramesRun() { return g_frames; }
+const std::string& ArenaMatchRunner::StopCause() { return g_stopCause; }
 
 int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options) {
     g_frames = 0;
     g_played = 0;
+    g_stopCause.clear();
     ReviveUI::acceptRevive = options.acceptRevive;
     ArenaBot bot(options.seed.value_or(0) ^ 0x9e3779b9u);
     std::ofstream summary;
@@ -139,16 +148,24 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         // The hall (or the first launch's guide screen) starts the match.
         const bool atHall = StepUntil(player, [] { return GameUI::IsOpen<GuideSoloUI>() || GameUI::IsOpen<HallUI>(); }, kScreenFrameLimit);
         if (!atHall) {
-            std::fprintf(stderr, "arena: match %d: neither the hall nor the guide screen is open\n", match);
+            Stop("match " + std::to_string(match) + ": neither the hall nor the guide screen is open");
             status = 1;
             break;
         }
         if (auto* guide = GameUI::Get<GuideSoloUI>()) guide->ClickStart();
         else GameUI::Get<HallUI>()->ClickStart();
         const int firstFrame = g_frames;
-        auto over = [ctrl] { return ctrl->m_GameState == RazudGameState::Win || ctrl->m_GameState == RazudGameState::Lose; };
+        // A set-up that failed ends the wait at once: the game is back at the hall.
+        auto over = [ctrl] {
+            return ctrl->m_GameState == RazudGameState::Win || ctrl->m_GameState == RazudGameState::Lose || !ctrl->m_setupFailure.empty();
+        };
         if (!StepUntil(player, over, kMatchFrameLimit, [&bot] { bot.Tick(); })) {
-            std::fprintf(stderr, "arena: match %d did not end within %d frames\n", match, kMatchFrameLimit);
+            Stop("match " + std::to_string(match) + " did not end within " + std::to_string(kMatchFrameLimit) + " frames");
+            status = 1;
+            break;
+        }
+        if (!ctrl->m_setupFailure.empty()) {
+            Stop("match " + std::to_string(match) + " could not be set up: " + ctrl->m_setupFailure);
             status = 1;
             break;
         }
@@ -164,7 +181,7 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
         };
         if (!StepUntil(player, backAtHall, kScreenFrameLimit, pressClose)) {
-            std::fprintf(stderr, "arena: match %d did not return to the hall\n", match);
+            Stop("match " + std::to_string(match) + " did not return to the hall");
             status = 1;
             break;
         }
@@ -175,6 +192,7 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         totalTime += gameTime;
         std::printf("match %d: %s kills=%d rank=%d time=%.2fs\n", match, won ? "win" : "lose", report.killNum,
                     report.playerRank, gameTime);
+        std::fflush(stdout);  // one line per match as it ends, also through a pipe
         if (summary.is_open()) {
             summary << "{\"match\":" << match << ",\"result\":\"" << (won ? "Win" : "Lose") << "\",\"frames\":" << frames
                     << ",\"gameTime\":" << gameTime << ",\"states\":[";

@@ -25,12 +25,15 @@ public:
     /// One headless frame: the fixed step, then the web transfers it handed to workers, so a
     /// run gives the same frames on any machine.
     static void StepFrame(engine::Player& player);
-    /// 0 when every match finished; 1 when a match did not end within its frame budget.
+    /// 0 when every match finished; 1 when a match could not be set up (at once, with the
+    /// cause) or did not end within its frame budget.
     static int Run(engine::Player& player, const MatchRunOptions& options);
     /// Whole matches the last Run played to their end.
     static int MatchesPlayed();
     /// Frames the last Run stepped.
     static int FramesRun();
+    /// Why the last Run stopped before playing every match; empty when it did not.
+    static const std::string& StopCause();
 };
 
 } // namespace Arena

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/startup/RegisterTypes.h"
-#include "game/core/GameStart.h"
-#include "game/core/GameTypes.h"
+#include "game/start/GameStart.h"
+#include "game/start/GameTypes.h"
 #include "sdk/FrameworkBridge.h"
 
 namespace Arena {

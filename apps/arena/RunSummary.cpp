@@ -42,6 +42,8 @@ std::string RunSummary::Text() const {
     text += "arena: data folder " + m_run.dataFolder + "\n";
     if (m_run.frames >= 0)
         text += "arena: ran the " + Count(m_run.frames, "frame") + " asked for, then quit\n";
+    else if (!m_stopCause.empty())
+        text += "arena: stopped after " + std::to_string(m_matches) + (m_matches == 1 ? " match" : " matches") + ": " + m_stopCause + "\n";
     else if (m_startFrame && m_matches > 0)
         text += "arena: played " + std::to_string(m_matches) + (m_matches == 1 ? " match" : " matches") + ", sent ExitGame, then quit\n";
     else if (m_startFrame)
@@ -56,7 +58,7 @@ std::string RunSummary::Text() const {
 }
 
 int RunSummary::ExitCode() const {
-    if (m_exceptions > 0) return 1;
+    if (m_exceptions > 0 || !m_stopCause.empty()) return 1;
     if (m_run.frames >= 0) return 0;
     return m_startFrame ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Arena {
 
@@ -31,6 +32,8 @@ public:
     void RanFrames(int frames) { m_framesRun = frames; }
     /// Records how many whole matches were played.
     void PlayedMatches(int matches) { m_matches = matches; }
+    /// Records that the run stopped before doing what it was asked, and why.
+    void Stopped(std::string cause) { m_stopCause = std::move(cause); }
 
     int Warnings() const { return m_warnings; }
     int Errors() const { return m_errors; }
@@ -38,8 +41,8 @@ public:
 
     /// The summary lines.
     std::string Text() const;
-    /// The exit status: 1 when the console showed an exception, or when a run until the game's
-    /// start did not reach it; else 0 (--frames N may end before the start).
+    /// The exit status: 1 when the console showed an exception, when the run stopped, or when a
+    /// run until the game's start did not reach it; else 0 (--frames N may end before the start).
     int ExitCode() const;
     /// Writes Text() to `out` and answers ExitCode().
     int Finish(std::FILE* out) const;
@@ -50,6 +53,7 @@ private:
     std::optional<int> m_startFrame;
     int m_framesRun = 0;
     int m_matches = 0;
+    std::string m_stopCause;
     std::atomic<int> m_warnings{0};
     std::atomic<int> m_errors{0};
     std::atomic<int> m_exceptions{0};

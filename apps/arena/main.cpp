@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
         const int status = Arena::ArenaMatchRunner::Run(player, matchOptions);
         summary.PlayedMatches(Arena::ArenaMatchRunner::MatchesPlayed());
         summary.RanFrames(bootFrames + Arena::ArenaMatchRunner::FramesRun());
+        if (status != 0 && !Arena::ArenaMatchRunner::StopCause().empty()) summary.Stopped(Arena::ArenaMatchRunner::StopCause());
         if (status != 0) {
             player.Quit();
             if (audioSink) audioSink->Close();

@@ -74,6 +74,7 @@ void BallModel::Init() {
     TurnAboutUp(t, GameRandom::Range(0.0f, 360.0f));
     _stepFrame = -1;
     _curSpeed = OnlineDataConfig::I()->ballSpeed;
+    _killSpeed = 0;
     if (_killTimerId != -1) {
         MVRModule::Time()->RemoveFrameTimer(_killTimerId);
         _killTimerId = -1;
@@ -255,6 +256,7 @@ void BallModel::OnHitResult(int code) {
         }
         const engine::Vector3 toCentre = engine::Vector3{0, 1, 0} - t->GetPosition();
         if (toCentre.Magnitude() > 1e-5f) t->SetRotation(engine::Quaternion::LookRotation(toCentre));
+        _killSpeed = _curSpeed;
         _curSpeed = OnlineDataConfig::I()->ballSpeed;
         t->SetPosition({0, 1, 0});
         GetGameObject()->SetActive(true);
@@ -328,7 +330,8 @@ void BallModel::LoadBall(int ballId, std::function<void()> loadComplete, bool is
         skin->GetTransform()->SetParent(ball->GetTransform(), false);
         skin->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
         skin->GetTransform()->SetLocalRotation(engine::Quaternion::Identity());
-        GameFx::ShowEffect(cfg->ownerEffect, skin->GetTransform()->GetPosition());
+        if (auto old = ball->_skinEffects.find(ballId); old != ball->_skinEffects.end()) GameFx::CloseEffect(old->second);
+        ball->_skinEffects[ballId] = GameFx::ShowEffect(cfg->ownerEffect, skin->GetTransform());
         ball->_ballSkins[ballId] = {engine::Ref<engine::GameObject>(skin), cfg};
         if (isActive) ball->_curBallCfg = cfg;
         else skin->SetActive(false);
@@ -337,6 +340,9 @@ void BallModel::LoadBall(int ballId, std::function<void()> loadComplete, bool is
 }
 
 void BallModel::Reset() {
+    // The skins' effects go with them, or the effects module keeps them for good.
+    for (auto& [id, uid] : _skinEffects) GameFx::CloseEffect(uid);
+    _skinEffects.clear();
     for (auto& [id, skin] : _ballSkins)
         if (skin.first) engine::Object::Destroy(skin.first.Get());
     _ballSkins.clear();

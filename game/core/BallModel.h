@@ -50,6 +50,8 @@ public:
     bool HasBallSkin(int ballId, bool show);
     void ShowBallSkin(int ballId);
     float CurSpeed() const { return _curSpeed; }
+    /// Speed the ball had when it last killed in this match (before it was reset); 0 before.
+    float KillSpeed() const { return _killSpeed; }
     int SkinCount() const { return static_cast<int>(_ballSkins.size()); }
 
 protected:
@@ -64,6 +66,7 @@ protected:
     engine::Ref<CRole> m_target;
     engine::Ref<CRole> m_beAttackCRole;
     float _curSpeed = 0;
+    float _killSpeed = 0;
     float _speedAcc = 0;
     float _maxSpeed = 0;
     float _curRotateSpeed = 0;
@@ -78,6 +81,8 @@ protected:
     int _stepFrame = -1;
     std::shared_ptr<BallConfig> _curBallCfg;
     std::map<int, std::pair<engine::Ref<engine::GameObject>, std::shared_ptr<BallConfig>>> _ballSkins;
+    /// The effect each skin wears (skin id -> effect UID), closed with the skin.
+    std::map<int, int> _skinEffects;
     int _resetSerial = 0;
 };
 

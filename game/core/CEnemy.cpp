@@ -185,7 +185,7 @@ void CEnemy::BeAttack(BallModel* ball, const HitCallback& callback) {
                 m_isAttack = false;
                 if (m_weaponCfg) {
                     const engine::Vector3 at = me + engine::Vector3::Up() + GetTransform()->Forward() * 0.5f;
-                    GameFx::ShowEffect(m_weaponCfg->hitEffect, at);
+                    GameFx::ShowEffect(m_weaponCfg->hitEffect, at, GetTransform()->GetEulerAngles());
                 }
                 if (_thinkTimer == -1) Think();
                 callback(0);

@@ -163,7 +163,7 @@ void CHero::Attack() {
     ShowShield(false);
     if (m_weaponCfg) {
         engine::Transform* t = GetTransform();
-        GameFx::ShowEffect(m_weaponCfg->hitEffect, t->GetPosition() + engine::Vector3{0, 1, 0} + t->Forward() * 0.5f);
+        GameFx::ShowEffect(m_weaponCfg->hitEffect, t->GetPosition() + engine::Vector3{0, 1, 0} + t->Forward() * 0.5f, t->GetEulerAngles());
     }
     MsgDispatcher::SendMessage("HeroAttackSucces", ObjectArray{});
     SetTimeScaleOne();

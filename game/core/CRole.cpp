@@ -7,17 +7,18 @@
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
+#include "game/core/AnimatorModel.h"
 #include "game/core/BallModel.h"
 #include "game/core/CHero.h"
 #include "game/core/GameFx.h"
 #include "game/core/RazudGameCtrl.h"
+#include "game/core/RazudHUDModel.h"
 #include "game/core/RoleCtrl.h"
 #include "game/core/WeaponModel.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/config/GameRandom.h"
 #include "game/data/hub/MVRModule.h"
-#include "game/screens/match/GameUI.h"
-#include "game/screens/match/JpyStickUI.h"
+#include "game/core/IJpyStickTips.h"
 
 #include <algorithm>
 
@@ -31,11 +32,16 @@ void CRole::Awake() {
     _controller = GetGameObject()->GetComponent<engine::CharacterController>();
     if (auto* cc = _controller.Get()) cc->enableOverlapRecovery = true;
     _curJumps = _maxJumps;
+    if (engine::Transform* t = GetTransform()->Find("RoleCanvas/Group/nametxt")) _nameText = t->GetGameObject()->GetComponent<engine::Text>();
+    if (engine::Transform* t = GetTransform()->Find("RoleCanvas")) _hud = t->GetGameObject()->GetComponent<RazudHUDModel>();
+    _weaponModel = GetGameObject()->GetComponent<WeaponModel>();
+    _animatorModel = GetGameObject()->GetOrAddComponent<AnimatorModel>();
 }
 
 void CRole::OnEnable() {
     m_beatRoles.clear();
     SetRoleName();
+    if (engine::Text* label = _nameText.Get()) label->SetText(_roleName);
 }
 
 void CRole::SetRoleName() {
@@ -46,11 +52,28 @@ void CRole::SetRoleName() {
 void CRole::OnDestroy() {
     if (_atkTimer != -1) MVRModule::Time()->RemoveFrameTimer(_atkTimer);
     _atkTimer = -1;
+    _animatorModel.Reset();
 }
 
+AnimatorModel* CRole::GetAnimatorModel() const { return _animatorModel.Get(); }
+RazudHUDModel* CRole::Hud() const { return _hud.Get(); }
+WeaponModel* CRole::GetWeaponModel() const { return _weaponModel.Get(); }
+
 int CRole::AnimInt(const std::string& name) const {
-    auto it = m_anim.find(name);
-    return it == m_anim.end() ? 0 : it->second;
+    const AnimatorModel* model = _animatorModel.Get();
+    return model && model->m_Animator() ? model->GetInteger(name) : 0;
+}
+
+void CRole::SetAnimInt(const std::string& name, int value) {
+    if (AnimatorModel* model = _animatorModel.Get(); model && model->m_Animator()) model->SetInteger(name, value);
+}
+
+void CRole::ShowWeaponSet(bool attack) {
+    if (WeaponModel* weapon = _weaponModel.Get()) weapon->RoleState(attack);
+}
+
+void CRole::DrawClipPair() {
+    if (AnimatorModel* model = _animatorModel.Get()) model->RandomAnimationClip(m_weaponCfg ? m_weaponCfg->id : 0);
 }
 
 bool CRole::IsGroundedNow() const {
@@ -59,7 +82,8 @@ bool CRole::IsGroundedNow() const {
 }
 
 void CRole::EquipWeapon(int weaponId) {
-    if (auto* weapon = GetGameObject()->GetComponentInChildren<WeaponModel>(true)) {
+    if (!_weaponModel) _weaponModel = GetGameObject()->GetComponentInChildren<WeaponModel>(true);
+    if (auto* weapon = _weaponModel.Get()) {
         if (weaponId == -1) weapon->GenerateRandomWeapon();
         else weapon->GenerateCurrentWeapon(weaponId, false);
         m_weaponCfg = ConfigMgr::I()->GetWeaponcfg(weapon->m_curWeaponId());
@@ -76,6 +100,14 @@ void CRole::Init() {
     _speedAdd = 0;
     CurAttackBallCount = 0;
     if (auto* cc = _controller.Get()) cc->SetEnabled(false);
+    if (!_animatorModel) _animatorModel = GetGameObject()->GetOrAddComponent<AnimatorModel>();
+    if (AnimatorModel* model = _animatorModel.Get()) {
+        model->Init();
+        model->GererateShieldNames(m_weaponCfg ? m_weaponCfg->Shield : std::string());
+        model->GererateAttackNames(m_weaponCfg ? m_weaponCfg->attack : std::string());
+        model->RandomAnimationClip(m_weaponCfg ? m_weaponCfg->id : 0);
+        model->RandomJumpClip();
+    }
     SetAnimInt("state", 0);
     if (AnimInt("fall") == 1) SetAnimInt("fall", 0);
     SetAnimInt("skillState", 0);
@@ -118,6 +150,7 @@ void CRole::Update() {
 
 void CRole::Step(float dt) {
     auto* cc = _controller.Get();
+    if (AnimatorModel* model = _animatorModel.Get()) model->HandAttackAnimUpdate(m_weaponCfg ? m_weaponCfg->hand : 1);
     if (IsGroundedNow()) {
         if (AnimInt("fall") == 1) SetAnimInt("fall", 0);
     } else {
@@ -137,6 +170,7 @@ void CRole::Step(float dt) {
                 m_isJump = false;
                 _curJumps = _maxJumps;
                 ChangeState(_lastStateId == StateId::Idle || _lastStateId == StateId::Run ? _lastStateId : StateId::Idle);
+                if (AnimatorModel* model = _animatorModel.Get()) model->RandomJumpClip();
             }
         }
         _curJumps = _maxJumps;
@@ -173,9 +207,15 @@ void CRole::Jump() {
     _curJumps -= 1;
 }
 
-void CRole::Shield() { SetAnimInt("attackState", 1); }
+void CRole::Shield() {
+    SetAnimInt("attackState", 1);
+    ShowWeaponSet(true);
+}
 
-void CRole::OverShield() { SetAnimInt("attackState", 0); }
+void CRole::OverShield() {
+    SetAnimInt("attackState", 0);
+    ShowWeaponSet(false);
+}
 
 void CRole::Attack() {
     if (m_strike.IsRunning()) StopRoutine(m_strike);
@@ -184,23 +224,29 @@ void CRole::Attack() {
 
 engine::Routine CRole::Strike() {
     co_await engine::WaitForEndOfFrame();
+    ShowWeaponSet(true);
     SetAnimInt("attackState", 2);
     if (_atkTimer != -1) {
         MVRModule::Time()->RemoveFrameTimer(_atkTimer);
         _atkTimer = -1;
         AttackEnd();
+        // The fresh strike keeps its look.
+        ShowWeaponSet(true);
         SetAnimInt("attackState", 2);
     }
     engine::Ref<CRole> self(this);
     _atkTimer = MVRModule::Time()->AddFrameTimer(0.5f, true, [self] {
         if (CRole* r = self.Get()) r->AttackEnd();
     });
+    DrawClipPair();
 }
 
 void CRole::AttackEnd() {
     if (_curStateId == StateId::Dead || !GetGameObject()) return;
     _atkTimer = -1;
+    ShowWeaponSet(false);
     SetAnimInt("attackState", 0);
+    DrawClipPair();
 }
 
 void CRole::BeAttack(BallModel* ball, const HitCallback& callback) {
@@ -232,10 +278,14 @@ void CRole::Dead() {
 void CRole::BeRole(CRole* killer) {
     m_beRole = killer;
     if (killer && RoleCtrl::I()->m_activeRoles.size() > 2 && !_roleName.empty())
-        if (auto* stick = GameUI::Get<JpyStickUI>()) stick->ShowKillTip(_roleName);
+        if (IJpyStickTips* stick = IJpyStickTips::Open()) stick->ShowKillTip(_roleName);
 }
 
-void CRole::BeatRole(const std::string& victimName) { m_beatRoles.push_back(victimName); }
+void CRole::BeatRole(const std::string& victimName) {
+    m_beatRoles.push_back(victimName);
+    if (dynamic_cast<CHero*>(this))
+        if (RazudHUDModel* hud = _hud.Get()) hud->ShowKillIcon(static_cast<int>(m_beatRoles.size()));
+}
 
 // ---- Small calls ---------------------------------------------------------------------------
 
@@ -251,12 +301,14 @@ void CRole::AddJumpHandler(IJumpHandler* h) {
 
 void CRole::RemoveJumpHandler(IJumpHandler* h) { std::erase(_jumpHandlers, h); }
 
-void CRole::Dance(bool force) { SetAnimInt("dance", force ? 2 : 1); }
+void CRole::Dance(bool force) {
+    if (AnimatorModel* model = _animatorModel.Get(); model && model->m_Animator()) model->PlayDanceAnim(force);
+}
 
 void CRole::SetIdle() { SetAnimInt("state", 0); }
 
 void CRole::ShowGoldSceneUI(int goodsId, int count) {
-    GameFramework::CLog::Log("金币弹出 " + std::to_string(goodsId) + " x" + std::to_string(count));
+    if (RazudHUDModel* hud = _hud.Get()) hud->ShowGoldSceneUI(goodsId, count);
 }
 
 float CRole::MoveSpeed() const {

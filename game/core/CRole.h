@@ -4,18 +4,21 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/ui/Text.h"
 #include "game/core/IJumpHandler.h"
 #include "game/core/StateId.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Proj_ylm {
 
+class AnimatorModel;
 class BallModel;
+class RazudHUDModel;
+class WeaponModel;
 struct WeaponConfig;
 
 /// Base of the two role kinds (hero and enemy): state with its "RoleState" broadcast,
@@ -73,8 +76,14 @@ public:
     float VerticalSpeed() const { return _verticalSpeed; }
     const std::string& RoleName() const { return _roleName; }
     engine::CharacterController* Controller() const { return _controller.Get(); }
-    /// Animator parameter as last set ("state", "fall", "attackState", "skillState").
+    /// Animator parameter of the role's animator ("state", "fall", "attackState", "skillState");
+    /// 0 without an animator.
     int AnimInt(const std::string& name) const;
+    // Presentation parts found on the role object at creation
+    AnimatorModel* GetAnimatorModel() const;
+    RazudHUDModel* Hud() const;
+    WeaponModel* GetWeaponModel() const;
+    engine::Text* NameText() const { return _nameText.Get(); }
 
     int CurAttackBallCount = 0;
     std::vector<std::string> m_beatRoles;
@@ -92,7 +101,7 @@ protected:
     virtual void Step(float dt);
     /// Hero: empty label; others: a random AI name for label and object.
     virtual void SetRoleName();
-    void SetAnimInt(const std::string& name, int value) { m_anim[name] = value; }
+    void SetAnimInt(const std::string& name, int value);
     bool IsGroundedNow() const;
     /// Builds weapon `weaponId` (-1: a random one) on the role's weapon model and takes its row.
     void EquipWeapon(int weaponId);
@@ -112,10 +121,17 @@ protected:
     std::vector<IJumpHandler*> _jumpHandlers;
     std::string _roleName;
     engine::RoutineHandle m_strike;
+    engine::Ref<AnimatorModel> _animatorModel;
+    engine::Ref<engine::Text> _nameText;
+    engine::Ref<RazudHUDModel> _hud;
+    engine::Ref<WeaponModel> _weaponModel;
 
 private:
     engine::Routine Strike();
-    std::map<std::string, int> m_anim;
+    /// Shows the weapon's attack set (true) or idle set, when the role has a weapon model.
+    void ShowWeaponSet(bool attack);
+    /// A new shield and strike clip pair of the current weapon.
+    void DrawClipPair();
 };
 
 } // namespace Proj_ylm

@@ -5,6 +5,8 @@
 #include "framework/resources/NewResLoadHelper.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
+#include "framework/resources/ResourcesModule.h"
+#include "framework/kernel/GameFrameEntry.h"
 
 namespace Proj_ylm {
 
@@ -14,6 +16,10 @@ namespace {
 class PackageTemplate final : public GameFramework::IResCallBackInfo {
 public:
     explicit PackageTemplate(std::shared_ptr<platform::bundlepkg::AssetHandle> handle) : m_handle(std::move(handle)) {}
+    void Release() {
+        if (m_handle) m_handle->Release();
+        m_handle.reset();
+    }
     engine::Object* mainObject() override { return m_handle->AssetObject(); }
     engine::GameObject* Instantiate(bool active) override {
         engine::GameObject* go = m_handle->InstantiateSync();
@@ -71,5 +77,16 @@ void GameAssets::LoadAsset(const std::string& path, Callback done) {
 }
 
 void GameAssets::SetLoader(Loader loader) { s_loader = std::move(loader); }
+
+void GameAssets::Release(Result& result) {
+    if (!result) return;
+    if (auto info = std::dynamic_pointer_cast<GameFramework::ResourcesInfo>(result)) {
+        if (auto* resources = GameFramework::GameFrameEntry::HaveModule<GameFramework::ResourcesModule>())
+            resources->UnloadUnusedBundle(info);
+    } else if (auto package = std::dynamic_pointer_cast<PackageTemplate>(result)) {
+        package->Release();
+    }
+    result.reset();
+}
 
 } // namespace Proj_ylm

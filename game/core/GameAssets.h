@@ -23,6 +23,9 @@ public:
     static void LoadAsset(const std::string& path, Callback done);
     /// Installs a loader; an empty one restores the resource module's.
     static void SetLoader(Loader loader);
+    /// Gives a load result back to its back end, which unloads the bundle once nobody holds it;
+    /// results of a test loader are only dropped.
+    static void Release(Result& result);
 
 private:
     static inline Loader s_loader;

@@ -2,6 +2,7 @@
 
 #include "framework/effects_audio/EffectModule.h"
 #include "framework/kernel/CLog.h"
+#include "engine/core/GameObject.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/support/AudioDefine.h"
@@ -30,16 +31,34 @@ GameFramework::EffectModule* RunningEffects() {
 
 } // namespace
 
+int GameFx::LoggedEffect(int id, const std::string& where) {
+    CLog::Log("特效 " + std::to_string(id) + " " + where);
+    const int uid = s_nextLoggedUid--;
+    s_loggedUids.insert(uid);
+    return uid;
+}
+
 int GameFx::ShowEffect(int id, const engine::Vector3& position) {
     Remember(effects, id);
     GameFramework::EffectModule* module = RunningEffects();
-    if (!module) {
-        CLog::Log("特效 " + std::to_string(id) + " " + Position(position));
-        const int uid = s_nextLoggedUid--;
-        s_loggedUids.insert(uid);
-        return uid;
-    }
+    if (!module) return LoggedEffect(id, Position(position));
     return module->Show(id, position, nullptr, -1, GameFramework::EffectModule::KeepTemplateOrder);
+}
+
+int GameFx::ShowEffect(int id, const engine::Vector3& position, const engine::Vector3& rotation) {
+    Remember(effects, id);
+    GameFramework::EffectModule* module = RunningEffects();
+    if (!module) return LoggedEffect(id, Position(position));
+    return module->Show(id, position, rotation, nullptr, -1, GameFramework::EffectModule::KeepTemplateOrder);
+}
+
+int GameFx::ShowEffect(int id, engine::Transform* owner) {
+    if (!owner) return NoEffect;
+    Remember(effects, id);
+    GameFramework::EffectModule* module = RunningEffects();
+    const int uid = module ? module->Show(id, owner) : LoggedEffect(id, "@" + owner->GetGameObject()->GetName());
+    if (uid != NoEffect) Remember(attached, uid);
+    return uid;
 }
 
 void GameFx::CloseEffect(int uid) {

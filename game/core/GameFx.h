@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 #include <set>
@@ -20,6 +21,10 @@ public:
 
     /// Shows effect `id` at the world `position`; answers its UID, or NoEffect.
     static int ShowEffect(int id, const engine::Vector3& position);
+    /// Shows effect `id` at the world `position` turned by the Euler angles `rotation`.
+    static int ShowEffect(int id, const engine::Vector3& position, const engine::Vector3& rotation);
+    /// Shows effect `id` attached to `owner` (zero local position and rotation), so it follows it.
+    static int ShowEffect(int id, engine::Transform* owner);
     static void CloseEffect(int uid);
     /// The sound id of the background music.
     static constexpr int MusicId = 101;
@@ -32,9 +37,12 @@ public:
     /// Ids asked for since the last Clear, for the debug tools and tests.
     static inline std::vector<int> effects;
     static inline std::vector<int> sounds;
+    /// UIDs of the effects attached to an owner, in the same journal.
+    static inline std::vector<int> attached;
     static void Clear() {
         effects.clear();
         sounds.clear();
+        attached.clear();
     }
 
 private:
@@ -42,6 +50,7 @@ private:
     /// UIDs of effects that were only logged; below NoEffect, so they never meet a module's UID.
     static inline std::set<int> s_loggedUids;
     static inline int s_nextLoggedUid = -2;
+    static int LoggedEffect(int id, const std::string& where);
 };
 
 } // namespace Proj_ylm

@@ -7,9 +7,7 @@
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/data/hub/MVRModule.h"
-#include "game/screens/match/GameUI.h"
-#include "game/screens/match/GuideSoloUI.h"
-#include "game/screens/hall/HallUI.h"
+#include "game/core/GameUI.h"
 
 namespace Proj_ylm {
 
@@ -18,11 +16,11 @@ void GameLauncher::StartGame() {
     IapController::I()->InitIap(true, true);
     MVRLoaclDataManager* local = MVRModule::LocalData();
     if (local->GetBoolSaved(BoolSaved::IsSelectDifficulty)) {
-        GameUI::OpenUI<HallUI>();
+        GameUI::OpenUI("HallUI");
     } else {
         local->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
         MVRModule::GameData()->IsFirstEnterGame = true;
-        GameUI::OpenUI<GuideSoloUI>(GameFramework::ObjectArray{GameMode::Teaching});
+        GameUI::OpenUI("GuideSoloUI", GameFramework::ObjectArray{GameMode::Teaching});
     }
     if (MatchHooks::CameraInitialize) MatchHooks::CameraInitialize();
     RazudGameCtrl::I()->OnEnter();

@@ -1,5 +1,6 @@
 #include "game/core/MapCtrl.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/routine/Waits.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
@@ -78,11 +79,12 @@ engine::Task<> MapCtrl::UnloadMap() {
     _mapObj.Reset();
     co_await engine::WaitForEndOfFrame();
     co_await engine::WaitForEndOfFrame();
-    // The handles are dropped here; the resource module releases bundles nobody holds.
-    _mapRes.reset();
-    _skyBoxRes.reset();
+    // The map's bundles go back to the resource module, then the assets nobody refers to.
+    GameAssets::Release(_mapRes);
+    GameAssets::Release(_skyBoxRes);
     co_await engine::WaitForEndOfFrame();
     co_await engine::WaitForEndOfFrame();
+    engine::Resources::UnloadUnusedAssets();
     co_await engine::WaitForEndOfFrame();
 }
 
@@ -268,6 +270,12 @@ void MapCtrl::LoadBall(int ballId, std::function<void()> callback, bool active) 
 float MapCtrl::GetBallCurSpeed() const {
     BallModel* ball = _ballModel.Get();
     return ball ? ball->CurSpeed() : 1.0f;
+}
+
+float MapCtrl::GetBallKillSpeed() const {
+    BallModel* ball = _ballModel.Get();
+    if (!ball) return 1.0f;
+    return ball->KillSpeed() > 0 ? ball->KillSpeed() : ball->CurSpeed();
 }
 
 engine::Task<> MapCtrl::GameExit() {

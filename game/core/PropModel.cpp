@@ -13,7 +13,7 @@
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/config/OnlineDataConfig.h"
-#include "game/screens/widgets/ModelVideoBtn.h"
+#include "game/core/IModelVideoBtn.h"
 
 namespace Proj_ylm {
 
@@ -29,12 +29,17 @@ EventHandler StateHandler(PropModel* self, std::function<void(const GameFramewor
 void PropModel::Awake() {
     if (engine::Transform* t = GetTransform()->Find(disObjPath)) _disObj = t->GetGameObject();
     if (engine::Transform* t = GetTransform()->Find(commonObjPath)) _commonObj = t->GetGameObject();
+    if (engine::Transform* t = GetTransform()->Find(commonImgPath)) _commonImg = t->GetGameObject()->GetComponent<engine::Image>();
     if (m_leaveDistance <= 0) {
         auto* box = GetGameObject()->GetComponent<engine::BoxCollider>();
         m_leaveDistance = box ? box->GetSize().x + box->GetSize().z : 1.5f;
     }
-    _videoBtn = GetGameObject()->GetComponent<ModelVideoBtn>();
-    if (ModelVideoBtn* btn = _videoBtn.Get()) {
+    for (engine::Component* c : GetGameObject()->GetComponents<engine::Component>())
+        if (dynamic_cast<IModelVideoBtn*>(c)) {
+            _videoBtn = c;
+            break;
+        }
+    if (IModelVideoBtn* btn = VideoBtn()) {
         engine::Ref<PropModel> self(this);
         btn->AddVideoPlayCallBack([self](bool ok) {
             if (PropModel* p = self.Get()) p->OnVideoResult(ok);
@@ -43,6 +48,8 @@ void PropModel::Awake() {
     MsgDispatcher::AddEventListener("RazudGameState", StateHandler(this, [this](const GameFramework::ObjectArray* a) { OnGameState(a); }));
     _listening = true;
 }
+
+IModelVideoBtn* PropModel::VideoBtn() const { return dynamic_cast<IModelVideoBtn*>(_videoBtn.Get()); }
 
 void PropModel::OnEnable() { Reset(); }
 
@@ -87,7 +94,7 @@ void PropModel::CollisionEnter(PickCallback callback) {
             if (PropModel* p = self.Get()) p->PickUp();
         },
         [self, pickTime](float elapsed) {
-            if (PropModel* p = self.Get()) p->_fillAmount = elapsed / pickTime;
+            if (PropModel* p = self.Get()) p->SetFill(elapsed / pickTime);
         });
 }
 
@@ -100,7 +107,7 @@ void PropModel::PickUp() {
     _pickTimerId = -1;
     if (!CurPropConfig) return;
     if (CurPropConfig->Type() == PropEnum::Video) {
-        if (ModelVideoBtn* btn = _videoBtn.Get()) btn->ClickVideoBtn();
+        if (IModelVideoBtn* btn = VideoBtn()) btn->ClickVideoBtn();
     } else if (CurPropConfig->Type() == PropEnum::Gold) {
         const int cnt = CurPropConfig->cnt;
         GameFx::PlaySound(166);
@@ -134,9 +141,14 @@ void PropModel::Reappear() {
     GetGameObject()->SetActive(true);
 }
 
+void PropModel::SetFill(float amount) {
+    _fillAmount = amount;
+    if (engine::Image* img = _commonImg.Get()) img->SetFillAmount(amount);
+}
+
 void PropModel::Reset() {
     _isPicking = false;
-    _fillAmount = 0;
+    SetFill(0);
     if (_disObj) _disObj->SetActive(true);
     if (_commonObj) _commonObj->SetActive(false);
     if (_pickTimerId != -1) MVRModule::Time()->RemoveFrameTimer(_pickTimerId);
@@ -156,7 +168,10 @@ void PropModel::RemoveTimers() {
 
 void InvincibilityPropModel::Init(std::shared_ptr<PropConfig> cfg) {
     PropModel::Init(std::move(cfg));
-    _timeTxt = std::to_string(OnlineDataConfig::I()->onlineInvincibleTime) + "s";
+    if (!_timeTxt)
+        if (engine::Transform* t = GetTransform()->Find(timeTxtPath)) _timeTxt = t->GetGameObject()->GetComponent<engine::Text>();
+    m_timeText = std::to_string(OnlineDataConfig::I()->onlineInvincibleTime) + "s";
+    if (engine::Text* label = _timeTxt.Get()) label->SetText(m_timeText);
 }
 
 } // namespace Proj_ylm

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "framework/kernel/Any.h"
 #include "game/data/config/PropConfig.h"
 
@@ -12,7 +13,7 @@
 
 namespace Proj_ylm {
 
-class ModelVideoBtn;
+class IModelVideoBtn;
 
 /// A pick-up: a gold coin stack or a video-invincibility offer that the hero collects by
 /// standing on it for `pickTime` seconds.
@@ -37,9 +38,12 @@ public:
     /// Pick progress shown while the hero stands on it, 0..1.
     float FillAmount() const { return _fillAmount; }
     bool IsPicking() const { return _isPicking; }
-    /// Sets the objects shown while idle and while picking (template child names).
+    /// The progress image, when the template has one.
+    engine::Image* CommonImg() const { return _commonImg.Get(); }
+    /// Sets the objects shown while idle and while picking, and the progress image (template paths).
     std::string disObjPath = "Dis";
     std::string commonObjPath = "Common";
+    std::string commonImgPath = "Common/Img";
 
 protected:
     void Awake() override;
@@ -54,13 +58,17 @@ protected:
     void OnGameState(const GameFramework::ObjectArray* args);
 
     engine::Ref<engine::GameObject> _disObj, _commonObj;
+    engine::Ref<engine::Image> _commonImg;
     int _pickTimerId = -1;
     int _refreshTimerId = -1;
     float _refreshTime = -1;
     PickCallback _pickCallback;
-    engine::Ref<ModelVideoBtn> _videoBtn;
+    /// The component carrying the video button, and the button it is.
+    engine::Ref<engine::Component> _videoBtn;
+    IModelVideoBtn* VideoBtn() const;
     bool _isPicking = false;
     float _fillAmount = 0;
+    void SetFill(float amount);
     bool _listening = false;
 };
 

@@ -18,11 +18,7 @@
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/config/OnlineDataConfig.h"
-#include "game/screens/match/GameUI.h"
-#include "game/screens/hall/HallUI.h"
-#include "game/screens/match/JpyStickUI.h"
-#include "game/screens/match/MatchUI.h"
-#include "game/screens/match/ReviveUI.h"
+#include "game/core/GameUI.h"
 
 #include <exception>
 
@@ -48,6 +44,8 @@ void RazudGameCtrl::ResetState() {
     m_isRestart = false;
     m_loadState.reset();
     m_enterState.reset();
+    m_pendingStart.reset();
+    m_setupFailure.clear();
     m_matchPlayCount = -1;
     ++m_initSerial;
 }
@@ -87,6 +85,12 @@ void RazudGameCtrl::EnterGame(LoadGameData which) {
 void RazudGameCtrl::PreloadFailed(LoadGameData which) {
     CLog::Error(std::string("RazudGame LoadGameData 加载失败:") + NameOf(which));
     if (m_loadState) (*m_loadState)[which] = false;
+    // A start waiting for this load cannot run: the hall takes the player back.
+    if (m_pendingStart) {
+        m_pendingStart.reset();
+        m_setupFailure = std::string("RazudGame LoadGameData 加载失败:") + NameOf(which);
+        if (!GameUI::IsOpen("HallUI")) GameUI::OpenUI("HallUI");
+    }
 }
 
 // ---- State changes -------------------------------------------------------------------------
@@ -104,7 +108,13 @@ engine::Task<> RazudGameCtrl::RunChange(RazudGameState gameState, int debugAddNu
         switch (gameState) {
         case RazudGameState::Init: co_await MapCtrl::I()->OnEnter(); break;
         case RazudGameState::Enter:
-            if (m_isRestart) Init(m_gameMode);
+            if (m_isRestart) {
+                Init(m_gameMode);
+            } else if (m_pendingStart) {
+                const GameMode mode = *m_pendingStart;
+                m_pendingStart.reset();
+                Init(mode);
+            }
             break;
         case RazudGameState::Start: EnterStart(); break;
         case RazudGameState::Pause: EnterPause(); break;
@@ -147,7 +157,7 @@ void RazudGameCtrl::EnterStart() {
 void RazudGameCtrl::EnterPause() {
     const int revive = OnlineDataConfig::I()->onlineRevive;
     if (revive > 0 && MVRModule::GameData()->FinishGameNum >= revive) {
-        GameUI::OpenUI<ReviveUI>();
+        GameUI::OpenUI("ReviveUI");
         RoleCtrl::I()->CreateReviveLightEff();
         MsgDispatcher::SendMessage("NotPlayerBelocked");
         MsgDispatcher::SendMessage("EnterReviveState");
@@ -163,8 +173,9 @@ void RazudGameCtrl::EndMatch(bool win, int debugAddNum) {
     if (win) kills += debugAddNum;
     const int batNum = hero ? hero->CurAttackBallCount : 0;
     const int remaining = static_cast<int>(roles->m_activeRoles.size());
-    const float ballSpeed = MapCtrl::I()->GetBallCurSpeed();
-    if (GameUI::IsOpen<JpyStickUI>()) GameUI::CloseUI<JpyStickUI>();
+    // A lost match reports the ball that killed the hero: the kill has already reset its speed.
+    const float ballSpeed = win ? 0.0f : MapCtrl::I()->GetBallKillSpeed();
+    if (GameUI::IsOpen("JpyStickUI")) GameUI::CloseUI("JpyStickUI");
 
     DeadUIData data;
     data.m_IsWin = win;
@@ -203,9 +214,11 @@ void RazudGameCtrl::EndMatch(bool win, int debugAddNum) {
 // ---- Match preparation ---------------------------------------------------------------------
 
 void RazudGameCtrl::Init(GameMode gameMode) {
+    m_setupFailure.clear();
     if (!PreloadDone()) {
-        // A failed preload is asked for again; the match can start once it has arrived.
+        // A failed or unfinished preload is asked for again; the start runs once it has arrived.
         CLog::Error("RazudGame 角色资源未加载完成，重新加载");
+        m_pendingStart = gameMode;
         if (!m_loadState) OnEnter();
         else
             for (auto [k, v] : *m_loadState)
@@ -213,10 +226,14 @@ void RazudGameCtrl::Init(GameMode gameMode) {
         return;
     }
     if (!MapCtrl::I()->HasMap()) {
+        m_pendingStart = gameMode;
+        // Still loading: the start waits for it; otherwise the map is loaded again first.
+        if (m_GameState == RazudGameState::Init) return;
         CLog::Error("RazudGame 地图未加载，重新加载地图");
         ChangeGameState(RazudGameState::Init, 0);
         return;
     }
+    m_pendingStart.reset();
     [[maybe_unused]] auto task = RunInit(gameMode);
 }
 
@@ -226,9 +243,9 @@ engine::Task<> RazudGameCtrl::RunInit(GameMode gameMode) {
     temp.ReviveNum = temp.InvincibleNum = temp.GamePickUpGoldNum = temp.GameClickDanceNum = 0;
     temp.ClickInvincibleBtnNum = temp.TriggerInvincibleProgNum = 0;
 
-    JpyStickUI* stick = m_isRestart ? GameUI::OpenUI<JpyStickUI>(ObjectArray{false}) : GameUI::OpenUI<JpyStickUI>();
+    GameFramework::BaseUI* stick = m_isRestart ? GameUI::OpenUI("JpyStickUI", ObjectArray{false}) : GameUI::OpenUI("JpyStickUI");
     co_await GameUI::WaitLoaded(stick);
-    if (!IsGuideModel()) co_await GameUI::WaitLoaded(GameUI::OpenUI<MatchUI>());
+    if (!IsGuideModel()) co_await GameUI::WaitLoaded(GameUI::OpenUI("MatchUI"));
     if (serial != m_initSerial) co_return;  // superseded meanwhile
 
     m_gameMode = gameMode;
@@ -256,13 +273,15 @@ void RazudGameCtrl::ReStart() {
 
 void RazudGameCtrl::SetupFailed(const std::string& reason) {
     CLog::Error("对局准备失败:" + reason);
+    m_setupFailure = reason;
     ++m_initSerial;
     m_isRestart = false;
     m_enterState.reset();
-    if (GameUI::IsOpen<JpyStickUI>()) GameUI::CloseUI<JpyStickUI>();
-    if (GameUI::IsOpen<MatchUI>()) GameUI::CloseUI<MatchUI>();
+    m_pendingStart.reset();
+    if (GameUI::IsOpen("JpyStickUI")) GameUI::CloseUI("JpyStickUI");
+    if (GameUI::IsOpen("MatchUI")) GameUI::CloseUI("MatchUI");
     RoleCtrl::I()->GameExit();
-    GameUI::OpenUI<HallUI>();
+    GameUI::OpenUI("HallUI");
     ChangeGameState(RazudGameState::Enter, 0);
 }
 

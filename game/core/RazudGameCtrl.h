@@ -56,6 +56,10 @@ public:
     bool m_isRestart = false;
     std::optional<std::map<LoadGameData, bool>> m_loadState;
     std::optional<std::map<EnterGameData, bool>> m_enterState;
+    /// Why the last match asked for could not be set up; empty while none failed since that start.
+    std::string m_setupFailure;
+    /// A start asked for while the map or the role preload was still loading; it runs once they are in.
+    std::optional<GameMode> m_pendingStart;
 
     /// Back to the state of a fresh launch (tools and tests).
     void ResetState();

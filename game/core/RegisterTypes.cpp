@@ -1,7 +1,6 @@
 #include "game/core/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "framework/startup/IGameStart.h"
 #include "game/core/AnimationModel.h"
 #include "game/core/AnimatorModel.h"
 #include "game/core/BallModel.h"
@@ -18,7 +17,6 @@
 #include "game/core/CameraCtrl.h"
 #include "game/core/CameraHeadTrack.h"
 #include "game/core/CombatSettings.h"
-#include "game/core/GameStart.h"
 #include "game/core/InvincibilityPropModel.h"
 #include "game/core/MapModel.h"
 #include "game/core/OrbitCameraCtrl.h"
@@ -71,8 +69,6 @@ void RegisterCoreTypes() {
         .Field("m_GetGold", &RazudHUDModel::m_GetGoldPath);
     // Combat tuning
     r.Register<CombatSettings>().Base<engine::Behaviour>().Field("handAnimCurve", &CombatSettings::handAnimCurve);
-    // Start-up
-    r.Register<GameStart>().Base<GameFramework::IGameStart>();
     // Map and pick-ups
     r.Register<MapModel>()
         .Base<engine::Behaviour>()
@@ -83,8 +79,9 @@ void RegisterCoreTypes() {
         .Base<engine::Behaviour>()
         .Field("m_leaveDistance", &PropModel::m_leaveDistance)
         .Field("disObj", &PropModel::disObjPath)
-        .Field("commonObj", &PropModel::commonObjPath);
-    r.Register<InvincibilityPropModel>().Base<PropModel>();
+        .Field("commonObj", &PropModel::commonObjPath)
+        .Field("commonImg", &PropModel::commonImgPath);
+    r.Register<InvincibilityPropModel>().Base<PropModel>().Field("timeTxt", &InvincibilityPropModel::timeTxtPath);
     r.Register<BallModel>().Base<engine::Behaviour>();
     // Roles
     r.Register<CRole>().Base<engine::Behaviour>();

@@ -1,7 +1,11 @@
 #include "game/core/RoleCtrl.h"
 
 #include "framework/kernel/CLog.h"
+#include "engine/core/SceneManager.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "game/core/CameraCtrl.h"
+#include "game/core/CameraStatus.h"
+#include "game/core/OrbitCameraCtrl.h"
 #include "game/core/CEnemy.h"
 #include "game/core/CHero.h"
 #include "game/core/GameAssets.h"
@@ -16,8 +20,7 @@
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/config/GameRandom.h"
 #include "game/data/meta/KillMoveGoldCtr.h"
-#include "game/screens/match/GameUI.h"
-#include "game/screens/match/JpyStickUI.h"
+#include "game/core/IJpyStickTips.h"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +61,14 @@ void RoleCtrl::OnInit() {
                                                          {"HeroJump", &RoleCtrl::OnHeroJump},
                                                          {"HeroDance", &RoleCtrl::OnHeroDance}};
     for (auto [name, handler] : listeners) MsgDispatcher::AddEventListener(name, EventHandler::From(this, handler));
-    if (!moveHelper) moveHelper = engine::GameObject::Create("MoveHelper");
+    EnsureMoveHelper();
+    if (!_lockRing) _lockRing = std::make_unique<FootDownCircle>();
+}
+
+void RoleCtrl::EnsureMoveHelper() {
+    if (moveHelper) return;
+    moveHelper = engine::GameObject::Create("MoveHelper");
+    engine::SceneManager::DontDestroyOnLoad(moveHelper.Get());
 }
 
 void RoleCtrl::OnDispose() {
@@ -76,7 +86,9 @@ void RoleCtrl::ResetState() {
     _player.Reset();
     _heroSkills.Reset();
     m_ghostMat.Reset();
+    if (engine::GameObject* helper = moveHelper.Get()) engine::Object::Destroy(helper);
     moveHelper.Reset();
+    _lockRing.reset();
     _ghostPool.clear();
     m_roles.clear();
     m_activeRoles.clear();
@@ -197,6 +209,8 @@ void RoleCtrl::LoadPlayer() {
         hero->GetTransform()->SetRotation(FaceCentre(point));
         m_roles.emplace_back(hero);
         hero->m_ballId = ballId;
+        if (!_lockRing) _lockRing = std::make_unique<FootDownCircle>();
+        _lockRing->Show(hero->GetTransform());
         finish();
     };
     MapCtrl::I()->LoadBall(ballId, finish, true);
@@ -288,7 +302,7 @@ void RoleCtrl::GameContinue() {
     CHero* hero = _player.Get();
     if (!hero) return;
     hero->GameContinue();
-    GameFx::ShowEffect(3003, hero->GetTransform()->GetPosition());
+    GameFx::ShowEffect(3003, hero->GetTransform());
     CloseReviveLight();
 }
 
@@ -331,6 +345,7 @@ void RoleCtrl::ClearRoles() {
     }
     PlayerConst::wudi = false;
     m_roles.clear();
+    if (_lockRing) _lockRing->StopRot();
 }
 
 void RoleCtrl::RoleDead(CRole* role) {
@@ -346,14 +361,14 @@ void RoleCtrl::RoleDead(CRole* role) {
         RazudGameCtrl::I()->ChangeGameState(RazudGameState::Win, 0);
     } else if (m_activeRoles.size() == 2) {
         GameFx::PlaySound(109);
-        if (auto* stick = GameUI::Get<JpyStickUI>()) stick->ShowBattleTip();
+        if (IJpyStickTips* stick = IJpyStickTips::Open()) stick->ShowBattleTip();
     }
 }
 
 // ---- Effects and pools ---------------------------------------------------------------------
 
 void RoleCtrl::CreateInvincibleBuffEff() {
-    if (CHero* hero = _player.Get()) _invincibleEffectId = GameFx::ShowEffect(3005, hero->GetTransform()->GetPosition());
+    if (CHero* hero = _player.Get()) _invincibleEffectId = GameFx::ShowEffect(3005, hero->GetTransform());
 }
 
 void RoleCtrl::DestroyInvincibleBuffEff() {
@@ -374,8 +389,15 @@ void RoleCtrl::RetrunGhostToPool(engine::GameObject* ghost) {
     if (ghost && ghost->ActiveSelf()) ghost->SetActive(false);
 }
 
-void RoleCtrl::JpyPointerDown() { m_jpyHeld = true; }
-void RoleCtrl::JpyPointerUp() { m_jpyHeld = false; }
+void RoleCtrl::JpyPointerDown() {
+    m_jpyHeld = true;
+    if (CameraCtrl* cameras = CameraCtrl::I()) cameras->AddStatus(Status::Jpy);
+}
+
+void RoleCtrl::JpyPointerUp() {
+    m_jpyHeld = false;
+    if (CameraCtrl* cameras = CameraCtrl::I()) cameras->RmvStatus(Status::Jpy);
+}
 
 void RoleCtrl::SetIdle() {
     if (CHero* hero = _player.Get()) hero->SetIdle();
@@ -392,8 +414,10 @@ void RoleCtrl::OnPlayerState(const ObjectArray* args) {
         if (const auto* v = (*args)[1].As<engine::Vector2>()) {
             _joystickDir = *v;
             const engine::Vector3 p = hero->GetTransform()->GetPosition();
+            CameraCtrl* cameras = CameraCtrl::I();
+            if (OrbitCameraCtrl* orbit = cameras ? cameras->GetOrbitCameraCtrl() : nullptr) orbit->GetTransform()->SetPosition(p);
             const float yaw = MatchHooks::OrbitYaw ? MatchHooks::OrbitYaw() : 90.0f;
-            if (!moveHelper) moveHelper = engine::GameObject::Create("MoveHelper");
+            EnsureMoveHelper();
             const engine::Vector3 offset = engine::Quaternion::AngleAxis(yaw - 90.0f, engine::Vector3::Up()) * engine::Vector3{v->x, 0, v->y};
             moveHelper->GetTransform()->SetPosition(p + offset);
             engine::Vector3 dir = moveHelper->GetTransform()->GetPosition() - p;

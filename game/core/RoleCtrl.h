@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/kernel/Any.h"
 #include "framework/kernel/IControl.h"
+#include "game/core/FootDownCircle.h"
 #include "game/data/config/EnemyConfig.h"
 #include "game/data/config/GameAiConfig.h"
 
@@ -68,11 +69,15 @@ public:
     engine::Ref<engine::Material> m_ghostMat;
     /// True while the camera has the joystick status.
     bool JoystickHeld() const { return m_jpyHeld; }
+    /// The ring under the hero while a match runs; null before the first match.
+    FootDownCircle* LockRing() const { return _lockRing.get(); }
 
     /// Back to the state of a fresh launch (tools and tests); scene objects are left alone.
     void ResetState();
 
 private:
+    /// The "MoveHelper" object, made once and kept across scene loads.
+    void EnsureMoveHelper();
     void PickEnemyLineup();
     void MarkRoleLoaded(RoleLoadPart part);
     void LoadGhostMat();
@@ -103,6 +108,7 @@ private:
     int _invincibleEffectId = -1;
     int m_serial = 0;
     bool m_jpyHeld = false;
+    std::unique_ptr<FootDownCircle> _lockRing;
 };
 
 } // namespace Proj_ylm

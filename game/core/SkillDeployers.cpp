@@ -36,7 +36,7 @@ void SprintDeployer::DeploySkill() {
     SkillDeployer::DeploySkill();
     if (CRole* role = _cRole.Get()) {
         role->SetSkillState(5);
-        _baseEffect = GameFx::ShowEffect(1002, role->GetTransform()->GetPosition());
+        _baseEffect = GameFx::ShowEffect(1002, role->GetTransform());
     }
     _sprintSpeed = _skillData ? _skillData->parm1 : 0;
 }
@@ -81,7 +81,7 @@ void FastDeployer::DeploySkill() {
     CRole* role = _cRole.Get();
     if (!role || !_skillData) return;
     if (_effectId != -1) GameFx::CloseEffect(_effectId);
-    _effectId = GameFx::ShowEffect(1050, role->GetTransform()->GetPosition());
+    _effectId = GameFx::ShowEffect(1050, role->GetTransform());
     role->MoveSpeedCut(_speedGiven);
     _speedGiven = _skillData->parm1;
     role->MoveSpeedAdd(_speedGiven);

@@ -19,7 +19,7 @@
 #include "game/core/RoleCtrl.h"
 #include "game/core/StateId.h"
 #include "game/data/hub/GameCtrl.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/widgets/ScreenClicks.h"
 

@@ -5,7 +5,7 @@
 #include "game/core/AnimatorCtrl.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RoleTemplateCtrl.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "tests/apps/ArenaTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/data/config/ConfigMgr.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/support/AudioManager.h"
 #include "tests/apps/ArenaTestSupport.h"

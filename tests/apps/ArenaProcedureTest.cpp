@@ -1,4 +1,4 @@
-#include "game/core/GameStart.h"
+#include "game/start/GameStart.h"
 #include "game/screens/boot/ProcedureStarGame.h"
 #include "apps/arena/BootScene.h"
 #include "engine/core/GameObject.h"

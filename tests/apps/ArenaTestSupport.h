@@ -6,7 +6,7 @@
 #include "framework/effects_audio/SceneAudioManager.h"
 #include "framework/effects_audio/UIAudioManager.h"
 #include "framework/kernel/StartupFailure.h"
-#include "game/core/GameStart.h"
+#include "game/start/GameStart.h"
 #include "game/support/AudioManager.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/support/StepUntil.h"

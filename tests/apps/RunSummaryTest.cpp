@@ -44,6 +44,19 @@ TEST_F(RunSummaryTest, ARunOfMatchesTellsHowManyWerePlayed) {
     }
 }
 
+TEST_F(RunSummaryTest, AStoppedRunNamesTheCauseAndFails) {
+    RunSummary summary({-1, false, "d"});
+    engine::Debug::LogError("对局准备失败:加载Role/Role_01资源为空");
+    summary.ReachedStart(15);
+    summary.PlayedMatches(0);
+    summary.Stopped("match 1 could not be set up: 加载Role/Role_01资源为空");
+    EXPECT_EQ(summary.ExitCode(), 1);
+    EXPECT_NE(summary.Text().find("arena: stopped after 0 matches: match 1 could not be set up: 加载Role/Role_01资源为空\n"),
+              std::string::npos)
+        << summary.Text();
+    EXPECT_EQ(summary.Text().find("none of them stopped the run"), std::string::npos) << summary.Text();
+}
+
 struct ExitCase {
     const char* name;
     int frames;          // --frames, or -1

@@ -6,11 +6,11 @@
 #include "framework/kernel/TimeModule.h"
 #include "framework/ui/LangModule.h"
 #include "framework/ui/UIModule.h"
-#include "game/core/GameLauncher.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/data/config/OnlineDataConfig.h"
+#include "game/data/hub/IGameLauncher.h"
 #include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
@@ -45,7 +45,7 @@ void MVRModule::EneterGame(StartStep step) {
     s_steps |= 1 << static_cast<int>(step);
     if (s_started || (s_steps & kAllSteps) != kAllSteps) return;
     s_started = true;
-    GameLauncher::I()->StartGame();
+    if (IGameLauncher* launcher = IGameLauncher::Current()) launcher->StartGame();
 }
 
 void MVRModule::ResetStartGate() {

@@ -2,8 +2,7 @@
 
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/hub/MVRModule.h"
-#include "game/screens/results/GameOverUI.h"
-#include "game/screens/match/GameUI.h"
+#include "framework/ui/UIModule.h"
 
 namespace Proj_ylm {
 
@@ -11,7 +10,8 @@ void GameOverTipLogicCtr::GameOver(const DeadUIData& data) {
     m_last = data;
     // A finished match counts towards the revive and pick-up offers.
     MVRModule::GameData()->FinishGameNum += 1;
-    GameUI::OpenUI<GameOverUI>(GameFramework::ObjectArray{data});
+    // The result screen sits above the game data: opened by its class name.
+    MVRModule::UI()->Open("Proj_ylm", "GameOverUI", GameFramework::ObjectArray{data});
 }
 
 } // namespace Proj_ylm

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "framework/ui/BaseUI.h"
+#include "game/core/IJpyStickTips.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace Proj_ylm {
 /// it starts the match when it sees WaitStart.
 /// Outlets: "Joystick" and "CameraArea" (touch areas), "AttackBtn", "SkillBtn", "JumpBtn",
 /// "DanceBtn", and the notice text "TipText".
-class JpyStickUI : public GameFramework::BaseUI {
+class JpyStickUI : public GameFramework::BaseUI, public IJpyStickTips {
     ENGINE_TYPE("Proj_ylm.JpyStickUI")
 
 public:
@@ -35,8 +36,8 @@ public:
     void ClickJump();
     void ClickDance(bool force);
 
-    void ShowKillTip(const std::string& name);
-    void ShowBattleTip();
+    void ShowKillTip(const std::string& name) override;
+    void ShowBattleTip() override;
     const std::string& LastTip() const { return m_lastTip; }
 
     /// The defence prompt of a guide level is showing (the ball came close, time stands still).

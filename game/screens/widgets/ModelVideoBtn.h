@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "game/core/IModelVideoBtn.h"
 
 #include <functional>
 #include <vector>
@@ -9,13 +10,13 @@ namespace Proj_ylm {
 
 /// The rewarded-video button of a pick-up. Until the ads layer plays videos, a video ends at
 /// once with the result of `videoResult`.
-class ModelVideoBtn : public engine::Behaviour {
+class ModelVideoBtn : public engine::Behaviour, public IModelVideoBtn {
     ENGINE_TYPE("Proj_ylm.ModelVideoBtn")
 
 public:
     /// Starts the video flow unless a video was started less than 5 seconds ago.
-    void ClickVideoBtn();
-    void AddVideoPlayCallBack(std::function<void(bool)> callback) { m_callbacks.push_back(std::move(callback)); }
+    void ClickVideoBtn() override;
+    void AddVideoPlayCallBack(std::function<void(bool)> callback) override { m_callbacks.push_back(std::move(callback)); }
 
     /// Result of the stand-in video.
     static inline bool videoResult = true;

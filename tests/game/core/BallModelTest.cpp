@@ -4,6 +4,7 @@
 
 #include "game/core/BallModel.h"
 #include "game/core/CEnemy.h"
+#include "game/core/CHero.h"
 
 namespace matchtest {
 namespace {
@@ -63,6 +64,31 @@ TEST_F(BallTest, StartsWithATargetAndHomesInNeverBelowHeightOne) {
         EXPECT_LT(after, before);
     }
     EXPECT_GT(ball->CurSpeed(), OnlineDataConfig::I()->ballSpeed * 0.99f);
+}
+
+TEST_F(BallTest, ALostMatchReportsTheSpeedOfTheBallThatKilledTheHero) {
+    BallModel* ball = StartedBall();
+    CHero* hero = RoleCtrl::I()->Player();
+    ASSERT_TRUE(ball && hero);
+    player->Run(40);  // the ball speeds up past its start speed
+    ball->SetEnabled(false);
+    TargetPlayerLevel();
+    auto saved = RoleCtrl::I()->m_activeRoles;
+    RoleCtrl::I()->m_activeRoles = {engine::Ref<CRole>(hero)};
+    ball->ChooseTarget();
+    RoleCtrl::I()->m_activeRoles = saved;
+    ASSERT_EQ(ball->Target(), hero);
+    const float killing = ball->CurSpeed();
+    ASSERT_GT(killing, OnlineDataConfig::I()->ballSpeed);
+    ASSERT_LT(MVRModule::GameData()->FinishGameNum, OnlineDataConfig::I()->onlineRevive);  // no revive offer
+
+    // The ball's own hit test on the unguarded hero, as its step runs it.
+    ball->GetTransform()->SetPosition(hero->GetTransform()->GetPosition());
+    hero->BeAttack(ball, [ball](int code) { ball->OnHitResult(code); });
+    ASSERT_EQ(State(), RazudGameState::Lose);
+    ASSERT_TRUE(MVRADHelper::lastEndRecord);
+    EXPECT_EQ(MVRADHelper::lastEndRecord->ballSpeed, static_cast<int>(killing * 100));
+    EXPECT_EQ(ball->CurSpeed(), OnlineDataConfig::I()->ballSpeed);  // the kill reset the ball itself
 }
 
 TEST_F(BallTest, AKillSendsTheBallToTheCentreAndItChoosesAgainAfterTheCoolDown) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/core/BallModel.h"
+#include "game/core/WeaponModel.h"
 #include "game/data/config/WeaponConfig.h"
 #include "tests/game/core/PathBall.h"
 
@@ -45,6 +46,22 @@ TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponTracksTheHeroHeadAndStartsW
         CHero* hero = RoleCtrl::I()->Player();
         ASSERT_TRUE(hero && hero->m_weaponCfg);
         EXPECT_EQ(hero->m_weaponCfg->id, weapon);
+        // The weapon's models hang at the hero's own mount points, and only this weapon's.
+        WeaponModel* weaponModel = hero->GetWeaponModel();
+        ASSERT_TRUE(weaponModel);
+        EXPECT_EQ(weaponModel->m_curWeaponId(), weapon);
+        std::vector<engine::GameObject*> built;
+        for (const auto* set : {&weaponModel->m_IdleWeapons(), &weaponModel->m_AttackWeapons()})
+            for (const auto& copy : *set)
+                if (copy) built.push_back(copy.Get());
+        ASSERT_FALSE(built.empty());
+        const std::string mod = hero->m_weaponCfg->mod;
+        for (engine::GameObject* copy : built) {
+            EXPECT_NE(copy->GetName().find(mod), std::string::npos) << copy->GetName();
+            const std::string mount = WeaponModel::GetMountPath(copy->GetTransform(), hero->GetTransform());
+            EXPECT_EQ(hero->GetTransform()->Find(mount), copy->GetTransform()->GetParent()) << copy->GetName() << " at " << mount;
+            EXPECT_FALSE(mount.empty()) << copy->GetName();
+        }
         auto* highlight = hero->GetGameObject()->GetComponent<engine::OutlineHighlight>();
         ASSERT_TRUE(highlight);
         EXPECT_FALSE(highlight->IsHighlighted());

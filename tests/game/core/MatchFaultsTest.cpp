@@ -1,5 +1,6 @@
 // Faults of the match set-up and scoring that are mended: the first-match enemy weakening, the
-// winner's rank, set-ups that used to hang, and the skybox check timer.
+// winner's rank, set-ups that used to hang, a start pressed while the match loads, and the skybox
+// check timer.
 #include "tests/game/core/MatchTestSupport.h"
 
 #include "game/screens/match/JpyStickUI.h"
@@ -106,6 +107,55 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(n.begin(), n.end(), '-', '_');
         return n;
     });
+
+/// What is still loading when the player presses start in the hall.
+struct LoadingAtStart {
+    const char* name;
+    bool holdMap;       ///< the level's map template
+    bool holdTemplate;  ///< the role template preload
+};
+
+class StartWhileLoadingTest : public MatchTest, public ::testing::WithParamInterface<LoadingAtStart> {};
+
+TEST_P(StartWhileLoadingTest, KeepsTheRequestAndStartsTheMatchOnceTheLoadsAreIn) {
+    const LoadingAtStart& c = GetParam();
+    MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+    std::vector<std::function<void()>> held;
+    bool holding = c.holdMap;
+    GameAssets::SetLoader([this, &holding, &held](const std::string& path, GameAssets::Callback done) {
+        auto answer = [this, done, path] {
+            auto res = shelf.Load(path);
+            player->Post([done, res] { done(res); });
+        };
+        if (holding && path.rfind("Map/Map_", 0) == 0) held.push_back(answer);
+        else answer();
+    });
+    bool templateAsked = false;
+    if (c.holdTemplate) MatchHooks::LoadRoleTemplate = [&templateAsked] { templateAsked = true; };
+
+    GameLauncher::I()->StartGame();
+    ASSERT_TRUE(RunUntil([] { return GameUI::Get<HallUI>() && GameUI::Get<HallUI>()->IsLoadedOrDisposed(); }));
+    GameUI::Get<HallUI>()->ClickStart();
+    player->Run(20);
+    EXPECT_FALSE(GameUI::IsOpen<HallUI>()) << c.name;
+    EXPECT_NE(State(), RazudGameState::Start) << c.name;
+
+    // The loads come in: the match starts without another press.
+    if (c.holdTemplate) {
+        EXPECT_TRUE(templateAsked) << c.name;
+        RazudGameCtrl::I()->EnterGame(LoadGameData::LoadTemplate);
+    }
+    holding = false;
+    for (auto& answer : held) answer();
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; })) << c.name << " " << static_cast<int>(State());
+    EXPECT_TRUE(GameUI::IsOpen<JpyStickUI>()) << c.name;
+    EXPECT_EQ(journal.Count(RazudGameState::Start), 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Match, StartWhileLoadingTest,
+                         ::testing::Values(LoadingAtStart{"map", true, false}, LoadingAtStart{"role_template", false, true},
+                                           LoadingAtStart{"both", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchTest, AFailedMapOrSkyboxLoadReturnsToTheHallAndTheNextStartLoadsItAgain) {
     for (const char* broken : {"Map/Map_01", "Map/SkyBox_01"}) {

@@ -29,16 +29,18 @@
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/StreamingBundleServices.h"
 #include "framework/ui/UIModule.h"
+#include "game/core/AnimatorCtrl.h"
 #include "game/core/CHero.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
 #include "game/core/GameLauncher.h"
-#include "game/core/GameTypes.h"
+#include "game/start/GameTypes.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchHooks.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
+#include "game/core/RoleTemplateCtrl.h"
 #include "game/data/meta/ChangeSkinCtr.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/GameCtrl.h"
@@ -51,7 +53,7 @@
 #include "game/data/hub/MVRModule.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/screens/results/GameOverUI.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/widgets/ModelVideoBtn.h"
@@ -167,6 +169,7 @@ inline void ResetGame() {
     GameCtrl::I()->m_tempData = {};
     MVRModule::ResetStartGate();
     MatchHooks::Reset();
+    AnimatorCtrl::Release();
     GameAssets::SetLoader({});
     GameFx::Clear();
     ChangeSkinCtr::Release();
@@ -260,6 +263,9 @@ protected:
             player->Post([done, res] { done(res); });
         });
         StartUI();
+        // The roles' animator controller and their template come in as the preload loads them.
+        MatchHooks::LoadAnimator = [] { AnimatorCtrl::I()->OnInit(); };
+        MatchHooks::LoadRoleTemplate = [] { RoleTemplateCtrl::I()->OnEnter(); };
         RazudGameCtrl::I()->OnInit();
         RoleCtrl::I()->OnInit();
         journal.Listen();

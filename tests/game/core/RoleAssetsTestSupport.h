@@ -11,7 +11,7 @@
 #include "framework/resources/ResourcesModule.h"
 #include "framework/resources/StreamingBundleServices.h"
 #include "game/core/AnimatorCtrl.h"
-#include "game/core/GameTypes.h"
+#include "game/start/GameTypes.h"
 #include "game/core/MatchLinks.h"
 #include "game/core/RoleTemplateCtrl.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"

@@ -204,6 +204,10 @@ TEST_F(PickUpTest, GoldIsPickedByStandingOnItThenComesBack) {
     player->Run(10);
     EXPECT_TRUE(gold->IsPicking());
     EXPECT_GT(gold->FillAmount(), 0.0f);
+    // The progress shows on the pick-up's own image.
+    ASSERT_TRUE(gold->CommonImg());
+    EXPECT_FLOAT_EQ(gold->CommonImg()->GetFillAmount(), gold->FillAmount());
+    EXPECT_TRUE(gold->CommonImg()->GetGameObject()->ActiveInHierarchy());
     ASSERT_TRUE(RunUntil([gold] { return !gold->GetGameObject()->ActiveSelf(); }));
     EXPECT_EQ(MVRModule::GameData()->Gold, goldBefore + gold->CurPropConfig->cnt);
     EXPECT_EQ(GameCtrl::I()->m_tempData.GamePickUpGoldNum, gold->CurPropConfig->cnt);
@@ -232,10 +236,20 @@ TEST_F(PickUpTest, VideoPickUpGivesInvincibilityAndIsGoneAfterwards) {
     PropModel* video = PlacedProp(PropEnum::Video);
     ASSERT_TRUE(video);
     EXPECT_EQ(static_cast<InvincibilityPropModel*>(video)->TimeText(), "30s");
+    ASSERT_TRUE(static_cast<InvincibilityPropModel*>(video)->TimeLabel());
+    EXPECT_EQ(static_cast<InvincibilityPropModel*>(video)->TimeLabel()->GetText(), "30s");
     engine::Ref<PropModel> ref(video);
     StandOn(hero, video);
     ASSERT_TRUE(RunUntil([] { return PlayerConst::wudi; }));
     EXPECT_EQ(GameCtrl::I()->m_tempData.TriggerInvincibleProgNum, 1);
+    // Gone from the arena while the hero still stands there, until its respawn time has passed.
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(ref->GetGameObject()->ActiveSelf());
+    const int respawnFrames = static_cast<int>(OnlineDataConfig::I()->onlineInvincibleCD / 0.02f);
+    player->Run(respawnFrames / 2);
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(ref->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(GameCtrl::I()->m_tempData.TriggerInvincibleProgNum, 1);  // not stepped on again while gone
 }
 
 TEST_F(PickUpTest, TouchingOutsideStartDoesNothingAndFewFinishedMatchesPlaceNoGold) {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameTypes.h"
+#include "game/start/GameTypes.h"
 #include "tests/framework/resources/FacadeTestSupport.h"
 #include "tests/framework/resources/PackageTestSupport.h"
 

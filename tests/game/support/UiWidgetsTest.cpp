@@ -20,7 +20,7 @@
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/ui/LangData.h"
 #include "framework/ui/LangModule.h"
-#include "game/core/GameTypes.h"
+#include "game/start/GameTypes.h"
 #include "game/support/AntiAddiction.h"
 #include "game/support/CanvasAdaptive.h"
 #include "game/support/EmptyImage.h"

@@ -5,6 +5,8 @@
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIModule.h"
 
+#include <string>
+
 namespace Proj_ylm {
 
 /// The match's shorthand for its screens on the UI module's window registry: a screen is
@@ -29,6 +31,12 @@ public:
     static void CloseUI() {
         Module()->Close<T>();
     }
+    /// The same by class name, for screens this folder does not know by type (the game's
+    /// screens sit above the match): the registered screen, or a new one from the type registry.
+    static GameFramework::BaseUI* OpenUI(const std::string& className, GameFramework::ObjectArray args = {});
+    static GameFramework::BaseUI* Get(const std::string& className);
+    static bool IsOpen(const std::string& className) { return Get(className) != nullptr; }
+    static void CloseUI(const std::string& className);
     static void Close(GameFramework::BaseUI* screen);
     /// Completes once `screen` has its template bound or was disposed (at once for null).
     static engine::Task<> WaitLoaded(GameFramework::BaseUI* screen);

@@ -1,4 +1,4 @@
-#include "game/core/GameStart.h"
+#include "game/start/GameStart.h"
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
@@ -11,6 +11,7 @@
 #include "game/core/CameraCtrl.h"
 #include "game/core/CameraRigLoader.h"
 #include "game/core/GameFx.h"
+#include "game/core/GameLauncher.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchHooks.h"
 #include "game/core/MatchLinks.h"
@@ -29,7 +30,7 @@
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/meta/RedDotCtr.h"
 #include "game/data/meta/RewardCtr.h"
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 #include "game/screens/boot/LoadingUI.h"
 #include "game/screens/boot/ProcedureExitGame.h"
 #include "game/screens/boot/ProcedurePreLoad.h"
@@ -41,14 +42,19 @@ namespace Proj_ylm {
 
 using GameFramework::GameFrameEntry;
 
-void GameStart::InitPatchManager() { StartRoutine(OpenLoadingUI()); }
+void GameStart::InitPatchManager() {
+    engine::Ref<GameStart> self(this);
+    StartRoutine(OpenLoadingUI([self] {
+        if (GameStart* start = self.Get()) start->LoadingUIShow();
+    }));
+}
 
-engine::Routine GameStart::OpenLoadingUI() {
+engine::Routine GameStart::OpenLoadingUI(std::function<void()> loadOver) {
     engine::Debug::Log("OpenLoadingUI");
     co_await engine::WaitUntil([] { return GameUI::IsReady(); });
     LoadingUI* loading = GameUI::OpenUI<LoadingUI>();
     co_await GameUI::WaitLoaded(loading);
-    LoadingUIShow();
+    if (loadOver) loadOver();
 }
 
 void GameStart::InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configRes) {
@@ -66,7 +72,9 @@ void GameStart::InitConfig_newRes() {
     InitConfigOver();
 }
 
-void GameStart::MnieGameProjectSetting() {
+void GameStart::MnieGameProjectSetting() { ApplyProjectSetting(); }
+
+void GameStart::ApplyProjectSetting() {
     Sdk::ReportManager::useReportType = Sdk::UseReportType::ALL;
     // Until the platform side reports the build type the game runs as a test build, so the
     // framework keeps its log on.
@@ -74,7 +82,9 @@ void GameStart::MnieGameProjectSetting() {
     engine::Application::SetTargetFrameRate(60);
 }
 
-void GameStart::RegisterProcedure() {
+void GameStart::RegisterProcedure() { RegisterGameProcedures(); }
+
+void GameStart::RegisterGameProcedures() {
     GameFrameEntry::GetModule<GameFramework::ProcedureManager>()->Register(
         {std::make_shared<ProcedurePreLoad>(), std::make_shared<ProcedureStarGame>(), std::make_shared<ProcedureExitGame>()});
 }
@@ -90,6 +100,7 @@ void GameStart::RegisterLogicCtr() {
     logic->RegisterLogicCtr(RoleTemplateCtrl::I(), false);
     logic->RegisterLogicCtr(RewardCtr::I(), false);
     MatchServices::Install();
+    IGameLauncher::Install(GameLauncher::I());
     if (CameraCtrl* cameras = CameraCtrl::I()) cameras->OnInit();
 }
 
@@ -104,6 +115,7 @@ void GameStart::ResetGameProcessState() {
     RazudGameCtrl::I()->ResetState();
     GameCtrl::I()->m_tempData = {};
     MVRModule::ResetStartGate();
+    IGameLauncher::Install(nullptr);
     MatchHooks::Reset();
     MatchLinks::Reset();
     CameraRigLoader::Reset();

@@ -1,4 +1,4 @@
-#include "game/screens/match/GameUI.h"
+#include "game/core/GameUI.h"
 
 #include "engine/routine/Waits.h"
 #include "game/data/hub/MVRModule.h"
@@ -11,6 +11,14 @@ namespace Proj_ylm {
 GameFramework::UIModule* GameUI::Module() { return MVRModule::UI(); }
 
 bool GameUI::IsReady() { return Module()->isInit; }
+
+GameFramework::BaseUI* GameUI::OpenUI(const std::string& className, GameFramework::ObjectArray args) {
+    return Module()->Open("Proj_ylm", className, std::move(args));
+}
+
+GameFramework::BaseUI* GameUI::Get(const std::string& className) { return Module()->GetUI(className); }
+
+void GameUI::CloseUI(const std::string& className) { Module()->CloseForName(className); }
 
 void GameUI::Close(GameFramework::BaseUI* screen) {
     if (screen) Module()->CloseForName(screen->ClassName());

@@ -27,12 +27,18 @@ public:
     bool HasStarted() const { return m_started; }
     /// Every process-wide part of the game back to a fresh launch (a new boot in the same process).
     static void ResetGameProcessState();
+    /// Waits for the UI module's root, opens the loading screen, waits until it has loaded,
+    /// then calls `loadOver` (both boots run it).
+    static engine::Routine OpenLoadingUI(std::function<void()> loadOver);
+    /// The game's project settings (report type, build type, frame rate).
+    static void ApplyProjectSetting();
+    /// The game's three procedures, registered in their order.
+    static void RegisterGameProcedures();
 
 protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine OpenLoadingUI();
     bool m_started = false;
 };
 
