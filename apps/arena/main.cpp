@@ -13,6 +13,8 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/StartupFailure.h"
+#include "platform/android/AndroidApp.h"
+#include "sdk/hub/ROZOVAZadezev.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +31,8 @@ constexpr int kStartFrameLimit = 600;
 void PrintHelp() {
     std::puts(
         "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE]\n"
-        "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE] [--help]\n"
+        "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE] [--device FILE]\n"
+        "             [--help]\n"
         "\n"
         "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
         "as they run, opens the hall and plays whole matches with the bot, which drives the hero\n"
@@ -50,6 +53,8 @@ void PrintHelp() {
         "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
         "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
         "  --audio-out FILE  write the mixed sound of the run to FILE as a stereo WAV file\n"
+        "  --device FILE   the phone's answers: a device profile (JSON); default Data/DeviceProfile.json\n"
+        "                  beside the program, whose videos succeed\n"
         "  --help          show this text");
 }
 
@@ -73,6 +78,7 @@ int main(int argc, char** argv) {
     bool useNewRes = false;
     bool release = false;
     std::string audioOut;
+    std::string devicePath;
     Arena::MatchRunOptions matchOptions;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if ((arg == "--frames" || arg == "--data-dir" || arg == "--matches" || arg == "--seed" || arg == "--revive" ||
-             arg == "--summary") &&
+             arg == "--summary" || arg == "--device") &&
             i + 1 >= argc) {
             std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
             return 2;
@@ -112,6 +118,8 @@ int main(int argc, char** argv) {
             matchOptions.acceptRevive = answer == "accept";
         } else if (arg == "--summary") {
             matchOptions.summaryPath = argv[++i];
+        } else if (arg == "--device") {
+            devicePath = argv[++i];
         } else if (arg == "--data-dir") {
             dataDir = argv[++i];
         } else if (arg == "--audio-out" && i + 1 < argc) {
@@ -127,6 +135,19 @@ int main(int argc, char** argv) {
     }
 
     std::filesystem::path exeDir = std::filesystem::absolute(argv[0]).parent_path();
+    // A profile that was asked for, or one that ships but is broken, must be read; without the
+    // shipped one the phone answers empty values.
+    const std::filesystem::path shippedProfile = exeDir / "Data" / "DeviceProfile.json";
+    std::string deviceError;
+    if (!devicePath.empty() || std::filesystem::exists(shippedProfile)) {
+        if (!platform::android::AndroidApp::Instance().LoadProfile(devicePath.empty() ? shippedProfile.string() : devicePath,
+                                                                   deviceError)) {
+            std::fprintf(stderr, "arena: --device: %s\n", deviceError.c_str());
+            return 2;
+        }
+    } else {
+        std::fprintf(stderr, "arena: no device profile at %s; the phone answers empty values\n", shippedProfile.string().c_str());
+    }
     engine::PlayerSettings settings;
     settings.dataPath = (exeDir / "Data").string();
     settings.persistentDataPath = dataDir.empty() ? (exeDir / "persistent").string() : dataDir;
@@ -153,6 +174,7 @@ int main(int argc, char** argv) {
     }
     if (matchOptions.seed) Arena::ArenaMatchRunner::Seed(*matchOptions.seed);
     engine::Player player(settings);
+    Sdk::ROZOVAZadezev::InitSDK();  // the app's load, before the first scene
     engine::SceneManager::LoadScene(Arena::kBootSceneName);
 
     // Started: the match controller waits in Enter behind the hall (or the guide screen).
