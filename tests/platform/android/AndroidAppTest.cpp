@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,7 @@ protected:
     AndroidApp& app = AndroidApp::Instance();
 };
 
-std::filesystem::path ShippedProfile() {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets" / "device" / "DeviceProfile.json";
-}
+std::filesystem::path ShippedProfile() { return std::filesystem::path(GF_SOURCE_ASSETS_DIR) / "device" / "DeviceProfile.json"; }
 
 TEST_F(AndroidAppTest, AClassAnswersItsMethodsFromTheProfileAndRecordsEachCall) {
     auto object = app.NewObject(std::string(AndroidApp::GameActHelper));
@@ -144,6 +143,17 @@ TEST_F(AndroidAppTest, TheShippedProfileReadsAndPlaysVideosThatSucceed) {
     EXPECT_EQ(app.Profile().NextVideo().result, "success");
     ASSERT_NE(app.Profile().Fact("isVideoReadyStatic"), nullptr);
     EXPECT_TRUE(app.Profile().Fact("isVideoReadyStatic")->get<bool>());
+    // Every fact it holds is the answer of a method the app offers.
+    const std::map<std::string, std::vector<JavaValue>> arguments{
+        {"getAdsStatusStatic", {std::int32_t{2}, std::int32_t{99}}},
+        {"getBannerSizeScale", {std::int32_t{1}}},
+        {"isInterstitialReadyStatic", {std::string("g"), std::string("0")}},
+    };
+    auto common = app.NewObject(std::string(AndroidApp::CommonGameActHelper));
+    for (const auto& [method, value] : app.Profile().Json().at("facts").items()) {
+        auto args = arguments.find(method);
+        EXPECT_NO_THROW(common->CallWith<void>(method, args == arguments.end() ? std::vector<JavaValue>{} : args->second)) << method;
+    }
 }
 
 TEST_F(AndroidAppTest, ABrokenProfileIsRefusedWithItsReasonAndTheOldOneStays) {

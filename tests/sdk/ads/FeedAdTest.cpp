@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UIOutlet.h"
 #include "sdk/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -103,6 +104,43 @@ TEST_F(FeedAdTest, TheFirstLayoutFollowsTheStatusThePlatformAnswers) {
             EXPECT_EQ(id, -1);
             EXPECT_EQ(ads->currInformationFlowId, -1);
         }
+    }
+}
+
+TEST_F(FeedAdTest, TheSecondLayoutSwitchesItsOutletsByStatus) {
+    auto* afterAd = UiObject("afterAd", root);
+    auto* mask = UiObject("PictureMask", picture);
+    auto* outlet = root->AddComponent<GameFramework::UIOutlet>();
+    outlet->Add("afterAd", "afterAd");
+    outlet->Add("PictureRect", "PictureRect");
+    outlet->Add("FooterRect", "FooterRect");
+    outlet->Add("PictureMask", "PictureRect/PictureMask");
+    outlet->Add("SnowflakeImg", "SnowflakeImg");
+    const struct {
+        int status;
+        bool picture, mask, footer, after;
+        bool widget;
+    } cases[] = {
+        {0, true, false, false, false, false},
+        {1, false, true, false, false, true},
+        {2, false, true, true, false, true},
+        {3, true, false, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        app.ClearCalls();
+        app.Profile().SetFact("getAdsStatusStatic", c.status);
+        const int id = ads->ShowInformationFlowNew(Root(), 5);
+        EXPECT_TRUE(ads->isUseNewInfoFlow);
+        EXPECT_EQ(picture->ActiveSelf(), c.picture);
+        EXPECT_EQ(mask->ActiveSelf(), c.mask);
+        EXPECT_EQ(footer->ActiveSelf(), c.footer);
+        EXPECT_EQ(afterAd->ActiveSelf(), c.after);
+        EXPECT_FALSE(snowflake->ActiveSelf());
+        EXPECT_EQ(id > 0, c.widget);
+        const auto status = app.CallsOf("getAdsStatusStatic");
+        ASSERT_EQ(status.size(), 1u);
+        EXPECT_EQ(status[0].args.at(0), platform::android::JavaValue(std::int32_t{5})) << "the scene number given";
     }
 }
 
