@@ -1,5 +1,8 @@
 // The arena game: boots the framework from the boot scene on the headless player.
 #include "apps/arena/ArenaMatchRunner.h"
+#include "apps/arena/JourneyDevice.h"
+#include "apps/arena/JourneyRunner.h"
+#include "apps/arena/JourneyScript.h"
 #include "apps/arena/BootScene.h"
 #include "apps/arena/RunSummary.h"
 #include "game/core/RazudGameCtrl.h"
@@ -16,9 +19,14 @@
 #include "platform/android/AndroidApp.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,8 +39,8 @@ constexpr int kStartFrameLimit = 600;
 void PrintHelp() {
     std::puts(
         "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE]\n"
-        "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE] [--device FILE]\n"
-        "             [--help]\n"
+        "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE]\n"
+        "             [--script FILE] [--device FILE] [--help]\n"
         "\n"
         "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
         "as they run, opens the hall and plays whole matches with the bot, which drives the hero\n"
@@ -53,6 +61,9 @@ void PrintHelp() {
         "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
         "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
         "  --audio-out FILE  write the mixed sound of the run to FILE as a stereo WAV file\n"
+        "  --script FILE   play the journey script FILE (steps as the README lists them)\n"
+        "                  instead of the bot's matches; exits with 1 at the first step that\n"
+        "                  fails, or when the script cannot be read\n"
         "  --device FILE   the phone's answers: a device profile (JSON); default Data/DeviceProfile.json\n"
         "                  beside the program, whose videos succeed\n"
         "  --help          show this text");
@@ -79,6 +90,9 @@ int main(int argc, char** argv) {
     bool release = false;
     std::string audioOut;
     std::string devicePath;
+    std::string scriptPath;
+    int resumeStep = 0;          // a journey restarted by its own "restart" step goes on here
+    long long resumeClockMs = 0;  // and its device clock keeps the time it had moved on
     Arena::MatchRunOptions matchOptions;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -87,7 +101,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if ((arg == "--frames" || arg == "--data-dir" || arg == "--matches" || arg == "--seed" || arg == "--revive" ||
-             arg == "--summary" || arg == "--device") &&
+             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--device") &&
             i + 1 >= argc) {
             std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
             return 2;
@@ -120,6 +134,17 @@ int main(int argc, char** argv) {
             matchOptions.summaryPath = argv[++i];
         } else if (arg == "--device") {
             devicePath = argv[++i];
+        } else if (arg == "--script") {
+            scriptPath = argv[++i];
+        } else if (arg == "--journey-resume") {
+            // Internal: "STEP:CLOCKMS", written by the restart step.
+            const std::string value = argv[++i];
+            const auto colon = value.find(':');
+            if (colon == std::string::npos || !ParseInt(std::string_view(value).substr(0, colon), resumeStep)) {
+                std::fprintf(stderr, "arena: --journey-resume needs STEP:CLOCKMS, got '%s'\n", value.c_str());
+                return 2;
+            }
+            resumeClockMs = std::atoll(value.c_str() + colon + 1);
         } else if (arg == "--data-dir") {
             dataDir = argv[++i];
         } else if (arg == "--audio-out" && i + 1 < argc) {
@@ -172,10 +197,61 @@ int main(int argc, char** argv) {
         }
         engine::AudioSystem::SetSink(audioSink);
     }
+    // A journey script is read whole before any frame runs: a broken line stops the run at once.
+    Arena::JourneyParse journey;
+    if (!scriptPath.empty()) {
+        std::ifstream file(scriptPath, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "arena: --script: cannot read '%s'\n", scriptPath.c_str());
+            return 1;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        journey = Arena::ParseJourney(text.str(), Arena::JourneyRunner::IsScreenClass);
+        if (!journey.Ok()) {
+            std::fprintf(stderr, "arena: %s:%d: %s\n", scriptPath.c_str(), journey.errorLine, journey.error.c_str());
+            return 1;
+        }
+        if (resumeClockMs > 0) Arena::JourneyDevice::MoveClock(engine::WallClock::TimePoint(std::chrono::milliseconds(resumeClockMs)));
+    }
     if (matchOptions.seed) Arena::ArenaMatchRunner::Seed(*matchOptions.seed);
     engine::Player player(settings);
     Sdk::ROZOVAZadezev::InitSDK();  // the app's load, before the first scene
+    auto scriptedInput = std::make_shared<engine::ScriptedInput>();
+    if (!scriptPath.empty()) player.SetInputSource(scriptedInput);
     engine::SceneManager::LoadScene(Arena::kBootSceneName);
+
+    if (!scriptPath.empty()) {
+        Arena::JourneyRunner runner(player, scriptedInput, matchOptions.seed.value_or(0));
+        const Arena::JourneyOutcome outcome = runner.Run(journey, resumeStep);
+        if (outcome.kind == Arena::JourneyOutcome::Kind::Failed && GameFramework::StartupFailure::HasFailed())
+            std::fprintf(stderr, "arena: start-up stopped: %s\n", GameFramework::StartupFailure::Line().c_str());
+        // The phone leaves the game: it loses the focus (the game saves), then closes.
+        player.SetFocus(false);
+        GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
+        player.Step();
+        player.Quit();
+        if (audioSink) audioSink->Close();
+        if (outcome.kind != Arena::JourneyOutcome::Kind::Restart)
+            return outcome.kind == Arena::JourneyOutcome::Kind::Passed ? 0 : 1;
+        // Started again on the same data folder, going on after the restart step.
+        std::vector<std::string> args(argv, argv + argc);
+        for (size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == "--journey-resume") args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        if (dataDir.empty()) {
+            args.push_back("--data-dir");
+            args.push_back(settings.persistentDataPath);
+        }
+        args.push_back("--journey-resume");
+        args.push_back(std::to_string(outcome.nextStep) + ":" + std::to_string(engine::WallClock::NowUnixMilliseconds()));
+        std::vector<char*> raw;
+        for (auto& a : args) raw.push_back(a.data());
+        raw.push_back(nullptr);
+        std::fflush(nullptr);
+        ::execv("/proc/self/exe", raw.data());
+        std::fprintf(stderr, "arena: restart: cannot start the program again\n");
+        return 1;
+    }
 
     // Started: the match controller waits in Enter behind the hall (or the guide screen).
     auto started = [] { return Proj_ylm::RazudGameCtrl::I()->m_GameState == Proj_ylm::RazudGameState::Enter; };

@@ -1,0 +1,310 @@
+#include "apps/arena/JourneyRunner.h"
+
+#include "apps/arena/ArenaBot.h"
+#include "apps/arena/ArenaMatchRunner.h"
+#include "apps/arena/JourneyDevice.h"
+#include "apps/arena/JourneySlots.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/log/Debug.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "framework/kernel/GlobalEventType.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/StartupFailure.h"
+#include "framework/ui/BaseUI.h"
+#include "framework/ui/UIModule.h"
+#include "game/core/CHero.h"
+#include "game/core/RazudGameCtrl.h"
+#include "game/core/RazudGameState.h"
+#include "game/core/RoleCtrl.h"
+#include "game/data/hub/MVRModule.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+namespace Arena {
+
+using namespace Proj_ylm;
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kMatchSeconds = 600.0f;  ///< a match the bot plays longer than this has failed
+
+int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4f))); }
+
+GameFramework::BaseUI* OpenScreen(const std::string& name) {
+    GameFramework::UIModule* ui = MVRModule::UI();
+    if (!ui) return nullptr;
+    GameFramework::BaseUI* screen = ui->GetUI(name);
+    if (!screen || screen->m_isDispose || !screen->IsLoadedOrDisposed() || !screen->sceneObject) return nullptr;
+    return screen;
+}
+
+const char* StateName(RazudGameState s) {
+    switch (s) {
+    case RazudGameState::None: return "None";
+    case RazudGameState::Init: return "Init";
+    case RazudGameState::Enter: return "Enter";
+    case RazudGameState::WaitStart: return "WaitStart";
+    case RazudGameState::Start: return "Start";
+    case RazudGameState::Pause: return "Pause";
+    case RazudGameState::Continue: return "Continue";
+    case RazudGameState::Lose: return "Lose";
+    case RazudGameState::Win: return "Win";
+    case RazudGameState::End: return "End";
+    }
+    return "None";
+}
+
+/// Screen position of the centre of a UI element, as the event system sees it.
+engine::Vector2 ScreenCentre(engine::GameObject* element) {
+    auto* rect = element->GetComponent<engine::RectTransform>();
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Camera* camera = nullptr;
+    if (auto* canvas = element->GetComponentInParent<engine::Canvas>()) {
+        engine::Canvas* root = canvas->GetRootCanvas();
+        if (root && root->GetRenderMode() != engine::RenderMode::ScreenSpaceOverlay) camera = root->GetWorldCamera();
+    }
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+engine::Text* TextOf(engine::GameObject* element) {
+    if (auto* t = element->GetComponent<engine::Text>()) return t;
+    return element->GetComponentInChildren<engine::Text>(true);
+}
+
+} // namespace
+
+struct JourneyRunner::Impl {
+    engine::Player& player;
+    std::shared_ptr<engine::ScriptedInput> input;
+    std::uint32_t seed;
+    int logListener = 0;
+    std::vector<std::string> logSinceStep;
+    std::string failure;  ///< why the current step failed, with what it saw
+
+    Impl(engine::Player& p, std::shared_ptr<engine::ScriptedInput> in, std::uint32_t s) : player(p), input(std::move(in)), seed(s) {
+        logListener = engine::Debug::AddListener([this](const std::string& message, engine::LogType) { logSinceStep.push_back(message); }, false);
+    }
+    ~Impl() { engine::Debug::RemoveListener(logListener); }
+
+    void Frame() { ArenaMatchRunner::StepFrame(player); }
+
+    /// Steps frames until `done` or `seconds` of frames ran; answers `done()`.
+    bool StepUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& each = {}) {
+        const int frames = FramesFor(seconds);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            if (GameFramework::StartupFailure::HasFailed()) {
+                failure = "start-up stopped: " + GameFramework::StartupFailure::Line();
+                return false;
+            }
+            if (each) each();
+            Frame();
+        }
+        return done();
+    }
+
+    /// Keeps the first reason: a start-up that stopped explains every later miss.
+    bool Fail(std::string why) {
+        if (failure.empty()) failure = std::move(why);
+        return false;
+    }
+
+    engine::GameObject* Element(const JourneyStep& step) {
+        if (!OpenScreen(step.screen)) {
+            Fail("screen " + step.screen + " is not open; open screens: " + OpenScreens());
+            return nullptr;
+        }
+        engine::GameObject* element = FindElement(step.screen, step.path);
+        if (!element) Fail("no element '" + step.path + "' in " + step.screen);
+        else if (!element->ActiveInHierarchy()) {
+            Fail("element '" + step.path + "' of " + step.screen + " is hidden");
+            return nullptr;
+        }
+        return element;
+    }
+
+    bool Tap(const JourneyStep& step) {
+        engine::GameObject* element = Element(step);
+        if (!element) return false;
+        const engine::Vector2 at = ScreenCentre(element);
+        input->Tap(engine::Time::FrameCount() + 1, at);
+        // Down on the next frame, up on the one after, then one frame for the click's effect.
+        for (int i = 0; i < 3; ++i) Frame();
+        return true;
+    }
+
+    bool Drag(const JourneyStep& step) {
+        engine::GameObject* element = Element(step);
+        if (!element) return false;
+        const engine::Vector2 from = ScreenCentre(element);
+        const int frames = FramesFor(step.seconds);
+        input->Drag(engine::Time::FrameCount() + 1, from, from + engine::Vector2{step.dx, step.dy}, frames);
+        for (int i = 0; i < frames + 3; ++i) Frame();
+        return true;
+    }
+
+    bool ExpectText(const JourneyStep& step) {
+        engine::GameObject* element = Element(step);
+        if (!element) return false;
+        engine::Text* text = TextOf(element);
+        if (!text) return Fail("element '" + step.path + "' of " + step.screen + " shows no text");
+        if (text->GetText() != step.value) return Fail("text is \"" + text->GetText() + "\"");
+        return true;
+    }
+
+    bool ExpectLog(const JourneyStep& step) {
+        for (const std::string& line : logSinceStep)
+            if (line.find(step.value) != std::string::npos) return true;
+        std::string seen = logSinceStep.empty() ? "nothing" : "";
+        const size_t from = logSinceStep.size() > 5 ? logSinceStep.size() - 5 : 0;
+        for (size_t i = from; i < logSinceStep.size(); ++i) seen += (seen.empty() ? "" : " | ") + logSinceStep[i];
+        return Fail("not logged since the previous step; last lines: " + seen);
+    }
+
+    bool Away(const JourneyStep& step) {
+        // The phone leaves the game, its clock moves on while the game sleeps, and it comes back.
+        player.SetFocus(false);
+        player.SetPause(true);
+        Frame();
+        const auto moved = engine::WallClock::Now() + std::chrono::milliseconds(static_cast<long long>(step.seconds * 1000.0));
+        JourneyDevice::MoveClock(moved);
+        player.SetPause(false);
+        player.SetFocus(true);
+        Frame();
+        return true;
+    }
+
+    bool Play(const JourneyStep& step) {
+        auto* ctrl = RazudGameCtrl::I();
+        const auto over = [ctrl] { return ctrl->m_GameState == RazudGameState::Win || ctrl->m_GameState == RazudGameState::Lose; };
+        const auto revive = [] { return OpenScreen("ReviveUI") != nullptr; };
+        const bool lose = step.value == "lose";
+        ArenaBot bot(seed ^ 0x9e3779b9u, lose ? 1.0f : 0.3f);
+        const auto each = [&] {
+            if (step.value == "win")
+                if (CHero* hero = RoleCtrl::I()->Player()) hero->StartInvincible();  // ignored while it runs
+            bot.Tick();
+        };
+        if (!StepUntil([&] { return over() || revive(); }, kMatchSeconds, each))
+            return Fail("the match did not end within " + std::to_string(static_cast<int>(kMatchSeconds)) + " s; state " +
+                        StateName(ctrl->m_GameState) + "; open screens: " + OpenScreens());
+        return true;
+    }
+
+    bool Run(const JourneyStep& step, std::string& done) {
+        using K = JourneyStep::Kind;
+        switch (step.kind) {
+        case K::Wait:
+            if (!StepUntil([&] { return OpenScreen(step.screen) != nullptr; }, step.seconds))
+                return Fail(step.screen + " not open after " + Seconds(step.seconds) + "; open screens: " + OpenScreens());
+            return true;
+        case K::Gone:
+            if (!StepUntil([&] { return MVRModule::UI() && !MVRModule::UI()->GetUI(step.screen); }, step.seconds))
+                return Fail(step.screen + " still open after " + Seconds(step.seconds));
+            return true;
+        case K::Tap: return Tap(step);
+        case K::Drag: return Drag(step);
+        case K::ExpectScreen:
+            if (!OpenScreen(step.screen)) return Fail("open screens: " + OpenScreens());
+            return true;
+        case K::ExpectText: return ExpectText(step);
+        case K::ExpectSlot: {
+            std::string seen;
+            if (!JourneySlots::Matches(step.slot, step.value, seen)) return Fail("slot holds " + seen);
+            return true;
+        }
+        case K::ExpectLog: return ExpectLog(step);
+        case K::Device: {
+            const std::string error = JourneyDevice::Apply(step.words);
+            if (!error.empty()) return Fail(error);
+            return true;
+        }
+        case K::Advance: StepUntil([] { return false; }, step.seconds); return true;
+        case K::Away: return Away(step);
+        case K::Restart: return true;
+        case K::Play:
+            if (!Play(step)) return false;
+            done = OpenScreen("ReviveUI") && RazudGameCtrl::I()->m_GameState != RazudGameState::Win &&
+                           RazudGameCtrl::I()->m_GameState != RazudGameState::Lose
+                       ? "revive offered"
+                       : StateName(RazudGameCtrl::I()->m_GameState);
+            return true;
+        }
+        return Fail("unknown step");
+    }
+
+    static std::string Seconds(float s) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g s", s);
+        return buf;
+    }
+};
+
+JourneyRunner::JourneyRunner(engine::Player& player, std::shared_ptr<engine::ScriptedInput> input, std::uint32_t seed)
+    : m_impl(std::make_unique<Impl>(player, std::move(input), seed)) {}
+
+JourneyRunner::~JourneyRunner() = default;
+
+JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep) {
+    for (size_t i = static_cast<size_t>(firstStep); i < script.steps.size(); ++i) {
+        const JourneyStep& step = script.steps[i];
+        if (step.kind == JourneyStep::Kind::Restart) {
+            std::printf("journey: line %d: %s: saving and starting again\n", step.line, step.text.c_str());
+            std::fflush(stdout);
+            return {JourneyOutcome::Kind::Restart, static_cast<int>(i) + 1};
+        }
+        std::string done = "ok";
+        m_impl->failure.clear();
+        const bool passed = m_impl->Run(step, done);
+        m_impl->logSinceStep.clear();
+        if (!passed) {
+            if (m_impl->failure.empty()) m_impl->failure = "stopped";
+            std::printf("journey: line %d: %s: FAILED: %s\n", step.line, step.text.c_str(), m_impl->failure.c_str());
+            std::fflush(stdout);
+            return {JourneyOutcome::Kind::Failed, static_cast<int>(i)};
+        }
+        std::printf("journey: line %d: %s: %s\n", step.line, step.text.c_str(), done.c_str());
+    }
+    std::printf("journey: passed, %zu steps\n", script.steps.size());
+    std::fflush(stdout);
+    return {JourneyOutcome::Kind::Passed, static_cast<int>(script.steps.size())};
+}
+
+engine::GameObject* JourneyRunner::FindElement(const std::string& screen, const std::string& path) {
+    GameFramework::BaseUI* ui = OpenScreen(screen);
+    if (!ui) return nullptr;
+    engine::GameObject* root = ui->sceneObject.Get();
+    if (path == "." || path.empty()) return root;
+    engine::Transform* found = root->GetTransform()->Find(path);
+    return found ? found->GetGameObject() : nullptr;
+}
+
+std::string JourneyRunner::OpenScreens() {
+    GameFramework::UIModule* ui = MVRModule::UI();
+    std::string names;
+    if (ui)
+        for (const auto& [name, screen] : ui->UIList())
+            if (OpenScreen(name)) names += (names.empty() ? "" : ", ") + name;
+    return names.empty() ? "none" : names;
+}
+
+bool JourneyRunner::IsScreenClass(const std::string& name) {
+    auto& registry = engine::TypeRegistry::Instance();
+    for (const engine::TypeInfo* t : registry.All())
+        if (t->shortName == name && registry.IsA(*t, "GameFramework.BaseUI")) return true;
+    return false;
+}
+
+} // namespace Arena

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "apps/arena/JourneyScript.h"
+#include "engine/core/Player.h"
+#include "engine/input/Input.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Arena {
+
+/// What a journey run ended with.
+struct JourneyOutcome {
+    enum class Kind { Passed, Failed, Restart };
+    Kind kind = Kind::Passed;
+    int nextStep = 0;  ///< Restart: the index of the step to go on with in the new program
+};
+
+/// Plays a journey script against the booted game, as a player and a phone would: through the
+/// event system (taps and drags on screen elements), messages and the device. Each step prints
+/// one line; the first that fails prints what it saw.
+class JourneyRunner {
+public:
+    JourneyRunner(engine::Player& player, std::shared_ptr<engine::ScriptedInput> input, std::uint32_t seed);
+    ~JourneyRunner();
+    JourneyRunner(const JourneyRunner&) = delete;
+    JourneyRunner& operator=(const JourneyRunner&) = delete;
+
+    /// Runs the steps from `firstStep`; stops at the first failure or at a restart.
+    JourneyOutcome Run(const JourneyParse& script, int firstStep);
+
+    /// The element at `path` under the open screen `screen`, or null.
+    static engine::GameObject* FindElement(const std::string& screen, const std::string& path);
+    /// The names of the screens whose templates are open.
+    static std::string OpenScreens();
+    /// True when a screen class of that name is registered with the type registry.
+    static bool IsScreenClass(const std::string& name);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Arena

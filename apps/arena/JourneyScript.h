@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Arena {
+
+/// One step of a journey script, as written on its line.
+struct JourneyStep {
+    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, Device, Advance, Away, Restart, Play };
+
+    Kind kind = Kind::Wait;
+    int line = 0;             ///< 1-based line of the script
+    std::string text;         ///< the line as written, without comment and outer blanks
+    std::string screen;       ///< screen class (wait, gone, tap, drag, expect screen/text)
+    std::string path;         ///< element path inside the screen's template (tap, drag, expect text)
+    std::string slot;         ///< "IntSaved.Gold" (expect slot)
+    std::string value;        ///< expected text, slot value, log text or play mode
+    std::vector<std::string> words;  ///< device: the words after "device"
+    float seconds = 0;        ///< time-out (wait, gone), duration (drag, advance, away)
+    float dx = 0, dy = 0;     ///< drag offset in screen pixels
+};
+
+/// A parsed script, or the first error with its line.
+struct JourneyParse {
+    std::vector<JourneyStep> steps;
+    int errorLine = 0;
+    std::string error;  ///< empty when the script is whole
+    bool Ok() const { return error.empty(); }
+};
+
+/// Reads a journey script: one step a line, "#" starts a comment, texts in double quotes.
+/// `isScreen` answers whether a screen class exists (null: every name is accepted).
+JourneyParse ParseJourney(std::string_view text, const std::function<bool(const std::string&)>& isScreen = {});
+
+/// Default time-out of wait and gone, in seconds of game time.
+inline constexpr float kJourneyWaitSeconds = 30.0f;
+
+} // namespace Arena

@@ -1,0 +1,80 @@
+// The arena's journey scripts as a user meets them: the program, its lines and its exit status.
+#include "tests/apps/ArenaProgram.h"
+
+#include <fstream>
+
+namespace {
+
+using Arena::ArenaInstall;
+
+class ArenaJourneyTest : public ::testing::Test {
+protected:
+    ArenaJourneyTest() : install(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+
+    /// Plays `script` on a fresh data folder: every run is a first start.
+    ArenaInstall::Outcome Play(const std::string& script) {
+        std::filesystem::remove_all(install.Persistent());
+        const auto path = install.Root() / "trip.journey";
+        std::ofstream(path) << script;
+        return install.Run({"--script", path.string(), "--seed", "3"});
+    }
+
+    ArenaInstall install;
+};
+
+TEST_F(ArenaJourneyTest, ABrokenScriptStopsBeforeAnyFrameWithItsLineAndReason) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait GuideSoloUI\njump GuideSoloUI\n", "trip.journey:2: unknown step 'jump'"},
+        {"# first\nwait ShopScreenUI\n", "trip.journey:2: no screen named 'ShopScreenUI'"},
+        {"advance 1.5s\n", "trip.journey:1: malformed number of seconds '1.5s'"},
+        {"expect log \"进入游戏\n", "trip.journey:1: missing closing quote"},
+    };
+    for (const Case& c : cases) {
+        const auto outcome = Play(c.script);
+        EXPECT_EQ(outcome.exitStatus, 1) << c.script;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+        // Nothing ran: no step printed its line and the game never started.
+        EXPECT_EQ(outcome.output.find("journey: line"), std::string::npos) << outcome.output;
+        EXPECT_FALSE(std::filesystem::exists(install.Persistent() / "UserData.txt")) << outcome.output;
+    }
+}
+
+TEST_F(ArenaJourneyTest, AMissingScriptFileIsNamed) {
+    const auto outcome = install.Run({"--script", (install.Root() / "none.journey").string()});
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_NE(outcome.output.find("cannot read"), std::string::npos) << outcome.output;
+}
+
+TEST_F(ArenaJourneyTest, EachStepPrintsALineAndAScriptThatEndsPasses) {
+    const auto outcome = Play("wait GuideSoloUI\nexpect screen GuideSoloUI\nadvance 0.5\n");
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("journey: line 1: wait GuideSoloUI: ok"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("journey: line 3: advance 0.5: ok"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("journey: passed, 3 steps"), std::string::npos) << outcome.output;
+}
+
+TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait ReviveUI 2\nadvance 1\n", "journey: line 1: wait ReviveUI 2: FAILED: ReviveUI not open after 2 s; open screens: GuideSoloUI"},
+        {"wait GuideSoloUI\ntap GuideSoloUI Nowhere/Btn\n", "FAILED: no element 'Nowhere/Btn' in GuideSoloUI"},
+        {"wait GuideSoloUI\nexpect screen HallUI\n", "FAILED: open screens: GuideSoloUI"},
+        {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the previous step"},
+        {"wait GuideSoloUI\ntap HallUI StartBtn\n", "FAILED: screen HallUI is not open; open screens: GuideSoloUI"},
+    };
+    for (const Case& c : cases) {
+        const auto outcome = Play(c.script);
+        EXPECT_EQ(outcome.exitStatus, 1) << c.script;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find("journey: passed"), std::string::npos) << outcome.output;
+    }
+}
+
+} // namespace

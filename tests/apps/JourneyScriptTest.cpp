@@ -1,0 +1,110 @@
+#include "apps/arena/JourneyScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Arena::JourneyStep;
+using Arena::ParseJourney;
+
+bool KnownScreen(const std::string& name) { return name == "HallUI" || name == "GameOverUI"; }
+
+TEST(JourneyScriptTest, ReadsEveryStepWithItsArguments) {
+    const auto parse = ParseJourney(
+        "# a first start\n"
+        "wait HallUI\n"
+        "gone GameOverUI 5   # closed by its button\n"
+        "tap HallUI StartBtn\n"
+        "drag HallUI Area/Stick 40 -20.5 0.5\n"
+        "\n"
+        "expect screen HallUI\n"
+        "expect text HallUI Top/Gold \"1,200 #gold\"\n"
+        "expect slot IntSaved.Gold 120\n"
+        "expect slot BoolSaved.IsBuyADFree true\n"
+        "expect slot StringSaved.RoleItem \"1_2;\"\n"
+        "expect log \"进入游戏\"\n"
+        "device video notready\n"
+        "device purchase com.pack.one cancel\n"
+        "device online winPackNum 3\n"
+        "advance 2.5\n"
+        "away 600\n"
+        "restart\n"
+        "play lose\n",
+        KnownScreen);
+    ASSERT_TRUE(parse.Ok()) << parse.errorLine << ": " << parse.error;
+    ASSERT_EQ(parse.steps.size(), 17u);
+    const auto& s = parse.steps;
+    EXPECT_EQ(s[0].kind, JourneyStep::Kind::Wait);
+    EXPECT_EQ(s[0].line, 2);
+    EXPECT_FLOAT_EQ(s[0].seconds, Arena::kJourneyWaitSeconds);
+    EXPECT_EQ(s[1].kind, JourneyStep::Kind::Gone);
+    EXPECT_FLOAT_EQ(s[1].seconds, 5.0f);
+    EXPECT_EQ(s[1].text, "gone GameOverUI 5");
+    EXPECT_EQ(s[2].path, "StartBtn");
+    EXPECT_FLOAT_EQ(s[3].dx, 40.0f);
+    EXPECT_FLOAT_EQ(s[3].dy, -20.5f);
+    EXPECT_FLOAT_EQ(s[3].seconds, 0.5f);
+    EXPECT_EQ(s[3].line, 5);
+    EXPECT_EQ(s[4].kind, JourneyStep::Kind::ExpectScreen);
+    EXPECT_EQ(s[5].value, "1,200 #gold");  // a "#" inside quotes is text
+    EXPECT_EQ(s[6].slot, "IntSaved.Gold");
+    EXPECT_EQ(s[6].value, "120");
+    EXPECT_EQ(s[8].value, "1_2;");
+    EXPECT_EQ(s[9].value, "进入游戏");
+    EXPECT_EQ(s[11].words, (std::vector<std::string>{"purchase", "com.pack.one", "cancel"}));
+    EXPECT_EQ(s[14].kind, JourneyStep::Kind::Away);
+    EXPECT_EQ(s[15].kind, JourneyStep::Kind::Restart);
+    EXPECT_EQ(s[16].value, "lose");
+}
+
+TEST(JourneyScriptTest, EmptyAndCommentOnlyScriptsHaveNoSteps) {
+    for (const char* text : {"", "\n\n", "# only a comment\n   # and another", "   \t \r\n"}) {
+        const auto parse = ParseJourney(text, KnownScreen);
+        EXPECT_TRUE(parse.Ok()) << text;
+        EXPECT_TRUE(parse.steps.empty()) << text;
+    }
+}
+
+TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wait HallUI\njump HallUI\n", 2, "unknown step 'jump'"},
+        {"wait ShopUI\n", 1, "no screen named 'ShopUI'"},
+        {"tap NoSuchUI Btn\n", 1, "no screen named 'NoSuchUI'"},
+        {"wait HallUI abc\n", 1, "malformed number of seconds 'abc'"},
+        {"wait HallUI 0\n", 1, "malformed number of seconds '0'"},
+        {"advance -1\n", 1, "malformed number of seconds '-1'"},
+        {"advance 1e999\n", 1, "malformed number of seconds '1e999'"},
+        {"drag HallUI Stick 4x 0 1\n", 1, "malformed number '4x'"},
+        {"expect text HallUI Gold \"12\n", 1, "missing closing quote"},
+        {"expect text HallUI Gold 12\n", 1, "the expected text goes in double quotes"},
+        {"expect slot Gold 12\n", 1, "a slot is StringSaved.NAME"},
+        {"expect slot IntSaved.Gold 1.5\n", 1, "malformed whole number '1.5'"},
+        {"expect slot BoolSaved.IsBuyADFree yes\n", 1, "a flag slot is true or false"},
+        {"expect slot StringSaved.RoleItem 1_2\n", 1, "a string slot's value goes in double quotes"},
+        {"expect log TEXT\n", 1, "the expected log text goes in double quotes"},
+        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot or log"},
+        {"device video maybe\n", 1, "device video needs success, fail or notready"},
+        {"device purchase KEY\n", 1, "'device' needs more words"},
+        {"device weather sunny\n", 1, "unknown device answer 'weather'"},
+        {"play draw\n", 1, "play needs bot, win or lose"},
+        {"restart now\n", 1, "'restart' has too many words"},
+        {"tap HallUI\n", 1, "'tap' needs more words"},
+        {"\"wait\" HallUI\n", 1, "a step starts with its name"},
+    };
+    for (const Case& c : cases) {
+        const auto parse = ParseJourney(c.script, KnownScreen);
+        EXPECT_FALSE(parse.Ok()) << c.script;
+        EXPECT_EQ(parse.errorLine, c.line) << c.script;
+        EXPECT_NE(parse.error.find(c.reason), std::string::npos) << c.script << " -> " << parse.error;
+        EXPECT_TRUE(parse.steps.empty()) << c.script;
+    }
+}
+
+} // namespace
