@@ -4,7 +4,8 @@
 # generated inputs of large depth and size, and runs each program for a given time.
 #   scripts/fuzz.sh [--time SECONDS] [--parallel N] [--max-len BYTES] [--no-build] [PROGRAM...]
 # Defaults: 10 seconds each, one at a time, every program (fuzz_json, fuzz_bundle_index,
-# fuzz_bundle, fuzz_bundle_forms, fuzz_cipher, fuzz_config_table, fuzz_package_manifest).
+# fuzz_bundle, fuzz_bundle_forms, fuzz_cipher, fuzz_config_table, fuzz_package_manifest,
+# fuzz_phone_answer).
 # Corpora grow in build-fuzz/fuzz/corpus/<program>/; a crash leaves its input in
 # build-fuzz/fuzz/crashes/<program>/ and makes the script exit with 1.
 set -euo pipefail
@@ -21,13 +22,13 @@ while [ $# -gt 0 ]; do
     --parallel) parallel="$2"; shift 2 ;;
     --max-len) max_len="$2"; shift 2 ;;
     --no-build) build_first=0; shift ;;
-    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "fuzz: unknown option $1" >&2; exit 2 ;;
     *) programs+=("$1"); shift ;;
   esac
 done
 [ ${#programs[@]} -eq 0 ] && programs=(fuzz_json fuzz_bundle_index fuzz_bundle fuzz_bundle_forms fuzz_cipher
-                                       fuzz_config_table fuzz_package_manifest)
+                                       fuzz_config_table fuzz_package_manifest fuzz_phone_answer)
 
 build="$here/build-fuzz"
 if [ "$build_first" -eq 1 ]; then
@@ -98,6 +99,16 @@ done
 { selector 4; cat "$here/assets/config/ArenaTipConfig.txt"; } >"$d/4-ArenaTipConfig.txt"
 for s in 0 1 2 3; do { selector "$s"; repeat '[' 50000; repeat ']' 50000; } >"$d/$s-deep-arrays.json"; done
 { selector 1; echo -n '['; repeat '{"id":1,"name":"r","skins":[{"datas":[1,2]}]},' 2000; echo -n '{}]'; } >"$d/1-many-rows.json"
+
+d=$(seed_dir fuzz_phone_answer)
+# Selector 0 is the video answer, 1 the button status, 2 the interstitial result, 4 the ad click.
+{ selector 0; echo -n '{"videoFlag":"0","result":"0"}'; } >"$d/0-video-success.json"
+{ selector 0; echo -n '{"videoFlag":"0","result":"1"}'; } >"$d/0-video-fail.json"
+{ selector 0; echo -n '[{"videoFlag":"0","result":"0"}]'; } >"$d/0-video-list.json"
+{ selector 1; echo -n '{"status":"2"}'; } >"$d/1-status.json"
+{ selector 2; echo -n '{"result":"1"}'; } >"$d/2-interstitial.json"
+{ selector 4; echo -n '{"adzType":"3"}'; } >"$d/4-click.json"
+{ selector 0; repeat '{"a":' 5000; echo -n 1; repeat '}' 5000; } >"$d/0-deep-objects.json"
 
 d=$(seed_dir fuzz_cipher)
 # The cipher program writes enciphered samples under each key itself.

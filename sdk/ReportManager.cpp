@@ -20,6 +20,14 @@ void ReportManager::ReportRecord(const std::string& name, const std::string& fie
     CLog::ReportLog(name + " " + fields);
 }
 
+void ReportManager::InitReportManager() {}
+
+void ReportManager::ReportVideo(const std::string& videoFlag) { CLog::ReportLog("ReportVideo " + videoFlag); }
+
+void ReportManager::ReportOnlineConfigParams(const std::string& key, const std::string& result, const std::string& serial) {
+    CLog::ReportLog("vexa_online_config_params " + key + " " + result + " " + serial);
+}
+
 void ReportManager::ReportGMLogOpen() { CLog::ReportLog("ReportGMLogOpen"); }
 
 void ReportManager::Reportclient_error(int code, const std::string& message) {

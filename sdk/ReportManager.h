@@ -23,6 +23,12 @@ public:
     /// A game record (match start, match end, item): logged as "<name> <fields>".
     void ReportRecord(const std::string& name, const std::string& fields);
     bool IsGameStarted() const { return m_gameStarted; }
+    /// Registers the reporting listeners (once); the hub calls it on each repeated start-up.
+    void InitReportManager();
+    /// A rewarded video was watched to its reward.
+    void ReportVideo(const std::string& videoFlag);
+    /// An online-parameter lookup: `result` "1" when a value came, "0" otherwise.
+    void ReportOnlineConfigParams(const std::string& key, const std::string& result, const std::string& serial);
 
 private:
     bool m_gameStarted = false;

@@ -1,5 +1,7 @@
 #include "apps/arena/JourneyDevice.h"
 
+#include "platform/android/AndroidApp.h"
+
 #include <chrono>
 
 namespace Arena {
@@ -9,7 +11,35 @@ std::chrono::system_clock::duration g_offset{};
 }
 
 std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
-    return "the phone side takes no '" + (words.empty() ? std::string() : words[0]) + "' answers";
+    using platform::android::AdOutcome;
+    platform::android::DeviceProfile& phone = platform::android::AndroidApp::Instance().Profile();
+    const std::string what = words.empty() ? std::string() : words[0];
+    // Answers come after the delay of the profile's usual one.
+    auto delayOf = [&phone](const char* section) {
+        const auto& json = phone.Json();
+        auto it = json.find(section);
+        return it != json.end() && it->is_object() ? it->value("delaySeconds", 0.0) : 0.0;
+    };
+    if (what == "video" && words.size() == 2) {
+        phone.QueueVideo(AdOutcome{words[1], delayOf("video")});
+        return {};
+    }
+    if (what == "interstitial" && words.size() == 2) {
+        phone.QueueInterstitial(AdOutcome{words[1] == "success" ? "opened" : words[1], delayOf("interstitial")});
+        return {};
+    }
+    if (what == "online" && words.size() == 3) {
+        phone.SetOnlineParam(words[1], words[2]);
+        return {};
+    }
+    if (what == "reachable" && words.size() == 2) {
+        const bool reachable = words[1] == "true";
+        phone.SetFact("getNetworkingStateStatic", reachable ? 1 : 0);
+        phone.SetFact("getNetworkTypeStatic", reachable ? "WIFI" : "NONE");
+        phone.SetFact("isWifi", reachable);
+        return {};
+    }
+    return "the phone side takes no '" + what + "' answers";
 }
 
 void JourneyDevice::MoveClock(engine::WallClock::TimePoint to) {

@@ -16,6 +16,8 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/StartupFailure.h"
+#include "platform/android/AndroidApp.h"
+#include "sdk/hub/ROZOVAZadezev.h"
 
 #include <unistd.h>
 
@@ -38,7 +40,7 @@ void PrintHelp() {
     std::puts(
         "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE]\n"
         "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE]\n"
-        "             [--script FILE] [--help]\n"
+        "             [--script FILE] [--device FILE] [--help]\n"
         "\n"
         "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
         "as they run, opens the hall and plays whole matches with the bot, which drives the hero\n"
@@ -62,6 +64,8 @@ void PrintHelp() {
         "  --script FILE   play the journey script FILE (steps as the README lists them)\n"
         "                  instead of the bot's matches; exits with 1 at the first step that\n"
         "                  fails, or when the script cannot be read\n"
+        "  --device FILE   the phone's answers: a device profile (JSON); default Data/DeviceProfile.json\n"
+        "                  beside the program, whose videos succeed\n"
         "  --help          show this text");
 }
 
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
     bool useNewRes = false;
     bool release = false;
     std::string audioOut;
+    std::string devicePath;
     std::string scriptPath;
     int resumeStep = 0;          // a journey restarted by its own "restart" step goes on here
     long long resumeClockMs = 0;  // and its device clock keeps the time it had moved on
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if ((arg == "--frames" || arg == "--data-dir" || arg == "--matches" || arg == "--seed" || arg == "--revive" ||
-             arg == "--summary" || arg == "--script" || arg == "--journey-resume") &&
+             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--device") &&
             i + 1 >= argc) {
             std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
             return 2;
@@ -127,6 +132,8 @@ int main(int argc, char** argv) {
             matchOptions.acceptRevive = answer == "accept";
         } else if (arg == "--summary") {
             matchOptions.summaryPath = argv[++i];
+        } else if (arg == "--device") {
+            devicePath = argv[++i];
         } else if (arg == "--script") {
             scriptPath = argv[++i];
         } else if (arg == "--journey-resume") {
@@ -153,6 +160,19 @@ int main(int argc, char** argv) {
     }
 
     std::filesystem::path exeDir = std::filesystem::absolute(argv[0]).parent_path();
+    // A profile that was asked for, or one that ships but is broken, must be read; without the
+    // shipped one the phone answers empty values.
+    const std::filesystem::path shippedProfile = exeDir / "Data" / "DeviceProfile.json";
+    std::string deviceError;
+    if (!devicePath.empty() || std::filesystem::exists(shippedProfile)) {
+        if (!platform::android::AndroidApp::Instance().LoadProfile(devicePath.empty() ? shippedProfile.string() : devicePath,
+                                                                   deviceError)) {
+            std::fprintf(stderr, "arena: --device: %s\n", deviceError.c_str());
+            return 2;
+        }
+    } else {
+        std::fprintf(stderr, "arena: no device profile at %s; the phone answers empty values\n", shippedProfile.string().c_str());
+    }
     engine::PlayerSettings settings;
     settings.dataPath = (exeDir / "Data").string();
     settings.persistentDataPath = dataDir.empty() ? (exeDir / "persistent").string() : dataDir;
@@ -196,6 +216,7 @@ int main(int argc, char** argv) {
     }
     if (matchOptions.seed) Arena::ArenaMatchRunner::Seed(*matchOptions.seed);
     engine::Player player(settings);
+    Sdk::ROZOVAZadezev::InitSDK();  // the app's load, before the first scene
     auto scriptedInput = std::make_shared<engine::ScriptedInput>();
     if (!scriptPath.empty()) player.SetInputSource(scriptedInput);
     engine::SceneManager::LoadScene(Arena::kBootSceneName);

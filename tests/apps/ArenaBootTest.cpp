@@ -97,7 +97,7 @@ TEST_F(ArenaBootTest, BootSettingsReachTheBootComponent) {
     ASSERT_TRUE(BootUntilStarted({.gameId = 3002, .fastMode = true}));
 
     EXPECT_EQ(capture->Count("框架急速模式启动"), 1);
-    EXPECT_EQ(capture->Count("SetGameId 3002"), 1);
+    EXPECT_EQ(capture->Count("调用安卓setGameId: gameId[3002]"), 1);
     EXPECT_EQ(StartUpLines(), kStartUpLines);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "framework/kernel/CLog.h"
+#include "sdk/ads/AdsManager.h"
 
 namespace Proj_ylm {
 
@@ -12,8 +13,19 @@ void ModelVideoBtn::ClickVideoBtn() {
         return;
     }
     lastPlayTime = now;
-    auto callbacks = m_callbacks;
-    for (auto& cb : callbacks) cb(videoResult);
+    Sdk::AdsManager* ads = Sdk::AdsManager::Instance();
+    if (!ads) {
+        auto callbacks = m_callbacks;
+        for (auto& cb : callbacks) cb(videoResult);
+        return;
+    }
+    engine::Ref<ModelVideoBtn> self(this);
+    ads->ShowVide(videFlag, [self](const std::string&, bool success) {
+        ModelVideoBtn* btn = self.Get();
+        if (!btn) return;
+        auto callbacks = btn->m_callbacks;
+        for (auto& cb : callbacks) cb(success);
+    });
 }
 
 } // namespace Proj_ylm

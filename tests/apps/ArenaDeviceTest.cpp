@@ -1,0 +1,56 @@
+// The phone the arena plays on: the device profile shipped in its Data folder, another one
+// picked with --device, and a profile that cannot be read stopping the program at once.
+#include "tests/apps/ArenaProgram.h"
+
+#include <fstream>
+
+namespace Arena {
+namespace {
+
+TEST(ArenaDeviceTest, ThePickedProfileAnswersThePhonesCalls) {
+    ArenaInstall install("device-picked");
+    const auto profile = install.Root() / "phone.json";
+    std::ofstream(profile) << R"({"facts": {"getSystemLanguage": 1, "getLocaleLanguageCode": 0}})";
+    const auto run = install.Run({"--matches", "0", "--device", profile.string()});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("调用安卓getSystemLanguage::  返回值为：[1]"), std::string::npos) << run.output;
+
+    const auto shipped = install.Run({"--matches", "0"});
+    EXPECT_EQ(shipped.exitStatus, 0) << shipped.output;
+    EXPECT_NE(shipped.output.find("调用安卓getSystemLanguage::  返回值为：[0]"), std::string::npos) << shipped.output;
+}
+
+TEST(ArenaDeviceTest, AProfileThatCannotBeReadStopsTheProgramNamingWhy) {
+    ArenaInstall install("device-broken");
+    const auto broken = install.Root() / "broken.json";
+    std::ofstream(broken) << R"({"onlineParams": {"ylm_invincible": 3}})";
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"--data-dir", install.Persistent().string(), "--device", broken.string()}, "onlineParams.ylm_invincible is not a text"},
+        {{"--data-dir", install.Persistent().string(), "--device", (install.Root() / "absent.json").string()},
+         "cannot read the device profile"},
+        {{"--data-dir", install.Persistent().string(), "--device"}, "--device needs a value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const auto run = install.RunExactly(c.args);
+        EXPECT_EQ(run.exitStatus, 2) << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("reached the game's start"), std::string::npos) << run.output;
+    }
+    // A shipped profile that is broken stops it too; one that is missing leaves an empty phone.
+    std::ofstream(install.Data() / "DeviceProfile.json") << "{";
+    const auto brokenShipped = install.Run({"--matches", "0"});
+    EXPECT_EQ(brokenShipped.exitStatus, 2) << brokenShipped.output;
+    EXPECT_NE(brokenShipped.output.find("DeviceProfile.json: the device profile is not a JSON object"), std::string::npos)
+        << brokenShipped.output;
+    std::filesystem::remove(install.Data() / "DeviceProfile.json");
+    const auto missing = install.Run({"--matches", "0"});
+    EXPECT_EQ(missing.exitStatus, 0) << missing.output;
+    EXPECT_NE(missing.output.find("the phone answers empty values"), std::string::npos) << missing.output;
+}
+
+} // namespace
+} // namespace Arena
