@@ -19,4 +19,30 @@ bool JsonDepthWithin(const nlohmann::json& j, int maxDepth) {
     return true;
 }
 
+bool JsonTextDepthWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"': inString = true; break;
+        case '[':
+        case '{':
+            if (++depth > maxDepth) return false;
+            break;
+        case ']':
+        case '}':
+            if (--depth <= 0) return true;  // the first value is closed; the rest is not ours to judge
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
 } // namespace engine

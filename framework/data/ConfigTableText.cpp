@@ -1,5 +1,6 @@
 #include "framework/data/ConfigTableText.h"
 
+#include "engine/assets/JsonDepth.h"
 #include "framework/kernel/CLog.h"
 
 #include <nlohmann/json.hpp>
@@ -13,11 +14,18 @@ namespace {
 
 using nlohmann::json;
 
+/// Refuses a table that nests deeper than any table needs before a tree is built for it.
+void RequireDepthWithin(std::string_view text) {
+    if (!engine::JsonTextDepthWithin(text, engine::MaxJsonDepth))
+        throw ConfigTableError("JSON嵌套超过" + std::to_string(engine::MaxJsonDepth) + "层");
+}
+
 /// The first JSON value of `text` from the first `open` on; what follows it is ignored.
 json ParseFrom(std::string_view text, char open) {
     const auto at = text.find(open);
     if (at == std::string_view::npos)
         throw ConfigTableError(std::string("表中没有\"") + open + "\"，不是JSON" + (open == '{' ? "对象" : "数组"));
+    RequireDepthWithin(text.substr(at));
     // A stream read stops after the first complete value, so trailing text is left alone.
     std::istringstream in{std::string(text.substr(at))};
     json value;
@@ -30,6 +38,7 @@ json ParseFrom(std::string_view text, char open) {
 }
 
 json ParseWhole(std::string_view text) {
+    RequireDepthWithin(text);
     try {
         return json::parse(text);
     } catch (const json::exception& e) {
