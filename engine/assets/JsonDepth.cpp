@@ -20,6 +20,12 @@ bool JsonDepthWithin(const nlohmann::json& j, int maxDepth) {
 }
 
 bool JsonTextDepthWithin(std::string_view text, int maxDepth) {
+    std::size_t end = 0;
+    return JsonTextDepthWithin(text, maxDepth, end);
+}
+
+bool JsonTextDepthWithin(std::string_view text, int maxDepth, std::size_t& end) {
+    end = text.size();
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -37,7 +43,10 @@ bool JsonTextDepthWithin(std::string_view text, int maxDepth) {
             break;
         case ']':
         case '}':
-            if (--depth <= 0) return true;  // the first value is closed; the rest is not ours to judge
+            if (--depth <= 0) {
+                end = i + 1;  // the first value is closed; the rest is not ours to judge
+                return true;
+            }
             break;
         default: break;
         }
