@@ -39,7 +39,10 @@ bool JsonTextDepthWithin(std::string_view text, int maxDepth, std::size_t& end) 
         case '"': inString = true; break;
         case '[':
         case '{':
-            if (++depth > maxDepth) return false;
+            if (++depth > maxDepth) {
+                end = i;
+                return false;
+            }
             break;
         case ']':
         case '}':

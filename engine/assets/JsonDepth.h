@@ -23,8 +23,8 @@ bool JsonDepthWithin(const nlohmann::json& j, int maxDepth = MaxJsonDepth);
 /// Readers of outside data ask this before parsing, so a hostile text is refused at once,
 /// before any tree is built; a text that is not JSON is left for the parser to refuse.
 bool JsonTextDepthWithin(std::string_view text, int maxDepth = MaxJsonDepth);
-/// As above; `end` receives the offset just past the first object or array, or the text's
-/// size when none closes.
+/// As above; `end` receives the offset just past the first object or array, the offset of the
+/// opening past the bound when refused, or the text's size when nothing closes.
 bool JsonTextDepthWithin(std::string_view text, int maxDepth, std::size_t& end);
 
 } // namespace engine
