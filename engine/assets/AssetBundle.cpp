@@ -215,23 +215,24 @@ const AssetBundle::Entry* AssetBundle::Find(std::string_view assetName) const {
 }
 
 Asset* AssetBundle::LoadAsset(std::string_view assetName, AssetKind kind) {
-    const std::string where = "Asset '" + std::string(assetName) + "' of bundle '" + m_name + "'";
+    // Only a failure pays for its message.
+    const auto where = [&] { return "Asset '" + std::string(assetName) + "' of bundle '" + m_name + "'"; };
     if (m_unloaded) {
-        Debug::LogError(where + " cannot be loaded: the bundle was unloaded");
+        Debug::LogError(where() + " cannot be loaded: the bundle was unloaded");
         return nullptr;
     }
     const Entry* entry = Find(assetName);
     if (!entry) {
-        Debug::LogError(where + " does not exist");
+        Debug::LogError(where() + " does not exist");
         return nullptr;
     }
     if (entry->kind != kind) {
-        Debug::LogError(where + " is a " + std::string(AssetKindName(entry->kind)) + ", not a " + std::string(AssetKindName(kind)));
+        Debug::LogError(where() + " is a " + std::string(AssetKindName(entry->kind)) + ", not a " + std::string(AssetKindName(kind)));
         return nullptr;
     }
     if (auto it = m_loaded.find(assetName); it != m_loaded.end() && it->second) return it->second.Get();
     if (m_loadDepth >= kMaxLoadDepth) {
-        Debug::LogError(where + " cannot be loaded: its references nest too deeply");
+        Debug::LogError(where() + " cannot be loaded: its references nest too deeply");
         return nullptr;
     }
     ++m_loadDepth;
@@ -241,7 +242,7 @@ Asset* AssetBundle::LoadAsset(std::string_view assetName, AssetKind kind) {
                                       [this](const std::string& name, AssetKind k) { return LoadAsset(name, k); });
     --m_loadDepth;
     if (!decoded.asset) {
-        Debug::LogError(where + " is corrupt: " + decoded.error);
+        Debug::LogError(where() + " is corrupt: " + decoded.error);
         return nullptr;
     }
     for (auto& extra : decoded.extras) m_created.emplace_back(Asset::Adopt(std::move(extra)));
