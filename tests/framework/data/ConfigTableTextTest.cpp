@@ -35,7 +35,7 @@ TEST_P(ConfigTableTextDeep, IsRefusedInEveryForm) {
 INSTANTIATE_TEST_SUITE_P(
     ConfigTableText, ConfigTableTextDeep,
     ::testing::Values(DeepText{"TenMegabytesOfOpenBrackets", "{\"Datas\":" + std::string(10 << 20, '[')},
-                      DeepText{"TenMegabytesOfOpenObjects", std::string(10 << 20, '{') + "["},
+                      DeepText{"TenMegabytesOfOpenObjects", "[" + std::string(10 << 20, '{')},
                       DeepText{"ClosedButTooDeep", "{\"Datas\":[" + Nested(300) + "]}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
