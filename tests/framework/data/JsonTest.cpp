@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"TooDeepArrays", std::string(300, '['), "nesting deeper than 256 levels"},
                       FailCase{"VeryDeepArrays", std::string(200000, '['), "nesting deeper than 256 levels"},
                       FailCase{"TenMegabytesOfOpenObjects", std::string(10 << 20, '{'),
-                               "nesting deeper than 256 levels at line 1, column 258 (offset 257)"}),
+                               "nesting deeper than 256 levels at line 1, column 257 (offset 256)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonTest, FailurePlaceRefersToTheTextAsGiven) {
