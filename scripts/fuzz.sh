@@ -6,6 +6,9 @@
 # Defaults: 10 seconds each, one at a time, every program (fuzz_json, fuzz_bundle_index,
 # fuzz_bundle, fuzz_bundle_forms, fuzz_cipher, fuzz_config_table, fuzz_package_manifest,
 # fuzz_phone_answer).
+# First every program runs its regression inputs once (tests/fuzz/regressions/<program>/ and
+# the large hostile inputs generated here): each must finish within a second, or the script
+# exits with 1. --regressions-only stops after that pass.
 # Corpora grow in build-fuzz/fuzz/corpus/<program>/; a crash leaves its input in
 # build-fuzz/fuzz/crashes/<program>/ and makes the script exit with 1.
 set -euo pipefail
@@ -16,13 +19,15 @@ parallel=1
 max_len=262144
 programs=()
 build_first=1
+regressions_only=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --time) seconds="$2"; shift 2 ;;
     --parallel) parallel="$2"; shift 2 ;;
     --max-len) max_len="$2"; shift 2 ;;
     --no-build) build_first=0; shift ;;
-    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --regressions-only) regressions_only=1; shift ;;
+    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "fuzz: unknown option $1" >&2; exit 2 ;;
     *) programs+=("$1"); shift ;;
   esac
@@ -118,9 +123,54 @@ find "$bundles" -type f ! -name '*.txt' -print0 | while IFS= read -r -d '' f; do
   { selector 1; cat "$f"; } >"$d/1-$(basename "$f")"
 done
 
+# ---- Regression inputs -------------------------------------------------------------------------
+# Hostile inputs that once took tens of seconds and gigabytes; each is run once, not fuzzed.
+regressions="$work/regressions"
+rm -rf "$regressions"
+mkdir -p "$regressions"
+regression_dir() { mkdir -p "$regressions/$1"; echo "$regressions/$1"; }
+fill() { head -c "$2" /dev/zero | tr '\0' "$1"; }  # fill CHAR COUNT
+for name in "${programs[@]}"; do
+  d=$(regression_dir "$name")
+  [ -d "$here/tests/fuzz/regressions/$name" ] && cp "$here/tests/fuzz/regressions/$name"/* "$d/"
+done
+ten_mib=$((10 * 1024 * 1024))
+d=$(regression_dir fuzz_config_table)
+for s in 0 1 2 3; do
+  { selector "$s"; fill '[' "$ten_mib"; } >"$d/$s-ten-mib-of-open-brackets.json"
+  { selector "$s"; fill '{' "$ten_mib"; } >"$d/$s-ten-mib-of-open-objects.json"
+done
+{ selector 0; echo -n '{"Datas":'; fill '[' "$ten_mib"; } >"$d/0-ten-mib-of-open-brackets-in-datas.json"
+d=$(regression_dir fuzz_package_manifest)
+fill '[' "$ten_mib" >"$d/ten-mib-of-open-brackets.json"
+{ echo -n '{"FileVersion":1,"Bundles":'; fill '[' "$ten_mib"; } >"$d/ten-mib-of-open-brackets-in-bundles.json"
+d=$(regression_dir fuzz_json)
+fill '[' "$ten_mib" >"$d/ten-mib-of-open-brackets.json"
+fill '{' "$ten_mib" >"$d/ten-mib-of-open-objects.json"
+d=$(regression_dir fuzz_bundle)
+GF_FUZZ_WRITE_REGRESSIONS="$d" ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/fuzz_bundle" >/dev/null 2>&1 ||
+  echo "fuzz: fuzz_bundle could not write its regression inputs" >&2
+
+export LSAN_OPTIONS="suppressions=$here/tests/fuzz/lsan.supp:print_suppressions=0"
+regress_one() {
+  local name="$1" log="$work/logs/$1.regressions.log"
+  local files=("$regressions/$name"/*)
+  [ -e "${files[0]}" ] || return 0
+  # Given files, libFuzzer runs each once; -timeout=1 fails any that takes a second or more.
+  if "$build/tests/fuzz/$name" -timeout=1 -rss_limit_mb=2048 "${files[@]}" >"$log" 2>&1; then
+    echo "fuzz: $name: ${#files[@]} regression inputs, each within a second"
+  else
+    echo "fuzz: $name FAILED a regression input (log $log)"
+    grep -E 'ERROR|SUMMARY|Running:|timeout' "$log" | tail -n 5 | sed 's/^/  /'
+    return 1
+  fi
+}
+failed=0
+for name in "${programs[@]}"; do regress_one "$name" || failed=1; done
+[ "$regressions_only" -eq 1 ] && exit "$failed"
+
 # ---- Runs ------------------------------------------------------------------------------------
 # Leaks inside third-party decoders are suppressed; our own still fail the run.
-export LSAN_OPTIONS="suppressions=$here/tests/fuzz/lsan.supp:print_suppressions=0"
 run_one() {
   local name="$1" log="$work/logs/$1.log"
   mkdir -p "$work/corpus/$name" "$work/crashes/$name"
@@ -137,7 +187,6 @@ run_one() {
   fi
 }
 
-failed=0
 running=0
 for name in "${programs[@]}"; do
   run_one "$name" &

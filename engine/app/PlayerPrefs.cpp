@@ -2,6 +2,7 @@
 #include "engine/app/PlayerPrefs.h"
 
 #include "engine/app/Application.h"
+#include "engine/assets/JsonDepth.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Debug.h"
 
@@ -172,16 +173,13 @@ std::string FromJson(const Json& json, Values& out) {
 // ---- Load and save
 
 void SetAside(const fs::path& file, const std::string& reason, PendingErrors& errors) {
-    fs::path aside = file;
-    aside += ".corrupt";
-    std::error_code ec;
-    fs::remove_all(aside, ec);
-    fs::rename(file, aside, ec);
-    if (ec) {
-        errors.Add("PlayerPrefs: " + file.string() + " " + reason + "; it could not be moved aside (" + ec.message() +
+    std::string why;
+    const std::string aside = SafeFile::MoveAside(file.string(), ".corrupt", &why);
+    if (aside.empty()) {
+        errors.Add("PlayerPrefs: " + file.string() + " " + reason + "; it could not be moved aside (" + why +
                    "); starting with empty preferences");
     } else {
-        errors.Add("PlayerPrefs: " + file.string() + " " + reason + "; kept it as " + aside.string() +
+        errors.Add("PlayerPrefs: " + file.string() + " " + reason + "; kept it as " + aside +
                    " and started with empty preferences");
     }
 }
@@ -197,7 +195,8 @@ bool LoadStore(Store& store, const std::string& folder, PendingErrors& errors) {
     fs::file_status status = fs::status(file, ec);
     if (status.type() == fs::file_type::not_found) return true;  // nothing saved yet
     if (ec) {
-        errors.Add("PlayerPrefs: cannot read " + file.string() + ": " + ec.message() + "; starting with empty preferences");
+        // Something stands there (a link that cannot be followed); the next save would replace it.
+        SetAside(file, "cannot be read (" + ec.message() + ")", errors);
         return false;
     }
     if (!fs::is_regular_file(status)) {
@@ -211,6 +210,10 @@ bool LoadStore(Store& store, const std::string& folder, PendingErrors& errors) {
     if (!in) {
         // Moved aside as well: the next save would otherwise replace it for good.
         SetAside(file, "cannot be read", errors);
+        return false;
+    }
+    if (!JsonTextDepthWithin(text.str())) {
+        SetAside(file, "nests deeper than " + std::to_string(MaxJsonDepth) + " levels", errors);
         return false;
     }
     Json json = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);

@@ -43,7 +43,8 @@ public:
     static bool Save();
     /// Replaces the store with the content of its file, dropping unsaved changes. A missing
     /// file gives an empty store. A corrupt or unreadable file is logged, moved aside as
-    /// "PlayerPrefs.json.corrupt" and gives an empty store; the answer is then false.
+    /// "PlayerPrefs.json.corrupt" (".corrupt1", ... when an earlier one is kept) and gives an
+    /// empty store; the answer is then false.
     static bool Load();
 };
 

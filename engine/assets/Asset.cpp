@@ -2,9 +2,10 @@
 
 #include "engine/log/Debug.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
+#include <iterator>
+#include <list>
+#include <unordered_map>
 
 namespace engine {
 
@@ -14,8 +15,15 @@ constexpr std::array<std::string_view, 12> kKindNames = {
     "AudioClip", "AnimationClip", "AnimatorController", "GameObjectTemplate", "SceneAsset", "AssetBundleManifest",
 };
 
-std::vector<std::unique_ptr<Asset>>& Store() {
-    static std::vector<std::unique_ptr<Asset>> store;
+/// Every live asset in the order it was adopted, with an index by address, so destroying one
+/// does not search the others.
+struct AssetStore {
+    std::list<std::unique_ptr<Asset>> assets;
+    std::unordered_map<const Asset*, std::list<std::unique_ptr<Asset>>::iterator> index;
+};
+
+AssetStore& Store() {
+    static AssetStore store;
     return store;
 }
 } // namespace
@@ -31,23 +39,28 @@ std::optional<AssetKind> AssetKindFromName(std::string_view name) {
 }
 
 void Asset::AdoptAsset(std::unique_ptr<Asset> asset) {
-    if (asset) Store().push_back(std::move(asset));
+    if (!asset) return;
+    AssetStore& store = Store();
+    const Asset* key = asset.get();
+    store.assets.push_back(std::move(asset));
+    store.index.emplace(key, std::prev(store.assets.end()));
 }
 
 int Asset::LiveCount() {
-    return static_cast<int>(Store().size());
+    return static_cast<int>(Store().assets.size());
 }
 
 void Asset::DestroyNow() {
-    auto& store = Store();
-    auto it = std::find_if(store.begin(), store.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == store.end()) {
+    AssetStore& store = Store();
+    auto found = store.index.find(this);
+    if (found == store.index.end()) {
         Debug::LogWarning("Asset '" + GetName() + "' is not in the asset store; its owner frees it");
         return;
     }
     // Move out first so the store is consistent while the destructor runs.
-    std::unique_ptr<Asset> doomed = std::move(*it);
-    store.erase(it);
+    std::unique_ptr<Asset> doomed = std::move(*found->second);
+    store.assets.erase(found->second);
+    store.index.erase(found);
 }
 
 } // namespace engine

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <set>
 
 namespace engine {
 
@@ -87,7 +86,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(std::vector<std::uint8_t> bytes,
     }
     Reader toc(all.first(kHeaderSize + tocSize), kHeaderSize);
     std::vector<Entry> entries;
-    std::set<std::string, std::less<>> names;
+    std::map<std::string, std::size_t, std::less<>> index;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t nameLength = 0, kindLength = 0;
         Entry e;
@@ -108,7 +107,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(std::vector<std::uint8_t> bytes,
                     ") lies outside the bundle's " + std::to_string(all.size()) + " bytes";
             return nullptr;
         }
-        if (!names.insert(e.name).second) {
+        if (!index.emplace(e.name, entries.size()).second) {
             error = "the name '" + e.name + "' appears twice";
             return nullptr;
         }
@@ -118,6 +117,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(std::vector<std::uint8_t> bytes,
     bundle->m_name = std::move(name);
     bundle->m_bytes = std::move(bytes);
     bundle->m_entries = std::move(entries);
+    bundle->m_index = std::move(index);
     std::lock_guard lock(g_registryMutex);
     auto& registry = Registry();
     std::erase_if(registry, [](const auto& w) { return w.expired(); });
@@ -210,29 +210,29 @@ bool AssetBundle::Contains(std::string_view assetName) const {
 }
 
 const AssetBundle::Entry* AssetBundle::Find(std::string_view assetName) const {
-    for (const auto& e : m_entries)
-        if (e.name == assetName) return &e;
-    return nullptr;
+    const auto it = m_index.find(assetName);
+    return it == m_index.end() ? nullptr : &m_entries[it->second];
 }
 
 Asset* AssetBundle::LoadAsset(std::string_view assetName, AssetKind kind) {
-    const std::string where = "Asset '" + std::string(assetName) + "' of bundle '" + m_name + "'";
+    // Only a failure pays for its message.
+    const auto where = [&] { return "Asset '" + std::string(assetName) + "' of bundle '" + m_name + "'"; };
     if (m_unloaded) {
-        Debug::LogError(where + " cannot be loaded: the bundle was unloaded");
+        Debug::LogError(where() + " cannot be loaded: the bundle was unloaded");
         return nullptr;
     }
     const Entry* entry = Find(assetName);
     if (!entry) {
-        Debug::LogError(where + " does not exist");
+        Debug::LogError(where() + " does not exist");
         return nullptr;
     }
     if (entry->kind != kind) {
-        Debug::LogError(where + " is a " + std::string(AssetKindName(entry->kind)) + ", not a " + std::string(AssetKindName(kind)));
+        Debug::LogError(where() + " is a " + std::string(AssetKindName(entry->kind)) + ", not a " + std::string(AssetKindName(kind)));
         return nullptr;
     }
     if (auto it = m_loaded.find(assetName); it != m_loaded.end() && it->second) return it->second.Get();
     if (m_loadDepth >= kMaxLoadDepth) {
-        Debug::LogError(where + " cannot be loaded: its references nest too deeply");
+        Debug::LogError(where() + " cannot be loaded: its references nest too deeply");
         return nullptr;
     }
     ++m_loadDepth;
@@ -242,7 +242,7 @@ Asset* AssetBundle::LoadAsset(std::string_view assetName, AssetKind kind) {
                                       [this](const std::string& name, AssetKind k) { return LoadAsset(name, k); });
     --m_loadDepth;
     if (!decoded.asset) {
-        Debug::LogError(where + " is corrupt: " + decoded.error);
+        Debug::LogError(where() + " is corrupt: " + decoded.error);
         return nullptr;
     }
     for (auto& extra : decoded.extras) m_created.emplace_back(Asset::Adopt(std::move(extra)));
@@ -269,6 +269,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     m_bytes.clear();
     m_bytes.shrink_to_fit();
     m_entries.clear();
+    m_index.clear();
     m_loaded.clear();
     auto created = std::move(m_created);
     m_created.clear();

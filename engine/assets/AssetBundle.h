@@ -99,6 +99,7 @@ private:
     std::string m_name;
     std::vector<std::uint8_t> m_bytes;
     std::vector<Entry> m_entries;
+    std::map<std::string, std::size_t, std::less<>> m_index;  ///< entry of each name
     std::map<std::string, Ref<Asset>, std::less<>> m_loaded;
     std::vector<Ref<Asset>> m_created;  ///< every asset made, including atlas sprites
     int m_loadDepth = 0;

@@ -325,13 +325,14 @@ AssetCodec::Decoded AssetCodec::Decode(AssetKind kind, const std::string& name, 
         out.asset = SoundFile::Decode(name, payload, out.error);
         return out;
     }
-    json j = json::parse(payload.begin(), payload.end(), nullptr, false);
-    if (j.is_discarded()) {
-        out.error = "the payload is not valid JSON";
+    const std::string_view text(reinterpret_cast<const char*>(payload.data()), payload.size());
+    if (!JsonTextDepthWithin(text)) {
+        out.error = "the payload nests deeper than " + std::to_string(MaxJsonDepth) + " levels";
         return out;
     }
-    if (!JsonDepthWithin(j)) {
-        out.error = "the payload nests deeper than " + std::to_string(MaxJsonDepth) + " levels";
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        out.error = "the payload is not valid JSON";
         return out;
     }
     try {

@@ -11,13 +11,13 @@
 namespace engine {
 
 std::unique_ptr<GameObjectTemplate> GameObjectTemplate::FromJson(std::string name, std::string_view jsonText) {
+    if (!JsonTextDepthWithin(jsonText, MaxTemplateJsonDepth)) {
+        Debug::LogError("Template '" + name + "' nests deeper than " + std::to_string(MaxTemplateJsonDepth) + " levels");
+        return nullptr;
+    }
     auto json = nlohmann::json::parse(jsonText, nullptr, false);
     if (json.is_discarded()) {
         Debug::LogError("Template '" + name + "' is not valid JSON");
-        return nullptr;
-    }
-    if (!JsonDepthWithin(json, MaxTemplateJsonDepth)) {
-        Debug::LogError("Template '" + name + "' nests deeper than " + std::to_string(MaxTemplateJsonDepth) + " levels");
         return nullptr;
     }
     TemplateNode root;

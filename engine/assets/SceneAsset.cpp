@@ -17,13 +17,13 @@ void BuildRoots(const std::vector<TemplateNode>& roots, Scene& scene) {
 } // namespace
 
 std::unique_ptr<SceneAsset> SceneAsset::FromJson(std::string name, std::string_view jsonText) {
+    if (!JsonTextDepthWithin(jsonText, MaxTemplateJsonDepth)) {
+        Debug::LogError("Scene '" + name + "' nests deeper than " + std::to_string(MaxTemplateJsonDepth) + " levels");
+        return nullptr;
+    }
     auto json = nlohmann::json::parse(jsonText, nullptr, false);
     if (json.is_discarded() || !json.is_array()) {
         Debug::LogError("Scene '" + name + "' is not a JSON array of objects");
-        return nullptr;
-    }
-    if (!JsonDepthWithin(json, MaxTemplateJsonDepth)) {
-        Debug::LogError("Scene '" + name + "' nests deeper than " + std::to_string(MaxTemplateJsonDepth) + " levels");
         return nullptr;
     }
     std::vector<TemplateNode> roots;

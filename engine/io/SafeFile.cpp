@@ -153,4 +153,20 @@ void SafeFile::SetFailure(const Failure& failure) {
 
 void SafeFile::ClearFailure() { SetFailure({}); }
 
+std::string SafeFile::MoveAside(const std::string& path, std::string_view suffix, std::string* error) {
+    std::error_code ec;
+    for (int counter = 0; counter < 10000; ++counter) {
+        std::string aside = path + std::string(suffix) + (counter == 0 ? "" : std::to_string(counter));
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(path, aside, ec);
+        if (ec) {
+            if (error) *error = ec.message();
+            return {};
+        }
+        return aside;
+    }
+    if (error) *error = "no free name to keep it aside";
+    return {};
+}
+
 } // namespace engine

@@ -60,6 +60,11 @@ public:
     /// WriteAllText with the default options.
     static bool WriteAllText(const std::string& path, std::string_view text, Error* error = nullptr);
 
+    /// Renames whatever is at `path` (a damaged file, a folder, any other non-file) to the first
+    /// free name of path + `suffix` + ("" | 1 | 2 | ...), so nothing kept aside before is lost,
+    /// and answers that name; "" with `error` filled (when given) when nothing could be moved.
+    static std::string MoveAside(const std::string& path, std::string_view suffix, std::string* error = nullptr);
+
     // Test hook
     /// Makes every following write fail (or crash) at `failure.point` until cleared.
     static void SetFailure(const Failure& failure);

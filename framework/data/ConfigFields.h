@@ -10,11 +10,14 @@
 // converted strictly: a value of the wrong JSON type raises ConfigValueError with the path of
 // the failing value ("speeds[2]").
 
+#include "framework/data/SavedNumber.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -85,7 +88,9 @@ void ReadValue(const nlohmann::json& j, M& out) {
         else out = static_cast<M>(static_cast<I>(v));
     } else if constexpr (std::is_floating_point_v<M>) {
         if (!j.is_number()) Mismatch("a number", j);
-        out = j.get<M>();
+        const std::optional<M> fit = SavedNumber::Fit<M>(j);
+        if (!fit) throw ConfigValueError({}, "number " + j.dump() + " is out of range");
+        out = *fit;
     } else if constexpr (std::is_same_v<M, std::string>) {
         if (!j.is_string()) Mismatch("a string", j);
         out = j.get_ref<const std::string&>();

@@ -1,10 +1,10 @@
 #include "framework/data/ConfigTableText.h"
 
+#include "engine/assets/JsonDepth.h"
 #include "framework/kernel/CLog.h"
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <vector>
 
 namespace GameFramework {
@@ -13,23 +13,31 @@ namespace {
 
 using nlohmann::json;
 
+/// Refuses a table that nests deeper than any table needs before a tree is built for it;
+/// answers the offset just past its first object or array (the text's size when none closes).
+std::size_t RequireDepthWithin(std::string_view text) {
+    std::size_t end = 0;
+    if (!engine::JsonTextDepthWithin(text, engine::MaxJsonDepth, end))
+        throw ConfigTableError("JSON嵌套超过" + std::to_string(engine::MaxJsonDepth) + "层");
+    return end;
+}
+
 /// The first JSON value of `text` from the first `open` on; what follows it is ignored.
 json ParseFrom(std::string_view text, char open) {
     const auto at = text.find(open);
     if (at == std::string_view::npos)
         throw ConfigTableError(std::string("表中没有\"") + open + "\"，不是JSON" + (open == '{' ? "对象" : "数组"));
-    // A stream read stops after the first complete value, so trailing text is left alone.
-    std::istringstream in{std::string(text.substr(at))};
-    json value;
+    const std::string_view rest = text.substr(at);
+    const std::size_t end = RequireDepthWithin(rest);
     try {
-        in >> value;
+        return json::parse(rest.substr(0, end));
     } catch (const json::exception& e) {
         throw ConfigTableError(std::string("JSON格式错误：") + e.what());
     }
-    return value;
 }
 
 json ParseWhole(std::string_view text) {
+    RequireDepthWithin(text);
     try {
         return json::parse(text);
     } catch (const json::exception& e) {

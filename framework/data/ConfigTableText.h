@@ -29,7 +29,8 @@ class ConfigTableText {
 public:
     /// The rows of `text`: an array for the array forms, the "Datas" member for the wrapper
     /// form (null when it is absent or null), the object for the single-object form. Throws
-    /// ConfigTableError when the text is not JSON of its form.
+    /// ConfigTableError when the text is not JSON of its form or nests deeper than
+    /// engine::MaxJsonDepth levels (refused before it is parsed).
     static nlohmann::json Parse(std::string_view text, ConfigTextForm form);
 
     /// Raw records separated by "^" (the text after the last one is ignored, empty pieces are

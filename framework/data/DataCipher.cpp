@@ -8,6 +8,7 @@
 #include "framework/data/FileManager.h"
 #include "framework/data/GamePath.h"
 #include "framework/data/MD5Utils.h"
+#include "framework/data/Utf8.h"
 #include "framework/data/XXTEAHelper.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SdkServices.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <typeinfo>
 
@@ -43,31 +45,6 @@ std::string ErrorTypeName(const std::exception& e) {
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
-/// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    while (i < text.size()) {
-        const unsigned char lead = at(i);
-        std::size_t more = 0;
-        std::uint32_t cp = 0;
-        if (lead < 0x80) { ++i; continue; }
-        if (lead >= 0xC2 && lead <= 0xDF) { more = 1; cp = lead & 0x1F; }
-        else if (lead >= 0xE0 && lead <= 0xEF) { more = 2; cp = lead & 0x0F; }
-        else if (lead >= 0xF0 && lead <= 0xF4) { more = 3; cp = lead & 0x07; }
-        else return false;
-        if (i + more >= text.size()) return false;
-        for (std::size_t k = 1; k <= more; ++k) {
-            if ((at(i + k) & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (at(i + k) & 0x3F);
-        }
-        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += more + 1;
-    }
-    return true;
-}
-
 std::vector<std::uint8_t> ReadWhole(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
@@ -86,19 +63,14 @@ std::string KeyOr(std::string_view key, const std::string& fallback) { return ke
 
 /// Renames `path` to the first free name of path + ".corrupt" + ("" | 1 | 2 | ...); answers it.
 std::string MoveAside(const std::string& path, std::string& error) {
-    std::error_code ec;
-    for (int counter = 0; counter < 10000; ++counter) {
-        std::string aside = path + std::string(DataCipher::CorruptSuffix) + (counter == 0 ? "" : std::to_string(counter));
-        if (fs::exists(fs::symlink_status(aside, ec))) continue;
-        fs::rename(path, aside, ec);
-        if (ec) {
-            error = ec.message();
-            return {};
-        }
-        return aside;
-    }
-    error = "no free name to keep it aside";
-    return {};
+    return engine::SafeFile::MoveAside(path, DataCipher::CorruptSuffix, &error);
+}
+
+/// Data files that exist but could not be read: they are not overwritten until they read again
+/// or are gone, so a passing read failure cannot cost the data in them.
+std::set<std::string, std::less<>>& HeldFiles() {
+    static std::set<std::string, std::less<>> held;
+    return held;
 }
 
 // ---- Folders
@@ -135,6 +107,15 @@ std::string DataCipher::DataFilePath(std::string_view key, bool userFolder) {
 bool DataCipher::SaveDataFile(std::string_view key, std::string_view text, bool userFolder) {
     try {
         const std::string path = DataFilePath(key, userFolder);
+        if (auto held = HeldFiles().find(path); held != HeldFiles().end()) {
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(path, ec))) {
+                CLog::Error("DataCipher: " + path + " could not be read when it was loaded; the save of [" +
+                            std::string(key) + "] is refused so that it is not overwritten");
+                return false;
+            }
+            HeldFiles().erase(held);
+        }
         CLog::GameModelLog("Login:存储本地数据文件=savePath:[" + path + "]  str[" + std::string(text) + "]");
         const std::vector<std::uint8_t> bytes = XXTEAHelper::Encrypt(BytesOf(text), CipherKeys::LocalDataKey);
         return FileManager::Instance()->SaveBytesSafely(path, bytes);
@@ -154,7 +135,16 @@ DataCipher::ReadResult DataCipher::TryReadDataFile(std::string_view key, bool us
         result.errorName = ErrorTypeName(e);
         return result;
     }
-    if (!FileManager::Instance()->IsFileExists(result.path)) return result;
+    std::error_code ec;
+    const fs::file_status status = fs::status(result.path, ec);
+    if (status.type() == fs::file_type::not_found) return result;
+    if (!ec && !fs::is_regular_file(status)) {
+        // A folder (or a device, a pipe) where the file belongs would fail every save of the key.
+        result.status = ReadStatus::Corrupt;
+        result.error = "a folder or other non-file stands where the data file belongs";
+        result.errorName = "NotARegularFile";
+        return result;
+    }
 
     std::vector<std::uint8_t> bytes;
     try {
@@ -166,6 +156,12 @@ DataCipher::ReadResult DataCipher::TryReadDataFile(std::string_view key, bool us
         return result;
     }
     result.status = ReadStatus::Corrupt;
+    // Every save writes at least a word, so an empty file was cut.
+    if (bytes.empty()) {
+        result.error = "the file is empty";
+        result.errorName = "EmptyFile";
+        return result;
+    }
     // Every enciphered form is whole words, so a ragged length means a cut or grown file.
     if (bytes.size() % 4 != 0) {
         result.error = "the file holds " + std::to_string(bytes.size()) + " bytes, not a whole number of words";
@@ -179,7 +175,7 @@ DataCipher::ReadResult DataCipher::TryReadDataFile(std::string_view key, bool us
         result.errorName = ErrorTypeName(e);
         return result;
     }
-    if (!IsValidUtf8(result.text)) {
+    if (!Utf8::IsValid(result.text)) {
         result.text.clear();
         result.error = "the deciphered bytes are not UTF-8 text (wrong key or damaged data)";
         result.errorName = "InvalidUtf8Text";
@@ -193,8 +189,10 @@ std::string DataCipher::ReadDataFile(std::string_view key, bool userFolder) {
     ReadResult read = TryReadDataFile(key, userFolder);
     switch (read.status) {
     case ReadStatus::Missing:
+        HeldFiles().erase(read.path);
         return {};
     case ReadStatus::Ok:
+        HeldFiles().erase(read.path);
         CLog::GameModelLog("Login:读取本地数据文件=savePath:[" + read.path + "]  str[" + read.text + "]");
         return std::move(read.text);
     case ReadStatus::Corrupt:
@@ -207,9 +205,15 @@ std::string DataCipher::ReadDataFile(std::string_view key, bool userFolder) {
     if (read.status == ReadStatus::Corrupt) {
         std::string why;
         const std::string aside = MoveAside(read.path, why);
-        if (aside.empty()) CLog::Error("DataCipher: could not keep the bad data file " + read.path + " aside: " + why);
-        else CLog::Error("DataCipher: kept the bad data file " + read.path + " as " + aside);
+        if (!aside.empty()) {
+            CLog::Error("DataCipher: kept the bad data file " + read.path + " as " + aside);
+            return {};
+        }
+        CLog::Error("DataCipher: could not keep the bad data file " + read.path + " aside: " + why);
+    } else {
+        CLog::Error("DataCipher: left the unreadable data file " + read.path + " in place; it is not overwritten");
     }
+    HeldFiles().insert(read.path);
     return {};
 }
 

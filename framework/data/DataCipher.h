@@ -33,8 +33,9 @@ public:
     enum class ReadStatus {
         Ok,          ///< the text was read
         Missing,     ///< no file: a first start
-        Corrupt,     ///< the file exists but does not decipher to UTF-8 text (wrong key, damage)
-        Unreadable,  ///< the file exists but the system refused to read it
+        Corrupt,     ///< the file is empty, does not decipher to UTF-8 text (wrong key, damage),
+                     ///< or is no regular file (a folder)
+        Unreadable,  ///< something exists at the path but the system refused to read it
     };
 
     /// The outcome of TryReadDataFile.
@@ -50,11 +51,14 @@ public:
     /// Path of the data file of `key`: the user's or the device's folder + key + ".txt".
     static std::string DataFilePath(std::string_view key, bool userFolder);
     /// Enciphers `text` into the data file of `key` with a crash-safe write. Failures are
-    /// logged (and reported by the write); answers whether the file was written.
+    /// logged (and reported by the write); answers whether the file was written. A file that
+    /// ReadDataFile could not read (nor move aside) is not overwritten: the save is refused
+    /// with an error line until the file reads again or is gone.
     static bool SaveDataFile(std::string_view key, std::string_view text, bool userFolder);
     /// The text of the data file of `key`, or "" when there is none or it cannot be read. A
-    /// failure is logged and reported (1006); a file that does not decipher is kept aside
-    /// (KeepAsideBadFile) so that the next save cannot destroy it.
+    /// failure is logged and reported (1006); a corrupt one is kept aside (KeepAsideBadFile)
+    /// and an unreadable one is left in place and held from saves, so that the next save
+    /// cannot destroy either.
     static std::string ReadDataFile(std::string_view key, bool userFolder);
     /// Reads the data file of `key` and tells exactly how that went; logs and reports nothing
     /// and changes nothing on disk.

@@ -2,6 +2,7 @@
 // the entry points that turn a failure into a result with a position.
 #include "framework/data/JsonReader.h"
 
+#include "engine/assets/JsonDepth.h"
 #include "engine/core/AsciiText.h"
 #include "framework/data/DataType.h"
 #include "framework/data/JsonHelper.h"
@@ -501,16 +502,24 @@ JsonReadResult JsonReader::Read(JsonHelper& reader) {
 
 JsonReadResult JsonReader::Read(std::string_view text) {
     if (text.empty()) return {nullptr, "JSON: the text is empty.", 0};
+    // Hostile nesting is refused from the brackets alone, before anything is built for it.
+    if (std::size_t at = 0; !engine::JsonTextDepthWithin(text, MaxDepth, at))
+        return {nullptr, Describe(text, at, "nesting deeper than " + std::to_string(MaxDepth) + " levels"), at};
     // Without line breaks the text is read where it lies; else once, without them.
-    JsonHelper reader = FindBreak(text, 0) == text.size() ? JsonHelper::Over(text) : JsonHelper(RemoveBreaksOnce(text));
+    const bool unbroken = FindBreak(text, 0) == text.size();
+    JsonHelper reader = unbroken ? JsonHelper::Over(text) : JsonHelper(RemoveBreaksOnce(text));
     std::optional<ReadFailure> failure;
     JsonReadResult result;
     result.root = Parse(reader, failure, result.cut);
     if (failure) {
-        // Only a failure pays for mapping its offset back to the text as given.
-        std::vector<std::size_t> origin;
-        RemoveBreaks(text, &origin);
-        result.offset = failure->offset < origin.size() ? origin[failure->offset] : text.size();
+        if (unbroken) {
+            result.offset = std::min(failure->offset, text.size());
+        } else {
+            // Only a failure pays for mapping its offset back to the text as given.
+            std::vector<std::size_t> origin;
+            RemoveBreaks(text, &origin);
+            result.offset = failure->offset < origin.size() ? origin[failure->offset] : text.size();
+        }
         result.error = Describe(text, result.offset, failure->reason);
     }
     return result;

@@ -4,6 +4,7 @@
 #include "framework/data/Json.h"
 #include "framework/data/JsonException.h"
 
+#include <cmath>
 #include <memory>
 
 namespace GameFramework {
@@ -36,7 +37,12 @@ UserVariable RecordOf(const JsonData& node) {
     if (JsonDataPtr key = node.Get(std::string("Key"))) record.Key = key->ToString();
     if (JsonDataPtr text = node.Get(std::string("StrVar"))) record.StrVar = text->ToString();
     if (JsonDataPtr number = node.Get(std::string("IntVar"))) record.IntVar = number->ToInt();
-    if (JsonDataPtr number = node.Get(std::string("FloatVar"))) record.FloatVar = number->ToFloat();
+    if (JsonDataPtr number = node.Get(std::string("FloatVar"))) {
+        record.FloatVar = number->ToFloat();
+        // Beyond a float's range reads as infinite, which the store never holds or writes.
+        if (!std::isfinite(record.FloatVar))
+            throw JsonException("'" + number->ToString() + "' does not fit the float of [" + record.Key + "].");
+    }
     return record;
 }
 

@@ -8,11 +8,13 @@
 #include "framework/data/MD5Utils.h"
 #include "framework/data/UserData.h"
 #include "framework/data/UserDataKey.h"
+#include "framework/data/Utf8.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SdkServices.h"
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <span>
 
@@ -93,16 +95,27 @@ void UserDataPrefs::Load() {
         return;
     }
     FileManager* files = FileManager::Instance();
-    if (!files->IsFileExists(path)) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
         ReportReadError("文件不存在");
         return;
     }
     std::string error;
     std::optional<UserData> data;
-    try {
-        data = UserData::FromJson(files->ReadFileText(path, true), error);
-    } catch (const std::exception& e) {
-        error = e.what();
+    if (ec) {
+        error = ec.message();
+    } else if (!std::filesystem::is_regular_file(status)) {
+        // A folder where the file belongs would fail every save.
+        error = "a folder or other non-file stands where the file belongs";
+    } else {
+        try {
+            const std::string text = files->ReadFileText(path, true);
+            if (Utf8::IsValid(text)) data = UserData::FromJson(text, error);
+            else error = "the text is not valid UTF-8";
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
     }
     if (!data) {
         CLog::Error("UserDataPrefs: cannot read " + path + ": " + error);

@@ -22,7 +22,8 @@ public:
 
     // Lifecycle
     /// First call: creates the store and loads the file (a missing or bad file gives an empty
-    /// store and reports 1001; a bad one is kept aside first), and makes GamePath take the
+    /// store and reports 1001; a bad one, which includes text that is not UTF-8 and a folder
+    /// or other non-file in its place, is kept aside first), and makes GamePath take the
     /// user's folder from the stored login user id (LoginUserFolder). Later calls only log.
     static void OnInit();
     /// Whether OnInit has run.

@@ -1,5 +1,7 @@
 #include "framework/data/Utf8.h"
 
+#include <cstdint>
+
 namespace GameFramework {
 
 void Utf8::Append(std::string& out, char32_t codePoint) {
@@ -72,6 +74,30 @@ std::u16string Utf8::ToUtf16(std::string_view text) {
         }
     }
     return out;
+}
+
+bool Utf8::IsValid(std::string_view text) {
+    std::size_t i = 0;
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    while (i < text.size()) {
+        const unsigned char lead = at(i);
+        std::size_t more = 0;
+        std::uint32_t cp = 0;
+        if (lead < 0x80) { ++i; continue; }
+        if (lead >= 0xC2 && lead <= 0xDF) { more = 1; cp = lead & 0x1F; }
+        else if (lead >= 0xE0 && lead <= 0xEF) { more = 2; cp = lead & 0x0F; }
+        else if (lead >= 0xF0 && lead <= 0xF4) { more = 3; cp = lead & 0x07; }
+        else return false;
+        if (i + more >= text.size()) return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            if ((at(i + k) & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (at(i + k) & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += more + 1;
+    }
+    return true;
 }
 
 } // namespace GameFramework

@@ -1,5 +1,6 @@
 #include "framework/kernel/DebugReport.h"
 
+#include "engine/assets/JsonDepth.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/JsonRead.h"
 
@@ -23,6 +24,10 @@ std::vector<std::uint8_t> DebugReport::Serialize(const DebugReport& report) {
 
 std::optional<DebugReport> DebugReport::Deserialize(std::span<const std::uint8_t> data) {
     constexpr std::string_view record = "DebugReport";
+    if (!engine::JsonTextDepthWithin({reinterpret_cast<const char*>(data.data()), data.size()})) {
+        CLog::Error("DebugReport.Deserialize: the data nest deeper than ", engine::MaxJsonDepth, " levels");
+        return std::nullopt;
+    }
     try {
         const auto json = nlohmann::ordered_json::parse(data.begin(), data.end());
         detail::RequireObject(json, record);

@@ -1,5 +1,6 @@
 #include "platform/bundlepkg/PackageManifest.h"
 
+#include "engine/assets/JsonDepth.h"
 #include "engine/core/AsciiText.h"
 
 #include <nlohmann/json.hpp>
@@ -91,6 +92,8 @@ bool PackageManifest::IsValidFileName(std::string_view fileName) {
 std::shared_ptr<const PackageManifest> PackageManifest::FromJson(std::string_view text, std::string& error,
                                                                  std::string_view expectedPackage,
                                                                  std::string_view expectedVersion) {
+    if (!engine::JsonTextDepthWithin(text))
+        return error = "the manifest nests deeper than " + std::to_string(engine::MaxJsonDepth) + " levels", nullptr;
     json j;
     try {
         j = json::parse(text);
@@ -99,7 +102,8 @@ std::shared_ptr<const PackageManifest> PackageManifest::FromJson(std::string_vie
         return nullptr;
     }
     if (!j.is_object()) return error = "the manifest is not a JSON object", nullptr;
-    if (!j.contains("FileVersion") || !j["FileVersion"].is_number_integer() || j["FileVersion"].get<int>() != FileVersion)
+    if (!j.contains("FileVersion") || !j["FileVersion"].is_number_integer() ||
+        j["FileVersion"].get<std::int64_t>() != FileVersion)
         return error = "the manifest's 'FileVersion' is not " + std::to_string(FileVersion), nullptr;
     if (!j.contains("PackageName") || !j["PackageName"].is_string() || !j.contains("PackageVersion") ||
         !j["PackageVersion"].is_string())

@@ -5,6 +5,8 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,10 @@
 #include "engine/log/Debug.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,10 +42,40 @@ void Use(engine::AssetBundle& bundle, const engine::AssetBundle::Entry& entry) {
     }
 }
 
+void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) std::abort();
+}
+
+/// Hostile bundles that once took minutes: many entries, and payloads of nothing but openings.
+void WriteRegressions(const std::string& folder) {
+    engine::AssetBundleWriter many;
+    for (int i = 0; i < 50000; ++i) many.AddAsset(engine::TextAsset("t" + std::to_string(i), "x"));
+    WriteFile(folder + "/many-entries-50000.bundle", many.ToBytes());
+    const std::vector<std::uint8_t> brackets(10u << 20, '[');
+    engine::AssetBundleWriter tmpl;
+    tmpl.AddRaw("open", engine::AssetKind::GameObjectTemplate, brackets);
+    WriteFile(folder + "/template-of-open-brackets.bundle", tmpl.ToBytes());
+    std::vector<std::uint8_t> objects(10u << 20, '{');
+    objects[0] = '[';
+    engine::AssetBundleWriter scene;
+    scene.AddRaw("open", engine::AssetKind::SceneAsset, objects);
+    WriteFile(folder + "/scene-of-open-objects.bundle", scene.ToBytes());
+    engine::AssetBundleWriter material;
+    material.AddRaw("open", engine::AssetKind::Material, brackets);
+    WriteFile(folder + "/material-of-open-brackets.bundle", material.ToBytes());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetEcho(false);
+    // scripts/fuzz.sh asks for the regression inputs this way.
+    if (const char* folder = std::getenv("GF_FUZZ_WRITE_REGRESSIONS")) {
+        WriteRegressions(folder);
+        std::exit(0);
+    }
     engine::RegisterEngineTypes();
     ThePlayer();
     return 0;

@@ -232,6 +232,8 @@ TEST_F(PlayerPrefsTest, SaveCreatesAMissingPersistentFolder) {
 
 class PlayerPrefsCorrupt : public PlayerPrefsTest, public ::testing::WithParamInterface<const char*> {};
 
+const std::string kOpenBrackets(1 << 20, '[');
+
 TEST_P(PlayerPrefsCorrupt, IsKeptAsideLoggedAndReplacedByAnEmptyStore) {
     const std::string bad = GetParam();
     WriteFile(File(), bad);
@@ -262,7 +264,17 @@ INSTANTIATE_TEST_SUITE_P(, PlayerPrefsCorrupt,
                                            "{\"ints\": {\"a\": 99999999999}}",         // beyond int
                                            "{\"floats\": {\"a\": 1e300}}",             // beyond float
                                            "{\"floats\": {\"a\": \"fast\"}}",          // unknown float name
-                                           "{\"ints\": {\"a\": 1}, \"strings\": {\"a\": \"x\"}}"));  // two kinds
+                                           "{\"ints\": {\"a\": 1}, \"strings\": {\"a\": \"x\"}}",  // two kinds
+                                           kOpenBrackets.c_str()));                     // hostile nesting
+
+TEST_F(PlayerPrefsTest, AFileKeptAsideEarlierIsNotReplacedByTheNextOne) {
+    WriteFile(Aside(), "kept before");
+    WriteFile(File(), "not json");
+    EXPECT_FALSE(PlayerPrefs::Load());
+    EXPECT_EQ(ReadFile(Aside()), "kept before");
+    EXPECT_EQ(ReadFile(m_folder / "PlayerPrefs.json.corrupt1"), "not json");
+    EXPECT_TRUE(m_errors.Mentions((m_folder / "PlayerPrefs.json.corrupt1").string()));
+}
 
 TEST_F(PlayerPrefsTest, AnExplicitLoadOfACorruptFileAnswersFalse) {
     PlayerPrefs::SetInt("a", 1);

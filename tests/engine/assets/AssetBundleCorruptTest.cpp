@@ -163,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                   Nested("[", R"({"children":[)", "{}", "]}", kHostileDepth, "]"), "nests deeper than 256 levels"},
         AssetCase{"MaterialFloatsNestedTooDeep", AssetKind::Material,
                   Nested(R"({"shader":"s","floats":{"a":)", "[", "1", "]", kHostileDepth, "}}"),
+                  "nests deeper than 256 levels"},
+        AssetCase{"TemplateOfTenMegabytesOfOpenBrackets", AssetKind::GameObjectTemplate, std::string(10 << 20, '['),
+                  "nests deeper than 256 levels"},
+        AssetCase{"SceneOfTenMegabytesOfOpenObjects", AssetKind::SceneAsset, "[" + std::string(10 << 20, '{'),
                   "nests deeper than 256 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
 

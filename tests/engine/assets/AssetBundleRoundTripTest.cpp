@@ -199,6 +199,26 @@ TEST_P(AssetBundleRoundTrip, RepeatedLoadsAnswerTheSameAssetAndWrongKindsAreRefu
     bundle->Unload(true);
 }
 
+TEST(AssetBundleIndex, EveryEntryOfALargeBundleLoadsByItsOwnName) {
+    Player player;
+    enginetest::LogCapture logs;
+    AssetBundleWriter writer;
+    constexpr int kCount = 5000;
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(writer.AddAsset(TextAsset("t" + std::to_string(i), std::to_string(i * 7))));
+    auto bundle = AssetBundle::LoadFromMemory(writer.ToBytes());
+    ASSERT_NE(bundle, nullptr);
+    for (int i : {0, 1, 2500, kCount - 1}) {
+        auto* text = bundle->LoadAsset<TextAsset>("t" + std::to_string(i));
+        ASSERT_NE(text, nullptr) << i;
+        EXPECT_EQ(text->GetText(), std::to_string(i * 7));
+        EXPECT_TRUE(bundle->Contains("t" + std::to_string(i)));
+    }
+    EXPECT_FALSE(bundle->Contains("t" + std::to_string(kCount)));
+    EXPECT_FALSE(bundle->Contains("t"));
+    bundle->Unload(true);
+    EXPECT_FALSE(bundle->Contains("t0")) << "an unloaded bundle lists nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, AssetBundleRoundTrip,
                          ::testing::Values(Source::FileAtStart, Source::FileAt512, Source::Memory),
                          [](const auto& info) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -176,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NotText", [] { return XXTEAHelper::Encrypt(Bytes{0xC3, 0x28, 0xFF, 0xFE, 'a'}, "mivRel"); },
                 "InvalidUtf8Text"},
         BadFile{"Garbage", [] { return Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; },
-                "GameFramework::XXTEAHelper::InvalidDataError"}),
+                "GameFramework::XXTEAHelper::InvalidDataError"},
+        BadFile{"Empty", [] { return Bytes{}; }, "EmptyFile"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DataCipherTest, AnUnreadableDataFileIsReportedAndLeftInPlace) {
@@ -192,6 +194,92 @@ TEST_F(DataCipherTest, AnUnreadableDataFileIsReportedAndLeftInPlace) {
     EXPECT_FALSE(fs::exists(path + ".corrupt")) << "a refused read says nothing about the content";
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), SavedText);
+}
+
+struct NonFile {
+    const char* name;
+    void (*make)(const fs::path& path);
+};
+
+class DataCipherNonFile : public DataCipherTest, public ::testing::WithParamInterface<NonFile> {};
+
+TEST_P(DataCipherNonFile, InPlaceOfADataFileIsMovedAsideSoTheNextSaveWorks) {
+    const std::string path = DataCipher::DataFilePath("Hero", true);
+    fs::create_directories(fs::path(path).parent_path());
+    GetParam().make(path);
+    const fs::file_type type = fs::symlink_status(path).type();
+
+    const DataCipher::ReadResult read = DataCipher::TryReadDataFile("Hero", true);
+    EXPECT_EQ(read.status, DataCipher::ReadStatus::Corrupt);
+    EXPECT_EQ(read.errorName, "NotARegularFile");
+    EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), "");
+    ASSERT_EQ(sdk->reports.size(), 1u);
+    EXPECT_EQ(sdk->reports[0].message, "path=Hero exceptionName=NotARegularFile");
+    EXPECT_EQ(fs::symlink_status(path + ".corrupt").type(), type) << "kept aside as it was";
+
+    ASSERT_TRUE(DataCipher::SaveDataFile("Hero", SavedText, true));
+    EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), SavedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataCipher, DataCipherNonFile,
+                         ::testing::Values(NonFile{"Folder",
+                                                   [](const fs::path& p) {
+                                                       fs::create_directories(p / "inside");
+                                                       datatest::WriteText(p / "inside/kept.txt", "kept");
+                                                   }},
+                                           NonFile{"Pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Makes the data file of `key` unreadable for this process: no read permission, or for root
+/// (who reads every file) a link to itself, which no one can open.
+void MakeUnreadable(const std::string& path) {
+    if (::geteuid() != 0) {
+        fs::permissions(path, fs::perms::none);
+        return;
+    }
+    fs::rename(path, path + ".real");
+    fs::create_symlink(fs::path(path).filename(), path);
+}
+
+void MakeReadableAgain(const std::string& path) {
+    if (::geteuid() != 0) {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        return;
+    }
+    fs::rename(path + ".real", path);
+}
+
+TEST_F(DataCipherTest, AnUnreadableDataFileIsNeverOverwrittenAndReadsAgainLater) {
+    const std::string saved = R"({"plays":1111})";
+    ASSERT_TRUE(DataCipher::SaveDataFile("Hero", saved, true));
+    ASSERT_TRUE(DataCipher::SaveDataFile("Bag", SavedText, true));
+    const std::string path = DataCipher::DataFilePath("Hero", true);
+    MakeUnreadable(path);
+
+    EXPECT_EQ(DataCipher::TryReadDataFile("Hero", true).status, DataCipher::ReadStatus::Unreadable);
+    EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), "");
+    EXPECT_TRUE(console.HasError("left the unreadable data file " + path + " in place"));
+
+    // The model starts from its defaults; its save is refused with an error line, others save.
+    EXPECT_FALSE(DataCipher::SaveDataFile("Hero", R"({"plays":1})", true));
+    EXPECT_TRUE(console.HasError("the save of [Hero] is refused so that it is not overwritten"));
+    EXPECT_TRUE(DataCipher::SaveDataFile("Bag", "{}", true));
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+
+    MakeReadableAgain(path);
+    EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), saved) << "nothing was lost";
+    EXPECT_TRUE(DataCipher::SaveDataFile("Hero", R"({"plays":1112})", true)) << "a file read again saves again";
+    EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), R"({"plays":1112})");
+}
+
+TEST_F(DataCipherTest, AHeldDataFileThatIsGoneSavesAgain) {
+    ASSERT_TRUE(DataCipher::SaveDataFile("Hero", SavedText, true));
+    const std::string path = DataCipher::DataFilePath("Hero", true);
+    MakeUnreadable(path);
+    EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), "");
+    fs::remove(path);  // the player cleared the file by hand
+    EXPECT_TRUE(DataCipher::SaveDataFile("Hero", "{}", true));
+    EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), "{}");
 }
 
 TEST_F(DataCipherTest, KeepAsideBadFileCountsUpWhenTheNameIsTaken) {

@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"LoneHighSurrogate", R"({"a":"\ud800"})", "unpaired surrogate"},
                       FailCase{"LoneLowSurrogate", R"(["\udc00x"])", "unpaired surrogate"},
                       FailCase{"TooDeepArrays", std::string(300, '['), "nesting deeper than 256 levels"},
-                      FailCase{"VeryDeepArrays", std::string(200000, '['), "nesting deeper than 256 levels"}),
+                      FailCase{"VeryDeepArrays", std::string(200000, '['), "nesting deeper than 256 levels"},
+                      FailCase{"TenMegabytesOfOpenObjects", std::string(10 << 20, '{'),
+                               "nesting deeper than 256 levels at line 1, column 257 (offset 256)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonTest, FailurePlaceRefersToTheTextAsGiven) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -347,8 +349,52 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"UserDataList":[{"Key":"Day","StrVar":null,"IntVar":3,"FloatVar":0}])"},
                       BadUserData{"ArrayRoot", R"([{"Key":"Day"}])"},
                       BadUserData{"ListNotAnArray", R"({"UserDataList":5})"},
-                      BadUserData{"FractionForAnInteger", R"({"UserDataList":[{"Key":"Day","IntVar":1.5}]})"}),
+                      BadUserData{"FractionForAnInteger", R"({"UserDataList":[{"Key":"Day","IntVar":1.5}]})"},
+                      BadUserData{"IntegerBeyond32Bits", R"({"UserDataList":[{"Key":"Day","IntVar":1e10}]})"},
+                      BadUserData{"TwoToTheFortyForAnInteger",
+                                  R"({"UserDataList":[{"Key":"Day","IntVar":1099511627776}]})"},
+                      BadUserData{"FloatBeyond32Bits", R"({"UserDataList":[{"Key":"Day","FloatVar":1e40}]})"},
+                      // "勇" is E5 8B 87; one bit flipped in its middle byte leaves no UTF-8.
+                      BadUserData{"FlippedByteInAName",
+                                  "{\"UserDataList\":[{\"Key\":\"Name\",\"StrVar\":\"\xE5\xCB\x87者\"}]}"},
+                      BadUserData{"DeeplyNested", std::string(100000, '[')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct NonFileUserData {
+    const char* name;
+    void (*make)(const fs::path& path);
+};
+
+class UserDataPrefsNonFile : public UserDataPrefsTest, public ::testing::WithParamInterface<NonFileUserData> {};
+
+TEST_P(UserDataPrefsNonFile, InPlaceOfTheFileIsKeptAsideSoTheNextSaveWorks) {
+    fs::create_directories(fs::path(Path()).parent_path());
+    GetParam().make(Path());
+    const fs::file_type type = fs::symlink_status(Path()).type();
+
+    UserDataPrefs::OnInit();
+
+    EXPECT_TRUE(UserDataPrefs::Records().empty());
+    EXPECT_EQ(Reports(UserDataPrefs::UserDataReadError), std::vector<std::string>{"数据解析失败"});
+    EXPECT_TRUE(console.HasError("UserDataPrefs: cannot read " + Path()));
+    EXPECT_EQ(fs::symlink_status(Path() + ".corrupt").type(), type) << "kept aside as it was";
+
+    UserDataPrefs::SetInt(UserDataKey::Day, 4);
+    SaveAndRestart();
+    EXPECT_EQ(UserDataPrefs::GetInt(UserDataKey::Day), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserDataPrefs, UserDataPrefsNonFile,
+                         ::testing::Values(NonFileUserData{"Folder",
+                                                           [](const fs::path& p) {
+                                                               fs::create_directories(p / "inside");
+                                                               WriteText(p / "inside/kept.txt", "kept");
+                                                           }},
+                                           NonFileUserData{"Pipe",
+                                                           [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+                                           NonFileUserData{"LinkToItself",
+                                                           [](const fs::path& p) { fs::create_symlink(p.filename(), p); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataPrefsTest, NothingIsWrittenWhileSavingIsSwitchedOff) {
     UserDataPrefs::OnInit();

@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TextInListArrayInt", R"({"Datas":[{"id":1},{"id":2},{"id":3,"waves":[{"datas":[1]},{"datas":[2,"x"]}]}]})",
                    "第3行字段waves[1].datas[1]：expected an integer, got string"},
         BrokenCase{"NumberInListArrayString", R"({"Datas":[{"id":1,"lines":[{"datas":[3]}]}]})",
-                   "第1行字段lines[0].datas[0]：expected a string, got number"}),
+                   "第1行字段lines[0].datas[0]：expected a string, got number"},
+        BrokenCase{"FloatOutOfRange", R"({"Datas":[{"id":1,"speed":1e300}]})", "第1行字段speed：number 1e+300 is out of range"},
+        BrokenCase{"TenMegabytesOfOpenBrackets", R"({"Datas":)" + std::string(10 << 20, '['), "JSON嵌套超过256层"},
+        BrokenCase{"TenMegabytesOfOpenObjects", std::string(10 << 20, '{'), "JSON嵌套超过256层"},
+        BrokenCase{"RowsNestedTooDeep",
+                   R"({"Datas":[{"id":1,"waves":)" + std::string(300, '[') + std::string(300, ']') + "}]}",
+                   "JSON嵌套超过256层"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.label; });
 
 TEST_F(ConfigReadTest, RowClassWithoutUniqueIdIsReportedForItsTable) {

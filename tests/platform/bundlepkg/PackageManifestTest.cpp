@@ -65,6 +65,10 @@ TEST(PackageManifest, RejectsBadManifestsWithAReason) {
         {replaced("\"Kind\": \"Text\"", "\"Kind\": \"Video\""), "unknown kind"},
         {replaced("\"Tags\": [\"base\"]", "\"Tags\": \"base\""), "'Tags' must be an array"},
         {replaced("\"DefaultPackage\"", "\"Other\""), "of package 'Other'"},
+        {replaced("\"FileVersion\": 1", "\"FileVersion\": 4294967297"), "'FileVersion' is not 1"},
+        {std::string(10 << 20, '['), "nests deeper than 256 levels"},
+        {replaced("\"Tags\": [\"base\"]", "\"Tags\": " + std::string(300, '[') + std::string(300, ']')),
+         "nests deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         std::string error;
