@@ -11,7 +11,7 @@ Behaviour::~Behaviour() {
     // Reached without DestroyNow only when a whole scene is torn down.
     if (Player* p = Player::Current()) {
         p->StopRoutinesOf(this);
-        if (m_playerSlot >= 0) p->UnregisterBehaviour(this);
+        if (m_playerOrder != 0) p->UnregisterBehaviour(this);
     }
 }
 
@@ -28,10 +28,21 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::RefreshActivity() {
     GameObject* go = GetGameObject();
     if (!go || m_destroyed) return;
+    // The player's live list follows the state before each callback and after the last one,
+    // whatever the callbacks change.
+    auto sync = [this] {
+        if (Player* p = Player::Current(); p && m_playerOrder != 0) p->SyncLive(this);
+    };
+    struct AtExit {
+        decltype(sync)& fn;
+        ~AtExit() { fn(); }
+    } atExit{sync};
+    sync();
     if (go->ActiveInHierarchy() && !m_awoken) {
         m_awoken = true;
         Guarded([this] { Awake(); });
         if (m_destroyed) return;
+        sync();
     }
     bool on = m_awoken && IsActiveAndEnabled();
     if (on && !m_enabledCalled) {

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
+
 namespace engine {
 
 /// A component the player calls every frame. Lifecycle, in the order the player calls it:
@@ -51,7 +53,8 @@ private:
     bool m_enabledCalled = false;  ///< OnEnable ran without a matching OnDisable
     bool m_started = false;
     bool m_destroyed = false;
-    int m_playerSlot = -1;
+    bool m_live = false;            ///< in the player's list of active and enabled behaviours
+    std::uint64_t m_playerOrder = 0;  ///< registration order with the player; 0: not registered
 };
 
 } // namespace engine

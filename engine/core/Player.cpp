@@ -124,7 +124,6 @@ void Player::Step(float realSeconds) {
     ProcessDestroys();
     SceneManager::ApplyDeferredLoads(m_scenes);
     SceneManager::TickLoads(m_scenes);
-    CompactBehaviours();
 }
 
 void Player::Run(int frames) {
@@ -164,10 +163,23 @@ void Player::RunHooks(FramePhase phase) {
 
 template <class Fn>
 void Player::ForEachLiveBehaviour(Fn&& fn) {
-    // Behaviours added during the pass wait for the next one; destroyed ones leave a null slot.
-    const size_t count = m_behaviours.size();
-    for (size_t i = 0; i < count && i < m_behaviours.size(); ++i) {
-        if (Behaviour* b = m_behaviours[i]; b && !b->m_destroyed) fn(b);
+    // Behaviours registered during the pass wait for the next one; one that becomes live ahead
+    // of the cursor is visited, one that leaves the list is not.
+    const std::uint64_t limit = m_nextOrder;
+    std::uint64_t version = m_liveVersion;
+    std::uint64_t last = 0;
+    size_t i = 0;
+    for (;;) {
+        if (version != m_liveVersion) {
+            version = m_liveVersion;
+            i = static_cast<size_t>(std::upper_bound(m_live.begin(), m_live.end(), last,
+                                                     [](std::uint64_t o, const LiveEntry& e) { return o < e.order; }) -
+                                    m_live.begin());
+        }
+        if (i >= m_live.size() || m_live[i].order >= limit) break;
+        const LiveEntry e = m_live[i++];
+        last = e.order;
+        if (!e.behaviour->m_destroyed) fn(e.behaviour);
     }
 }
 
@@ -254,28 +266,32 @@ void Player::AddShutdownHook(std::function<void()> fn) { m_shutdownHooks.push_ba
 // ---- Behaviours and destruction ------------------------------------------------------------
 
 void Player::RegisterBehaviour(Behaviour* b) {
-    b->m_playerSlot = static_cast<int>(m_behaviours.size());
-    m_behaviours.push_back(b);
+    b->m_playerOrder = m_nextOrder++;
+    ++m_registered;
 }
 
 void Player::UnregisterBehaviour(Behaviour* b) {
-    if (b->m_playerSlot >= 0 && b->m_playerSlot < static_cast<int>(m_behaviours.size()) &&
-        m_behaviours[b->m_playerSlot] == b) {
-        m_behaviours[b->m_playerSlot] = nullptr;
-        m_behavioursDirty = true;
+    if (b->m_playerOrder == 0) return;
+    if (b->m_live) {
+        auto it = std::lower_bound(m_live.begin(), m_live.end(), b->m_playerOrder,
+                                   [](const LiveEntry& e, std::uint64_t o) { return e.order < o; });
+        if (it != m_live.end() && it->behaviour == b) m_live.erase(it);
+        b->m_live = false;
+        ++m_liveVersion;
     }
-    b->m_playerSlot = -1;
+    b->m_playerOrder = 0;
+    --m_registered;
 }
 
-int Player::BehaviourCount() const {
-    return static_cast<int>(std::count_if(m_behaviours.begin(), m_behaviours.end(), [](Behaviour* b) { return b != nullptr; }));
-}
-
-void Player::CompactBehaviours() {
-    if (!m_behavioursDirty) return;
-    std::erase(m_behaviours, nullptr);
-    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_playerSlot = static_cast<int>(i);
-    m_behavioursDirty = false;
+void Player::SyncLive(Behaviour* b) {
+    const bool live = b->m_playerOrder != 0 && b->IsActiveAndEnabled();
+    if (live == b->m_live) return;
+    auto it = std::lower_bound(m_live.begin(), m_live.end(), b->m_playerOrder,
+                               [](const LiveEntry& e, std::uint64_t o) { return e.order < o; });
+    if (live) m_live.insert(it, {b->m_playerOrder, b});
+    else if (it != m_live.end() && it->behaviour == b) m_live.erase(it);
+    b->m_live = live;
+    ++m_liveVersion;
 }
 
 void Player::ScheduleDestroy(Object* obj, float delaySeconds) {

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -95,12 +96,17 @@ public:
     // Engine internals
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
+    /// Puts a registered behaviour in the live list when it is active and enabled, takes it
+    /// out otherwise; the frame's passes visit only the live list.
+    void SyncLive(Behaviour* b);
     void ScheduleDestroy(Object* obj, float delaySeconds);
     void AddWait(WaitEntry entry);
     RoutineHandle StartRoutine(Behaviour* host, Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopRoutinesOf(const Behaviour* host);
-    int BehaviourCount() const;
+    int BehaviourCount() const { return m_registered; }
+    /// Registered behaviours that are active and enabled.
+    int LiveBehaviourCount() const { return static_cast<int>(m_live.size()); }
 
 private:
     struct RunningRoutine {
@@ -111,6 +117,10 @@ private:
     struct PendingDestroy {
         std::shared_ptr<ObjectLife> life;
         double at;  ///< scaled time; 0 for this frame's end
+    };
+    struct LiveEntry {
+        std::uint64_t order;  ///< registration order: the passes visit in this order
+        Behaviour* behaviour;
     };
     struct FrameHook {
         int id;
@@ -131,7 +141,6 @@ private:
     /// Runs the queued posts; with `fromOtherThreadsOnly`, only those posted off the main thread.
     void DrainPosts(bool fromOtherThreadsOnly);
     void ProcessDestroys();
-    void CompactBehaviours();
 
     PlayerSettings m_settings;
     std::thread::id m_mainThread;
@@ -143,8 +152,13 @@ private:
     Input::State m_input;
     SceneManager::State m_scenes;
 
-    std::vector<Behaviour*> m_behaviours;  ///< null slots are compacted at frame end
-    bool m_behavioursDirty = false;
+    // The active and enabled behaviours, by registration order; inactive ones cost a frame
+    // nothing. The version changes with every insertion or removal, so a pass in progress
+    // finds its place again.
+    std::vector<LiveEntry> m_live;
+    std::uint64_t m_liveVersion = 0;
+    std::uint64_t m_nextOrder = 1;
+    int m_registered = 0;
     std::vector<WaitEntry> m_waits;
     std::vector<WaitEntry> m_endOfFrameWaits;
     std::vector<RunningRoutine> m_routines;

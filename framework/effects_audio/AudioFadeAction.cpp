@@ -6,6 +6,8 @@
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/TimeModule.h"
 
+#include <algorithm>
+
 namespace GameFramework {
 
 AudioFadeAction::AudioFadeAction(engine::GameObject* parent, int audioId, Callback startCall, Callback endCall)
@@ -36,20 +38,23 @@ engine::Task<engine::AudioSource*> AudioFadeAction::OnPlay(std::shared_ptr<Audio
 void AudioFadeAction::Fade(engine::AudioSource* audio, bool isHigh, std::function<void()> onFadeEnd) {
     if (!audio) return;
     auto* time = GameFrameEntry::GetModule<TimeModule>();
-    if (m_FadeTimerId != 0) time->RemoveTime(m_FadeTimerId);
+    if (m_FadeTimerId != 0) time->RemoveFrameTimer(m_FadeTimerId);
     const std::weak_ptr<AudioActionBase> weak = weak_from_this();
     const engine::Ref<engine::AudioSource> source(audio);
     auto self = [weak] { return std::static_pointer_cast<AudioFadeAction>(weak.lock()); };
-    m_FadeTimerId = time->SetCountDownByMillisecond(
-        m_FadeTime,
-        [self, source, isHigh, onFadeEnd](int id) {
-            // Copies first: removing the countdown frees this handler.
+    // The fade runs on the engine's unscaled frame time (virtual when headless), so a run is
+    // the same sound whatever the wall clock does and however fast frames follow each other.
+    const float seconds = static_cast<float>(m_FadeTime) / 1000.0f;
+    auto id = std::make_shared<int>(0);
+    m_FadeTimerId = *id = time->AddFrameTimer(
+        seconds, false,
+        [self, source, isHigh, onFadeEnd, id] {
+            // Copies first: what the end starts may clear the timer that holds this handler.
             const auto a = self();
             const engine::Ref<engine::AudioSource> audio = source;
             const bool in = isHigh;
             const std::function<void()> end = onFadeEnd;
-            GameFrameEntry::GetModule<TimeModule>()->RemoveTime(id);
-            if (a && a->m_FadeTimerId == id) a->m_FadeTimerId = 0;
+            if (a && a->m_FadeTimerId == *id) a->m_FadeTimerId = 0;
             if (!a || !audio) return;
             if (in) {
                 audio->SetVolume(a->m_TargetVolume);
@@ -58,12 +63,11 @@ void AudioFadeAction::Fade(engine::AudioSource* audio, bool isHigh, std::functio
             audio->SetVolume(0.0f);
             if (end) end();
         },
-        [self, source, isHigh](int /*id*/, int remaining) {
+        [self, source, isHigh, seconds](float elapsed) {
             auto a = self();
             if (!a || !source) return;
-            const float fade = static_cast<float>(a->m_FadeTime);
-            const float share = isHigh ? (fade - static_cast<float>(remaining)) / fade : static_cast<float>(remaining) / fade;
-            source->SetVolume(a->m_TargetVolume * share);
+            const float done = seconds > 0.0f ? std::clamp(elapsed / seconds, 0.0f, 1.0f) : 1.0f;
+            source->SetVolume(a->m_TargetVolume * (isHigh ? done : 1.0f - done));
         });
 }
 
@@ -109,7 +113,7 @@ void AudioFadeAction::OnFadeOutEnd() {
 }
 
 void AudioFadeAction::OnDispose() {
-    if (m_FadeTimerId != 0) GameFrameEntry::GetModule<TimeModule>()->RemoveTime(m_FadeTimerId);
+    if (m_FadeTimerId != 0) GameFrameEntry::GetModule<TimeModule>()->RemoveFrameTimer(m_FadeTimerId);
     DestroySource();
 }
 

@@ -117,13 +117,13 @@ void LangModule::SetLangType(ELangType value) {
 // ---- Tables ---------------------------------------------------------------------------------
 
 void LangModule::LoadLangTable() {
-    if (m_langLoaded) return;
+    // Before Init there is no table to read into: Get reports the empty collection.
+    if (m_langLoaded || !m_langTable) return;
     if (!ConfigRead::configRes && !ConfigRead::isUseNewRes()) {
         CLog::Error("Lang:配置文件AB资源为null");
         return;
     }
     CLog::LangLog("Lang:设置多语言数据");
-    if (!m_langTable) m_langTable.emplace();
     if (auto rows = ConfigRead::readConfigList<LangData>("LanguageConfig"))
         for (const auto& row : *rows) {
             if (!row) continue;
@@ -133,13 +133,12 @@ void LangModule::LoadLangTable() {
 }
 
 void LangModule::LoadImageTable() {
-    if (m_imageLoaded) return;
+    if (m_imageLoaded || !m_imageTable) return;
     if (!ConfigRead::configRes && !ConfigRead::isUseNewRes()) {
         CLog::Error("Lang:配置文件AB资源为null");
         return;
     }
     CLog::LangLog("Lang:设置多语言数据图片");
-    if (!m_imageTable) m_imageTable.emplace();
     if (auto rows = ConfigRead::readConfigList<ImageData>("MLanguageImageConfig"))
         for (const auto& row : *rows) {
             if (!row) continue;

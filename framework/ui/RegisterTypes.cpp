@@ -10,6 +10,7 @@
 #include "framework/ui/DragEventListener.h"
 #include "framework/ui/EventListener.h"
 #include "framework/ui/LangModule.h"
+#include "framework/ui/LocalLangLibrary.h"
 #include "framework/ui/LongPressEventTrigger.h"
 #include "framework/ui/LongPressOrClickEventTrigger.h"
 #include "framework/ui/RedDotItemBase.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/TextVerticalGradientThreeColor.h"
 #include "framework/ui/TextVerticalGradientTwoColor.h"
 #include "framework/ui/TransitionAnima.h"
+#include "framework/ui/UIFormInstanceObject.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/UIOutlet.h"
 
@@ -35,6 +37,7 @@ void RegisterUITypes() {
     r.Register<UIObject>();
     r.Register<BaseUI>().Base<UIObject>();
     r.Register<BaseItem>().Base<UIObject>();
+    r.Register<UIFormInstanceObject>().Base<ObjectBase>();
     // Components
     r.Register<UIOutletEntry>()
         .Field("Name", &UIOutletEntry::Name)
@@ -42,6 +45,7 @@ void RegisterUITypes() {
         .Field("Path", &UIOutletEntry::Path);
     r.Register<UIOutlet>().Base<engine::Behaviour>().Field("entries", &UIOutlet::entries);
     r.Register<TransitionAnima>().Base<engine::Behaviour>();
+    r.Register<LocalLangLibrary>().Base<engine::Behaviour>().Field("localLibrary", &LocalLangLibrary::localLibrary);
     r.Register<RedDotTriggerBase>();
     r.Register<RedDotItemBase>().Base<engine::Behaviour>();
     // Pointer listeners

@@ -4,6 +4,7 @@
 #include "framework/data/DataManagerBase.h"
 #include "framework/data/ModelRegister.h"
 #include "game/data/hub/GameDefine.h"
+#include "game/data/hub/GameSoundData.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 
@@ -16,6 +17,8 @@ void RegisterDataTypes() {
         GameDefine::MineGameName, false);
     r.Register<MVRGameDataManage>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
         GameDefine::MineGameName, false);
+    // The sound ids of the toolkit read the tables through this
+    GameSoundData::InstallForSounds();
 }
 
 } // namespace Proj_ylm

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
-#include "game/data/config/ConfigMgr.h"
 #include "game/support/AudioManager.h"
 
 #include <string>
@@ -13,12 +12,9 @@ namespace Proj_ylm {
 
 using GameFramework::CLog;
 
-const std::map<int, std::shared_ptr<AudioConfig>>& AudioControl::AudioTable() { return ConfigMgr::Instance()->dicAudio; }
-
-std::shared_ptr<AudioConfig> AudioControl::GetConfig(int id) const {
-    const auto& table = AudioTable();
-    auto it = table.find(id);
-    return it == table.end() ? nullptr : it->second;
+std::shared_ptr<const SoundRow> AudioControl::GetConfig(int id) const {
+    const IGameSoundData* table = AudioTable();
+    return table ? table->FindSound(id) : nullptr;
 }
 
 engine::AudioClip* AudioControl::GetAudioClipByID(int id) {
@@ -39,7 +35,7 @@ engine::AudioClip* AudioControl::GetAudioClipByID(int id) {
     return clip;
 }
 
-bool AudioControl::Resolve(int id, bool volumeGate, std::shared_ptr<AudioConfig>& row, engine::AudioClip*& clip) {
+bool AudioControl::Resolve(int id, bool volumeGate, std::shared_ptr<const SoundRow>& row, engine::AudioClip*& clip) {
     row = GetConfig(id);
     if (!row) {
         CLog::Error("这个音乐配置没有找到：" + std::to_string(id));
@@ -55,7 +51,7 @@ bool AudioControl::Resolve(int id, bool volumeGate, std::shared_ptr<AudioConfig>
 }
 
 engine::AudioSource* AudioControl::PlaySoundFx(int id, bool singleton) {
-    std::shared_ptr<AudioConfig> row;
+    std::shared_ptr<const SoundRow> row;
     engine::AudioClip* clip = nullptr;
     if (!Resolve(id, true, row, clip)) return nullptr;
     auto* manager = Audio::AudioManager::Instance();
@@ -64,7 +60,7 @@ engine::AudioSource* AudioControl::PlaySoundFx(int id, bool singleton) {
 }
 
 engine::AudioSource* AudioControl::PlayLoopSoundFx(int id, Callback callback) {
-    std::shared_ptr<AudioConfig> row;
+    std::shared_ptr<const SoundRow> row;
     engine::AudioClip* clip = nullptr;
     if (!Resolve(id, true, row, clip)) return nullptr;
     auto* manager = Audio::AudioManager::Instance();
@@ -75,7 +71,7 @@ engine::AudioSource* AudioControl::PlayLoopSoundFx(int id, Callback callback) {
 }
 
 void AudioControl::PlayLoopMusic(int id) {
-    std::shared_ptr<AudioConfig> row;
+    std::shared_ptr<const SoundRow> row;
     engine::AudioClip* clip = nullptr;
     if (!Resolve(id, false, row, clip)) return;
     auto* manager = Audio::AudioManager::Instance();

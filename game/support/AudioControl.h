@@ -3,6 +3,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/core/Object.h"
 #include "framework/kernel/IControl.h"
+#include "game/support/IGameSoundData.h"
 
 #include <functional>
 #include <map>
@@ -14,8 +15,6 @@ class AudioSource;
 }
 
 namespace Proj_ylm {
-
-struct AudioConfig;
 
 /// Turns a sound id of "AudioConfig" into its clip and hands it to the game's audio manager.
 /// Made on first `I()`; not ticked. Its clip cache only grows; an entry is loaded again when its
@@ -30,10 +29,10 @@ public:
     void OnDispose() override {}
 
     // Rows and clips
-    /// The rows of the configuration manager.
-    static const std::map<int, std::shared_ptr<AudioConfig>>& AudioTable();
+    /// The configuration manager's rows, as the data layer installed them (null before).
+    static const IGameSoundData* AudioTable() { return IGameSoundData::Get(); }
     /// The row of `id`, or null (no log).
-    std::shared_ptr<AudioConfig> GetConfig(int id) const;
+    std::shared_ptr<const SoundRow> GetConfig(int id) const;
     /// The clip of the id from the built-in resources at its path cut before the first ".";
     /// null (logged) without a row, with an empty path or when the resource is missing.
     engine::AudioClip* GetAudioClipByID(int id);
@@ -54,7 +53,7 @@ private:
     AudioControl() = default;
 
     /// Row and clip of a play request; false (logged) when either is missing.
-    bool Resolve(int id, bool volumeGate, std::shared_ptr<AudioConfig>& row, engine::AudioClip*& clip);
+    bool Resolve(int id, bool volumeGate, std::shared_ptr<const SoundRow>& row, engine::AudioClip*& clip);
 
     struct CachedClip {
         engine::Ref<engine::AudioClip> clip;

@@ -4,12 +4,13 @@
 #include "framework/effects_audio/SceneAudioManager.h"
 #include "framework/effects_audio/UIAudioManager.h"
 #include "framework/kernel/CLog.h"
-#include "game/data/meta/ChangeSkinCtr.h"
-#include "game/data/config/ConfigMgr.h"
 #include "game/support/AudioControl.h"
+#include "game/support/IGameSoundData.h"
 #include "game/support/SKTool.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Proj_ylm {
 
@@ -43,17 +44,21 @@ void AudioDefine::PlayBroadcast(int count) {
     if (const int id = BroadcastSoundId(count)) PlaySound(id);
 }
 
-void AudioDefine::PlayWaveWeapon() { PlayWaveWeapon(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Arms)); }
+void AudioDefine::PlayWaveWeapon() {
+    if (const IGameSoundData* data = IGameSoundData::Get()) PlayWaveWeapon(data->EquippedWeaponId());
+}
 
 void AudioDefine::PlayWaveWeapon(int weaponId) {
-    auto row = ConfigMgr::Instance()->GetWeaponcfg(weaponId);
-    if (!row) return;
+    const IGameSoundData* data = IGameSoundData::Get();
+    if (!data) return;
+    const std::optional<std::string> wave = data->WeaponWave(weaponId);
+    if (!wave) return;
     int id = 0;
     try {
-        id = SKTool::ToInt(row->wave);
+        id = SKTool::ToInt(*wave);
     } catch (const std::exception&) {
         // A broken table must not take the match down with it.
-        CLog::Error("Weapon配置表的wave不是数字：" + std::to_string(weaponId) + " \"" + row->wave + "\"");
+        CLog::Error("Weapon配置表的wave不是数字：" + std::to_string(weaponId) + " \"" + *wave + "\"");
         return;
     }
     PlaySound(id);

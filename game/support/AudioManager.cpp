@@ -2,6 +2,7 @@
 
 #include "engine/app/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
 #include "engine/routine/Waits.h"
@@ -32,6 +33,12 @@ AudioManager* AudioManager::Instance() {
         return nullptr;
     }
     if (!_sharedInstance) {
+        if (AudioManager* found = FindInLoadedScenes()) {
+            _sharedInstance = found;
+            found->m_shared = true;
+        }
+    }
+    if (!_sharedInstance) {
         std::lock_guard lock(_creationLock);
         if (!_sharedInstance) {
             engine::GameObject* go = engine::GameObject::Create("AudioManager");
@@ -40,6 +47,19 @@ AudioManager* AudioManager::Instance() {
         }
     }
     return _sharedInstance.Get();
+}
+
+AudioManager* AudioManager::FindInLoadedScenes() {
+    std::vector<engine::Scene*> scenes;
+    for (int i = 0; i < engine::SceneManager::SceneCount(); ++i) scenes.push_back(engine::SceneManager::GetSceneAt(i));
+    scenes.push_back(engine::SceneManager::DontDestroyOnLoadScene());
+    for (engine::Scene* scene : scenes) {
+        if (!scene) continue;
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            for (AudioManager* m : root->GetComponentsInChildren<AudioManager>())
+                if (!m->IsDestroyRequested() && !m->GetGameObject()->IsDestroyRequested()) return m;
+    }
+    return nullptr;
 }
 
 void AudioManager::ResetShared() {
@@ -218,6 +238,11 @@ void AudioManager::PlayBGM(engine::AudioClip* clip, MusicTransition transition, 
 
 void AudioManager::PlayBGM(const std::string& path, MusicTransition transition, float transitionDuration) {
     PlayBGM(LoadClip(path, false), transition, transitionDuration, _musicVolume);
+}
+
+void AudioManager::PlayBGM(const std::string& path, MusicTransition transition, float transitionDuration, float volume, float pitch,
+                           float playbackPosition) {
+    PlayBGM(LoadClip(path, false), transition, transitionDuration, volume, pitch, playbackPosition);
 }
 
 void AudioManager::PlayBGM(engine::AudioClip* clip, MusicTransition transition, float transitionDuration, float volume, float pitch,

@@ -7,6 +7,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/routine/Routine.h"
@@ -27,7 +28,8 @@ class AudioManager : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;
 
-    /// The manager, found in the loaded scenes or made; null (with a warning) once not alive.
+    /// The manager: the shared one, else one found in the loaded scenes, else a new one; null
+    /// (with a warning) once not alive.
     static AudioManager* Instance();
     /// Forgets the shared manager (its object is left alone); for a new run in the same process.
     static void ResetShared();
@@ -59,6 +61,8 @@ public:
                  float playbackPosition = 0.0f);
     void PlayBGM(engine::AudioClip* clip, MusicTransition transition = MusicTransition::Swift, float transitionDuration = 1.0f);
     void PlayBGM(const std::string& path, MusicTransition transition = MusicTransition::Swift, float transitionDuration = 1.0f);
+    void PlayBGM(const std::string& path, MusicTransition transition, float transitionDuration, float volume, float pitch = 1.0f,
+                 float playbackPosition = 0.0f);
     void StopBGM();
     void PauseBGM();
     void ResumeBGM();
@@ -72,25 +76,31 @@ public:
     // Sound effects (each answers the source it started or refreshed, or null)
     engine::AudioSource* PlaySFX(engine::AudioClip* clip, engine::Vector2 location, float duration, float volume, bool singleton,
                                  float pitch, Callback callback);
+    engine::AudioSource* PlaySFX(engine::AudioClip* clip, engine::Vector2 location, float duration, bool singleton, Callback callback);
     engine::AudioSource* PlaySFX(engine::AudioClip* clip, float duration, bool singleton = false, Callback callback = {});
     engine::AudioSource* RepeatSFX(engine::AudioClip* clip, engine::Vector2 location, int repeat, float volume, bool singleton,
                                    float pitch, Callback callback);
+    engine::AudioSource* RepeatSFX(engine::AudioClip* clip, engine::Vector2 location, int repeat, bool singleton, Callback callback);
     engine::AudioSource* RepeatSFX(engine::AudioClip* clip, int repeat, bool singleton = false, Callback callback = {});
     engine::AudioSource* PlayOneShot(engine::AudioClip* clip, engine::Vector2 location, float volume, float pitch, Callback callback);
+    engine::AudioSource* PlayOneShot(engine::AudioClip* clip, engine::Vector2 location, Callback callback);
     engine::AudioSource* PlayOneShot(engine::AudioClip* clip, Callback callback = {});
     engine::AudioSource* RepeatRandomSFX(const std::vector<engine::AudioClip*>& clips, bool singleton, float pitch, Callback callback);
     void StopAudioSource(engine::AudioSource* source);
     void PauseAllSFX();
     void ResumeAllSFX();
     void StopAllSFX();
-    const std::vector<SoundEffect*>& SoundFxPool() const { return _sfxEntries; }
+    /// The pool, oldest first; an entry destroyed elsewhere reads empty until the next tick drops it.
+    const std::vector<engine::Ref<SoundEffect>>& SoundFxPool() const { return _sfxEntries; }
     int IndexOfSoundFxPool(const std::string& name, bool singleton) const;
 
     // Clips and playlist
     /// The built-in resource at `path` as a clip; null with an error when there is none.
     engine::AudioClip* LoadClip(const std::string& path, bool addToPlaylist);
-    /// Downloads a clip (WAV or Ogg) and hands it to `callback` (null on failure).
-    void LoadClip(const std::string& url, bool addToPlaylist, std::function<void(engine::AudioClip*)> callback);
+    /// Downloads a clip of the given kind over HTTP(S) and hands it to `callback` (null on failure,
+    /// for another kind of file, and for an address of any other scheme, which is not fetched).
+    void LoadClip(const std::string& url, engine::SoundFile::Format audioType, bool addToPlaylist,
+                  std::function<void(engine::AudioClip*)> callback);
     void LoadPlaylist(const std::string& folder, bool clearFirst);
     void EmptyPlaylist() { _playlist.clear(); }
     void AddToPlaylist(engine::AudioClip* clip);
@@ -114,6 +124,7 @@ protected:
 
 private:
     static engine::Routine SettingsWatch(engine::Ref<AudioManager> self);
+    static AudioManager* FindInLoadedScenes();
     void InitManager();
     engine::AudioSource* SetupMusicSource(engine::AudioSource* source);
     void ApplyMusicVolume(float v);
@@ -141,7 +152,7 @@ private:
     std::shared_ptr<engine::AudioMixerGroup> _soundFxMixerGroup;
     std::string _volumeOfSFXMixer;
     std::vector<engine::Ref<engine::AudioClip>> _playlist;
-    std::vector<SoundEffect*> _sfxEntries;
+    std::vector<engine::Ref<SoundEffect>> _sfxEntries;
 
     BackgroundMusic _bgmState;
     engine::Ref<engine::AudioSource> _mainMusicSource;

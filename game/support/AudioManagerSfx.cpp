@@ -13,7 +13,12 @@
 #include "engine/web/WebRequestAsyncOperation.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
 
 namespace Audio {
 
@@ -39,7 +44,8 @@ SoundEffect* AudioManager::NewSfxObject(engine::AudioClip* clip, engine::Vector2
 
 int AudioManager::IndexOfSoundFxPool(const std::string& name, bool singleton) const {
     for (std::size_t i = 0; i < _sfxEntries.size(); ++i)
-        if (_sfxEntries[i]->Name() == name && _sfxEntries[i]->singleton == singleton) return static_cast<int>(i);
+        if (const SoundEffect* fx = _sfxEntries[i].Get(); fx && fx->Name() == name && fx->singleton == singleton)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -48,7 +54,7 @@ engine::AudioSource* AudioManager::PlaySFX(engine::AudioClip* clip, engine::Vect
     if (duration <= 0.0f || !clip) return nullptr;
     if (singleton) {
         if (const int i = IndexOfSoundFxPool(clip->GetName(), true); i >= 0) {
-            SoundEffect* fx = _sfxEntries[static_cast<std::size_t>(i)];
+            SoundEffect* fx = _sfxEntries[static_cast<std::size_t>(i)].Get();
             fx->time = fx->duration = duration;
             return fx->Source();
         }
@@ -68,6 +74,11 @@ engine::AudioSource* AudioManager::PlaySFX(engine::AudioClip* clip, engine::Vect
     return source;
 }
 
+engine::AudioSource* AudioManager::PlaySFX(engine::AudioClip* clip, engine::Vector2 location, float duration, bool singleton,
+                                           Callback callback) {
+    return PlaySFX(clip, location, duration, _soundFxVolume, singleton, 1.0f, std::move(callback));
+}
+
 engine::AudioSource* AudioManager::PlaySFX(engine::AudioClip* clip, float duration, bool singleton, Callback callback) {
     return PlaySFX(clip, {}, duration, _soundFxVolume, singleton, 1.0f, std::move(callback));
 }
@@ -78,7 +89,7 @@ engine::AudioSource* AudioManager::RepeatSFX(engine::AudioClip* clip, engine::Ve
     if (repeat == 0) return PlayOneShot(clip, location, volume, pitch, std::move(callback));
     const float t = repeat > 0 ? clip->length * static_cast<float>(repeat) : SoundEffect::Forever;
     if (const int i = IndexOfSoundFxPool(clip->GetName(), singleton); i >= 0) {
-        SoundEffect* fx = _sfxEntries[static_cast<std::size_t>(i)];
+        SoundEffect* fx = _sfxEntries[static_cast<std::size_t>(i)].Get();
         fx->time = fx->duration = t;
         return fx->Source();
     }
@@ -94,6 +105,11 @@ engine::AudioSource* AudioManager::RepeatSFX(engine::AudioClip* clip, engine::Ve
     _sfxEntries.push_back(fx);
     source->Play();
     return source;
+}
+
+engine::AudioSource* AudioManager::RepeatSFX(engine::AudioClip* clip, engine::Vector2 location, int repeat, bool singleton,
+                                             Callback callback) {
+    return RepeatSFX(clip, location, repeat, _soundFxVolume, singleton, 1.0f, std::move(callback));
 }
 
 engine::AudioSource* AudioManager::RepeatSFX(engine::AudioClip* clip, int repeat, bool singleton, Callback callback) {
@@ -115,6 +131,10 @@ engine::AudioSource* AudioManager::PlayOneShot(engine::AudioClip* clip, engine::
     _sfxEntries.push_back(fx);
     source->Play();
     return source;
+}
+
+engine::AudioSource* AudioManager::PlayOneShot(engine::AudioClip* clip, engine::Vector2 location, Callback callback) {
+    return PlayOneShot(clip, location, _soundFxVolume, 1.0f, std::move(callback));
 }
 
 engine::AudioSource* AudioManager::PlayOneShot(engine::AudioClip* clip, Callback callback) {
@@ -142,8 +162,9 @@ engine::AudioSource* AudioManager::RepeatRandomSFX(const std::vector<engine::Aud
 }
 
 void AudioManager::EndEntry(std::size_t index, bool runCallback) {
-    SoundEffect* fx = _sfxEntries[index];
+    SoundEffect* fx = _sfxEntries[index].Get();
     _sfxEntries.erase(_sfxEntries.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!fx) return;
     if (auto* s = fx->Source()) s->Stop();
     Callback cb = std::move(fx->callback);
     engine::Object::Destroy(fx->GetGameObject());
@@ -153,9 +174,13 @@ void AudioManager::EndEntry(std::size_t index, bool runCallback) {
 void AudioManager::TickSfxPool() {
     const float dt = engine::Time::DeltaTime();
     for (std::size_t k = _sfxEntries.size(); k-- > 0;) {
-        SoundEffect* fx = _sfxEntries[k];
+        SoundEffect* fx = _sfxEntries[k].Get();
+        if (!fx) {  // its object was destroyed elsewhere, callback and all: only the entry is left
+            _sfxEntries.erase(_sfxEntries.begin() + static_cast<std::ptrdiff_t>(k));
+            continue;
+        }
         engine::AudioSource* source = fx->Source();
-        if (!source) {  // destroyed from outside: it is over
+        if (!source) {  // the source alone was destroyed from outside: the effect is over
             EndEntry(k, true);
             return;
         }
@@ -183,7 +208,7 @@ void AudioManager::TickSfxPool() {
 void AudioManager::StopAudioSource(engine::AudioSource* source) {
     if (!source) return;
     for (std::size_t i = 0; i < _sfxEntries.size(); ++i)
-        if (_sfxEntries[i]->Source() == source) {
+        if (_sfxEntries[i] && _sfxEntries[i]->Source() == source) {
             EndEntry(i, true);
             return;
         }
@@ -220,8 +245,39 @@ engine::AudioClip* AudioManager::LoadClip(const std::string& path, bool addToPla
     return clip;
 }
 
-void AudioManager::LoadClip(const std::string& url, bool addToPlaylist, std::function<void(engine::AudioClip*)> callback) {
-    [](engine::Ref<AudioManager> self, std::string url, bool add, std::function<void(engine::AudioClip*)> cb) -> engine::Task<> {
+namespace {
+
+/// True for an http:// or https:// address, whatever the case of the scheme.
+bool IsHttpAddress(const std::string& url) {
+    const auto colon = url.find("://");
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme == "http" || scheme == "https";
+}
+
+/// The kind of sound file the bytes hold, by their first bytes.
+std::optional<engine::SoundFile::Format> FormatOf(std::span<const std::uint8_t> bytes) {
+    auto startsWith = [&](std::string_view magic) {
+        return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin(),
+                                                           [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
+    };
+    if (startsWith("RIFF")) return engine::SoundFile::Format::Wav;
+    if (startsWith("OggS")) return engine::SoundFile::Format::OggVorbis;
+    return std::nullopt;
+}
+
+} // namespace
+
+void AudioManager::LoadClip(const std::string& url, engine::SoundFile::Format audioType, bool addToPlaylist,
+                            std::function<void(engine::AudioClip*)> callback) {
+    if (!IsHttpAddress(url)) {
+        engine::Debug::LogError("Error downloading audio clip at " + url + " : only http and https addresses are fetched");
+        if (callback) callback(nullptr);
+        return;
+    }
+    [](engine::Ref<AudioManager> self, std::string url, engine::SoundFile::Format type, bool add,
+       std::function<void(engine::AudioClip*)> cb) -> engine::Task<> {
         auto request = engine::WebRequest::Get(url);
         auto op = request->SendWebRequest();
         co_await *op;
@@ -229,15 +285,21 @@ void AudioManager::LoadClip(const std::string& url, bool addToPlaylist, std::fun
             engine::Debug::Log("Error downloading audio clip at " + url + " : " + request->GetError());
         engine::AudioClip* clip = nullptr;
         if (request->GetResult() == engine::WebRequestResult::Success) {
+            const auto& data = request->GetData();
             std::string error;
             const std::string name = std::filesystem::path(url).stem().string();
-            if (auto made = engine::SoundFile::Decode(name, request->GetData(), error)) clip = engine::Asset::Adopt(std::move(made));
+            if (FormatOf(data) != type)
+                engine::Debug::LogError("Error downloading audio clip at " + url + " : the file is not of the audio type asked for");
+            else if (auto made = engine::SoundFile::Decode(name, data, error))
+                clip = engine::Asset::Adopt(std::move(made));
+            else
+                engine::Debug::LogError("Error downloading audio clip at " + url + " : " + error);
         }
         request.reset();  // released here, whatever the answer
         if (clip && add && self) self->_playlist.emplace_back(clip);
         if (cb) cb(clip);
-    }(this, url, addToPlaylist, std::move(callback))
-                                                                                       .Forget();
+    }(this, url, audioType, addToPlaylist, std::move(callback))
+                                                                        .Forget();
 }
 
 void AudioManager::LoadPlaylist(const std::string& folder, bool clearFirst) {

@@ -232,7 +232,9 @@ float MVRStringTool::StringToFloat(TextArg text, float def) {
     const Text cleaned = StringRemoveEmpty(text);
     std::string normal;
     if (!cleaned || !NormaliseFloat(*cleaned, normal)) return def;
-    double value = 0;
+    // Read as a float directly: a text that rounds to the largest float is that float, not an
+    // overflow of a double read first.
+    float value = 0;
     const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (end != normal.data() + normal.size()) return def;
     if (error == std::errc::result_out_of_range) {
@@ -240,8 +242,8 @@ float MVRStringTool::StringToFloat(TextArg text, float def) {
         const auto e = normal.find('e');
         return e != std::string::npos && normal.find('-', e) != std::string::npos ? 0.0f : def;
     }
-    if (error != std::errc() || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) return def;
-    return static_cast<float>(value);
+    if (error != std::errc() || !std::isfinite(value)) return def;
+    return value;
 }
 
 std::optional<std::vector<int>> MVRStringTool::StringToIntArray(TextArg text, char sep, int def) {

@@ -185,6 +185,8 @@ public:
     }
     /// The same with a list of values; absent list → absent.
     static Text Format(TextArg format, const std::vector<Text>* values);
+    /// A list that is not const is still a list, not one value to write.
+    static Text Format(TextArg format, std::vector<Text>* values) { return Format(format, static_cast<const std::vector<Text>*>(values)); }
     /// The table's format of `kind` applied to a and b; absent for a kind without entry.
     static Text Format(FormatValue kind, TextArg a, TextArg b);
     static Text Format(FormatValue kind, int a, int b);

@@ -5,12 +5,30 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Proj_ylm {
 
+/// Keeps instances a singleton has let go of until the process ends, so a pointer taken before
+/// the release stays valid; nothing reaches them through the singleton any more.
+template <class T>
+class RetiredInstances {
+public:
+    static void Keep(std::unique_ptr<T> old) {
+        if (old) Kept().push_back(std::move(old));
+    }
+
+private:
+    static std::vector<std::unique_ptr<T>>& Kept() {
+        static std::vector<std::unique_ptr<T>> kept;
+        return kept;
+    }
+};
+
 /// Process-wide instance made on first read of `I()`. Constructing a `T` directly while an
-/// instance is stored is refused; `Release()` forgets the instance so the next read makes a
-/// fresh one. `T` derives from `Singleton<T>` and has a no-argument constructor.
+/// instance is stored is refused; `Release()` forgets the instance (the old object stays as it
+/// is, and pointers to it stay valid) so the next read makes a fresh one. `T` derives from
+/// `Singleton<T>` and has a no-argument constructor.
 template <class T>
 class Singleton {
 public:
@@ -18,7 +36,7 @@ public:
         if (!_Instance) _Instance = std::unique_ptr<T>(new T());
         return _Instance.get();
     }
-    static void Release() { _Instance.reset(); }
+    static void Release() { RetiredInstances<T>::Keep(std::move(_Instance)); }
 
     virtual ~Singleton() = default;
     virtual void Init() {}
@@ -58,7 +76,8 @@ class MVRInstanceBase : public LazyInstance<T, MVRInstanceBase> {};
 
 namespace MVR {
 
-/// Lazy instance read through `Instance()`; constructing more is allowed.
+/// Lazy instance read through `Instance()`; constructing more is allowed. `Release()` forgets the
+/// instance as the game's `Singleton` does.
 template <class T>
 class Singleton {
 public:
@@ -66,7 +85,7 @@ public:
         if (!_Instance) _Instance = std::unique_ptr<T>(new T());
         return _Instance.get();
     }
-    static void Release() { _Instance.reset(); }
+    static void Release() { Proj_ylm::RetiredInstances<T>::Keep(std::move(_Instance)); }
 
     virtual ~Singleton() = default;
     virtual void Init() {}

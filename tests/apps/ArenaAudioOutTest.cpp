@@ -51,6 +51,23 @@ TEST(ArenaAudioOut, AWholeMatchIsHeardInTheFile) {
     EXPECT_GT(std::sqrt(sum / double(clip->samples.size())), 0.02);
 }
 
+// The sound follows the frames, not the machine: two runs with one seed write the same file,
+// fades and all.
+TEST(ArenaAudioOut, TwoRunsWithOneSeedWriteTheSameSound) {
+    std::vector<std::vector<std::uint8_t>> files;
+    for (const char* name : {"audio-same-a", "audio-same-b"}) {
+        ArenaInstall install(name);
+        const auto wav = install.Root() / "match.wav";
+        const auto outcome = install.Run({"--matches", "1", "--seed", "7", "--revive", "decline", "--audio-out", wav.string()});
+        ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
+        std::ifstream in(wav, std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(files[0].size(), 44u);
+    EXPECT_EQ(files[0].size(), files[1].size());
+    EXPECT_TRUE(files[0] == files[1]) << "the two runs' sound differs";
+}
+
 TEST(ArenaAudioOut, AFileThatCannotBeWrittenIsRefusedBeforeTheRun) {
     ArenaInstall install("audio-out-bad");
     const auto outcome = install.Run({"--frames", "10", "--audio-out", (install.Root() / "missing" / "run.wav").string()});

@@ -120,6 +120,34 @@ TEST_F(AudioActionTest, FadeActionRisesHoldsAndFallsOverItsLastSecond) {
     EXPECT_EQ(ended.size(), 1u);
 }
 
+TEST_F(AudioActionTest, FadesFollowTheEngineClockWhateverTheWallClockDoes) {
+    struct Case {
+        const char* name;
+        double wallSecondsPerFrameSecond;  ///< 0: the wall clock stands still
+    };
+    for (const Case& c : {Case{"frozen", 0.0}, Case{"racing", 100.0}}) {
+        const double rate = c.wallSecondsPerFrameSecond;
+        engine::WallClock::SetSource([rate] {
+            const double t = engine::Time::RealtimeSinceStartup() * rate;
+            return engine::WallClock::TimePoint(std::chrono::hours(24 * 365 * 50)) +
+                   std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(t));
+        });
+        ended.clear();
+        auto action = Make<AudioFadeAction>(3);  // four seconds
+        action->Play();
+        Run(0.05);
+        Mark();
+        Run(0.5);
+        EXPECT_NEAR(action->GetAudioSource()->GetVolume(), 0.5f, 0.1f) << c.name << ": half-way up after half a second";
+        Run(4.0);
+        EXPECT_LT(Level(0.0, 0.3), 0.6f * Level(0.7, 1.0)) << c.name;
+        EXPECT_NEAR(Level(1.2, 2.8), ToneRms, 0.01f) << c.name;
+        EXPECT_GT(Level(3.0, 3.3), 1.5f * Level(3.6, 3.9)) << c.name;
+        EXPECT_EQ(Level(4.1, 4.5), 0.0f) << c.name;
+        EXPECT_EQ(ended.size(), 1u) << c.name;
+    }
+}
+
 TEST_F(AudioActionTest, StopDuringTheFadeInFadesOutFromTheLevelReached) {
     GlobalData::SoundGameVolume(0.5f);
     auto action = Make<AudioFadeAction>(3);

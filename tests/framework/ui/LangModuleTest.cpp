@@ -1,13 +1,30 @@
 #include "framework/ui/LangModule.h"
 
 #include "engine/app/PlayerPrefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Player.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/TextAsset.h"
+#include "framework/resources/ConfigRead.h"
+#include "framework/resources/ResourcesInfo.h"
 #include "framework/data/AppSetting.h"
 #include "framework/ui/GameFrameWorkLang.h"
+#include "framework/ui/Lang.h"
+#include "framework/ui/LocalLangLibrary.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 
+#include "tests/engine/core/EngineTestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <unistd.h>
 
 namespace GameFramework {
 namespace {
@@ -131,6 +148,39 @@ TEST_F(LangModuleTest, LookupsAndLineBreaks) {
     EXPECT_EQ(module->GetFormat("Empty", {"x"}), "");
 }
 
+TEST_F(LangModuleTest, ALangHolderReadsItsKeyWhenAsked) {
+    InitWith({Row("Hello", "你好", "Hello\\nWorld")});
+    module->SetLocalLangLibrary(B::ZH_CN | B::EN, L::EN);
+    const Lang hello("Hello");
+    EXPECT_EQ(hello.Value(), "Hello\nWorld");
+    EXPECT_EQ(hello.GetValue(L::EN), "Hello\\nWorld");
+    EXPECT_EQ(hello.GetValue(L::ZH_CN), "你好");
+    module->SetLangType(L::ZH_CN);
+    EXPECT_EQ(hello.Value(), "你好") << "read again in the new language";
+    EXPECT_EQ(Lang("Missing").Value(), "Missing");
+}
+
+TEST_F(LangModuleTest, ALocalLibraryComponentLogsWhetherItHoldsEnglishEachFrame) {
+    struct Case {
+        const char* name;
+        bool setLibrary;
+        LocalELangLibrary library;
+        const char* line;
+    };
+    for (const Case& c : {Case{"Default", false, B::ZH_CN, "False"}, Case{"WithEnglish", true, B::ZH_CN | B::EN, "True"},
+                          Case{"Other", true, B::JA | B::Fr, "False"}}) {
+        auto* component = engine::GameObject::Create("Library")->AddComponent<LocalLangLibrary>();
+        EXPECT_EQ(component->localLibrary, B::ZH_CN) << "the default";
+        if (c.setLibrary) component->localLibrary = c.library;
+        enginetest::LogCapture log(false);  // the fixture keeps the console quiet
+        player->Run(2);
+        const auto lines = std::count_if(log.Lines().begin(), log.Lines().end(), [&](const auto& l) { return l.text == c.line; });
+        EXPECT_EQ(lines, 2) << c.name << ": one line a frame";
+        engine::Object::Destroy(component->GetGameObject());
+        player->Step();
+    }
+}
+
 TEST_F(LangModuleTest, ErrorsBeforeInitAndForAnEmptyRow) {
     EXPECT_EQ(module->Get("Hello", L::EN), "Hello");
     ASSERT_EQ(device->errors.size(), 1u);
@@ -142,6 +192,29 @@ TEST_F(LangModuleTest, ErrorsBeforeInitAndForAnEmptyRow) {
     EXPECT_EQ(module->Get("Broken", L::Fr), "Broken");
     ASSERT_EQ(device->errors.size(), 2u);
     EXPECT_EQ(device->errors[1], (std::pair<int, std::string>{1004, "多语言配置为空，当前语种Fr"}));
+}
+
+TEST_F(LangModuleTest, GetBeforeInitReportsTheEmptyCollectionThoughTheTablesAreLoaded) {
+    engine::AssetBundleWriter writer;
+    ASSERT_TRUE(writer.AddAsset(engine::TextAsset("LanguageConfig", R"([{"id":"Hello","zh_cn":"你好","en":"Hi"}])")));
+    ASSERT_TRUE(writer.AddAsset(engine::TextAsset("MLanguageImageConfig", R"([{"id":"Logo","en":["logo","Atlas"]}])")));
+    auto bundle = engine::AssetBundle::LoadFromMemory(writer.ToBytes());
+    ASSERT_NE(bundle, nullptr);
+    auto handle = std::make_shared<ResourcesInfo>("data/config.pakx");
+    handle->SetAssetBundle(bundle);
+    ConfigRead::configRes = handle;
+
+    EXPECT_EQ(module->Get("Hello", L::EN), "Hello");
+    EXPECT_EQ(module->GetImageData("Logo", L::EN), (std::vector<std::string>{"", ""}));
+    ASSERT_EQ(device->errors.size(), 1u);
+    EXPECT_EQ(device->errors[0], (std::pair<int, std::string>{1003, "多语言集合为空"}));
+
+    GameFrameEntry::Initialize(module, nullptr);
+    EXPECT_EQ(module->Get("Hello", L::EN), "Hi") << "read on the first lookup after Init";
+    EXPECT_EQ(module->GetImageData("Logo", L::EN), (std::vector<std::string>{"logo", "Atlas"}));
+    EXPECT_EQ(device->errors.size(), 1u);
+    ConfigRead::configRes.reset();
+    bundle->Unload(true);
 }
 
 TEST_F(LangModuleTest, MissingConfigurationBundleIsTriedAgain) {
@@ -193,6 +266,55 @@ TEST(GameFrameWorkLangTest, BuiltInTableFollowsTheChosenLanguage) {
         EXPECT_EQ(GameFrameWorkLang::Get(c.key), c.text) << static_cast<int>(c.key);
     }
     GlobalData::LangTypeStatic = saved;
+}
+
+TEST(GameFrameWorkLangTest, KeyedTableFromTheBuiltInResources) {
+    const auto folder = std::filesystem::temp_directory_path() / ("gf-gflang-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Resources" / "Config");
+    engine::Player player{engine::PlayerSettings{.dataPath = folder.string(), .persistentDataPath = (folder / "p").string()}};
+    const L saved = GlobalData::LangTypeStatic;
+    enginetest::LogCapture log;
+
+    // Missing: every key answers itself, and the table is not looked for again.
+    GameFrameWorkLang::ResetForTests();
+    EXPECT_EQ(GameFrameWorkLang::Get(std::string_view("Greet")), "Greet");
+    EXPECT_EQ(GameFrameWorkLang::Get(std::string_view("Greet"), L::EN), "Greet");
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& l) { return l.text.find("GFLanguageConfig配置文件不存在") != std::string::npos; }), 1);
+
+    std::ofstream(folder / "Resources" / "Config" / "GFLanguageConfig.json") << R"([
+        {"id": "Greet", "ZH_CN": "你好\\n世界", "EN": "Hi\\nthere", "Th": "สวัสดี", "Ge": "Hallo", "Ni": "Hoi"},
+        {"id": "Greet", "EN": "Second"},
+        {"id": "Quiet", "ZH_CN": "安静"}
+    ])";
+    engine::Resources::UnloadUnusedAssets();
+    GameFrameWorkLang::ResetForTests();
+    struct Case {
+        const char* key;
+        L lang;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"Greet", L::EN, "Hi\\nthere"},       // as stored: no line break with a language given
+        {"Greet", L::ZH_CN, "你好\\n世界"},
+        {"Greet", L::Ge, "Hallo"},
+        {"Greet", L::Th, "Hi\\nthere"},       // Th, Sv, Ro and the rest read the English text
+        {"Greet", L::Nl, "Hi\\nthere"},
+        {"Greet", L::AR, "Hi\\nthere"},
+        {"Quiet", L::JA, std::nullopt},       // a row without that text
+        {"GF.SaveDataError", L::ZH_CN, "GF.SaveDataError"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameFrameWorkLang::Get(std::string_view(c.key), c.lang), c.text) << c.key << " " << static_cast<int>(c.lang);
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& l) { return l.text.find("表[GFLanguageConfig]中有相同键(Greet)") != std::string::npos; }), 1)
+        << "the first row is kept";
+
+    GlobalData::LangTypeStatic = L::ZH_CN;
+    EXPECT_EQ(GameFrameWorkLang::Get(std::string_view("Greet")), "你好\n世界") << "the current language, line breaks made";
+    GlobalData::LangTypeStatic = L::Sv;
+    EXPECT_EQ(GameFrameWorkLang::Get(std::string_view("Greet")), "Hi\nthere");
+    GlobalData::LangTypeStatic = saved;
+    GameFrameWorkLang::ResetForTests();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

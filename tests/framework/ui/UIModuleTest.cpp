@@ -2,10 +2,14 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/AppSetting.h"
 #include "framework/ui/IUILang.h"
+#include "framework/ui/UIUtils.h"
+
+#include <functional>
 
 namespace uitest {
 namespace {
@@ -199,9 +203,188 @@ TEST_F(UIModuleTest, RefreshLangReachesInactiveLabels) {
     EXPECT_EQ(lang->refreshes, 1);
 }
 
+/// A screen that shows the loading overlay while its template loads.
+class LoadingHallUI : public HallUI {
+    ENGINE_TYPE("Proj_ylm.UI.Test.HallUI")
+
+public:
+    LoadingHallUI() { EnableLoading = true; }
+};
+
+TEST_F(UIModuleTest, AwaitReportsTheLoadAndTheOverlayFollowsIt) {
+    engine::GameObject* overlay = ui->Loading();
+    ASSERT_NE(overlay, nullptr);
+    overlay->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+    auto* hall = ui->Show<LoadingHallUI>();
+    EXPECT_FLOAT_EQ(overlay->GetTransform()->GetLocalScale().x, 1.0f) << "shown while the template loads";
+    bool awaited = false;
+    [](BaseUI* screen, bool& done) -> engine::Task<> {
+        co_await screen->Await();
+        done = true;
+    }(hall, awaited)
+                                           .Forget();
+    Frames(1);
+    EXPECT_FALSE(awaited);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "GF_LoadUIOver:HallUI"), 0);
+    Frames(10);
+    EXPECT_TRUE(awaited);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "GF_LoadUIOver:HallUI"), 1) << "sent by the poll that saw the load";
+    EXPECT_FLOAT_EQ(overlay->GetTransform()->GetLocalScale().x, 0.0f) << "hidden once bound";
+
+    // A screen without the setting leaves the overlay alone.
+    ui->Show<ShopUI>();
+    EXPECT_FLOAT_EQ(overlay->GetTransform()->GetLocalScale().x, 0.0f);
+}
+
+TEST_F(UIModuleTest, AwaitOfAScreenClosedWhileLoadingEndsWithoutTheMessage) {
+    auto* hall = ui->Show<HallUI>();
+    auto keep = hall->shared_from_this();
+    bool awaited = false;
+    [](BaseUI* screen, bool& done) -> engine::Task<> {
+        co_await screen->Await();
+        done = true;
+    }(hall, awaited)
+                                           .Forget();
+    ui->Close<HallUI>();
+    Frames(3);
+    EXPECT_TRUE(awaited) << "disposed counts as done";
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "GF_LoadUIOver:HallUI"), 0);
+}
+
+TEST_F(UIModuleTest, CloseSelfRunsTheCloseActionThenCloses) {
+    auto* hall = ui->Show<HallUI>();
+    Frames(10);
+    std::vector<std::string> order;
+    hall->CloseAction = [&] {
+        order.push_back(ui->GetUI<HallUI>() ? "action:registered" : "action:gone");
+    };
+    auto keep = hall->shared_from_this();
+    hall->CloseSelf();
+    EXPECT_EQ(order, std::vector<std::string>{"action:registered"});
+    EXPECT_EQ(ui->GetUI<HallUI>(), nullptr);
+    Frames(5);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "CloseUI:HallUI"), 1);
+    EXPECT_EQ(hall->hooks.back(), "CloseBefore");
+
+    auto* again = ui->Show<HallUI>();  // without an action it just closes
+    Frames(10);
+    again->CloseSelf();
+    EXPECT_EQ(ui->GetUI<HallUI>(), nullptr);
+}
+
+/// A host for animation routines.
+class AnimHost : public engine::Behaviour {
+public:
+    std::string_view GetTypeName() const override { return "UIModuleTest.AnimHost"; }
+};
+
+TEST_F(UIModuleTest, StandardAnimationsFadeAndScaleOverTheirTimes) {
+    struct Case {
+        const char* name;
+        EUIAnim anim;
+        std::function<engine::GameObject*()> make;
+        std::function<float(engine::GameObject*)> read;  ///< alpha or scale
+        float first;                                   ///< read after one frame, roughly
+        float last;                                    ///< read at the end
+        float seconds;                                 ///< the module's time for the animation
+        bool hasHiddenChild = false;                   ///< an inactive graphic the fade leaves alone
+    };
+    auto withGroup = [](float alpha) {
+        return [alpha] {
+            auto* go = engine::GameObject::Create("Grouped");
+            go->AddComponent<engine::RectTransform>();
+            go->AddComponent<engine::CanvasGroup>()->SetAlpha(alpha);
+            go->AddComponent<engine::Image>();
+            return go;
+        };
+    };
+    auto groupAlpha = [](engine::GameObject* go) { return go->GetComponent<engine::CanvasGroup>()->GetAlpha(); };
+    auto withImages = [] {
+        auto* go = engine::GameObject::Create("Images");
+        go->AddComponent<engine::RectTransform>();
+        auto* image = go->AddComponent<engine::Image>();
+        image->SetColor({1, 1, 1, 0.8f});
+        auto* child = engine::GameObject::Create("Child");
+        child->GetTransform()->SetParent(go->GetTransform(), false);
+        child->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.8f});
+        auto* hidden = engine::GameObject::Create("Hidden");
+        hidden->GetTransform()->SetParent(go->GetTransform(), false);
+        hidden->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.6f});
+        hidden->SetActive(false);
+        return go;
+    };
+    auto childAlpha = [](engine::GameObject* go) { return go->GetTransform()->Find("Child")->GetGameObject()->GetComponent<engine::Image>()->GetColor().a; };
+    auto scaled = [](float scale) {
+        return [scale] {
+            auto* go = engine::GameObject::Create("Scaled");
+            go->GetTransform()->SetLocalScale(engine::Vector3::One() * scale);
+            return go;
+        };
+    };
+    auto scaleX = [](engine::GameObject* go) { return go->GetTransform()->GetLocalScale().x; };
+    const Case cases[] = {
+        {"FadeInOfAGroupStartsAtZero", EUIAnim::FadeIn, withGroup(0.5f), groupAlpha, 0.0f, 1.0f, 0.5f},
+        {"FadeOutOfAGroupStartsAtOne", EUIAnim::FadeOut, withGroup(0.3f), groupAlpha, 1.0f, 0.0f, 0.35f},
+        {"FadeInOfGraphicsRisesToTheirAlpha", EUIAnim::FadeIn, withImages, childAlpha, 0.0f, 0.8f, 0.5f, true},
+        {"FadeOutOfGraphics", EUIAnim::FadeOut, withImages, childAlpha, 0.8f, 0.0f, 0.35f, true},
+        {"ScaleInGrowsToTheScale", EUIAnim::ScaleIn, scaled(2.0f), scaleX, 0.0f, 2.0f, 0.5f},
+        {"ScaleOutShrinksToZero", EUIAnim::ScaleOut, scaled(2.0f), scaleX, 2.0f, 0.0f, 0.2f},
+    };
+    auto* host = engine::GameObject::Create("AnimHost")->AddComponent<AnimHost>();
+    for (const Case& c : cases) {
+        engine::GameObject* target = c.make();
+        const float spread = std::abs(c.last - c.first);
+        engine::RoutineHandle handle = host->StartRoutine(GameFramework::UIModule::UIAnim(target, c.anim));
+        Frame();
+        EXPECT_NEAR(c.read(target), c.first, 0.25f * spread + 0.02f) << c.name << ": near its start after a frame";
+        int frames = 1;
+        while (handle.IsRunning() && frames < 200) {
+            Frame();
+            ++frames;
+        }
+        EXPECT_FALSE(handle.IsRunning()) << c.name;
+        EXPECT_NEAR(static_cast<float>(frames) / 60.0f, c.seconds, 4.0f / 60.0f) << c.name << ": the routine lasts the animation's time";
+        Frames(2);
+        EXPECT_NEAR(c.read(target), c.last, 1e-3f) << c.name;
+        if (c.hasHiddenChild) {
+            const auto* hidden = target->GetTransform()->Find("Hidden")->GetGameObject();
+            EXPECT_FLOAT_EQ(hidden->GetComponent<engine::Image>()->GetColor().a, 0.6f) << "inactive graphics are left alone";
+        }
+    }
+    EXPECT_GE(capture->Count("找到了CanvasGroup，优先使用CanvasGroup控制UI渐隐"), 2);
+}
+
 TEST(UIPathTest, LastNamespaceSegmentAndClass) {
     EXPECT_EQ(BaseUI::PathOf("Proj_ylm.UI.MainMenu.HallUI"), "MainMenu/HallUI");
     EXPECT_EQ(BaseUI::PathOf("Game.HallUI"), "Game/HallUI") << "a namespace without a dot is used whole";
+}
+
+/// The UI module's start without a tagged canvas, or without its camera: the errors, and the
+/// start still completes.
+class UIStartErrors : public UIFrameworkTest {};
+
+TEST_F(UIStartErrors, AMissingCanvasOrCameraIsReportedAndStartGoesOn) {
+    struct Case {
+        const char* name;
+        bool removeCanvasTag;
+        bool removeCamera;
+        int canvasErrors;
+        int cameraErrors;
+    };
+    for (const Case& c : {Case{"NoCamera", false, true, 0, 1}, Case{"NoCanvas", true, false, 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        if (c.removeCamera)
+            if (engine::Transform* camera = canvasObject->GetTransform()->Find("UICamera"))
+                engine::Object::DestroyImmediate(camera->GetGameObject());
+        if (c.removeCanvasTag) canvasObject->SetTag("Untagged");
+        if (auto* existing = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>()) existing->isInit = false;
+        const int canvasBefore = capture->Count("UIcanvas未找到");
+        const int cameraBefore = capture->Count("UI相机未找到");
+        StartUI();
+        EXPECT_EQ(capture->Count("UIcanvas未找到") - canvasBefore, c.canvasErrors);
+        EXPECT_EQ(capture->Count("UI相机未找到") - cameraBefore, c.cameraErrors);
+        EXPECT_FALSE(ui->UICamera);
+    }
 }
 
 /// The pillarbox: a canvas wider than 720 units in portrait with height matching.

@@ -1,6 +1,8 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/support/AudioManager.h"
 #include "game/support/RegisterTypes.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -9,7 +11,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -277,7 +283,7 @@ TEST_F(GameAudioManagerTest, ClipByUrlFromALoopbackServerAndAConnectionErrorIsLo
     auto* m = Manager();
     engine::AudioClip* got = nullptr;
     bool called = false;
-    m->LoadClip(server.Url("/jingle.ogg"), true, [&](engine::AudioClip* c) { called = true, got = c; });
+    m->LoadClip(server.Url("/jingle.ogg"), engine::SoundFile::Format::OggVorbis, true, [&](engine::AudioClip* c) { called = true, got = c; });
     for (int i = 0; i < 5000 && !called; ++i) {  // the answer comes from a worker thread
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         player->Step();
@@ -289,7 +295,7 @@ TEST_F(GameAudioManagerTest, ClipByUrlFromALoopbackServerAndAConnectionErrorIsLo
 
     called = false;
     const std::string bad = refusing.Url("/none.ogg");
-    m->LoadClip(bad, true, [&](engine::AudioClip* c) { called = true, got = c; });
+    m->LoadClip(bad, engine::SoundFile::Format::OggVorbis, true, [&](engine::AudioClip* c) { called = true, got = c; });
     for (int i = 0; i < 5000 && !called; ++i) {  // the answer comes from a worker thread
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         player->Step();
@@ -298,6 +304,190 @@ TEST_F(GameAudioManagerTest, ClipByUrlFromALoopbackServerAndAConnectionErrorIsLo
     EXPECT_EQ(got, nullptr);
     EXPECT_EQ(capture->Count("Error downloading audio clip at " + bad + " : "), 1);
     EXPECT_EQ(m->Playlist().size(), 1u);
+}
+
+TEST_F(GameAudioManagerTest, ClipByUrlOfAnotherSchemeOrAnotherTypeIsRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / ("gf-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string error;
+    std::vector<float> samples(4800, 0.2f);
+    const auto ogg = engine::SoundFile::Encode(samples, 1, 48000, engine::SoundFile::Format::OggVorbis, error);
+    std::ofstream(folder / "local.ogg", std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()),
+                                                                 static_cast<std::streamsize>(ogg.size()));
+    auto* m = Manager();
+    // A local file the engine's web request would read: refused at once, nothing fetched.
+    for (const std::string& url : {"file://" + (folder / "local.ogg").string(), "jar:file://" + folder.string() + "!/assets/local.ogg",
+                                  (folder / "local.ogg").string(), std::string("ftp://127.0.0.1/a.ogg")}) {
+        bool called = false;
+        engine::AudioClip* got = MakeTone("placeholder", 0.1f);
+        m->LoadClip(url, engine::SoundFile::Format::OggVorbis, true, [&](engine::AudioClip* c) { called = true, got = c; });
+        player->Run(3);
+        EXPECT_TRUE(called) << url;
+        EXPECT_EQ(got, nullptr) << url;
+        EXPECT_EQ(capture->Count(engine::LogType::Error, "Error downloading audio clip at " + url + " : "), 1) << url;
+    }
+    EXPECT_TRUE(m->Playlist().empty());
+
+    enginetest::LoopbackHttpServer server;
+    server.Route("/jingle.ogg", [&](const enginetest::HttpExchange&) {
+        enginetest::HttpReply reply;
+        reply.body.assign(ogg.begin(), ogg.end());
+        return reply;
+    });
+    bool called = false;
+    engine::AudioClip* got = nullptr;
+    m->LoadClip(server.Url("/jingle.ogg"), engine::SoundFile::Format::Wav, true, [&](engine::AudioClip* c) { called = true, got = c; });
+    for (int i = 0; i < 5000 && !called; ++i) {  // the answer comes from a worker thread
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        player->Step();
+    }
+    ASSERT_TRUE(called);
+    EXPECT_EQ(got, nullptr) << "an Ogg file asked for as WAV";
+    EXPECT_TRUE(m->Playlist().empty());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(GameAudioManagerTest, AnEffectWhoseObjectIsDestroyedElsewhereLeavesThePool) {
+    auto* m = Manager();
+    auto* clip = MakeTone("gone", 2.0f);
+    int calls = 0;
+    (void)m->PlaySFX(clip, {}, 2.0f, 1.0f, false, 1.0f, [&] { ++calls; });
+    auto* kept = m->PlaySFX(clip, {}, 0.5f, 1.0f, false, 1.0f, [&] { ++calls; });
+    auto* later = m->PlaySFX(clip, {}, 2.0f, 1.0f, false, 1.0f, [&] { ++calls; });
+    ASSERT_EQ(m->SoundFxPool().size(), 3u);
+    engine::Object::DestroyImmediate(m->SoundFxPool()[0]->GetGameObject());
+    engine::Object::Destroy(later->GetGameObject());  // at the end of this frame, after the pool's tick
+    player->Run(2);
+    ASSERT_EQ(m->SoundFxPool().size(), 1u);
+    EXPECT_EQ(m->SoundFxPool()[0]->Source(), kept);
+    Run(1.0);
+    EXPECT_TRUE(m->SoundFxPool().empty());
+    EXPECT_EQ(calls, 1) << "only the effect that ended by itself calls back";
+    m->StopAllSFX();
+    player->Step();
+}
+
+TEST_F(GameAudioManagerTest, ShortFormsWithALocationPlaceTheEffectThere) {
+    auto* m = Manager();
+    m->SoundVolume(0.5f);
+    auto* clip = MakeTone("here", 0.5f);
+    int calls = 0;
+    struct Case {
+        const char* form;
+        std::function<engine::AudioSource*()> play;
+        bool loops;
+        float duration;
+    };
+    const Case cases[] = {
+        {"PlaySFX", [&] { return m->PlaySFX(clip, {3.0f, 4.0f}, 2.0f, false, [&] { ++calls; }); }, true, 2.0f},
+        {"RepeatSFX", [&] { return m->RepeatSFX(clip, {3.0f, 4.0f}, 3, false, [&] { ++calls; }); }, true, 1.5f},
+        {"PlayOneShot", [&] { return m->PlayOneShot(clip, {3.0f, 4.0f}, [&] { ++calls; }); }, false, 0.5f},
+    };
+    for (const Case& c : cases) {
+        calls = 0;
+        engine::AudioSource* source = c.play();
+        ASSERT_NE(source, nullptr) << c.form;
+        const engine::Vector3 at = source->GetTransform()->GetPosition();
+        EXPECT_FLOAT_EQ(at.x, 3.0f) << c.form;
+        EXPECT_FLOAT_EQ(at.y, 4.0f) << c.form;
+        EXPECT_FLOAT_EQ(at.z, 0.0f) << c.form;
+        EXPECT_EQ(source->GetTransform()->GetParent(), m->GetTransform()) << c.form;
+        EXPECT_EQ(source->GetLoop(), c.loops) << c.form;
+        EXPECT_FLOAT_EQ(source->GetVolume(), 0.25f) << c.form << ": the effects volume as the relative volume";
+        EXPECT_FLOAT_EQ(m->SoundFxPool().back()->duration, c.duration) << c.form;
+        Run(c.duration + 0.2);
+        EXPECT_EQ(calls, 1) << c.form;
+        EXPECT_TRUE(m->SoundFxPool().empty()) << c.form;
+    }
+}
+
+TEST_F(GameAudioManagerTest, OneShotRandomRepeatAndPausingAllEffects) {
+    auto* m = Manager();
+    auto* shortClip = MakeTone("short", 0.5f);
+    auto* longClip = MakeTone("long", 1.0f);
+    int shotCalls = 0;
+    auto* pitched = m->PlayOneShot(shortClip, {}, 1.0f, 1.5f, {});
+    ASSERT_NE(pitched, nullptr);
+    EXPECT_FLOAT_EQ(pitched->GetPitch(), 1.5f);
+    m->StopAudioSource(pitched);
+    auto* shot = m->PlayOneShot(shortClip, {}, 0.8f, 1.0f, [&] { ++shotCalls; });
+    ASSERT_NE(shot, nullptr);
+    EXPECT_FALSE(shot->GetLoop());
+    EXPECT_FLOAT_EQ(shot->GetVolume(), 0.8f);
+    EXPECT_FALSE(m->SoundFxPool()[0]->singleton);
+    EXPECT_FLOAT_EQ(m->SoundFxPool()[0]->duration, 0.5f) << "the clip's length";
+    EXPECT_EQ(m->PlayOneShot(nullptr), nullptr);
+
+    const std::vector<engine::AudioClip*> set{shortClip, longClip};
+    int randomCalls = 0;
+    auto* random = m->RepeatRandomSFX(set, true, 1.0f, [&] { ++randomCalls; });
+    ASSERT_NE(random, nullptr);
+    EXPECT_TRUE(random->GetLoop());
+    EXPECT_EQ(m->RepeatRandomSFX({}, false, 1.0f, {}), nullptr);
+    std::set<std::string> heard;
+    for (int i = 0; i < 600; ++i) {  // ten seconds: each run-out picks again from the set
+        player->Step();
+        heard.insert(random->GetClip()->GetName());
+    }
+    EXPECT_EQ(shotCalls, 1);
+    EXPECT_EQ(randomCalls, 0) << "a random repeat never ends by itself";
+    EXPECT_EQ(heard, (std::set<std::string>{"short", "long"}));
+    ASSERT_EQ(m->SoundFxPool().size(), 1u);
+
+    // Paused effects neither sound nor age.
+    auto* timed = m->PlaySFX(longClip, {}, 1.0f, 1.0f, false, 1.0f, {});
+    m->PauseAllSFX();
+    EXPECT_FALSE(timed->IsPlaying());
+    EXPECT_FALSE(random->IsPlaying());
+    Run(2.0);
+    EXPECT_EQ(Recent(1.5), 0.0f);
+    ASSERT_EQ(m->SoundFxPool().size(), 2u);
+    EXPECT_NEAR(m->SoundFxPool()[1]->time, 1.0f, 1e-4f);
+    m->ResumeAllSFX();
+    EXPECT_TRUE(timed->IsPlaying() && random->IsPlaying());
+    Run(0.5);
+    EXPECT_GT(Recent(0.3), 0.1f);
+    EXPECT_NEAR(m->SoundFxPool()[1]->time, 0.5f, 0.05f);
+}
+
+TEST_F(GameAudioManagerTest, MusicWithVolumePitchAndPositionByClipAndByPath) {
+    const auto resources = std::filesystem::path(engine::Application::DataPath()) / "Resources" / "TestBgm";
+    std::filesystem::create_directories(resources);
+    std::string error;
+    std::vector<float> samples(48000 * 4, 0.1f);
+    auto bytes = engine::SoundFile::Encode(samples, 1, 48000, engine::SoundFile::Format::Wav, error);
+    std::ofstream(resources / "theme.wav", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                   static_cast<std::streamsize>(bytes.size()));
+    auto* m = Manager();
+    m->PlayBGM(a, MusicTransition::Swift, 1.0f, 0.4f, 2.0f, 3.0f);
+    EXPECT_FLOAT_EQ(m->MusicVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(m->MusicSource()->GetPitch(), 2.0f);
+    EXPECT_NEAR(m->MusicSource()->GetTime(), 3.0f, 1e-3f);
+    Run(0.5);
+    EXPECT_NEAR(m->MusicSource()->GetTime(), 4.0f, 0.05f) << "twice as fast from 3 s";
+    EXPECT_NEAR(Recent(0.4), 0.4f * SineRms(0.5f), 0.01f);
+
+    m->PlayBGM(std::string("TestBgm/theme"), MusicTransition::CrossFade, 0.0f, 0.7f, 1.0f, 1.5f);
+    ASSERT_NE(m->CurrentMusicClip(), nullptr);
+    EXPECT_EQ(m->CurrentMusicClip()->GetName(), "theme");
+    EXPECT_FLOAT_EQ(m->MusicVolume(), 0.7f);
+    EXPECT_NEAR(m->MusicSource()->GetTime(), 1.5f, 1e-3f);
+    m->PlayBGM(std::string("TestBgm/none"), MusicTransition::Swift, 1.0f, 0.1f);
+    EXPECT_EQ(m->CurrentMusicClip()->GetName(), "theme") << "a missing clip changes nothing";
+    EXPECT_FLOAT_EQ(m->MusicVolume(), 0.7f);
+    std::filesystem::remove_all(resources);
+}
+
+TEST_F(GameAudioManagerTest, InstanceTakesAManagerAlreadyInTheLoadedScenes) {
+    auto* placed = engine::GameObject::Create("Placed")->AddComponent<AudioManager>();
+    EXPECT_EQ(AudioManager::Instance(), placed);
+    AudioManager::ResetShared();  // forgotten, as after a new run in the same process
+    EXPECT_EQ(AudioManager::Instance(), placed) << "found again, not made anew";
+    int managers = 0;
+    for (engine::Scene* scene : {engine::SceneManager::GetActiveScene(), engine::SceneManager::DontDestroyOnLoadScene()})
+        if (scene)
+            for (engine::GameObject* root : scene->GetRootGameObjects()) managers += static_cast<int>(root->GetComponentsInChildren<AudioManager>().size());
+    EXPECT_EQ(managers, 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/data/UserDataPrefs.h"
 #include "game/data/meta/ChangeSkinCtr.h"
 #include "game/data/config/ConfigMgr.h"
+#include "game/data/RegisterTypes.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/support/AudioControl.h"
 #include "game/support/AudioDefine.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         RegisterSupportTypes();
+        RegisterDataTypes();  // as at start: the data layer fills in the sound ids' tables
         Audio::AudioManager::ResetShared();
         engine::PlayerPrefs::DeleteAll();
         ConfigMgr::Release();

@@ -33,6 +33,7 @@ TEST(MVRStringToolTest, FloatTextHasSevenSignificantDigitsAndTheExponentStyle) {
         {12345678.0f, "1.234568E+07"}, {1234567.0f, "1234567"}, {9999999.0f, "9999999"}, {10000000.0f, "1E+07"},
         {0.00001f, "1E-05"},    {0.0001f, "0.0001"},    {0.00012345f, "0.00012345"}, {3.14159265f, "3.141593"},
         {-1.5e-10f, "-1.5E-10"}, {1e20f, "1E+20"},      {123.456f, "123.456"},
+        {std::numeric_limits<float>::max(), "3.402823E+38"}, {-std::numeric_limits<float>::max(), "-3.402823E+38"},
         {std::numeric_limits<float>::infinity(), "Infinity"}, {std::numeric_limits<float>::quiet_NaN(), "NaN"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(S::TextOf(value), text) << text;
@@ -99,6 +100,8 @@ TEST(MVRStringToolTest, FloatReaderTakesPointExponentAndGroupSeparators) {
         {"1.234568E+07", 12345680.0f}, {"1e-50", 0.0f}, {"", 9.0f}, {std::nullopt, 9.0f}, {"abc", 9.0f},
         {"1.2.3", 9.0f},   {",5", 9.0f},      {"1e", 9.0f},      {"e5", 9.0f},       {"1.5f", 9.0f},
         {"NaN", 9.0f},     {"1e40", 9.0f},    {"1.0,5", 9.0f},   {".", 9.0f},        {"-", 9.0f},
+        {"3.4028235e38", std::numeric_limits<float>::max()}, {"-3.4028235E+38", -std::numeric_limits<float>::max()},
+        {"3.402823E+38", 3.402823e38f}, {"3.4028236e38", 9.0f}, {"1e39", 9.0f},
     };
     for (auto [text, value] : cases) EXPECT_FLOAT_EQ(S::StringToFloat(text, 9.0f), value) << text.value_or("<absent>");
 }
@@ -254,6 +257,9 @@ TEST(MVRStringToolTest, FormatReplacesNumberedPlaceholders) {
     const std::vector<Text> values{Text("a"), std::nullopt, Text("c")};
     EXPECT_EQ(S::Format("{0}{1}{2}", &values), "ac");
     EXPECT_EQ(S::Format("{0}", static_cast<const std::vector<Text>*>(nullptr)), std::nullopt);
+    std::vector<Text> editable{Text("a"), std::nullopt, Text("c")};  // a list not declared const is a list too
+    EXPECT_EQ(S::Format("{0}-{1}-{2}", &editable), "a--c");
+    EXPECT_EQ(S::Format("{0}", static_cast<std::vector<Text>*>(nullptr)), std::nullopt);
 }
 
 TEST(MVRStringToolTest, FormatTable) {

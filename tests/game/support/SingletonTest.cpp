@@ -39,6 +39,18 @@ TEST(SingletonTest, SameObjectUntilReleaseThenAFreshOne) {
     CounterCtr::Release();
 }
 
+TEST(SingletonTest, ReleaseLeavesTheOldObjectAsItWas) {
+    CounterCtr* before = CounterCtr::I();
+    before->value = 11;
+    CounterCtr::Release();
+    CounterCtr* after = CounterCtr::I();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(before->value, 11);  // still readable: a holder of the old pointer is not left dangling
+    before->value = 12;
+    EXPECT_EQ(after->value, 0);
+    CounterCtr::Release();
+}
+
 TEST(SingletonTest, DirectConstructionWhileStoredIsRefusedWithTheTypeName) {
     CounterCtr::I();
     try {
@@ -131,6 +143,7 @@ TEST(MvrSingletonTest, InstanceIsLazyWithoutDuplicateCheck) {
     EXPECT_NO_THROW(LooseTool extra);  // no duplicate check
     LooseTool::Release();
     EXPECT_EQ(LooseTool::Instance()->value, 0);
+    EXPECT_EQ(first->value, 3);  // the released object is left as it was
     LooseTool::Release();
 }
 

@@ -1,0 +1,12 @@
+#include "framework/ui/Lang.h"
+
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/ui/LangModule.h"
+
+namespace GameFramework {
+
+std::string Lang::Value() const { return GameFrameEntry::GetModule<LangModule>()->Get(key); }
+
+std::string Lang::GetValue(ELangType lang) const { return GameFrameEntry::GetModule<LangModule>()->Get(key, lang); }
+
+} // namespace GameFramework
