@@ -3,6 +3,7 @@
 // makes the hero invincible.
 #include "tests/game/core/MatchTestSupport.h"
 
+#include "game/core/BallModel.h"
 #include "game/core/PropModel.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/hub/ROZOVAZadezev.h"
@@ -28,6 +29,8 @@ protected:
         MVRModule::GameData()->FinishGameNum = 5;  // the video pick-up is offered
         BootToHall();
         StartBrawl();
+        // The ball stays where it is: the hero must live to collect the pick-up.
+        if (BallModel* ball = MapCtrl::I()->GetBallModel()) ball->SetEnabled(false);
         player->Run(10);
         CHero* hero = RoleCtrl::I()->Player();
         for (auto& p : MapCtrl::I()->Props())
