@@ -99,6 +99,14 @@ done
 for s in 0 1 2 3; do { selector "$s"; repeat '[' 50000; repeat ']' 50000; } >"$d/$s-deep-arrays.json"; done
 { selector 1; echo -n '['; repeat '{"id":1,"name":"r","skins":[{"datas":[1,2]}]},' 2000; echo -n '{}]'; } >"$d/1-many-rows.json"
 
+d=$(seed_dir fuzz_order_list)
+echo '[{"orderNo":"GPA.1","prodId":"com.g.gold1","platStatus":"1","clientStatus":"0","orderSign":"s","platOrderNo":"p","productId":"com.g.gold1","productPrice":"0.99","platCreateTime":"1"}]' >"$d/failed.json"
+echo '[{"orderNo":"R1","prodId":"com.g.noads"}]' >"$d/refunds.json"
+echo '{"orderId":"GPA.2","json":"{}"}' >"$d/success.json"
+echo '[7,"x",null,{"orderNo":true,"prodId":12}]' >"$d/mixed.json"
+{ repeat '[' 50000; repeat ']' 50000; } >"$d/deep-arrays.json"
+{ echo -n '['; repeat '{"orderNo":"o","prodId":"p","platStatus":"1","clientStatus":"0"},' 4000; echo -n '{}]'; } >"$d/many-orders.json"
+
 d=$(seed_dir fuzz_cipher)
 # The cipher program writes enciphered samples under each key itself.
 GF_FUZZ_WRITE_SEEDS="$d" ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/fuzz_cipher" >/dev/null 2>&1 ||

@@ -5,10 +5,10 @@
 #include "sdk/AdsManager.h"
 #include "sdk/AppInfoManager.h"
 #include "sdk/AppUserManager.h"
-#include "sdk/IapManager.h"
+#include "sdk/iap/IapManager.h"
 #include "sdk/PermissionMgr.h"
 #include "sdk/ROZOVAZadezev.h"
-#include "sdk/ReportManager.h"
+#include "sdk/report/ReportManager.h"
 #include "sdk/SDKToolManager.h"
 
 namespace Sdk {

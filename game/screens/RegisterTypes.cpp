@@ -9,6 +9,7 @@
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/boot/LoadingUI.h"
 #include "game/screens/match/MatchUI.h"
+#include "game/screens/widgets/IAPButton.h"
 #include "game/screens/widgets/ModelVideoBtn.h"
 #include "game/screens/match/ReviveUI.h"
 
@@ -27,6 +28,11 @@ void RegisterScreensTypes() {
     // Widgets
     r.Register<ModelVideoBtn>().Base<engine::Behaviour>();
     r.Register<JpyTouchArea>().Base<engine::Behaviour>();
+    r.Register<IAPButton>()
+        .Base<engine::Behaviour>()
+        .Field("m_GameKey", &IAPButton::m_GameKey)
+        .Field("m_AudioId", &IAPButton::m_AudioId)
+        .Field("m_DefaultPrice", &IAPButton::m_DefaultPrice);
 }
 
 } // namespace Proj_ylm

@@ -1,0 +1,195 @@
+#include "sdk/iap/IapManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/log/Debug.h"
+#include "framework/data/AppSetting.h"
+#include "framework/kernel/CLog.h"
+#include "sdk/ROZOVAZadezev.h"
+#include "sdk/iap/IIap.h"
+#include "sdk/iap/IapAndroid.h"
+#include "sdk/iap/PlatformAnswer.h"
+
+namespace Sdk {
+
+using GameFramework::AppSetting;
+using GameFramework::CLog;
+
+namespace {
+IapManager* g_instance = nullptr;
+bool SdkOff() { return AppSetting::IsIgnoreSDK; }
+const char* Bool(bool v) { return v ? "True" : "False"; }
+} // namespace
+
+void IapManager::RegisterType() {
+    static const bool registered = [] {
+        engine::TypeRegistry::Instance()
+            .Register<IapManager>()
+            .Base<engine::Behaviour>()
+            .Message("startNewOrderCallback", &IapManager::startNewOrderCallback)
+            .Message("platSucceedCallback", &IapManager::platSucceedCallback)
+            .Message("payFailedCallback", &IapManager::payFailedCallback)
+            .Message("getFailedOrdersByPlatCallback", &IapManager::getFailedOrdersByPlatCallback)
+            .Message("getFixOrdersByPlatCallback", &IapManager::getFixOrdersByPlatCallback)
+            .Message("startRestoreStaticCallback", &IapManager::startRestoreStaticCallback)
+            .Message("getRefundProductCallback", &IapManager::getRefundProductCallback);
+        return true;
+    }();
+    (void)registered;
+}
+
+IapManager* IapManager::Instance() {
+    if (!g_instance) {
+        RegisterType();
+        g_instance = ROZOVAZadezev::Instance()->GetGameObject()->AddComponent<IapManager>();
+    }
+    return g_instance;
+}
+
+void IapManager::Awake() { g_instance = this; }
+
+void IapManager::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void IapManager::Start() {}
+
+void IapManager::Update() {
+    if (IapProcedure) IapProcedure->TickOrders();
+}
+
+bool IapManager::IsSupportPayStatic() {
+    if (SdkOff()) return false;
+    const bool result = IapAndroid::IsSupportPayStatic();
+    CLog::IAPLog(std::string("调用安卓isSupportPayStatic::  返回值为：[") + Bool(result) + "]");
+    return result;
+}
+
+bool IapManager::HasUnFinishOrderStatic(const std::string& productID) {
+    const bool result = !SdkOff() && IapAndroid::HasUnFinishOrderStatic(productID);
+    CLog::IAPLog("调用代理层hasUnFinishOrderStatic:productID[" + productID + "] 结果为:[" + Bool(result) + "]");
+    return result;
+}
+
+void IapManager::NewOrderInfoByGameStatic(const std::string& productID, const std::string& ext) {
+    if (!SdkOff()) IapAndroid::NewOrderInfoByGameStatic(productID, ext);
+    CLog::IAPLog("调用代理层newOrderInfoByGameStatic:productID[" + productID + "]ext[" + ext + "]");
+}
+
+void IapManager::BuySuccessCallBackFormUserStatic(const std::string& orderId) {
+    if (!SdkOff()) IapAndroid::BuySuccessCallBackFormUserStatic(orderId);
+    CLog::IAPLog("调用代理层buySuccessCallBackFormUserStatic:orderId[" + orderId + "]");
+}
+
+void IapManager::GetFailedOrdersByPlatStatic() {
+    if (!SdkOff()) IapAndroid::GetFailedOrdersByPlatStatic();
+}
+
+void IapManager::GetFixOrdersByPlatStatic() {
+    if (!SdkOff()) IapAndroid::GetFixOrdersByPlatStatic();
+}
+
+void IapManager::FixOrderResultByPlatStatic(const std::string& orderId, const std::string& orderStats, const std::string& msg) {
+    if (!SdkOff()) IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg);
+    CLog::IAPLog("调用代理层fixOrderResultByPlatStatic:orderId[" + orderId + "]orderStats[" + orderStats + "]msg[" + msg + "]");
+}
+
+void IapManager::StartRestoreStatic() {
+    if (!SdkOff()) IapAndroid::StartRestoreStatic();
+    CLog::IAPLog("调用代理层startRestoreStatic:");
+}
+
+void IapManager::LoadProductInfoStatic(const std::string& skus) {
+    if (!SdkOff()) IapAndroid::LoadProductInfoStatic(skus);
+}
+
+std::string IapManager::GetProductInfoStatic(const std::string& skus) {
+    return SdkOff() ? std::string() : IapAndroid::GetProductInfoStatic(skus);
+}
+
+void IapManager::GetRefundProductStatic() {
+    if (!SdkOff()) IapAndroid::GetRefundProductStatic();
+}
+
+void IapManager::RefundProductFinishStatic(const std::string& orderNo) {
+    if (!SdkOff()) IapAndroid::RefundProductFinishStatic(orderNo);
+}
+
+void IapManager::LoadProductInfo_Override(const std::vector<std::string>* GameKeys) {
+    if (!GameKeys) {
+        CLog::Warning("查询商品信息错误，ProductKey为null");
+        return;
+    }
+    if (!IapProcedure) {
+        CLog::Error("请先初始化内购");
+        return;
+    }
+    IapProcedure->LoadProductInfo(GameKeys);
+}
+
+std::array<std::string, 5> IapManager::GetProductInfo_Override(const std::string& GameKey) {
+    if (!IapProcedure) {
+        CLog::Error("请先初始化内购");
+        return {};
+    }
+    return IapProcedure->GetProductInfo(GameKey);
+}
+
+void IapManager::startNewOrderCallback(const std::string& data) {
+    const auto fields = PlatformAnswer::Object(data).value_or(PlatformAnswer::Fields{});
+    const std::string id = PlatformAnswer::Get(fields, "orderId");
+    CLog::IAPLog("SDK回调startNewOrderCallback orderId[" + id + "]");
+    if (id.empty()) {
+        engine::Debug::Log("订单为空");
+        if (IapProcedure) IapProcedure->AbandonOrder();
+        return;
+    }
+    if (IapProcedure) IapProcedure->currentOrderId = id;
+}
+
+void IapManager::platSucceedCallback(const std::string& data) {
+    const auto parsed = PlatformAnswer::Object(data);
+    const auto fields = parsed.value_or(PlatformAnswer::Fields{});
+    CLog::IAPLog("解析SDK回调信息[" + std::to_string(fields.size()) + "]");
+    const std::string id = PlatformAnswer::Get(fields, "orderId");
+    CLog::IAPLog("SDK回调platSucceedCallback orderId[" + id + "]");
+    if (IapProcedure) IapProcedure->OnPlatformBuySucceeded(id, PlatformAnswer::Get(fields, "json"));
+}
+
+void IapManager::payFailedCallback(const std::string& data) {
+    const auto fields = PlatformAnswer::Object(data).value_or(PlatformAnswer::Fields{});
+    const std::string id = PlatformAnswer::Get(fields, "orderId"), msg = PlatformAnswer::Get(fields, "errorMsg");
+    CLog::IAPLog("SDK回调payFailedCallback orderId[" + id + "] errorMsg[" + msg + "]");
+    if (IapProcedure) IapProcedure->OnPlatformBuyFailed(id, msg);
+}
+
+std::vector<PlatformOrder> IapManager::DataParesOrders(const std::string& data) { return PlatformAnswer::Orders(data); }
+
+void IapManager::getFailedOrdersByPlatCallback(const std::string& data) {
+    CLog::IAPLog("SDK回调getFailedOrdersByPlatCallback[" + data + "]");
+    if (IapProcedure) IapProcedure->ProcessPlatformOrders(false, DataParesOrders(data));
+}
+
+void IapManager::getFixOrdersByPlatCallback(const std::string& data) {
+    CLog::IAPLog("SDK回调getFixOrdersByPlatCallback[" + data + "]");
+    if (IapProcedure) IapProcedure->ProcessPlatformOrders(true, DataParesOrders(data));
+}
+
+void IapManager::startRestoreStaticCallback(const std::string& data) {
+    CLog::IAPLog("IAP: 恢复购买的回调:data=[" + data + "]");
+    if (!IapProcedure) return;
+    const std::vector<PlatformOrder> orders = DataParesOrders(data);
+    IapProcedure->OnRestoreOrders(&orders);
+}
+
+void IapManager::getRefundProductCallback(const std::string& data) {
+    CLog::IAPLog("IAP: 退款订单回调:data=[" + data + "]");
+    const auto refunds = PlatformAnswer::Refunds(data);
+    if (!refunds) {
+        engine::Debug::LogError("解析退款订单信息错误" + data);
+        return;
+    }
+    if (IapProcedure) IapProcedure->OnRefundOrders(*refunds);
+}
+
+} // namespace Sdk
