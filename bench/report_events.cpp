@@ -4,7 +4,7 @@
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
-#include "platform/android/PhoneSide.h"
+#include "platform/android/AndroidApp.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/report/events/game_complete.h"
 
@@ -27,12 +27,19 @@ void BM_EventFromGameToPhone(benchmark::State& state) {
     std::optional<engine::Player> player;
     player.emplace(engine::PlayerSettings{});
     auto* report = Sdk::ReportManager::Instance();
+    auto& app = platform::android::AndroidApp::Instance();
+    app.ClearCalls();
+    std::size_t recorded = 0;
     for (auto _ : state) {
         report->NewReportVideoShow("revive", "p1", "p2");
-        if (platform::android::PhoneSide::Analytics().size() > 4096) platform::android::PhoneSide::ClearAnalytics();
+        if (app.Calls().size() > 4096) {
+            recorded += app.Calls().size();
+            app.ClearCalls();
+        }
     }
-    benchmark::DoNotOptimize(platform::android::PhoneSide::Analytics().data());
-    platform::android::PhoneSide::ClearAnalytics();
+    recorded += app.CallsOf("onNewEvent").size();
+    if (recorded == 0) state.SkipWithError("the phone recorded no event");
+    app.ClearCalls();
     player.reset();
     state.SetItemsProcessed(state.iterations());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Sdk {
@@ -13,6 +14,18 @@ public:
     static int GetUnderAgeLimitLevelStatic() { return underAgeLimitLevel; }
     /// The platform side's under-age limit level; 0 without one.
     static inline int underAgeLimitLevel = 0;
+
+    // Switch queries and click actions of the hub (switched-off answers until accounts are built)
+    static bool IsShowShare_Override() { return false; }
+    static bool ShowLogin_Override() { return false; }
+    static bool IsShowFeedback() { return false; }
+    static bool IsRequestLocationInEeaOrUnknownStatic() { return false; }
+    static bool IsShowEvaluate() { return false; }
+    static void LoginComStatic(int /*type*/) {}
+    static void ShowFeedback() {}
+    static void ShowGDPRDialogStatic() {}
+    /// The pending store-rating trigger; a repeated SDK start-up clears it.
+    static inline std::function<void()> driveEvaluate;
 };
 
 } // namespace Sdk

@@ -2,14 +2,14 @@
 
 #include "framework/kernel/SdkServices.h"
 #include "framework/startup/GameFrameWorkMono.h"
-#include "sdk/AdsManager.h"
-#include "sdk/AppInfoManager.h"
 #include "sdk/AppUserManager.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/PermissionMgr.h"
-#include "sdk/ROZOVAZadezev.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/SDKToolManager.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/hub/AppInfoManager.h"
+#include "sdk/hub/ROZOVAZadezev.h"
 
 namespace Sdk {
 
@@ -23,7 +23,7 @@ public:
         auto* arbiter = GameFramework::GameFrameWorkMono::Instance();
         if (!arbiter->IsActive()) GameFramework::GameFrameWorkMono::Init();
     }
-    void SetGameId(int gameId) override { AppInfoManager::Instance()->SetGameId(gameId); }
+    void SetGameId(int gameId) override { AppInfoManager::SetGameId(gameId); }
     void StartMineGame() override { ReportManager::Instance()->StartMineGame(); }
     void ReportGMLogOpen() override { ReportManager::Instance()->ReportGMLogOpen(); }
     void Reportclient_error(int code, const std::string& message) override {
@@ -40,8 +40,10 @@ public:
                          const GameFramework::ObjectArray& args) override {
         ROZOVAZadezev::Instance()->BindFunctionBtn(feature, buttons, args);
     }
-    std::string GetPackageName() override { return AppInfoManager::Instance()->GetPackageName(); }
-    std::string GetInstallVersion() override { return AppInfoManager::Instance()->GetInstallVersion(); }
+    std::string GetPackageName() override { return AppInfoManager::GetPackageName(); }
+    std::string GetInstallVersion() override { return AppInfoManager::GetInstallVersion(); }
+    int GetLocaleLanguageCode() override { return AppInfoManager::GetLocaleLanguageCode(); }
+    int GetSystemLanguage() override { return AppInfoManager::GetSystemLanguage(); }
     std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) override {
         return SDKToolManager::Instance()->GetGameNewCDNDomainByTeam(team);
     }

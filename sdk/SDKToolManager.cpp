@@ -3,6 +3,8 @@
 #include "framework/data/AppSetting.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
+#include "sdk/hub/SdkDispatch.h"
+#include "sdk/tools/SDKToolAndroid.h"
 
 namespace Sdk {
 
@@ -27,8 +29,15 @@ void SDKToolManager::PhoneShake(int milliseconds, int level) {
 }
 
 void SDKToolManager::ShowToast(const std::string& message) {
-    if (AppSetting::IsIgnoreSDK) return;
-    CLog::SDKLog("ShowToast " + message);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.ShowToast(message); }, [&] { SDKToolAndroid::ShowToast(message); });
+}
+
+void SDKToolManager::ShowExitDialog() {
+    SdkDispatch::Run<void>([](ISDK& sdk) { sdk.ShowExitDialog(); }, [] { SDKToolAndroid::ShowExitDialog(); });
+}
+
+int SDKToolManager::GetDurationTimeStatic() {
+    return SdkDispatch::Run<int>([](ISDK& sdk) { return sdk.GetDurationTimeStatic(); }, [] { return SDKToolAndroid::GetDurationTimeStatic(); });
 }
 
 bool SDKToolManager::IsGameHomeOwnEngine() const { return false; }

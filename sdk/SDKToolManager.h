@@ -18,7 +18,22 @@ public:
     bool IsDebugVer = false;
     void AppGameStart_Override();
     static bool IsSupportLogStatic();
+    /// The platform's toast with `message`.
     void ShowToast(const std::string& message);
+    /// The platform's exit dialog (the back key).
+    void ShowExitDialog();
+    /// The app's running time in seconds as the platform counts it; 0 with the SDK off.
+    int GetDurationTimeStatic();
+    // Switch queries and click actions of the hub (switched-off answers until the tools are built)
+    bool IsShowPolicy() const { return false; }
+    bool IsShowRealNameRegistration() const { return false; }
+    bool IsShowContactInformation() const { return false; }
+    int GetGameBanHaoType() const { return 0; }
+    bool CanShowOppoGameCenterStatic() const { return false; }
+    void GotoPrivacyPolicyStatic() {}
+    void GotoTermsServiceStatic() {}
+    void ShowGameBanHao() {}
+    void OpenOppoGameCenterStatic() {}
     /// A phone vibration of `milliseconds` at `level` (0-100); logged on the report tag.
     void PhoneShake(int milliseconds, int level);
     bool IsGameHomeOwnEngine() const;

@@ -29,7 +29,13 @@ public:
     /// the method does not exist or answers another type; errors of the method pass through.
     template <class R, class... Args>
     R Call(const std::string& name, Args&&... args) {
-        JavaValue result = Invoke(name, std::vector<JavaValue>{JavaValue(std::forward<Args>(args))...});
+        return CallWith<R>(name, std::vector<JavaValue>{JavaValue(std::forward<Args>(args))...});
+    }
+
+    /// As Call, with the arguments already boxed in order.
+    template <class R>
+    R CallWith(const std::string& name, const std::vector<JavaValue>& args) {
+        JavaValue result = Invoke(name, args);
         if constexpr (std::is_void_v<R>) {
             return;
         } else {

@@ -10,7 +10,8 @@ namespace platform::android {
 /// The phone's store as the app's purchase methods see it. An order answers with
 /// "startNewOrderCallback", then "platSucceedCallback" or "payFailedCallback", each a later
 /// message to the hub object. A paid order stays in the failed-order list until the app
-/// confirms its delivery. Main thread.
+/// confirms its delivery. Product details come from here, else from the device profile's
+/// "products" section (product id -> object). Main thread.
 struct PhonePurchases {
     /// How the next order ends.
     enum class Outcome { Paid, Failed, NoOrder, NoAnswer };
@@ -34,8 +35,6 @@ struct PhonePurchases {
     std::vector<std::string> told;
     int nextOrderNumber = 1;
 
-    static PhonePurchases& Get();
-    static void Reset();
     /// The failed-order list the phone answers now: every paid order not yet delivered.
     std::string FailedOrders() const;
 };

@@ -6,16 +6,26 @@
 
 namespace Sdk {
 
-/// The Java objects of the app by role. All roles answer through the common class
-/// "com.common.game.GameActHelper".
+/// The Java objects of the app, one per class role, created with the no-argument constructor on
+/// first use and kept for the life of the process. While ROZOVAZadezev::useCommonGameActHelper is
+/// true every role answers the one object of the common class.
 class AndroidClass {
 public:
-    static std::shared_ptr<platform::android::JavaObject> GameActHelper() { return Common(); }
-    static std::shared_ptr<platform::android::JavaObject> BaseActivityHelper() { return Common(); }
-    static std::shared_ptr<platform::android::JavaObject> AdsManagerTemplate() { return Common(); }
-    static std::shared_ptr<platform::android::JavaObject> PayManagerTemplate() { return Common(); }
-    /// The common object, created on first use.
-    static std::shared_ptr<platform::android::JavaObject> Common();
+    using JavaObjectPtr = std::shared_ptr<platform::android::JavaObject>;
+
+    AndroidClass() = delete;
+
+    static JavaObjectPtr GameActHelper();
+    static JavaObjectPtr BaseActivityHelper();
+    static JavaObjectPtr UserAppHelper();
+    static JavaObjectPtr AdsManagerTemplate();
+    static JavaObjectPtr Cocos2dxAdsViewHelper();
+    static JavaObjectPtr FeedAdsGameHelper();
+    static JavaObjectPtr AdsManager();
+    static JavaObjectPtr ShareHelper();
+    static JavaObjectPtr PayManagerTemplate();
+    /// The common class's object.
+    static JavaObjectPtr GameCommonActHelper_javaClass();
 };
 
 } // namespace Sdk

@@ -1,34 +1,26 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "sdk/hub/CashData.h"
+#include "sdk/hub/GlobalCashData.h"
 
 namespace Sdk {
 
-/// The SDK's per-game cache.
-struct CashData {
-    std::vector<std::string> OnceReportKeys;
-    int RemoveAdsState = 0;
-};
-
-/// The cache shared by all games of the app.
-struct GlobalCashData {
-    std::vector<std::string> GameIsplayed;
-    std::string lastGameName;
-    std::string dev_id;
-};
-
-/// Owner of the SDK caches. Least form: the records live in memory for the process; loading and
-/// saving only log.
+/// The SDK's own cached state (held in memory until its stored file is built).
 class CashDataUtility {
 public:
+    CashDataUtility() = delete;
+
+    /// The SDK's own remove-ads state: 1 on.
+    static inline int RemoveAdsState = 0;
+    /// Writes the cache.
+    static void SaveCashData() {}
     static CashData& SDKCashData();
     static GlobalCashData& SDKGlobalCashData();
+    /// Reads both caches (once per game start).
     static void LoadCashData();
-    static void SaveCashData();
+    /// Writes the shared cache.
     static void SaveGlobalCashData();
-    static bool IsLoaded();
-    /// Both records back to empty (a new device).
+    /// Both records back to empty, as on a new device.
     static void Reset();
 };
 

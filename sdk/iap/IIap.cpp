@@ -14,7 +14,7 @@
 #include "framework/ui/GameFrameWorkLang.h"
 #include "sdk/SDKToolManager.h"
 #include "sdk/iap/IapManager.h"
-#include "sdk/iap/PlatformAnswer.h"
+#include "sdk/hub/Util.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/report/events/pay_show.h"
 #include "sdk/report/events/resume_request.h"
@@ -382,17 +382,17 @@ std::array<std::string, 5> IIap::GetProductInfo(const std::string& GameKey) {
     }
     const std::string answer = IapManager::Instance()->GetProductInfoStatic(row->productID);
     if (answer.empty()) return info;
-    const auto fields = PlatformAnswer::Object(answer);
+    const GameFramework::JsonDataPtr fields = Util::DataParse(answer);
     if (!fields) {
         CLog::Warning("商品信息解析失败");
         return info;
     }
-    info[0] = PlatformAnswer::Get(*fields, "sku");
-    info[1] = PlatformAnswer::Get(*fields, "title");
-    info[2] = PlatformAnswer::Get(*fields, "description");
-    info[3] = PlatformAnswer::Get(*fields, "price");
-    info[4] = PlatformAnswer::Get(*fields, "priceCountryApiType");
-    if (info[4].empty()) info[4] = PlatformAnswer::Get(*fields, "priceCountryApiCode");
+    info[0] = Util::GetText(fields, "sku");
+    info[1] = Util::GetText(fields, "title");
+    info[2] = Util::GetText(fields, "description");
+    info[3] = Util::GetText(fields, "price");
+    info[4] = Util::GetText(fields, "priceCountryApiType");
+    if (info[4].empty()) info[4] = Util::GetText(fields, "priceCountryApiCode");
     return info;
 }
 

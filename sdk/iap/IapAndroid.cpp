@@ -1,66 +1,61 @@
 #include "sdk/iap/IapAndroid.h"
 
-#include "framework/kernel/CLog.h"
+#include "sdk/hub/AndroidBridge.h"
 #include "sdk/hub/AndroidClass.h"
 
 namespace Sdk {
 
-using GameFramework::CLog;
-
 namespace {
-std::string Arg(const char* name, const std::string& value) { return std::string(name) + "[" + value + "]"; }
+using GameFramework::LogTAG;
+
+template <class R>
+R Query(const AndroidBridge::JavaObjectPtr& object, std::string_view method, std::initializer_list<JavaArg> args = {}) {
+    return AndroidBridge::Query<R>(LogTAG::IAP, object, method, args);
+}
+
+void Action(const AndroidBridge::JavaObjectPtr& object, std::string_view method, std::initializer_list<JavaArg> args = {}) {
+    AndroidBridge::Action(LogTAG::IAP, object, method, args);
+}
 } // namespace
 
 bool IapAndroid::IsSupportPayStatic() { return AndroidClass::GameActHelper()->Call<bool>("isSupportPayStatic"); }
 
 bool IapAndroid::HasUnFinishOrderStatic(const std::string& productID) {
-    const bool result = AndroidClass::GameActHelper()->Call<bool>("hasUnFinishOrderStatic", productID);
-    CLog::IAPLog("调用安卓hasUnFinishOrderStatic:: " + Arg("productID", productID) + " 返回值为：[" + (result ? "True" : "False") + "]");
-    return result;
+    return Query<bool>(AndroidClass::GameActHelper(), "hasUnFinishOrderStatic", {{"productID", productID}});
 }
 
 void IapAndroid::NewOrderInfoByGameStatic(const std::string& productID, const std::string& ext) {
-    AndroidClass::GameActHelper()->Call<void>("newOrderInfoByGameStatic", productID, ext);
-    CLog::IAPLog("调用安卓newOrderInfoByGameStatic: " + Arg("productID", productID) + Arg("ext", ext));
+    Action(AndroidClass::GameActHelper(), "newOrderInfoByGameStatic", {{"productID", productID}, {"ext", ext}});
 }
 
 void IapAndroid::BuySuccessCallBackFormUserStatic(const std::string& orderId) {
-    AndroidClass::GameActHelper()->Call<void>("buySuccessCallBackFormUserStatic", orderId);
-    CLog::IAPLog("调用安卓buySuccessCallBackFormUserStatic: " + Arg("orderId", orderId));
+    Action(AndroidClass::GameActHelper(), "buySuccessCallBackFormUserStatic", {{"orderId", orderId}});
 }
 
+// The two polls run every few seconds; they are left out of the log.
 void IapAndroid::GetFailedOrdersByPlatStatic() { AndroidClass::GameActHelper()->Call<void>("getFailedOrdersByPlatStatic"); }
 void IapAndroid::GetFixOrdersByPlatStatic() { AndroidClass::GameActHelper()->Call<void>("getFixOrdersByPlatStatic"); }
 
 void IapAndroid::FixOrderResultByPlatStatic(const std::string& orderId, const std::string& orderStats, const std::string& msg) {
-    AndroidClass::GameActHelper()->Call<void>("fixOrderResultByPlatStatic", orderId, orderStats, msg);
-    CLog::IAPLog("调用安卓fixOrderResultByPlatStatic: " + Arg("orderId", orderId) + Arg("orderStats", orderStats) + Arg("msg", msg));
+    Action(AndroidClass::GameActHelper(), "fixOrderResultByPlatStatic", {{"orderId", orderId}, {"orderStats", orderStats}, {"msg", msg}});
 }
 
-void IapAndroid::StartRestoreStatic() {
-    AndroidClass::GameActHelper()->Call<void>("startRestoreStatic");
-    CLog::IAPLog("调用安卓startRestoreStatic: ");
-}
+bool IapAndroid::IsNeedResotreStatic() { return Query<bool>(AndroidClass::GameActHelper(), "isNeedResotreStatic"); }
+
+void IapAndroid::StartRestoreStatic() { Action(AndroidClass::GameActHelper(), "startRestoreStatic"); }
 
 void IapAndroid::LoadProductInfoStatic(const std::string& skus) {
-    AndroidClass::PayManagerTemplate()->Call<void>("loadProductInfoStatic", skus);
-    CLog::IAPLog("调用安卓loadProductInfoStatic: " + Arg("skus", skus));
+    Action(AndroidClass::PayManagerTemplate(), "loadProductInfoStatic", {{"skus", skus}});
 }
 
 std::string IapAndroid::GetProductInfoStatic(const std::string& skus) {
-    const std::string result = AndroidClass::PayManagerTemplate()->Call<std::string>("getProductInfoStatic", skus);
-    CLog::IAPLog("调用安卓getProductInfoStatic:: skus[" + skus + "] 返回值为：[" + result + "]");
-    return result;
+    return Query<std::string>(AndroidClass::PayManagerTemplate(), "getProductInfoStatic", {{"skus", skus}});
 }
 
-void IapAndroid::GetRefundProductStatic() {
-    AndroidClass::PayManagerTemplate()->Call<void>("getRefundProductStatic");
-    CLog::IAPLog("调用安卓getRefundProductStatic: ");
-}
+void IapAndroid::GetRefundProductStatic() { Action(AndroidClass::PayManagerTemplate(), "getRefundProductStatic"); }
 
 void IapAndroid::RefundProductFinishStatic(const std::string& orderNo) {
-    AndroidClass::PayManagerTemplate()->Call<void>("refundProductFinishStatic", orderNo);
-    CLog::IAPLog("调用安卓refundProductFinishStatic: " + Arg("orderNo", orderNo));
+    Action(AndroidClass::PayManagerTemplate(), "refundProductFinishStatic", {{"orderNo", orderNo}});
 }
 
 } // namespace Sdk

@@ -15,6 +15,7 @@ public:
     static void GetFailedOrdersByPlatStatic();
     static void GetFixOrdersByPlatStatic();
     static void FixOrderResultByPlatStatic(const std::string& orderId, const std::string& orderStats, const std::string& msg);
+    static bool IsNeedResotreStatic();
     static void StartRestoreStatic();
     static void LoadProductInfoStatic(const std::string& skus);
     static std::string GetProductInfoStatic(const std::string& skus);

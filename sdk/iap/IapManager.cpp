@@ -1,13 +1,14 @@
 #include "sdk/iap/IapManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
-#include "sdk/ROZOVAZadezev.h"
+#include "sdk/hub/AppInfoManager.h"
+#include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/iap/IIap.h"
 #include "sdk/iap/IapAndroid.h"
+#include "sdk/hub/Util.h"
 #include "sdk/iap/PlatformAnswer.h"
 
 namespace Sdk {
@@ -21,26 +22,8 @@ bool SdkOff() { return AppSetting::IsIgnoreSDK; }
 const char* Bool(bool v) { return v ? "True" : "False"; }
 } // namespace
 
-void IapManager::RegisterType() {
-    static const bool registered = [] {
-        engine::TypeRegistry::Instance()
-            .Register<IapManager>()
-            .Base<engine::Behaviour>()
-            .Message("startNewOrderCallback", &IapManager::startNewOrderCallback)
-            .Message("platSucceedCallback", &IapManager::platSucceedCallback)
-            .Message("payFailedCallback", &IapManager::payFailedCallback)
-            .Message("getFailedOrdersByPlatCallback", &IapManager::getFailedOrdersByPlatCallback)
-            .Message("getFixOrdersByPlatCallback", &IapManager::getFixOrdersByPlatCallback)
-            .Message("startRestoreStaticCallback", &IapManager::startRestoreStaticCallback)
-            .Message("getRefundProductCallback", &IapManager::getRefundProductCallback);
-        return true;
-    }();
-    (void)registered;
-}
-
 IapManager* IapManager::Instance() {
     if (!g_instance) {
-        RegisterType();
         g_instance = ROZOVAZadezev::Instance()->GetGameObject()->AddComponent<IapManager>();
     }
     return g_instance;
@@ -52,7 +35,9 @@ void IapManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void IapManager::Start() {}
+void IapManager::Start() {
+    if (AppInfoManager::GetOnlineConfigParams("iOSpay") == "1") m_activeIapProduct = false;
+}
 
 void IapManager::Update() {
     if (IapProcedure) IapProcedure->TickOrders();
@@ -92,6 +77,12 @@ void IapManager::GetFixOrdersByPlatStatic() {
 void IapManager::FixOrderResultByPlatStatic(const std::string& orderId, const std::string& orderStats, const std::string& msg) {
     if (!SdkOff()) IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg);
     CLog::IAPLog("调用代理层fixOrderResultByPlatStatic:orderId[" + orderId + "]orderStats[" + orderStats + "]msg[" + msg + "]");
+}
+
+bool IapManager::IsNeedResotreStatic() {
+    const bool result = !SdkOff() && IapAndroid::IsNeedResotreStatic();
+    CLog::IAPLog(std::string("调用代理层isNeedResotreStatic: 结果为:[") + Bool(result) + "]");
+    return result;
 }
 
 void IapManager::StartRestoreStatic() {
@@ -136,8 +127,8 @@ std::array<std::string, 5> IapManager::GetProductInfo_Override(const std::string
 }
 
 void IapManager::startNewOrderCallback(const std::string& data) {
-    const auto fields = PlatformAnswer::Object(data).value_or(PlatformAnswer::Fields{});
-    const std::string id = PlatformAnswer::Get(fields, "orderId");
+    const GameFramework::JsonDataPtr fields = Util::DataParse(data);
+    const std::string id = Util::GetText(fields, "orderId");
     CLog::IAPLog("SDK回调startNewOrderCallback orderId[" + id + "]");
     if (id.empty()) {
         engine::Debug::Log("订单为空");
@@ -148,17 +139,16 @@ void IapManager::startNewOrderCallback(const std::string& data) {
 }
 
 void IapManager::platSucceedCallback(const std::string& data) {
-    const auto parsed = PlatformAnswer::Object(data);
-    const auto fields = parsed.value_or(PlatformAnswer::Fields{});
-    CLog::IAPLog("解析SDK回调信息[" + std::to_string(fields.size()) + "]");
-    const std::string id = PlatformAnswer::Get(fields, "orderId");
+    const GameFramework::JsonDataPtr fields = Util::DataParse(data);
+    CLog::IAPLog("解析SDK回调信息[" + std::to_string(fields ? fields->MemberNames().size() : 0) + "]");
+    const std::string id = Util::GetText(fields, "orderId");
     CLog::IAPLog("SDK回调platSucceedCallback orderId[" + id + "]");
-    if (IapProcedure) IapProcedure->OnPlatformBuySucceeded(id, PlatformAnswer::Get(fields, "json"));
+    if (IapProcedure) IapProcedure->OnPlatformBuySucceeded(id, Util::GetText(fields, "json"));
 }
 
 void IapManager::payFailedCallback(const std::string& data) {
-    const auto fields = PlatformAnswer::Object(data).value_or(PlatformAnswer::Fields{});
-    const std::string id = PlatformAnswer::Get(fields, "orderId"), msg = PlatformAnswer::Get(fields, "errorMsg");
+    const GameFramework::JsonDataPtr fields = Util::DataParse(data);
+    const std::string id = Util::GetText(fields, "orderId"), msg = Util::GetText(fields, "errorMsg");
     CLog::IAPLog("SDK回调payFailedCallback orderId[" + id + "] errorMsg[" + msg + "]");
     if (IapProcedure) IapProcedure->OnPlatformBuyFailed(id, msg);
 }

@@ -28,14 +28,15 @@ public:
     void CloseIapProcedure() { IapProcedure = nullptr; }
 
     // Platform operations
-    bool IsSupportPayStatic();
+    static bool IsSupportPayStatic();
     bool HasUnFinishOrderStatic(const std::string& productID);
     void NewOrderInfoByGameStatic(const std::string& productID, const std::string& ext);
     void BuySuccessCallBackFormUserStatic(const std::string& orderId);
     void GetFailedOrdersByPlatStatic();
     void GetFixOrdersByPlatStatic();
     void FixOrderResultByPlatStatic(const std::string& orderId, const std::string& orderStats, const std::string& msg);
-    void StartRestoreStatic();
+    static bool IsNeedResotreStatic();
+    static void StartRestoreStatic();
     void LoadProductInfoStatic(const std::string& skus);
     std::string GetProductInfoStatic(const std::string& skus);
     void GetRefundProductStatic();
@@ -56,8 +57,6 @@ public:
 
     /// The orders of an order-list answer.
     static std::vector<PlatformOrder> DataParesOrders(const std::string& data);
-    /// Registers the manager's type with its answer methods (once).
-    static void RegisterType();
 
 protected:
     void Awake() override;

@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (order.orderId.size() > text.size()) __builtin_trap();
     if (auto refunds = Sdk::PlatformAnswer::Refunds(text))
         for (const Sdk::RefundProduct& refund : *refunds) (void)refund.prodId.size();
-    if (auto fields = Sdk::PlatformAnswer::Object(text)) (void)Sdk::PlatformAnswer::Get(*fields, "orderId");
+    (void)Sdk::PlatformAnswer::Get(text, "orderId");
     return 0;
 }

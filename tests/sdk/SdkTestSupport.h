@@ -1,14 +1,17 @@
 #pragma once
-// Fixture of the SDK tests: a player, the hub's analytics manager on a fresh state, the
-// phone's analytics record emptied, and a quiet console whose lines the test can read.
+// A fixture for the SDK layer: a player, the app's Java side with an empty profile, every
+// process-wide flag the managers read put back, the console lines and framework messages kept.
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
+#include "framework/data/GlobalData.h"
+#include "framework/kernel/Any.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/startup/RegisterTypes.h"
-#include "platform/android/PhoneSide.h"
+#include "platform/android/AndroidApp.h"
 #include "sdk/hub/CashDataUtility.h"
-#include "sdk/report/ReportManager.h"
+#include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/hub/RegisterTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,73 +22,107 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sdktest {
 
-using platform::android::AnalyticsRecord;
-using platform::android::PhoneSide;
+/// One framework message as a listener saw it: its name and its arguments' texts.
+struct SentMessage {
+    std::string name;
+    std::vector<std::string> args;
+    bool operator==(const SentMessage&) const = default;
+};
 
 class SdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEcho(false);
-        m_listener = engine::Debug::AddListener([this](const std::string& text, engine::LogType) { lines.push_back(text); }, false);
         GameFramework::RegisterFrameworkTypes();
-        GameFramework::AppSetting::Reset();
-        GameFramework::AppSetting::MineGameName = "g1";
-        GameFramework::MsgDispatcher::ClearEvent();
-        Sdk::ReportManager::useReportType = Sdk::UseReportType::ALL;
-        Sdk::ReportManager::mode_Level = 0;
-        Sdk::CashDataUtility::Reset();
-        engine::PlayerSettings settings;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("gf-sdk-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "data" / "StreamingAssets");
-        settings.persistentDataPath = (folder / "persistent").string();
-        settings.dataPath = (folder / "data").string();
-        player.emplace(settings);
-        report = Sdk::ReportManager::Instance();
-        PhoneSide::ClearAnalytics();
+        Sdk::RegisterTypes();
+        ResetFlags();
+        app.Reset();
+        m_log = engine::Debug::AddListener([this](const std::string& text, engine::LogType) { lines.push_back(text); }, false);
     }
-
     void TearDown() override {
-        player.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        Sdk::ROZOVAZadezev::Shutdown();
+        player.Step();
+        engine::Debug::RemoveListener(m_log);
         GameFramework::MsgDispatcher::ClearEvent();
-        GameFramework::AppSetting::Reset();
-        engine::Debug::RemoveListener(m_listener);
-        engine::Debug::SetEcho(true);
+        app.Reset();
+        ResetFlags();
+        std::error_code ignored;
+        std::filesystem::remove_all(TestFolder(), ignored);
     }
 
-    /// "id json" (new style) or "method id label n" of each record received since the last call.
-    std::vector<std::string> Received() {
-        std::vector<std::string> out;
-        for (const AnalyticsRecord& r : PhoneSide::Analytics()) {
-            if (r.method == "onNewEvent" || r.method == "onNewEventOnlyOnce")
-                out.push_back((r.method == "onNewEvent" ? "" : "once ") + r.eventId + " " + r.text);
-            else
-                out.push_back(r.method + " " + r.eventId + (r.text.empty() ? "" : " " + r.text) +
-                              (r.number ? " " + std::to_string(*r.number) : ""));
-        }
-        PhoneSide::ClearAnalytics();
+    static void ResetFlags() {
+        GameFramework::AppSetting::IsIgnoreSDK = false;
+        GameFramework::AppSetting::IsVersionPackage = false;
+        GameFramework::AppSetting::EPlatformType = GameFramework::EReleasePlatform::None;
+        GameFramework::GlobalData::IsLookVideo = false;
+        Sdk::ROZOVAZadezev::useCommonGameActHelper = true;
+        Sdk::ROZOVAZadezev::CloseAdsTips = false;
+        Sdk::CashDataUtility::RemoveAdsState = 0;
+    }
+
+    /// Starts the SDK layer and lets the frame end, so the switch actions are in place.
+    void StartSdk() {
+        Sdk::ROZOVAZadezev::InitSDK();
+        player.Step();
+    }
+
+    /// Keeps every send of the framework message `name`.
+    void Listen(std::string_view name) {
+        const std::string key(name);
+        GameFramework::MsgDispatcher::AddEventListener(
+            name, GameFramework::EventHandler{this, "listen:" + key, [this, key](const GameFramework::ObjectArray* args) {
+                                                  SentMessage m{key, {}};
+                                                  if (args)
+                                                      for (const auto& a : *args) m.args.push_back(a.ToString());
+                                                  messages.push_back(std::move(m));
+                                              }});
+    }
+    std::vector<SentMessage> MessagesNamed(std::string_view name) const {
+        std::vector<SentMessage> out;
+        for (const auto& m : messages)
+            if (m.name == name) out.push_back(m);
         return out;
     }
-
     bool Logged(std::string_view fragment) const {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
     }
+    /// Steps frames until `seconds` of real time have passed.
+    void Pass(float seconds) { player.Run(static_cast<int>(seconds * 60.0f) + 1); }
+    /// Texts of the toasts the app was asked to show.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> out;
+        for (const auto& call : app.CallsOf("showToast")) out.push_back(std::get<std::string>(call.args.at(0)));
+        return out;
+    }
 
-    std::filesystem::path folder;  ///< the test's data and persistent folders, removed afterwards
-    std::optional<engine::Player> player;
-    Sdk::ReportManager* report = nullptr;
+    /// The test's data and persistent folders (removed before and after it).
+    static std::filesystem::path TestFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "gf-sdk-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return std::filesystem::temp_directory_path() / name;
+    }
+    static engine::PlayerSettings TestSettings() {
+        const std::filesystem::path folder = TestFolder();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "data" / "StreamingAssets");
+        engine::PlayerSettings settings;
+        settings.dataPath = (folder / "data").string();
+        settings.persistentDataPath = (folder / "persistent").string();
+        return settings;
+    }
+
+    engine::Player player{TestSettings()};
+    platform::android::AndroidApp& app = platform::android::AndroidApp::Instance();
     std::vector<std::string> lines;
+    std::vector<SentMessage> messages;
 
 private:
-    int m_listener = 0;
+    int m_log = 0;
 };
 
 } // namespace sdktest

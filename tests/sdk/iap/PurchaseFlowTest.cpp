@@ -3,7 +3,7 @@
 namespace sdktest {
 namespace {
 
-using Outcome = PhonePurchases::Outcome;
+using Outcome = platform::android::PhonePurchases::Outcome;
 using Lines = std::vector<std::string>;
 
 TEST_F(PurchaseTest, TableKeepsTheFirstRowOfAKeyAndRegistersTheProcedure) {
@@ -36,7 +36,7 @@ TEST_F(PurchaseTest, PaidOrderIsDeliveredOnceAndConfirmed) {
 }
 
 TEST_F(PurchaseTest, FailedOrderClosesTheCoverAndDeliversNothing) {
-    PhonePurchases::Get().nextOutcomes = {Outcome::Failed};
+    app.Purchases().nextOutcomes = {Outcome::Failed};
     procedure->RequestBuyProduct("gold1", "", true, false);
     Frames(3);
     EXPECT_TRUE(procedure->granted.empty());
@@ -52,7 +52,7 @@ TEST_F(PurchaseTest, NonConsumableIsOwnedOnceGrantedAndRefundTakesItBack) {
     ASSERT_EQ(Sdk::Util::ReadCommodityInfo().size(), 1u);
     EXPECT_EQ(Sdk::Util::ReadCommodityInfo()[0].state, 2);
     Told();
-    PhonePurchases::Get().refunds = R"([{"orderNo":"R1","prodId":"com.g.noads"},{"orderNo":"R2","prodId":"com.x.unknown"}])";
+    app.Purchases().refunds = R"([{"orderNo":"R1","prodId":"com.g.noads"},{"orderNo":"R2","prodId":"com.x.unknown"}])";
     manager->GetRefundProductStatic();
     Frames(2);
     EXPECT_FALSE(procedure->HaveCommodity("noads"));
@@ -76,7 +76,7 @@ TEST_F(PurchaseTest, UngrantableProductIsNotAcknowledged) {
     // The repair polls try again, and still confirm nothing.
     Frames(12 * 60);
     EXPECT_TRUE(Told().empty());
-    EXPECT_NE(PhonePurchases::Get().FailedOrders(), "[]");
+    EXPECT_NE(app.Purchases().FailedOrders(), "[]");
 }
 
 // Repair confirms only what was delivered and tells the player about the rest.
@@ -96,7 +96,7 @@ TEST_F(PurchaseTest, RepairConfirmsOnlyDeliveredOrders) {
     EXPECT_EQ(Told(), Lines{"fixed X2 1"});
 
     lines.clear();
-    PhonePurchases::Get().restoreOrders = R"([{"orderNo":"S1","prodId":"com.g.noads"},{"orderNo":"S2","prodId":"com.g.ghostpack"}])";
+    app.Purchases().restoreOrders = R"([{"orderNo":"S1","prodId":"com.g.noads"},{"orderNo":"S2","prodId":"com.g.ghostpack"}])";
     procedure->RequestRestoreBuy();
     Frames(2);
     EXPECT_TRUE(Logged("部分商品恢复失败：com.g.ghostpack"));
@@ -105,7 +105,7 @@ TEST_F(PurchaseTest, RepairConfirmsOnlyDeliveredOrders) {
 }
 
 TEST_F(PurchaseTest, RestoreOfEverythingShowsTheSuccessToast) {
-    PhonePurchases::Get().restoreOrders = R"([{"orderNo":"S1","prodId":"com.g.noads"}])";
+    app.Purchases().restoreOrders = R"([{"orderNo":"S1","prodId":"com.g.noads"}])";
     procedure->RequestRestoreBuy();
     Frames(2);
     EXPECT_TRUE(procedure->HaveCommodity("noads"));
@@ -115,7 +115,7 @@ TEST_F(PurchaseTest, RestoreOfEverythingShowsTheSuccessToast) {
 
 // A failure answer naming an older order must not cancel the order being paid now.
 TEST_F(PurchaseTest, StaleFailureLeavesTheOpenOrder) {
-    PhonePurchases::Get().nextOutcomes = {Outcome::NoAnswer};
+    app.Purchases().nextOutcomes = {Outcome::NoAnswer};
     procedure->RequestBuyProduct("gold1", "", true, false);
     Frames(2);
     ASSERT_EQ(procedure->currentOrderId, "GPA.1");
@@ -128,7 +128,7 @@ TEST_F(PurchaseTest, StaleFailureLeavesTheOpenOrder) {
 }
 
 TEST_F(PurchaseTest, WatchPromptsAfterThirtySecondsAndALateSuccessStillDelivers) {
-    PhonePurchases::Get().nextOutcomes = {Outcome::NoAnswer};
+    app.Purchases().nextOutcomes = {Outcome::NoAnswer};
     procedure->RequestBuyProduct("gold1", "", true, false);
     Frames(2);
     Frames(29 * 60);
@@ -141,7 +141,7 @@ TEST_F(PurchaseTest, WatchPromptsAfterThirtySecondsAndALateSuccessStillDelivers)
 }
 
 TEST_F(PurchaseTest, ProductInformationAndPriceTexts) {
-    PhonePurchases::Get().productInfo = {
+    app.Purchases().productInfo = {
         {"com.g.gold1", R"({"sku":"com.g.gold1","title":"Gold","description":"d","price":"0.99","priceCountryApiCode":"USD"})"},
         {"com.g.noads", "not json"}};
     const auto info = manager->GetProductInfo_Override("gold1");
@@ -203,7 +203,7 @@ TEST_F(PurchaseTest, BadAnswersDeliverNothingTwice) {
 }
 
 TEST_F(PurchaseTest, SecondSuccessForTheSameOrderIsIgnored) {
-    PhonePurchases::Get().nextOutcomes = {Outcome::NoAnswer};
+    app.Purchases().nextOutcomes = {Outcome::NoAnswer};
     procedure->RequestBuyProduct("gold1", "", true, false);
     Frames(2);
     Answer("platSucceedCallback", R"({"orderId":"GPA.1","json":"{}"})");
@@ -213,7 +213,7 @@ TEST_F(PurchaseTest, SecondSuccessForTheSameOrderIsIgnored) {
 }
 
 TEST_F(PurchaseTest, AnswersAfterTheProcedureClosedAreDropped) {
-    PhonePurchases::Get().nextOutcomes = {Outcome::NoAnswer};
+    app.Purchases().nextOutcomes = {Outcome::NoAnswer};
     procedure->RequestBuyProduct("gold1", "", true, false);
     Frames(2);
     manager->CloseIapProcedure();

@@ -1,11 +1,10 @@
 #pragma once
 // A purchase procedure whose game hooks record what they were asked to grant, on a product
 // table written to the app's streaming assets, with the phone's store reset.
-#include "tests/sdk/SdkTestSupport.h"
+#include "tests/sdk/report/ReportTestSupport.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "framework/ui/ConfirmTips.h"
-#include "platform/android/PhonePurchases.h"
 #include "sdk/hub/Util.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/iap/IapNewProcedureBase.h"
@@ -55,32 +54,32 @@ inline constexpr const char* kProductTable = R"(<?xml version="1.0" encoding="ut
 </Products>
 )";
 
-class PurchaseTest : public SdkTest {
+class PurchaseTest : public ReportTest {
 protected:
     void SetUp() override {
-        SdkTest::SetUp();
-        PhonePurchases::Reset();
+        ReportTest::SetUp();
         Sdk::Util::DeleteCommodityInfo();
         std::ofstream(engine::Application::StreamingAssetsFolder() + "/ProductConfigs.xml") << kProductTable;
         manager = Sdk::IapManager::Instance();
         procedure = std::make_unique<TestProcedure>();
         procedure->InitIap(true, true);
-        Frames(3);
+        // The table is read, the first polls go out and their answers come back.
+        Frames(6);
     }
     void TearDown() override {
         if (manager) manager->CloseIapProcedure();
         procedure.reset();
-        SdkTest::TearDown();
+        ReportTest::TearDown();
     }
-    void Frames(int n) { player->Run(n); }
+    void Frames(int n) { player.Run(n); }
     /// Sends a phone answer to the hub object and lets it arrive.
     void Answer(const char* method, const std::string& text) {
         engine::GameObject::Find("ROZOVAZadezev")->SendMessage(method, text);
         Frames(1);
     }
     std::vector<std::string> Told() {
-        auto out = PhonePurchases::Get().told;
-        PhonePurchases::Get().told.clear();
+        auto out = app.Purchases().told;
+        app.Purchases().told.clear();
         return out;
     }
 

@@ -1,4 +1,4 @@
-#include "tests/sdk/SdkTestSupport.h"
+#include "tests/sdk/report/ReportTestSupport.h"
 #include "sdk/report/Timer.h"
 #include "sdk/report/events/game_complete.h"
 #include "sdk/report/events/game_continue.h"
@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 using Steps = std::vector<std::pair<int, int>>;
 using Sdk::LevelReportState;
 
-TEST_F(SdkTest, TimerStepsFlushesAndHitches) {
+TEST_F(ReportTest, TimerStepsFlushesAndHitches) {
     struct Case {
         const char* name;
         std::function<void(Sdk::Timer&)> drive;
@@ -48,10 +48,10 @@ TEST_F(SdkTest, TimerStepsFlushesAndHitches) {
     EXPECT_TRUE(Logged("上报：计时器步长为0，不触发回调"));
 }
 
-class LevelTrackerTest : public SdkTest {
+class LevelTrackerTest : public ReportTest {
 public:
     void SetUp() override {
-        SdkTest::SetUp();
+        ReportTest::SetUp();
         Sdk::ReportManager::useReportType = Sdk::UseReportType::NewReport;
         GameFramework::AppSetting::mineGameModelName = "putong_LevelModel";
     }

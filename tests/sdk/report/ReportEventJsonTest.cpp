@@ -1,4 +1,4 @@
-#include "tests/sdk/SdkTestSupport.h"
+#include "tests/sdk/report/ReportTestSupport.h"
 #include "sdk/report/ReportHelper.h"
 #include "sdk/report/events/game_complete.h"
 #include "sdk/report/events/gaming.h"
@@ -14,7 +14,7 @@
 namespace sdktest {
 namespace {
 
-using ReportEventJsonTest = SdkTest;
+using ReportEventJsonTest = ReportTest;
 
 TEST_F(ReportEventJsonTest, WritesOnlySetPropertiesWithGameNameLast) {
     struct Case {

@@ -1,11 +1,11 @@
-#include "tests/sdk/SdkTestSupport.h"
+#include "tests/sdk/report/ReportTestSupport.h"
 #include "sdk/report/events/game_start.h"
 
 namespace sdktest {
 namespace {
 
 using Sdk::UseReportType;
-using ReportManagerTest = SdkTest;
+using ReportManagerTest = ReportTest;
 using Lines = std::vector<std::string>;
 
 TEST_F(ReportManagerTest, StylesGateTheirOperations) {
@@ -82,11 +82,11 @@ TEST_F(ReportManagerTest, NetworkReportsAreSpacedAndFiltered) {
     EXPECT_FLOAT_EQ(report->netReportWeekTime, 0.0f);
     report->ReportGameNetInfo(0, "http://x", "0", 0, "Timeout", 10);
     ASSERT_EQ(Received().size(), 1u);
-    player->Run(3 * 60);  // three seconds
+    player.Run(3 * 60);  // three seconds
     report->ReportGameNetInfo(0, "http://x", "0", 0, "Timeout", 10);
     EXPECT_TRUE(Received().empty());
     EXPECT_TRUE(Logged("网络上报时间间隔不满足要求"));
-    player->Run(7 * 60 + 2);
+    player.Run(7 * 60 + 2);
     report->ReportGameNetInfo(1, "http://y", "1", 5, "e", 20);
     EXPECT_EQ(Received(), (Lines{R"(login_ReportGameNetInfo {"result":"1","login_errormsg":"e","login_errorcode":5,"login_time":20,"login_nettype":1,"login_url":"http://y","game_name":"g1"})"}));
 }

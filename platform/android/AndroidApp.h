@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/android/DeviceProfile.h"
+#include "platform/android/JavaCall.h"
+#include "platform/android/JavaObject.h"
+#include "platform/android/PhoneAnswer.h"
+#include "platform/android/PhonePurchases.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Player;
+}
+
+namespace platform::android {
+
+/// The Java side of the app: its classes by path, each with the static methods it offers, answering
+/// from a device profile. Calls are answered at once (the result) or later by a message to the hub
+/// object "ROZOVAZadezev" with one JSON text, delivered by the engine's send-message in the input
+/// phase of a later frame. Every call and every delivered answer is recorded. Main thread.
+///
+/// Method signatures are written with one letter per argument: S string, I int, J long, Z bool,
+/// F float, [ int array. A call whose arguments do not match a signature of the method fails as
+/// the Java bridge does (NoSuchMethodError).
+class AndroidApp {
+public:
+    using Handler = std::function<JavaValue(const std::vector<JavaValue>& args)>;
+
+    // Class paths of the app
+    static constexpr std::string_view CommonGameActHelper = "com.common.game.GameActHelper";
+    static constexpr std::string_view GameActHelper = "com.lumacor.game.GameActHelper";
+    static constexpr std::string_view BaseActivityHelper = "com.lumacor.common.BaseActivityHelper";
+    static constexpr std::string_view UserAppHelper = "com.lumacor.common.UserAppHelper";
+    static constexpr std::string_view AdsManagerTemplate = "com.lumacor.ad.AdsManagerTemplate";
+    static constexpr std::string_view AdsManager = "com.lumacor.ad.AdsManager";
+    static constexpr std::string_view Cocos2dxAdsViewHelper = "com.lumacor.game.feed.Cocos2dxAdsViewHelper";
+    static constexpr std::string_view FeedAdsGameHelper = "com.lumacor.game.feed.FeedAdsGameHelper";
+    static constexpr std::string_view ShareHelper = "com.lumacor.game.helper.ShareHelper";
+    static constexpr std::string_view PayManagerTemplate = "com.lumacor.ad.PayManagerTemplate";
+    /// The object that receives the app's answers.
+    static constexpr std::string_view HubObject = "ROZOVAZadezev";
+
+    /// The app of this process.
+    static AndroidApp& Instance();
+
+    // Classes and methods
+    /// A new instance of the class `classPath` (its no-argument constructor). Throws JavaException
+    /// (ClassNotFoundException) for a class the app does not have.
+    std::shared_ptr<JavaObject> NewObject(const std::string& classPath);
+    /// Defines the static method `method` with `signature` on `classPath` and on the common class,
+    /// which offers every method of every class. Another signature under the same name is an
+    /// overload. Objects created earlier see it too.
+    void Define(std::string_view classPath, const std::string& method, std::string signature, Handler handler);
+    /// A query answered by the profile's fact of the same name, as `result` (Z, I, J, F or S).
+    void DefineFact(std::string_view classPath, const std::string& method, char result);
+    /// An action that is only recorded.
+    void DefineAction(std::string_view classPath, const std::string& method, std::string signature);
+
+    // Device profile
+    DeviceProfile& Profile() { return m_profile; }
+    bool LoadProfile(const std::string& path, std::string& error) { return m_profile.Load(path, error); }
+    /// An empty profile, no recorded calls, no queued or delivered answers, no ad widgets.
+    void Reset();
+
+    // Record
+    const std::vector<JavaCall>& Calls() const { return m_calls; }
+    /// The recorded calls of `method`, in order.
+    std::vector<JavaCall> CallsOf(std::string_view method) const;
+    void ClearCalls() { m_calls.clear(); }
+    /// Answers delivered so far, in order.
+    const std::vector<PhoneAnswer>& Delivered() const { return m_delivered; }
+
+    // Answers
+    /// Queues the message `method` with `text` for the hub object, due `delaySeconds` of real time
+    /// from now and never before the next frame.
+    void Send(std::string method, std::string text, double delaySeconds = 0);
+    const std::deque<PhoneAnswer>& Pending() const { return m_pending; }
+    /// Delivers every due answer in queue order (the frame hook calls it).
+    void DeliverDue();
+
+    // What a journey or test changes while the game runs
+    /// Video readiness changes: the fact "isVideoReadyStatic" and the button status message.
+    void SetVideoReady(bool ready);
+    /// The phone's store: orders, their outcomes and what the app told it.
+    PhonePurchases& Purchases() { return m_purchases; }
+
+private:
+    struct Overload {
+        std::string signature;
+        Handler handler;
+    };
+    AndroidApp();
+    void DefineAppInfoMethods();
+    void DefineAdsMethods();
+    void DefineToolMethods();
+    void DefineReportMethods();
+    void DefinePurchaseMethods();
+    void Bind(JavaObject& object, const std::string& classPath, const std::string& method);
+    JavaValue Invoke(const std::string& classPath, const std::string& method, const std::vector<JavaValue>& args);
+    JavaValue FactValue(const std::string& method, char result) const;
+    void EnsureFrameHook();
+
+    DeviceProfile m_profile;
+    PhonePurchases m_purchases;
+    /// class path -> method -> overloads
+    std::map<std::string, std::map<std::string, std::vector<Overload>>, std::less<>> m_classes;
+    /// objects created so far, to define later methods on them
+    std::vector<std::weak_ptr<JavaObject>> m_objects;
+    std::vector<JavaCall> m_calls;
+    std::deque<PhoneAnswer> m_pending;
+    std::vector<PhoneAnswer> m_delivered;
+    int m_nextWidgetId = 1;
+    engine::Player* m_hookedPlayer = nullptr;
+};
+
+} // namespace platform::android

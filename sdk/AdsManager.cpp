@@ -1,8 +1,0 @@
-#include "sdk/AdsManager.h"
-
-
-namespace Sdk {
-
-AdsManager* AdsManager::Instance() { return nullptr; }
-
-} // namespace Sdk

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "sdk/hub/AppInfoQueries.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Sdk {
+
+/// The other platform's SDK, installed in native mini-game mode. Each operation has the name of
+/// the manager operation it stands for; the defaults answer as a platform without that service.
+class ISDK {
+public:
+    virtual ~ISDK() = default;
+
+    /// The object's text, for the log.
+    virtual std::string ToString() const { return "ISDK"; }
+
+    // App information
+#define SDK_ISDK_QUERY(Name, Java, Type, Role) \
+    virtual Type Name() { return Type{}; }
+#define SDK_ISDK_ACTION(Name, Java) \
+    virtual void Name() {}
+    SDK_APPINFO_QUERIES(SDK_ISDK_QUERY)
+    SDK_APPINFO_ACTIONS(SDK_ISDK_ACTION)
+#undef SDK_ISDK_QUERY
+#undef SDK_ISDK_ACTION
+    virtual std::string GetAndroidId() { return {}; }
+    virtual std::string GetIMEI() { return {}; }
+    virtual std::string GetIMSI() { return {}; }
+    virtual void SetAppChannelId(std::int32_t /*channelId*/) {}
+    virtual std::string GetOnlineConfigParams(const std::string& /*param*/) { return {}; }
+    virtual std::string GetOnlineConfigParamsByAppVer(const std::string& /*param*/) { return {}; }
+    virtual void SetGameId(std::int32_t /*gameId*/) {}
+    virtual std::string GetZelId() { return {}; }
+    virtual std::string GetIDFA() { return {}; }
+    virtual std::int32_t GetATTrackStateStatic() { return 0; }
+    virtual void ShowAllowedUserATTrackStatic() {}
+
+    // Tools
+    virtual void ShowToast(const std::string& /*msg*/) {}
+    virtual void ShowExitDialog() {}
+    virtual std::int32_t GetDurationTimeStatic() { return 0; }
+
+    // Ads
+    virtual bool IsShowVideoStatic() { return false; }
+    virtual bool IsVideoReadyStatic() { return false; }
+    virtual bool IsVideoDefaultShowStatic() { return false; }
+    virtual void ShowVideoStatic(std::int32_t /*flag*/) {}
+    virtual void RequestVideoStatic(std::int32_t /*flag*/) {}
+    virtual bool IsCustomVideoReadyStatic(std::int32_t /*flag*/) { return false; }
+    virtual std::int32_t GetVideoStatus() { return 0; }
+    virtual std::int32_t GetDrawVideoButtonStatusStatic() { return 0; }
+    virtual void ShowDrawVideoStatic() {}
+    virtual void ShowBannerStatic(std::int32_t /*pos*/) {}
+    virtual void ShowBannerStatic(std::int32_t /*pos*/, bool /*filterHighMemorySDK*/) {}
+    virtual void HideBannerStatic() {}
+    virtual float GetBannerSizeScale(std::int32_t /*pos*/) { return 0; }
+    virtual void ShowInterstitialStatic(const std::string& /*game*/) {}
+    virtual bool ShowInterstitialResult(const std::string& /*game*/, const std::string& /*interName*/, const std::string& /*mtype*/) {
+        return false;
+    }
+    virtual bool IsInterstitialReadyStatic(const std::string& /*game*/, const std::string& /*mtype*/) { return false; }
+    virtual void SetRemoveAdsStatic() {}
+    virtual std::int32_t GetRemoveAdsState() { return 0; }
+    virtual bool IsOpenRemoveAds() { return false; }
+    virtual void SetRestoreAdsStatic() {}
+    virtual void SetRemoveVideoAdsStatic() {}
+    virtual std::int32_t GetRemoveVideoAdsState() { return 0; }
+    virtual void SetRestoreVideoAdsStatic() {}
+    virtual std::int32_t GetAdsStatusStatic(std::int32_t /*scene*/, std::int32_t /*id*/) { return 0; }
+    virtual void RemoveAdsWidgetStatic(std::int32_t /*index*/) {}
+    virtual void SetAdsVisibleStatic(std::int32_t /*index*/, bool /*visible*/) {}
+    virtual void RequestGameOverBigAdsStatic() {}
+    virtual bool DelayShowBigAdsStatic() { return false; }
+};
+
+} // namespace Sdk

@@ -1,0 +1,47 @@
+#include "sdk/hub/RegisterTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/hub/AppInfoManager.h"
+#include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/iap/IapManager.h"
+#include "sdk/report/ReportManager.h"
+
+namespace Sdk {
+
+void RegisterTypes() {
+    auto& r = engine::TypeRegistry::Instance();
+    // Hub
+    r.Register<ROZOVAZadezev>()
+        .Base<engine::Behaviour>()
+        .Message("onBackPressedCallback", &ROZOVAZadezev::onBackPressedCallback)
+        .Message("onBackPressedCallbackIOS", &ROZOVAZadezev::onBackPressedCallbackIOS)
+        .Message("showVexaGame", &ROZOVAZadezev::showVexaGame)
+        .Message("notifyScreenSizeChanged", &ROZOVAZadezev::notifyScreenSizeChanged)
+        .Message("applicationWillResignActive", &ROZOVAZadezev::applicationWillResignActive)
+        .Message("isRequestLocationInEeaOrUnknownCallback", &ROZOVAZadezev::isRequestLocationInEeaOrUnknownCallback);
+    // Managers on the hub object
+    r.Register<AdsManager>()
+        .Base<engine::Behaviour>()
+        .Message("afterVideo", &AdsManager::afterVideo)
+        .Message("setVideoButtonStatus", &AdsManager::setVideoButtonStatus)
+        .Message("showInterstitialResult", &AdsManager::showInterstitialResult)
+        .Message("showInterstitialClose", &AdsManager::showInterstitialCloseMessage)
+        .Message("onAdsClick", &AdsManager::onAdsClick)
+        .Message("requestGameOverBigAdsCallback", &AdsManager::requestGameOverBigAdsCallback);
+    r.Register<ReportManager>().Base<engine::Behaviour>();
+    r.Register<IapManager>()
+        .Base<engine::Behaviour>()
+        .Message("startNewOrderCallback", &IapManager::startNewOrderCallback)
+        .Message("platSucceedCallback", &IapManager::platSucceedCallback)
+        .Message("payFailedCallback", &IapManager::payFailedCallback)
+        .Message("getFailedOrdersByPlatCallback", &IapManager::getFailedOrdersByPlatCallback)
+        .Message("getFixOrdersByPlatCallback", &IapManager::getFixOrdersByPlatCallback)
+        .Message("startRestoreStaticCallback", &IapManager::startRestoreStaticCallback)
+        .Message("getRefundProductCallback", &IapManager::getRefundProductCallback);
+    r.Register<AppInfoManager>()
+        .Base<engine::Behaviour>()
+        .Message("OnlineIsoCountryCodeCallback", &AppInfoManager::OnlineIsoCountryCodeCallback);
+}
+
+} // namespace Sdk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Sdk {
+
+/// The platform-tools bridge to Java, logged under the tag `SDK`.
+class SDKToolAndroid {
+public:
+    SDKToolAndroid() = delete;
+
+    static void ShowToast(const std::string& msg);
+    static void ShowExitDialog();
+    static std::int32_t GetDurationTimeStatic();
+};
+
+} // namespace Sdk

@@ -1,0 +1,179 @@
+// The app's Java side: classes and methods by name with typed arguments, the device profile it
+// answers from, and its answers delivered to the hub object on a later frame.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/TypeRegistry.h"
+#include "platform/android/AndroidApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::android;
+
+/// Stands in for the hub: keeps what the app sends it.
+class AnswerSink : public engine::Behaviour {
+    ENGINE_TYPE("AndroidAppTest.AnswerSink")
+
+public:
+    void afterVideo(const std::string& data) { received.push_back({"afterVideo", data}); }
+    void showInterstitialClose(const std::string& data) { received.push_back({"showInterstitialClose", data}); }
+    std::vector<std::pair<std::string, std::string>> received;
+};
+
+class AndroidAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::TypeRegistry::Instance()
+            .Register<AnswerSink>()
+            .Base<engine::Behaviour>()
+            .Message("afterVideo", &AnswerSink::afterVideo)
+            .Message("showInterstitialClose", &AnswerSink::showInterstitialClose);
+        app.Reset();
+    }
+    void TearDown() override { app.Reset(); }
+
+    AndroidApp& app = AndroidApp::Instance();
+};
+
+std::filesystem::path ShippedProfile() {
+    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets" / "device" / "DeviceProfile.json";
+}
+
+TEST_F(AndroidAppTest, AClassAnswersItsMethodsFromTheProfileAndRecordsEachCall) {
+    auto object = app.NewObject(std::string(AndroidApp::GameActHelper));
+    app.Profile().SetFact("getAppChannel", "vivo12");
+    app.Profile().SetFact("getStartNum", 7);
+    app.Profile().SetFact("isWifi", true);
+
+    EXPECT_EQ(object->Call<std::string>("getAppChannel"), "vivo12");
+    EXPECT_EQ(object->Call<std::int32_t>("getStartNum"), 7);
+    EXPECT_TRUE(object->Call<bool>("isWifi"));
+    // A fact the profile does not hold answers the empty value of its type.
+    EXPECT_EQ(object->Call<std::int64_t>("getFirstInstallTime"), 0);
+    object->Call<void>("setGameId", std::int32_t{4001});
+
+    ASSERT_EQ(app.CallsOf("setGameId").size(), 1u);
+    EXPECT_EQ(app.CallsOf("setGameId")[0].className, AndroidApp::GameActHelper);
+    EXPECT_EQ(app.CallsOf("setGameId")[0].args, std::vector<JavaValue>{std::int32_t{4001}});
+    EXPECT_EQ(app.CallsOf("getAppChannel")[0].result, JavaValue(std::string("vivo12")));
+}
+
+TEST_F(AndroidAppTest, TheCommonClassOffersTheMethodsOfEveryRole) {
+    auto common = app.NewObject(std::string(AndroidApp::CommonGameActHelper));
+    app.Profile().SetOnlineParam("EnShare", "1");
+    EXPECT_EQ(common->Call<std::string>("getOnlineConfigParams", std::string("EnShare")), "1");
+    EXPECT_EQ(common->Call<std::int32_t>("getRemoveAdsState"), 0);
+    common->Call<void>("setRemoveAdsStatic");
+    EXPECT_EQ(common->Call<std::int32_t>("getRemoveAdsState"), 1);
+    // A role class offers only its own.
+    auto ads = app.NewObject(std::string(AndroidApp::AdsManagerTemplate));
+    EXPECT_THROW(ads->Call<std::string>("getOnlineConfigParams", std::string("EnShare")), JavaException);
+}
+
+TEST_F(AndroidAppTest, CallsThatMatchNoClassOrSignatureFailAsTheJavaBridgeDoes) {
+    EXPECT_THROW(app.NewObject("com.lumacor.game.Missing"), JavaException);
+    auto ads = app.NewObject(std::string(AndroidApp::AdsManagerTemplate));
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } cases[] = {
+        {"unknown method", [&] { ads->Call<void>("playEverything"); }},
+        {"missing argument", [&] { ads->Call<void>("showVideoStatic"); }},
+        {"text for an int", [&] { ads->Call<void>("showVideoStatic", std::string("0")); }},
+        {"bool for an int", [&] { ads->Call<void>("showBannerStatic", true); }},
+        {"result of another type", [&] { ads->Call<std::string>("isVideoReadyStatic"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(c.call(), JavaException);
+    }
+    EXPECT_TRUE(app.CallsOf("showVideoStatic").empty());
+    // Both overloads of the banner call are there.
+    ads->Call<void>("showBannerStatic", std::int32_t{1});
+    ads->Call<void>("showBannerStatic", std::int32_t{1}, false);
+    EXPECT_EQ(app.CallsOf("showBannerStatic").size(), 2u);
+}
+
+TEST_F(AndroidAppTest, AnAnswerReachesTheHubObjectOnALaterFrameAfterItsDelay) {
+    engine::Player player;
+    auto* sink = engine::GameObject::Create(std::string(AndroidApp::HubObject))->AddComponent<AnswerSink>();
+    app.Profile().SetDefaultVideo({"success", 0.5});
+    auto ads = app.NewObject(std::string(AndroidApp::AdsManagerTemplate));
+    ads->Call<void>("showVideoStatic", std::int32_t{2});
+
+    player.Step();
+    EXPECT_TRUE(sink->received.empty()) << "not before its delay";
+    player.Run(40);
+    ASSERT_EQ(sink->received.size(), 1u);
+    EXPECT_EQ(sink->received[0].second, R"({"result":"0","videoFlag":"2"})");
+    ASSERT_EQ(app.Delivered().size(), 1u);
+    EXPECT_TRUE(app.Delivered()[0].received);
+
+    // Without a delay it still waits for the next frame.
+    app.Send("showInterstitialClose", "");
+    EXPECT_EQ(sink->received.size(), 1u);
+    player.Step();
+    EXPECT_EQ(sink->received.size(), 2u);
+}
+
+TEST_F(AndroidAppTest, QueuedOutcomesAreUsedUpBeforeTheDefault) {
+    engine::Player player;
+    auto* sink = engine::GameObject::Create(std::string(AndroidApp::HubObject))->AddComponent<AnswerSink>();
+    app.Profile().SetDefaultVideo({"success", 0});
+    app.Profile().QueueVideo({"fail", 0});
+    app.Profile().QueueVideo({"none", 0});
+    auto ads = app.NewObject(std::string(AndroidApp::AdsManagerTemplate));
+    for (int i = 0; i < 3; ++i) {
+        ads->Call<void>("showVideoStatic", std::int32_t{0});
+        player.Step();
+    }
+    ASSERT_EQ(sink->received.size(), 2u);
+    EXPECT_EQ(sink->received[0].second, R"({"result":"1","videoFlag":"0"})");
+    EXPECT_EQ(sink->received[1].second, R"({"result":"0","videoFlag":"0"})");
+}
+
+TEST_F(AndroidAppTest, TheShippedProfileReadsAndPlaysVideosThatSucceed) {
+    std::string error;
+    ASSERT_TRUE(app.LoadProfile(ShippedProfile().string(), error)) << error;
+    EXPECT_EQ(app.Profile().NextVideo().result, "success");
+    ASSERT_NE(app.Profile().Fact("isVideoReadyStatic"), nullptr);
+    EXPECT_TRUE(app.Profile().Fact("isVideoReadyStatic")->get<bool>());
+}
+
+TEST_F(AndroidAppTest, ABrokenProfileIsRefusedWithItsReasonAndTheOldOneStays) {
+    app.Profile().SetFact("getAppChannel", "oppo");
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "not a JSON object"},
+        {"[1,2]", "not a JSON object"},
+        {R"({"facts": {"isWifi": true)", "not a JSON object"},
+        {R"({"facts": []})", "facts"},
+        {R"({"onlineParams": {"EnShare": 1}})", "onlineParams.EnShare"},
+        {R"({"video": {"result": "maybe"}})", "video.result"},
+        {R"({"video": {"delaySeconds": -1}})", "video.delaySeconds"},
+        {R"({"videos": {"result": "fail"}})", "videos"},
+        {R"({"interstitials": [{"result": "success"}]})", "interstitials[0].result"},
+        {R"({"onlineCountryCode": 86})", "onlineCountryCode"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(app.Profile().Parse(c.text, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        ASSERT_NE(app.Profile().Fact("getAppChannel"), nullptr);
+        EXPECT_EQ(*app.Profile().Fact("getAppChannel"), "oppo");
+    }
+    std::string error;
+    EXPECT_FALSE(app.LoadProfile("/nonexistent/DeviceProfile.json", error));
+    EXPECT_NE(error.find("/nonexistent/DeviceProfile.json"), std::string::npos);
+}
+
+} // namespace
