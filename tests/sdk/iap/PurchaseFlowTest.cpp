@@ -188,6 +188,8 @@ TEST_F(PurchaseTest, BadAnswersDeliverNothingTwice) {
         {"success for no open order", "platSucceedCallback", R"({"orderId":"Z9","json":"{}"})", {}, {}, "订单号异常:orderId=[Z9]"},
         {"success not JSON", "platSucceedCallback", "oops", {}, {}, "解析SDK回调信息[0]"},
         {"refund list broken", "getRefundProductCallback", R"([{"orderNo":"R1"},3])", {}, {}, "解析退款订单信息错误"},
+        {"nested far too deep", "getFailedOrdersByPlatCallback", std::string(100000, '[') + std::string(100000, ']'), {}, {},
+         "IAP:没有需要处理的订单"},
         {"order created without a number", "startNewOrderCallback", "[]", {}, {}, "订单为空"},
     };
     for (const Case& c : cases) {
