@@ -29,6 +29,7 @@ void SDKToolManager::PhoneShake(int milliseconds, int level) {
 }
 
 void SDKToolManager::ShowToast(const std::string& message) {
+    if (!AppSetting::IsIgnoreSDK) CLog::SDKLog("ShowToast " + message);
     SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.ShowToast(message); }, [&] { SDKToolAndroid::ShowToast(message); });
 }
 

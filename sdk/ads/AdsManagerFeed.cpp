@@ -72,6 +72,7 @@ PlatformRect AdsManager::CalculationPlatformRect(const std::array<engine::Vector
 }
 
 PlatformRect AdsManager::RectOf(engine::RectTransform* rect) const {
+    if (!rect) return {0, 0, 0, 0};
     auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
     engine::Camera* camera = ui ? ui->UICamera.Get() : nullptr;
     return CalculationPlatformRect(GameFramework::UIExtension::GetRect4ScreenPointPoint(rect, camera));

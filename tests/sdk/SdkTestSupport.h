@@ -7,6 +7,7 @@
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/Any.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/SdkServices.h"
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/hub/CashDataUtility.h"
