@@ -8,6 +8,7 @@
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/iap/IIap.h"
 #include "sdk/iap/IapAndroid.h"
+#include "sdk/hub/SdkDispatch.h"
 #include "sdk/hub/Util.h"
 #include "sdk/iap/PlatformAnswer.h"
 
@@ -19,6 +20,9 @@ using GameFramework::CLog;
 namespace {
 IapManager* g_instance = nullptr;
 bool SdkOff() { return AppSetting::IsIgnoreSDK; }
+/// Native mini-game mode with another platform's SDK: it has no purchase operations.
+bool Native() { return SdkDispatch::NativeSdk() != nullptr; }
+bool ToJava() { return !SdkOff() && !Native(); }
 const char* Bool(bool v) { return v ? "True" : "False"; }
 } // namespace
 
@@ -45,65 +49,66 @@ void IapManager::Update() {
 
 bool IapManager::IsSupportPayStatic() {
     if (SdkOff()) return false;
+    if (Native()) return true;
     const bool result = IapAndroid::IsSupportPayStatic();
     CLog::IAPLog(std::string("调用安卓isSupportPayStatic::  返回值为：[") + Bool(result) + "]");
     return result;
 }
 
 bool IapManager::HasUnFinishOrderStatic(const std::string& productID) {
-    const bool result = !SdkOff() && IapAndroid::HasUnFinishOrderStatic(productID);
+    const bool result = ToJava() && IapAndroid::HasUnFinishOrderStatic(productID);
     CLog::IAPLog("调用代理层hasUnFinishOrderStatic:productID[" + productID + "] 结果为:[" + Bool(result) + "]");
     return result;
 }
 
 void IapManager::NewOrderInfoByGameStatic(const std::string& productID, const std::string& ext) {
-    if (!SdkOff()) IapAndroid::NewOrderInfoByGameStatic(productID, ext);
+    if (ToJava()) IapAndroid::NewOrderInfoByGameStatic(productID, ext);
     CLog::IAPLog("调用代理层newOrderInfoByGameStatic:productID[" + productID + "]ext[" + ext + "]");
 }
 
 void IapManager::BuySuccessCallBackFormUserStatic(const std::string& orderId) {
-    if (!SdkOff()) IapAndroid::BuySuccessCallBackFormUserStatic(orderId);
+    if (ToJava()) IapAndroid::BuySuccessCallBackFormUserStatic(orderId);
     CLog::IAPLog("调用代理层buySuccessCallBackFormUserStatic:orderId[" + orderId + "]");
 }
 
 void IapManager::GetFailedOrdersByPlatStatic() {
-    if (!SdkOff()) IapAndroid::GetFailedOrdersByPlatStatic();
+    if (ToJava()) IapAndroid::GetFailedOrdersByPlatStatic();
 }
 
 void IapManager::GetFixOrdersByPlatStatic() {
-    if (!SdkOff()) IapAndroid::GetFixOrdersByPlatStatic();
+    if (ToJava()) IapAndroid::GetFixOrdersByPlatStatic();
 }
 
 void IapManager::FixOrderResultByPlatStatic(const std::string& orderId, const std::string& orderStats, const std::string& msg) {
-    if (!SdkOff()) IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg);
+    if (ToJava()) IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg);
     CLog::IAPLog("调用代理层fixOrderResultByPlatStatic:orderId[" + orderId + "]orderStats[" + orderStats + "]msg[" + msg + "]");
 }
 
 bool IapManager::IsNeedResotreStatic() {
-    const bool result = !SdkOff() && IapAndroid::IsNeedResotreStatic();
+    const bool result = ToJava() && IapAndroid::IsNeedResotreStatic();
     CLog::IAPLog(std::string("调用代理层isNeedResotreStatic: 结果为:[") + Bool(result) + "]");
     return result;
 }
 
 void IapManager::StartRestoreStatic() {
-    if (!SdkOff()) IapAndroid::StartRestoreStatic();
+    if (ToJava()) IapAndroid::StartRestoreStatic();
     CLog::IAPLog("调用代理层startRestoreStatic:");
 }
 
 void IapManager::LoadProductInfoStatic(const std::string& skus) {
-    if (!SdkOff()) IapAndroid::LoadProductInfoStatic(skus);
+    if (ToJava()) IapAndroid::LoadProductInfoStatic(skus);
 }
 
 std::string IapManager::GetProductInfoStatic(const std::string& skus) {
-    return SdkOff() ? std::string() : IapAndroid::GetProductInfoStatic(skus);
+    return ToJava() ? IapAndroid::GetProductInfoStatic(skus) : std::string();
 }
 
 void IapManager::GetRefundProductStatic() {
-    if (!SdkOff()) IapAndroid::GetRefundProductStatic();
+    if (ToJava()) IapAndroid::GetRefundProductStatic();
 }
 
 void IapManager::RefundProductFinishStatic(const std::string& orderNo) {
-    if (!SdkOff()) IapAndroid::RefundProductFinishStatic(orderNo);
+    if (ToJava()) IapAndroid::RefundProductFinishStatic(orderNo);
 }
 
 void IapManager::LoadProductInfo_Override(const std::vector<std::string>* GameKeys) {

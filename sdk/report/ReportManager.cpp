@@ -13,6 +13,8 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/CashDataUtility.h"
+#include "sdk/hub/ISDK.h"
+#include "sdk/hub/SdkDispatch.h"
 #include "sdk/report/ReportAndroid.h"
 #include "sdk/report/events/in_app_purchase.h"
 #include "sdk/report/events/pay_show.h"
@@ -142,7 +144,6 @@ using GameFramework::ObjectArray;
 namespace {
 ReportManager* g_instance = nullptr;
 
-bool SdkOff() { return AppSetting::IsIgnoreSDK; }
 const std::string& ModeName() { return AppSetting::mineGameModelName; }
 bool EndsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -209,40 +210,44 @@ void ReportManager::Tick(float unscaledDelta) {
 // Platform operations
 
 void ReportManager::OnEvent(const std::string& event_id, const std::string& label) {
-    if (!SdkOff()) ReportAndroid::OnEvent(event_id, label);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnEvent(event_id, label); }, [&] { ReportAndroid::OnEvent(event_id, label); });
 }
 void ReportManager::OnEvent(const std::string& event_id, const std::string& label, int n) {
-    if (!SdkOff()) ReportAndroid::OnEvent(event_id, label, n);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnEvent(event_id, label, n); }, [&] { ReportAndroid::OnEvent(event_id, label, n); });
 }
 void ReportManager::OnEventDuration(const std::string& event_id, int ms) {
-    if (!SdkOff()) ReportAndroid::OnEventDuration(event_id, ms);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnEventDuration(event_id, ms); }, [&] { ReportAndroid::OnEventDuration(event_id, ms); });
 }
 void ReportManager::OnEventDuration(const std::string& event_id, const std::string& label, int ms) {
-    if (!SdkOff()) ReportAndroid::OnEventDuration(event_id, label, ms);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnEventDuration(event_id, label, ms); },
+                           [&] { ReportAndroid::OnEventDuration(event_id, label, ms); });
 }
 void ReportManager::OnEventOnlyOnce(const std::string& event_id, const std::string& label) {
-    if (!SdkOff()) ReportAndroid::OnEventOnlyOnce(event_id, label);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnEventOnlyOnce(event_id, label); }, [&] { ReportAndroid::OnEventOnlyOnce(event_id, label); });
 }
 void ReportManager::OnEventOnlyOnce(const std::string& event_id, const std::string& label, int n) {
-    if (!SdkOff()) ReportAndroid::OnEventOnlyOnce(event_id, label, n);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnEventOnlyOnce(event_id, label, n); },
+                           [&] { ReportAndroid::OnEventOnlyOnce(event_id, label, n); });
 }
 void ReportManager::OnNewEvent(const std::string& eventId) {
-    if (!SdkOff()) ReportAndroid::OnNewEvent(eventId);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnNewEvent(eventId); }, [&] { ReportAndroid::OnNewEvent(eventId); });
 }
 void ReportManager::OnNewEvent(const std::string& eventId, const std::string& jsonProperties) {
-    if (!SdkOff()) ReportAndroid::OnNewEvent(eventId, jsonProperties);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnNewEvent(eventId, jsonProperties); },
+                           [&] { ReportAndroid::OnNewEvent(eventId, jsonProperties); });
 }
 void ReportManager::OnNewEventOnlyOnce(const std::string& eventId) {
-    if (!SdkOff()) ReportAndroid::OnNewEventOnlyOnce(eventId);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnNewEventOnlyOnce(eventId); }, [&] { ReportAndroid::OnNewEventOnlyOnce(eventId); });
 }
 void ReportManager::OnNewEventOnlyOnce(const std::string& eventId, const std::string& jsonProperties) {
-    if (!SdkOff()) ReportAndroid::OnNewEventOnlyOnce(eventId, jsonProperties);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.OnNewEventOnlyOnce(eventId, jsonProperties); },
+                           [&] { ReportAndroid::OnNewEventOnlyOnce(eventId, jsonProperties); });
 }
 void ReportManager::TrackVideoStatic(int type) {
-    if (!SdkOff()) ReportAndroid::TrackVideoStatic(type);
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.TrackVideoStatic(type); }, [&] { ReportAndroid::TrackVideoStatic(type); });
 }
 void ReportManager::OnEventHomeApp() {
-    if (!SdkOff()) ReportAndroid::OnEventHomeApp();
+    SdkDispatch::Run<void>([](ISDK& sdk) { sdk.OnEventHomeApp(); }, [] { ReportAndroid::OnEventHomeApp(); });
 }
 
 // Old style
@@ -267,9 +272,10 @@ void ReportManager::OnEvenToOnlyOnce(const std::string& event_id, const std::str
 void ReportManager::ReportVideo(const std::string& videFlag) {
     if (!isUseOldReport()) return;
     std::string kind;
-    if (videFlag == "Flag1") kind = "videoreward";
-    else if (videFlag == "Flag2") kind = "videoalive";
-    else if (videFlag == "Flag3") kind = "videounlock";
+    // A flag's name or its number, as the enumeration parses both.
+    if (videFlag == "Flag1" || videFlag == "0") kind = "videoreward";
+    else if (videFlag == "Flag2" || videFlag == "1") kind = "videoalive";
+    else if (videFlag == "Flag3" || videFlag == "2") kind = "videounlock";
     else return;
     OnEvent(kind, GameName());
     if (ModeName() != "None") OnEvent(kind + "_" + GameName(), ModeName());
