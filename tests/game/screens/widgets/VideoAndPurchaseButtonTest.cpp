@@ -27,7 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -84,6 +87,8 @@ protected:
         app.Reset();
         engine::Debug::RemoveListener(m_log);
         engine::Debug::SetEcho(true);
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(player.Settings().dataPath).parent_path(), ignored);
     }
 
     template <class T>
@@ -111,7 +116,19 @@ protected:
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
     }
 
-    engine::Player player{engine::PlayerSettings{}};
+    /// A data folder of the test's own, with the app's streaming assets in it.
+    static engine::PlayerSettings Settings() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto folder = std::filesystem::temp_directory_path() / ("gf-widgets-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "data" / "StreamingAssets");
+        engine::PlayerSettings settings;
+        settings.dataPath = (folder / "data").string();
+        settings.persistentDataPath = (folder / "persistent").string();
+        return settings;
+    }
+
+    engine::Player player{Settings()};
     platform::android::AndroidApp& app = platform::android::AndroidApp::Instance();
     std::vector<std::string> lines;
 
@@ -144,13 +161,16 @@ TEST_F(ButtonTest, VideoButtonClickTimesAndAnswers) {
     };
     const Step steps[] = {
         {"first click plays", ready, 0, "success", 0.5f, 1, {true}, {}, {"video_click", "video_play"}, nullptr},
-        {"0.5 s later: click guard", ready, 0, nullptr, 0.5f, 0, {true}, {true}, {"video_success"}, "目前正处于视频点击CD中"},
+        {"0.5 s later: the play cool-down answers first", ready, 0, nullptr, 0.5f, 0, {true}, {true}, {"video_success"},
+         "目前正处于视频播放CD中"},
         {"3 s after the play, another button: play cool-down", other, 2.0f, nullptr, 0, 0, {true}, {true}, {},
          "目前正处于视频播放CD中"},
         {"after the cool-down: a failed video", ready, 2.5f, "fail", 1.0f, 1, {true, true}, {true, false},
          {"video_click", "video_play", "video_fail"}, nullptr},
         {"no video ready: click report, no play", other, 6.0f, nullptr, 0.5f, 0, {true, true, false}, {true, false},
          {"video_click"}, nullptr},
+        {"0.5 s later on that button: click guard", other, 0, nullptr, 0.5f, 0, {true, true, false}, {true, false}, {},
+         "目前正处于视频点击CD中"},
     };
     for (const Step& s : steps) {
         lines.clear();
@@ -231,6 +251,9 @@ TEST_F(ButtonTest, PurchaseButtonShowsThePriceReportsTheOfferAndBuys) {
         << R"(<Products><P GameKey="gold1" productID="com.g.gold1" productType="1" GameName="g1"/></Products>)";
     app.Purchases().productInfo["com.g.gold1"] = R"({"sku":"com.g.gold1","price":"0.99","priceCountryApiCode":"US$"})";
     ShopProcedure procedure;
+    struct Close {
+        ~Close() { Sdk::IapManager::Instance()->CloseIapProcedure(); }
+    } close;
     procedure.InitIap(true, true);
     player.Run(6);
     ASSERT_EQ(Sdk::IapManager::Instance()->IapImp, &procedure);
@@ -258,7 +281,6 @@ TEST_F(ButtonTest, PurchaseButtonShowsThePriceReportsTheOfferAndBuys) {
     buy->ResetIapBtnData("gold1", nullptr, 5);
     EXPECT_TRUE(Logged("设置的ID与已有的ID是一样的=[gold1]"));
     EXPECT_EQ(buy->m_AudioId, 0);
-    Sdk::IapManager::Instance()->CloseIapProcedure();
 }
 
 } // namespace
