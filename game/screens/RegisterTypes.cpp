@@ -9,7 +9,10 @@
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/boot/LoadingUI.h"
 #include "game/screens/match/MatchUI.h"
+#include "game/screens/widgets/IAPButton.h"
+#include "game/screens/widgets/MVRVideoBtn.h"
 #include "game/screens/widgets/ModelVideoBtn.h"
+#include "game/screens/widgets/UIVideoBtn.h"
 #include "game/screens/match/ReviveUI.h"
 
 namespace Proj_ylm {
@@ -27,6 +30,16 @@ void RegisterScreensTypes() {
     // Widgets
     r.Register<ModelVideoBtn>().Base<engine::Behaviour>();
     r.Register<JpyTouchArea>().Base<engine::Behaviour>();
+    r.Register<UIVideoBtn>()
+        .Base<engine::Button>()
+        .Field("videoID", &UIVideoBtn::videoID)
+        .Field("AutoCallBtnShow", &UIVideoBtn::AutoCallBtnShow);
+    r.Register<MVRVideoBtn>().Base<UIVideoBtn>();
+    r.Register<IAPButton>()
+        .Base<engine::Behaviour>()
+        .Field("m_GameKey", &IAPButton::m_GameKey)
+        .Field("m_AudioId", &IAPButton::m_AudioId)
+        .Field("m_DefaultPrice", &IAPButton::m_DefaultPrice);
 }
 
 } // namespace Proj_ylm
