@@ -57,8 +57,11 @@ jobs_for_memory() {
   echo $(( by_memory < cores ? by_memory : cores ))
 }
 jobs="${GF_JOBS:-$(jobs_for_memory)}"
-# Paths under the checkout are hashed relative to it, so clones and worktrees share the cache.
+# Paths under the checkout are hashed relative to it, and the build folder is left out of the
+# hash (debug information then names the folder that first compiled a file), so clones and
+# worktrees share the cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${GF_CMAKE_ARGS[@]}" >/dev/null
