@@ -2,6 +2,8 @@
 
 #include "engine/log/Debug.h"
 #include "framework/kernel/GameFrameEntry.h"
+#include "framework/data/AppSetting.h"
+#include "framework/resources/NewResLoadHelper.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "framework/ui/LangModule.h"
@@ -37,6 +39,16 @@ void LangFontMgr::LoadFont(FontCallback callback) {
     if (path.empty()) {
         engine::Debug::LogError("没有" + GameFramework::ELangTypeName(curFont.first) + "对应的字体");
         if (callback) callback(nullptr);
+        return;
+    }
+    // The package back end has its own facade; the classic one would refuse the load there.
+    if (GameFramework::AppSetting::UseNewRes) {
+        GameFramework::NewResLoadHelper::LoadAsset(path, [this, callback](std::shared_ptr<platform::bundlepkg::AssetHandle> handle) {
+            auto* font = handle ? handle->GetAssetObject<engine::Font>() : nullptr;
+            if (!font) return;
+            curFont.second = font;
+            if (callback) callback(font);
+        });
         return;
     }
     GameFramework::ResLoadHelper::LoadAsset(path, [this, callback](std::shared_ptr<GameFramework::ResourcesInfo> info) {
