@@ -1,6 +1,7 @@
 #include "apps/bundletool/BundleToolWriter.h"
 
 #include "apps/bundletool/StagingFolder.h"
+#include "engine/assets/Font.h"
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetCodec.h"
@@ -235,6 +236,15 @@ bool AddFile(engine::AssetBundleWriter& writer, const fs::path& path, std::strin
     if (file.ends_with(".mat.json")) return AddMaterial(writer, path, stem(".mat.json"), j, error);
     if (file.ends_with(".atlas.json")) return AddAtlas(writer, path, stem(".atlas.json"), j, error);
     if (file.ends_with(".texture.json")) return AddTexture(writer, path, stem(".texture.json"), j, error);
+    if (file.ends_with(".font.json")) {
+        if (!j.is_object() || !j.contains("family") || !j["family"].is_string()) return failed("a font needs its \"family\" text");
+        engine::Font font(stem(".font.json"));
+        font.familyName = j["family"].get<std::string>();
+        if (j.contains("size") && j["size"].is_number_integer()) font.fontSize = j["size"].get<int>();
+        if (j.contains("lineHeight") && j["lineHeight"].is_number_integer()) font.lineHeight = j["lineHeight"].get<int>();
+        if (!writer.AddAsset(font)) return failed("the font cannot be stored");
+        return true;
+    }
     if (!writer.AddAsset(engine::TextAsset(stem(".json"), text))) return failed("the table cannot be stored");
     return true;
 }

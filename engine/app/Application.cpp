@@ -69,5 +69,11 @@ void Screen::SetResolution(int width, int height) {
     Scr().width = width;
     Scr().height = height;
 }
+Rect Screen::SafeArea() {
+    const State& s = Scr();
+    if (s.safeArea.width <= 0 || s.safeArea.height <= 0) return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    return s.safeArea;
+}
+void Screen::SetSafeArea(const Rect& area) { Scr().safeArea = area; }
 
 } // namespace engine

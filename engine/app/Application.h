@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+
 #include <string>
 
 namespace engine {
@@ -68,12 +70,18 @@ public:
     static int SleepTimeout();
     static void SetSleepTimeout(int timeout);
     static void SetResolution(int width, int height);
+    /// The part of the screen clear of notches and rounded corners, in pixels (the whole
+    /// screen unless the device sets one).
+    static Rect SafeArea();
+    /// Sets the device's safe area; an empty rect goes back to the whole screen.
+    static void SetSafeArea(const Rect& area);
 
     struct State {
         int width = 1080;
         int height = 1920;
         float dpi = 440.0f;
         int sleepTimeout = SystemSetting;
+        Rect safeArea{0, 0, 0, 0};
     };
 };
 

@@ -1,11 +1,10 @@
 // The screens the match opens.
-// Sections: watching the match; LoadingUI; HallUI and GuideSoloUI; JpyStickUI; MatchUI;
+// Sections: watching the match; HallUI and GuideSoloUI; JpyStickUI; MatchUI;
 // ReviveUI; GameOverUI.
 #include "game/screens/results/GameOverUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/match/JpyStickUI.h"
-#include "game/screens/boot/LoadingUI.h"
 #include "game/screens/match/MatchUI.h"
 #include "game/screens/match/ReviveUI.h"
 
@@ -54,19 +53,6 @@ void OnWaitStart(BaseUI* screen, std::function<bool()> when, std::function<void(
 }
 
 } // namespace
-
-// ---- LoadingUI -----------------------------------------------------------------------------
-
-void LoadingUI::Awake() {
-    MsgDispatcher::AddEventListener("MapComplete", EventHandler::From(this, &LoadingUI::OnMapComplete));
-}
-
-void LoadingUI::OnMapComplete(const ObjectArray* /*args*/) { CloseSelf(); }
-
-void LoadingUI::Dispose() {
-    MsgDispatcher::RemoveEventListener("MapComplete", EventHandler::From(this, &LoadingUI::OnMapComplete));
-    BaseUI::Dispose();
-}
 
 // ---- HallUI and GuideSoloUI ----------------------------------------------------------------
 
