@@ -36,4 +36,13 @@ std::string AppInfoManager::GetPackageName() const {
     return engine::Application::Identifier();
 }
 
+// The platform side does not answer these yet: every one gives the switched-off answer.
+std::string AppInfoManager::GetVersionName() const { return {}; }
+bool AppInfoManager::IsInstallVersion() const { return false; }
+std::string AppInfoManager::GetOnlineConfigParams(const std::string&) const { return {}; }
+int AppInfoManager::GetAppChannelId() const { return 0; }
+void AppInfoManager::SetAppChannelId(int) {}
+int AppInfoManager::GetDeviceLocalStatic() const { return 0; }
+int AppInfoManager::GetLocaleLanguageCode() const { return 0; }
+
 } // namespace Sdk

@@ -15,6 +15,18 @@ public:
     std::string GetInstallVersion() const;
     /// Package name; empty with the SDK layer switched off.
     std::string GetPackageName() const;
+    /// Version name of the app; empty with the SDK layer switched off.
+    std::string GetVersionName() const;
+    /// Whether this is the install version; false with the SDK layer switched off.
+    bool IsInstallVersion() const;
+    /// The remote text of an online parameter; empty with the SDK layer switched off.
+    std::string GetOnlineConfigParams(const std::string& key) const;
+    /// The app's channel id; 0 with the SDK layer switched off (the setter then does nothing).
+    int GetAppChannelId() const;
+    void SetAppChannelId(int channelId);
+    /// The device's region and language codes; 0 with the SDK layer switched off.
+    int GetDeviceLocalStatic() const;
+    int GetLocaleLanguageCode() const;
 };
 
 } // namespace Sdk

@@ -6,6 +6,9 @@ namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, WindowsEditor, OSXEditor, LinuxEditor, WindowsPlayer, OSXPlayer, LinuxPlayer, WebGLPlayer };
 
+/// How the device reaches the internet.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 /// Facts about the running application, read from the current player.
 class Application {
 public:
@@ -34,6 +37,9 @@ public:
     /// Asks the player to quit after the current frame.
     static void Quit();
     static bool IsQuitRequested();
+    /// The device's internet reachability (the device side sets it; a desktop run is on a LAN).
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability value);
 
     struct State {
         RuntimePlatform platform = RuntimePlatform::Android;
@@ -45,6 +51,7 @@ public:
         bool paused = false;
         bool quitRequested = false;
         int targetFrameRate = -1;
+        NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     };
 };
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <vector>
 
 namespace GameFramework {
@@ -13,20 +12,46 @@ namespace {
 
 using nlohmann::json;
 
+/// Length of the object or array that opens `text`: up to its matching close, strings and
+/// their escapes skipped; the whole text when it never closes (the parse then reports it).
+std::size_t ValueLength(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
 /// The first JSON value of `text` from the first `open` on; what follows it is ignored.
 json ParseFrom(std::string_view text, char open) {
     const auto at = text.find(open);
     if (at == std::string_view::npos)
         throw ConfigTableError(std::string("表中没有\"") + open + "\"，不是JSON" + (open == '{' ? "对象" : "数组"));
-    // A stream read stops after the first complete value, so trailing text is left alone.
-    std::istringstream in{std::string(text.substr(at))};
-    json value;
+    std::string_view value = text.substr(at);
+    // Usually the value ends the text: then it is parsed whole without measuring it first.
+    const auto last = value.find_last_not_of(" \t\r\n");
+    const char close = open == '{' ? '}' : ']';
+    if (last != std::string_view::npos && value[last] == close) {
+        json parsed = json::parse(value.begin(), value.end(), nullptr, false);
+        if (!parsed.is_discarded()) return parsed;
+    }
+    value = value.substr(0, ValueLength(value));
     try {
-        in >> value;
+        return json::parse(value.begin(), value.end());
     } catch (const json::exception& e) {
         throw ConfigTableError(std::string("JSON格式错误：") + e.what());
     }
-    return value;
 }
 
 json ParseWhole(std::string_view text) {

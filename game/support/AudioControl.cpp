@@ -13,7 +13,7 @@ namespace Proj_ylm {
 
 using GameFramework::CLog;
 
-const std::map<int, std::shared_ptr<AudioConfig>>& AudioControl::AudioTable() { return ConfigMgr::Instance()->dicAudio; }
+const ConfigDictionary<int, std::shared_ptr<AudioConfig>>& AudioControl::AudioTable() { return ConfigMgr::Instance()->dicAudio; }
 
 std::shared_ptr<AudioConfig> AudioControl::GetConfig(int id) const {
     const auto& table = AudioTable();

@@ -16,6 +16,8 @@ class AudioSource;
 namespace Proj_ylm {
 
 struct AudioConfig;
+template <class K, class V>
+class ConfigDictionary;
 
 /// Turns a sound id of "AudioConfig" into its clip and hands it to the game's audio manager.
 /// Made on first `I()`; not ticked. Its clip cache only grows; an entry is loaded again when its
@@ -31,7 +33,7 @@ public:
 
     // Rows and clips
     /// The rows of the configuration manager.
-    static const std::map<int, std::shared_ptr<AudioConfig>>& AudioTable();
+    static const ConfigDictionary<int, std::shared_ptr<AudioConfig>>& AudioTable();
     /// The row of `id`, or null (no log).
     std::shared_ptr<AudioConfig> GetConfig(int id) const;
     /// The clip of the id from the built-in resources at its path cut before the first ".";
