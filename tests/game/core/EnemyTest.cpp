@@ -244,8 +244,6 @@ TEST_F(EnemyTest, RoamingMovesAndStopsAtDeathAndTheBodyGoesASecondLater) {
     }
     EXPECT_GT(moved, 0.5f);
     engine::Ref<CRole> ref(enemy);
-    // The second is game time: a slow motion the ball started near the hero would stretch it.
-    engine::Time::SetTimeScale(1);
     enemy->ChangeState(StateId::Dead);
     EXPECT_FALSE(enemy->Roaming());
     player->Run(10);
