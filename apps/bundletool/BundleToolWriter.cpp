@@ -406,6 +406,8 @@ bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& source
         const auto files = SortedFiles(tables, ec);
         if (ec) return error = tables.string() + ": cannot be listed (" + ec.message() + ")", false;
         if (!files.empty() && !addSource(tables, BundleNameOf(ConfigBundle))) return false;
+        const fs::path lang = fs::path(assetsDir) / LangFolder;
+        if (!files.empty() && fs::is_directory(lang, ec)) sources.back().moreFolders.push_back(lang.string());
     }
     std::sort(sources.begin(), sources.end(), [](const BundleSource& a, const BundleSource& b) { return a.name < b.name; });
     for (const BundleSource& s : sources)
@@ -498,6 +500,12 @@ bool BuildBundleBytes(const BundleSource& source, std::vector<std::uint8_t>& byt
     for (const fs::path& file : files) {
         if (file.filename() == "bundle.json") continue;
         if (!AddFile(writer, file, error)) return false;
+    }
+    for (const std::string& folder : source.moreFolders) {
+        const auto more = SortedFiles(folder, ec);
+        if (ec) return error = folder + ": cannot be listed (" + ec.message() + ")", false;
+        for (const fs::path& file : more)
+            if (!AddFile(writer, file, error)) return false;
     }
     bytes = writer.ToBytes();
     return true;

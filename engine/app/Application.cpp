@@ -45,6 +45,8 @@ int Application::TargetFrameRate() { return App().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
 void Application::Quit() { App().quitRequested = true; }
 bool Application::IsQuitRequested() { return App().quitRequested; }
+NetworkReachability Application::InternetReachability() { return App().reachability; }
+void Application::SetInternetReachability(NetworkReachability value) { App().reachability = value; }
 
 namespace {
 std::mutex g_cultureMutex;

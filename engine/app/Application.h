@@ -8,6 +8,9 @@ namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, WindowsEditor, OSXEditor, LinuxEditor, WindowsPlayer, OSXPlayer, LinuxPlayer, WebGLPlayer };
 
+/// How the device reaches the internet.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 /// Facts about the running application, read from the current player.
 class Application {
 public:
@@ -36,6 +39,9 @@ public:
     /// Asks the player to quit after the current frame.
     static void Quit();
     static bool IsQuitRequested();
+    /// The device's internet reachability (the device side sets it; a desktop run is on a LAN).
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability value);
 
     struct State {
         RuntimePlatform platform = RuntimePlatform::Android;
@@ -47,6 +53,7 @@ public:
         bool paused = false;
         bool quitRequested = false;
         int targetFrameRate = -1;
+        NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     };
 };
 

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/startup/MineGameLogicModule.h"
 #include "framework/kernel/ProcedureManager.h"
 #include "game/core/CameraCtrl.h"
@@ -21,6 +22,7 @@
 #include "game/core/RoleCtrl.h"
 #include "game/core/RoleTemplateCtrl.h"
 #include "game/data/meta/ChangeSkinCtr.h"
+#include "game/data/config/ChangeNetworkCtr.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/GameCtrl.h"
 #include "game/data/meta/GameOverTipLogicCtr.h"
@@ -61,6 +63,8 @@ void GameStart::InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configR
     GameFramework::CLog::Log("InitConfig");
     ConfigMgr::I()->SetConfigABRes(std::move(configRes));
     ConfigMgr::I()->Initialize();
+    // Tables a match cannot run on have stopped the start-up.
+    if (GameFramework::StartupFailure::HasFailed()) return;
     MVRModule::EneterGame(StartStep::Config);
     InitConfigOver();
 }
@@ -68,6 +72,7 @@ void GameStart::InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configR
 void GameStart::InitConfig_newRes() {
     GameFramework::CLog::Log("InitConfig");
     ConfigMgr::I()->Initialize();
+    if (GameFramework::StartupFailure::HasFailed()) return;
     MVRModule::EneterGame(StartStep::Config);
     InitConfigOver();
 }
@@ -122,6 +127,8 @@ void GameStart::ResetGameProcessState() {
     GameFx::Clear();
     ChangeSkinCtr::Release();
     OnlineDataConfig::Release();
+    ChangeNetworkCtr::I()->Dispose();
+    ChangeNetworkCtr::Release();
     GameOverTipLogicCtr::Release();
     KillMoveGoldCtr::Release();
     IapController::Release();

@@ -197,6 +197,10 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     auto* table = opened[SampleIndex("data/config.pakx")]->LoadAsset<engine::TextAsset>("ProjectConfigSample");
     ASSERT_NE(table, nullptr);
     EXPECT_NE(table->GetText().find("ball.speed"), std::string::npos);
+    // The language tables of assets/lang join the configuration bundle.
+    auto* lang = opened[SampleIndex("data/config.pakx")]->LoadAsset<engine::TextAsset>("LanguageConfig");
+    ASSERT_NE(lang, nullptr);
+    EXPECT_NE(lang->GetText().find("\"windows_01\""), std::string::npos);
     auto* material = opened[SampleIndex("materials/common.mat.pakx")]->LoadAsset<engine::Material>("ball");
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->GetShaderName(), "Standard");

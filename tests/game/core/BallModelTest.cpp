@@ -175,10 +175,10 @@ TEST_F(BallTest, AHeroDeflectionWithABadSoundIdStillRetargets) {
     ball->SetEnabled(false);
     CHero* hero = RoleCtrl::I()->Player();
     ASSERT_TRUE(hero);
-    ASSERT_FALSE(ConfigMgr::I()->weapons.empty());
+    ASSERT_FALSE(ConfigMgr::I()->dicWeapon.empty());
     TargetPlayerLevel();
     for (const char* wave : {"abc", "", "12x", "99999999999", "-3"}) {
-        auto weapon = std::make_shared<WeaponConfig>(hero->m_weaponCfg ? *hero->m_weaponCfg : *ConfigMgr::I()->weapons.begin()->second);
+        auto weapon = std::make_shared<WeaponConfig>(hero->m_weaponCfg ? *hero->m_weaponCfg : *ConfigMgr::I()->dicWeapon.begin()->second);
         weapon->wave = wave;
         hero->m_weaponCfg = weapon;
         ball->SetLastHitter(SomeEnemy());

@@ -67,7 +67,7 @@ TEST_F(MatchTest, BrawlPlacesEveryRoleOnItsOwnSpawnPointFacingTheCentre) {
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::WaitStart; })) << static_cast<int>(State());
     auto* roles = RoleCtrl::I();
     ASSERT_TRUE(roles->Player());
-    EXPECT_GE(roles->m_roles.size(), 4u);  // AI groups 1-3 have three enemies
+    EXPECT_GE(roles->m_roles.size(), 4u);  // the first level's AI groups have three enemies or more
     std::vector<engine::Vector3> spots;
     for (auto& r : roles->m_roles) {
         const engine::Vector3 p = r->GetTransform()->GetPosition();

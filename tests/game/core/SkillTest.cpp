@@ -54,7 +54,7 @@ protected:
         row->duration = duration;
         row->parm1 = p1;
         row->parm2 = p2;
-        ConfigMgr::I()->skills[row->skillId] = row;
+        ConfigMgr::I()->dicSkill[row->skillId] = row;
         auto* mgr = hero->GetGameObject()->GetComponent<RoleSkillMgr>();
         if (!mgr) mgr = hero->GetGameObject()->AddComponent<RoleSkillMgr>();
         mgr->InitSkill(row->skillId, false);
@@ -92,7 +92,7 @@ protected:
         row->skillContinuousCount = 1;
         row->coolTime = cool;
         row->duration = 0.5f;
-        ConfigMgr::I()->skills[row->skillId] = row;
+        ConfigMgr::I()->dicSkill[row->skillId] = row;
         auto* mgr = role->GetGameObject()->GetComponent<RoleSkillMgr>();
         mgr->InitSkill(row->skillId, isAI);
         return mgr;
