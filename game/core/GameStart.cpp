@@ -11,6 +11,7 @@
 #include "game/core/CameraCtrl.h"
 #include "game/core/CameraRigLoader.h"
 #include "game/core/GameFx.h"
+#include "game/core/GameLauncher.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchHooks.h"
 #include "game/core/MatchLinks.h"
@@ -55,14 +56,12 @@ void GameStart::InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configR
     GameFramework::CLog::Log("InitConfig");
     ConfigMgr::I()->SetConfigABRes(std::move(configRes));
     ConfigMgr::I()->Initialize();
-    MVRModule::EneterGame(StartStep::Config);
     InitConfigOver();
 }
 
 void GameStart::InitConfig_newRes() {
     GameFramework::CLog::Log("InitConfig");
     ConfigMgr::I()->Initialize();
-    MVRModule::EneterGame(StartStep::Config);
     InitConfigOver();
 }
 
@@ -81,6 +80,7 @@ void GameStart::RegisterProcedure() {
 
 void GameStart::RegisterLogicCtr() {
     OnlineDataConfig::I()->OnInit();
+    MVRModule::SetGameLauncher(GameLauncher::I());
     auto* logic = GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>();
     logic->RegisterLogicCtr(RedDotCtr::I(), false);
     logic->RegisterLogicCtr(RazudGameCtrl::I(), false);
@@ -102,8 +102,8 @@ void GameStart::ResetGameProcessState() {
     MapCtrl::I()->ResetState();
     RoleCtrl::I()->ResetState();
     RazudGameCtrl::I()->ResetState();
-    GameCtrl::I()->m_tempData = {};
-    MVRModule::ResetStartGate();
+    *GameCtrl::I()->TempData = {};
+    MVRModule::Release();
     MatchHooks::Reset();
     MatchLinks::Reset();
     CameraRigLoader::Reset();

@@ -4,7 +4,6 @@
 #include "framework/data/DataManagerBase.h"
 #include "framework/data/ModelRegister.h"
 #include "game/data/hub/GameDefine.h"
-#include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 
 namespace Proj_ylm {
@@ -13,8 +12,6 @@ void RegisterDataTypes() {
     auto& r = engine::TypeRegistry::Instance();
     // Saved data, made by the data-manager pool when the game boots
     r.Register<MVRLoaclDataManager>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
-        GameDefine::MineGameName, false);
-    r.Register<MVRGameDataManage>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
         GameDefine::MineGameName, false);
 }
 

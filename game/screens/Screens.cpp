@@ -19,6 +19,8 @@
 #include "game/core/RoleCtrl.h"
 #include "game/core/StateId.h"
 #include "game/data/hub/GameCtrl.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/save/MVRGameDataManage.h"
 #include "game/screens/match/GameUI.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/widgets/ScreenClicks.h"
@@ -58,6 +60,7 @@ void OnWaitStart(BaseUI* screen, std::function<bool()> when, std::function<void(
 // ---- LoadingUI -----------------------------------------------------------------------------
 
 void LoadingUI::Awake() {
+    MVRModule::EneterGame(MVRModule::MVRStartModule::LoadingUI);
     MsgDispatcher::AddEventListener("MapComplete", EventHandler::From(this, &LoadingUI::OnMapComplete));
 }
 
@@ -166,7 +169,7 @@ void JpyStickUI::ClickSkill() { MsgDispatcher::SendMessage("HeroSprint"); }
 void JpyStickUI::ClickJump() { MsgDispatcher::SendMessage("HeroJump"); }
 
 void JpyStickUI::ClickDance(bool force) {
-    GameCtrl::I()->m_tempData.GameClickDanceNum += 1;
+    GameCtrl::I()->TempData->GameClickDanceNum += 1;
     MsgDispatcher::SendMessage("HeroDance", ObjectArray{force});
 }
 
@@ -203,7 +206,7 @@ void ReviveUI::OpenLater() {
 
 void ReviveUI::Accept() {
     CloseSelf();
-    GameCtrl::I()->m_tempData.ReviveNum += 1;
+    GameCtrl::I()->TempData->ReviveNum += 1;
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Continue, 0);
 }
 
@@ -224,6 +227,14 @@ void GameOverUI::Refresh() {
     if (auto* title = Get<engine::Text>("ResultText")) title->SetText(data.m_IsWin ? "win" : "lose");
     if (auto* kills = Get<engine::Text>("KillText")) kills->SetText(std::to_string(data.m_DeadCount));
     if (auto* gold = Get<engine::Text>("GoldText")) gold->SetText(std::to_string(data.m_GetGold));
+    // The match's progress goes into the saved record.
+    MVRGameDataManage* game = MVRModule::GameData();
+    game->FinishGameNum(game->FinishGameNum() + 1);
+    if (data.m_IsWin) {
+        game->LevelID(game->LevelID() + 1);
+        game->WinCount(game->WinCount() + 1);
+    }
+    if (data.m_GetGold > 0) game->SetGold(data.m_GetGold, GoodType::Game, "gold1");
 }
 
 void GameOverUI::ClickClose() {
