@@ -84,6 +84,7 @@ TEST_F(StartGateTest, TheHubCachesItsManagersAndFindsTheSaveManagerOnceItExists)
 TEST_F(StartGateTest, TheSaveLoaderReportsItsStep) {
     Log log;
     Boot();
+    MVRModule::SetGameLauncher(&launcher);
     EXPECT_TRUE(log.Has("LoadData:True"));
     for (Step s : {Step::LoadingUI, Step::Procedure, Step::AssetBundle}) MVRModule::EneterGame(s);
     EXPECT_EQ(launcher.starts.size(), 1u);

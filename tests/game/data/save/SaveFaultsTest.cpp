@@ -126,15 +126,19 @@ TEST_F(SaveTest, DamagedRecordsKeepEveryReadableSlot) {
 
 TEST_F(SaveTest, TextThatIsNoRecordIsKeptAsideAndAFreshRecordReachesTheGate) {
     const std::string full = GoodRecord().dump();
+    // Text that is no UTF-8 is refused by the data file reader itself, the rest by the record.
+    const std::string notText = "读取[MVRLoaclDataManager]本地文件发生异常";
     const struct {
         const char* name;
         std::string text;
+        std::string logged;
     } cases[] = {
-        {"truncated", full.substr(0, full.size() / 2)},
-        {"foreign bytes", std::string("\x89PNG\r\n\x1a\n\xff\xfe\x00garbage", 17)},
-        {"invalid UTF-8 in a string", R"({"dataDic":{},"StringSavedArray":[")" + std::string("\xc3\x28") + R"("]})"},
-        {"an array at the top", "[1,2,3]"},
-        {"a bare number", "42"},
+        {"truncated", full.substr(0, full.size() / 2), "本地存档解析失败"},
+        {"foreign bytes", std::string("\x89PNG\r\n\x1a\n\xff\xfe\x00garbage", 17), notText},
+        {"invalid UTF-8 in a string", R"({"dataDic":{},"StringSavedArray":[")" + std::string("\xc3\x28") + R"("]})", notText},
+        {"an array at the top", "[1,2,3]", "本地存档解析失败"},
+        {"a bare number", "42", "本地存档解析失败"},
+        {"binary zeros", std::string(64, '\0'), "本地存档解析失败"},
     };
     for (const auto& c : cases) {
         fs::remove_all(fs::path(FilePath()).parent_path());
@@ -142,7 +146,7 @@ TEST_F(SaveTest, TextThatIsNoRecordIsKeptAsideAndAFreshRecordReachesTheGate) {
         MVRModule::Release();
         MVRLoaclDataManager* local = BootOn(c.text);
         ASSERT_TRUE(local && local->data()) << c.name;
-        EXPECT_TRUE(log.Has("本地存档解析失败")) << c.name;
+        EXPECT_TRUE(log.Has(c.logged)) << c.name;
         EXPECT_TRUE(KeptAside()) << c.name;
         EXPECT_TRUE(log.Has("MVRStartModule :  LoadingUI:False  Procedure:False  LoadData:True  AssetBundle:False")) << c.name;
         EXPECT_EQ(local->data()->BoolSavedArray[0], 2147483647) << c.name;

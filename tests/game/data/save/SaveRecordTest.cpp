@@ -21,9 +21,11 @@ TEST_F(SaveTest, UsageExample) {
 }
 
 TEST_F(SaveTest, AFreshFolderStartsWithTheFirstStartRecord) {
-    Boot();
-    SaveAll();
-    const auto j = StoredJson();
+    MVRLoaclDataManager* local = Boot();
+    // The record as the first start made it, before the game data wrote their slots.
+    MVRLoaclData created;
+    created.InitInfo();
+    const auto j = nlohmann::ordered_json::parse(created.ToJson());
     std::vector<std::string> members;
     for (auto it = j.begin(); it != j.end(); ++it) members.push_back(it.key());
     EXPECT_EQ(members, (std::vector<std::string>{"dataDic", "StringSavedArray", "IntSavedArray", "FlotSavedArray", "BoolSavedArray"}));
@@ -36,9 +38,18 @@ TEST_F(SaveTest, AFreshFolderStartsWithTheFirstStartRecord) {
     EXPECT_EQ(j["FlotSavedArray"][1], 1.0);
     ASSERT_EQ(j["BoolSavedArray"].size(), 20u);
     for (int w = 0; w < 20; ++w) EXPECT_EQ(j["BoolSavedArray"][w].get<int>(), w < 5 ? 2147483647 : 0) << w;
-    // Defaults the tables give on the first load.
-    EXPECT_EQ(j["IntSavedArray"][26], 12);
-    EXPECT_EQ(j["IntSavedArray"][27], 7);
+    // The manager starts from that record, then takes the defaults the tables give.
+    MVRLoaclData loaded = *local->data();
+    EXPECT_EQ(loaded.IntSavedArray[26], 12);
+    EXPECT_EQ(loaded.IntSavedArray[27], 7);
+    loaded.IntSavedArray[26] = loaded.IntSavedArray[27] = 0;
+    loaded.BoolSavedArray[5] = 0;  // the kill plan, complete without a reward table
+    EXPECT_EQ(loaded.ToJson(), created.ToJson());
+    SaveAll();
+    const auto stored = StoredJson();
+    std::vector<std::string> storedMembers;
+    for (auto it = stored.begin(); it != stored.end(); ++it) storedMembers.push_back(it.key());
+    EXPECT_EQ(storedMembers, members);
 }
 
 TEST_F(SaveTest, AFirstStartHasTheSwitchesOnAndTheLaterFlagsOff) {
@@ -130,7 +141,9 @@ TEST_F(SaveTest, TheRecordIsStoredEncipheredAndAnUnchangedRecordIsNotWrittenAgai
 }
 
 TEST_F(SaveTest, ARecordReadBackAfterARestartNeedsNoWrite) {
-    Boot()->SetIntSaved(IntSaved::WinGameNum, 2);
+    MVRLoaclDataManager* local = Boot();
+    local->SetIntSaved(IntSaved::WinGameNum, 2);
+    local->SetIntSaved(IntSaved::CurrKillRewardID, 1);  // a seeded kill plan: the load changes nothing
     SaveAll();
     Boot();
     fs::remove(FilePath());
