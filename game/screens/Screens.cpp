@@ -20,7 +20,6 @@
 #include "game/core/StateId.h"
 #include "game/data/hub/GameCtrl.h"
 #include "game/data/hub/MVRModule.h"
-#include "game/data/save/MVRGameDataManage.h"
 #include "game/screens/match/GameUI.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/widgets/ScreenClicks.h"
@@ -227,14 +226,6 @@ void GameOverUI::Refresh() {
     if (auto* title = Get<engine::Text>("ResultText")) title->SetText(data.m_IsWin ? "win" : "lose");
     if (auto* kills = Get<engine::Text>("KillText")) kills->SetText(std::to_string(data.m_DeadCount));
     if (auto* gold = Get<engine::Text>("GoldText")) gold->SetText(std::to_string(data.m_GetGold));
-    // The match's progress goes into the saved record.
-    MVRGameDataManage* game = MVRModule::GameData();
-    game->FinishGameNum(game->FinishGameNum() + 1);
-    if (data.m_IsWin) {
-        game->LevelID(game->LevelID() + 1);
-        game->WinCount(game->WinCount() + 1);
-    }
-    if (data.m_GetGold > 0) game->SetGold(data.m_GetGold, GoodType::Game, "gold1");
 }
 
 void GameOverUI::ClickClose() {

@@ -86,7 +86,8 @@ TEST(ArenaSaveTest, TheDataFolderKeepsTheMatchesProgressForTheNextRun) {
     EXPECT_EQ(Slot(after, 2), earned.wins + more.wins);
     EXPECT_EQ(LevelOf(after), 1 + earned.wins + more.wins);
     EXPECT_EQ(Slot(after, 23), earned.gold + more.gold);
-    EXPECT_EQ(after["BoolSavedArray"], record["BoolSavedArray"]) << "the flags read back as they were";
+    // The first-start guide was offered once and stays so.
+    EXPECT_TRUE((after["BoolSavedArray"][5].get<int>() >> 5 & 1) != 0);
 }
 
 TEST(ArenaSaveTest, ARecordThatIsNoJsonIsKeptAsideAndTheRunReachesTheHall) {

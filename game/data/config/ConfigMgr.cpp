@@ -69,7 +69,11 @@ void ConfigMgr::GererateEnemyConfig() {
     for (auto& [id, row] : enemies) m_enemiesByBand[row->aiOffset].push_back(row);
 }
 
-std::shared_ptr<LevelConfig> ConfigMgr::GetLevelConfigById(int id) const { return Find(levels, id); }
+std::shared_ptr<LevelConfig> ConfigMgr::GetLevelConfigById(int id) const {
+    // Levels beyond the table play with its last row.
+    if (auto row = Find(levels, id)) return row;
+    return levels.empty() ? nullptr : levels.rbegin()->second;
+}
 std::shared_ptr<MapConfig> ConfigMgr::GetMapCfgById(int id) const { return Find(maps, id); }
 std::shared_ptr<PropConfig> ConfigMgr::GetPropConfigById(int id) const { return Find(props, id); }
 std::shared_ptr<BallConfig> ConfigMgr::GetBallcfg(int id) const { return Find(balls, id); }

@@ -43,6 +43,7 @@ public:
     void GererateEnemyConfig();
 
     // Lookups
+    /// The row of `id`; the last row for an id beyond the table, null for an empty table.
     std::shared_ptr<LevelConfig> GetLevelConfigById(int id) const;
     std::shared_ptr<MapConfig> GetMapCfgById(int id) const;
     std::shared_ptr<PropConfig> GetPropConfigById(int id) const;

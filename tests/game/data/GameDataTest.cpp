@@ -67,7 +67,8 @@ TEST_F(MatchTest, LookupsThatMissLogTheirTextAndAnswerNull) {
         EXPECT_TRUE(c.missing()) << c.text;
         EXPECT_TRUE(log.Has(c.text)) << c.text;
     }
-    EXPECT_FALSE(cfg->GetLevelConfigById(99));
+    ASSERT_TRUE(cfg->GetLevelConfigById(99));
+    EXPECT_EQ(cfg->GetLevelConfigById(99), cfg->levels.rbegin()->second) << "a level beyond the table plays its last row";
     EXPECT_FALSE(cfg->GetMapCfgById(99));
     EXPECT_TRUE(cfg->GetEnemycfg(std::string("101")));
 }
