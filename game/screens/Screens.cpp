@@ -19,6 +19,7 @@
 #include "game/core/StateId.h"
 #include "game/data/hub/GameCtrl.h"
 #include "game/core/GameUI.h"
+#include "game/data/hub/MVRModule.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/widgets/ScreenClicks.h"
 
@@ -152,7 +153,7 @@ void JpyStickUI::ClickSkill() { MsgDispatcher::SendMessage("HeroSprint"); }
 void JpyStickUI::ClickJump() { MsgDispatcher::SendMessage("HeroJump"); }
 
 void JpyStickUI::ClickDance(bool force) {
-    GameCtrl::I()->m_tempData.GameClickDanceNum += 1;
+    GameCtrl::I()->TempData->GameClickDanceNum += 1;
     MsgDispatcher::SendMessage("HeroDance", ObjectArray{force});
 }
 
@@ -189,7 +190,7 @@ void ReviveUI::OpenLater() {
 
 void ReviveUI::Accept() {
     CloseSelf();
-    GameCtrl::I()->m_tempData.ReviveNum += 1;
+    GameCtrl::I()->TempData->ReviveNum += 1;
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Continue, 0);
 }
 

@@ -65,7 +65,6 @@ void GameStart::InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configR
     ConfigMgr::I()->Initialize();
     // Tables a match cannot run on have stopped the start-up.
     if (GameFramework::StartupFailure::HasFailed()) return;
-    MVRModule::EneterGame(StartStep::Config);
     InitConfigOver();
 }
 
@@ -73,7 +72,6 @@ void GameStart::InitConfig_newRes() {
     GameFramework::CLog::Log("InitConfig");
     ConfigMgr::I()->Initialize();
     if (GameFramework::StartupFailure::HasFailed()) return;
-    MVRModule::EneterGame(StartStep::Config);
     InitConfigOver();
 }
 
@@ -96,6 +94,7 @@ void GameStart::RegisterGameProcedures() {
 
 void GameStart::RegisterLogicCtr() {
     OnlineDataConfig::I()->OnInit();
+    MVRModule::SetGameLauncher(GameLauncher::I());
     auto* logic = GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>();
     logic->RegisterLogicCtr(RedDotCtr::I(), false);
     logic->RegisterLogicCtr(RazudGameCtrl::I(), false);
@@ -105,7 +104,6 @@ void GameStart::RegisterLogicCtr() {
     logic->RegisterLogicCtr(RoleTemplateCtrl::I(), false);
     logic->RegisterLogicCtr(RewardCtr::I(), false);
     MatchServices::Install();
-    IGameLauncher::Install(GameLauncher::I());
     if (CameraCtrl* cameras = CameraCtrl::I()) cameras->OnInit();
 }
 
@@ -118,9 +116,8 @@ void GameStart::ResetGameProcessState() {
     MapCtrl::I()->ResetState();
     RoleCtrl::I()->ResetState();
     RazudGameCtrl::I()->ResetState();
-    GameCtrl::I()->m_tempData = {};
-    MVRModule::ResetStartGate();
-    IGameLauncher::Install(nullptr);
+    *GameCtrl::I()->TempData = {};
+    MVRModule::Release();
     MatchHooks::Reset();
     MatchLinks::Reset();
     CameraRigLoader::Reset();

@@ -13,6 +13,8 @@ enum class ShopItemType : int { Exterio = 1, Arms = 2, Skill = 3, BallEffects = 
 /// The equipped items of the player.
 class ChangeSkinCtr : public Singleton<ChangeSkinCtr> {
 public:
+    void Init() override {}
+    void Dispose() {}
     /// The equipped id of `kind`; 0 for other kinds.
     int GetNowUseId(ShopItemType kind) const {
         auto it = m_equipped.find(kind);

@@ -1,5 +1,7 @@
 #include "game/screens/boot/LoadingUI.h"
 
+#include "game/data/hub/MVRModule.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,8 @@ LoadingUI::LoadingUI() {
 }
 
 void LoadingUI::Awake() {
+    // The start gate waits for the loading screen among its steps.
+    MVRModule::EneterGame(MVRModule::MVRStartModule::LoadingUI);
     loadingProcess = ScreenPart<engine::Slider>(*this, "loadingProcess");
     Logo = ScreenPart<engine::Image>(*this, "Logo");
     processbg = ScreenPart<engine::Image>(*this, "processbg");

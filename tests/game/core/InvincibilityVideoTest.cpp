@@ -25,9 +25,11 @@ protected:
         MatchTest::TearDown();
     }
     CHero* HeroOnTheVideoPickUp() {
-        MVRModule::GameData()->FinishGameNum = 5;  // the video pick-up is offered
+        MVRModule::GameData()->FinishGameNum(5);  // the video pick-up is offered
         BootToHall();
         StartBrawl();
+        // The ball stays where it is: the hero must live to collect the pick-up.
+        if (BallModel* ball = MapCtrl::I()->GetBallModel()) ball->SetEnabled(false);
         player->Run(10);
         CHero* hero = RoleCtrl::I()->Player();
         for (auto& p : MapCtrl::I()->Props())

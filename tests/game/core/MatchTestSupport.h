@@ -148,8 +148,8 @@ inline void ResetGame() {
     RazudGameCtrl::I()->ResetState();
     MapCtrl::I()->ResetState();
     RoleCtrl::I()->ResetState();
-    GameCtrl::I()->m_tempData = {};
-    MVRModule::ResetStartGate();
+    *GameCtrl::I()->TempData = {};
+    MVRModule::Release();
     MatchHooks::Reset();
     AnimatorCtrl::Release();
     GameAssets::SetLoader({});

@@ -290,14 +290,14 @@ TEST_F(SkillTest, RevivesLeaveOneAISkillChainPerEnemy) {
     ASSERT_TRUE(hero);
     CEnemy* enemy = Enemies().at(0);
     GiveBoost(enemy, true, 0);  // no cool-down: every tick of the chain uses the skill
-    MVRModule::GameData()->FinishGameNum = 5;  // the revive is offered and accepted
+    MVRModule::GameData()->FinishGameNum(5);  // the revive is offered and accepted
     auto* mgr = enemy->GetGameObject()->GetComponent<RoleSkillMgr>();
     mgr->ScheduleAISkill();
     mgr->ScheduleAISkill();  // twice in one frame: still one chain
     player->Run(1);
     for (int revive = 1; revive <= 3; ++revive) {
         RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
-        ASSERT_TRUE(RunUntil([this, revive] { return State() == RazudGameState::Start && GameCtrl::I()->m_tempData.ReviveNum == revive; }));
+        ASSERT_TRUE(RunUntil([this, revive] { return State() == RazudGameState::Start && GameCtrl::I()->TempData->ReviveNum == revive; }));
     }
     ListenUses(enemy);
     player->Run(Frames(60));

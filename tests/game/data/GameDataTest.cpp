@@ -31,7 +31,7 @@ TEST_F(MatchTest, AnUnreadableSaveIsKeptAsideAndTheSlotsStartEmpty) {
     const std::string path = GameFramework::DataCipher::DataFilePath("MVRLoaclDataManager", false);
     ASSERT_TRUE(fs::exists(path));
     // A file that deciphers to something that is not the save's JSON.
-    GameFramework::DataCipher::SaveDataFile("MVRLoaclDataManager", "{\"ints\": {\"25\": \"many\"}}", false);
+    GameFramework::DataCipher::SaveDataFile("MVRLoaclDataManager", "{\"IntSavedArray\": [0, 0, \"many\"", false);
     StopPlayer();
     LogLines log;
     StartPlayer();
@@ -155,9 +155,9 @@ TEST_F(MatchTest, GoldIsAddedBroadcastAndReported) {
     GameFramework::MsgDispatcher::AddEventListener("RefreshGold", GameFramework::EventHandler::From(this, "gold", [&](const GameFramework::ObjectArray* a) {
         refreshed = a ? *(*a)[0].As<int>() : -1;
     }));
-    const int before = MVRModule::GameData()->Gold;
+    const int before = MVRModule::GameData()->GetGold();
     MVRModule::GameData()->SetGold(20, GoodType::Game, "gold3");
-    EXPECT_EQ(MVRModule::GameData()->Gold, before + 20);
+    EXPECT_EQ(MVRModule::GameData()->GetGold(), before + 20);
     EXPECT_EQ(refreshed, 20);
 }
 
