@@ -3,6 +3,7 @@
 // makes the hero invincible.
 #include "tests/game/core/MatchTestSupport.h"
 
+#include "game/core/BallModel.h"
 #include "game/core/PropModel.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/hub/ROZOVAZadezev.h"
