@@ -8,7 +8,7 @@
 #include "framework/data/DataManagerPool.h"
 #include "framework/data/GamePath.h"
 #include "framework/startup/RegisterTypes.h"
-#include "game/core/GameTypes.h"
+#include "game/start/GameTypes.h"
 #include "game/data/hub/GameDefine.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/save/MVRGameDataManage.h"

@@ -141,7 +141,7 @@ TEST(ArenaMatchesTest, OverAFewSeedsTheBotBothWinsAndLoses) {
     for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
         std::filesystem::remove_all(install.Persistent());
         const auto summary = install.Root() / (std::string("s") + seed + ".jsonl");
-        ASSERT_EQ(install.Run({"--matches", "3", "--seed", seed, "--summary", summary.string()}).exitStatus, 0) << seed;
+        ASSERT_EQ(install.Run({"--matches", "3", "--seed", seed, "--revive", "decline", "--summary", summary.string()}).exitStatus, 0) << seed;
         for (const std::string& r : Results(ReadAll(summary))) results.push_back(r);
     }
     EXPECT_NE(std::find(results.begin(), results.end(), "Win"), results.end());

@@ -184,7 +184,9 @@ void MVRGameDataManage::InitPlayerHavaItem() {
         PlayerHavaItem item(Local() ? Local()->GetStringSaved(start.slot).value_or("") : std::string());
         if (item.useId == 0) {
             item.AddItem(start.ownedId);
-            item.SetUseId(setting ? start.useId(*setting) : start.ownedId);
+            // A setting row without that default equips the starting item.
+            const int use = setting ? start.useId(*setting) : 0;
+            item.SetUseId(use > 0 ? use : start.ownedId);
         }
         m_items[start.slot] = std::move(item);
     }

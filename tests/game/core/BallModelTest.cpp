@@ -80,7 +80,7 @@ TEST_F(BallTest, ALostMatchReportsTheSpeedOfTheBallThatKilledTheHero) {
     ASSERT_EQ(ball->Target(), hero);
     const float killing = ball->CurSpeed();
     ASSERT_GT(killing, OnlineDataConfig::I()->ballSpeed);
-    ASSERT_LT(MVRModule::GameData()->FinishGameNum, OnlineDataConfig::I()->onlineRevive);  // no revive offer
+    ASSERT_LT(MVRModule::GameData()->FinishGameNum(), OnlineDataConfig::I()->onlineRevive);  // no revive offer
 
     // The ball's own hit test on the unguarded hero, as its step runs it.
     ball->GetTransform()->SetPosition(hero->GetTransform()->GetPosition());

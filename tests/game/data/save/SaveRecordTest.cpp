@@ -43,7 +43,7 @@ TEST_F(SaveTest, AFreshFolderStartsWithTheFirstStartRecord) {
     EXPECT_EQ(loaded.IntSavedArray[26], 12);
     EXPECT_EQ(loaded.IntSavedArray[27], 7);
     loaded.IntSavedArray[26] = loaded.IntSavedArray[27] = 0;
-    loaded.BoolSavedArray[5] = 0;  // the kill plan, complete without a reward table
+    loaded.IntSavedArray[28] = 0;  // the kill plan starts at the reward table's first row
     EXPECT_EQ(loaded.ToJson(), created.ToJson());
     SaveAll();
     const auto stored = StoredJson();

@@ -11,7 +11,7 @@
 #include "framework/data/GamePath.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/startup/RegisterTypes.h"
-#include "game/core/GameTypes.h"
+#include "game/start/GameTypes.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/GameDefine.h"
 #include "game/data/hub/MVRModule.h"
