@@ -2,7 +2,10 @@
 // the shipped map, the homing ball, the capsule controllers on the Bullet world, the time module
 // and the match clock (items are frames). A match that ends is followed by the next one outside
 // the timing. The argument is the map id.
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Player.h"
 #include "engine/core/RegisterTypes.h"
 #include "engine/log/Debug.h"
@@ -15,6 +18,7 @@
 #include "framework/startup/RegisterTypes.h"
 #include "framework/kernel/TimeModule.h"
 #include "framework/resources/ConfigRead.h"
+#include "framework/resources/ResourcesInfo.h"
 #include "game/core/CHero.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameLauncher.h"
@@ -72,11 +76,17 @@ GameAssets::Result LoadShipped(const std::string& path) {
     return tpl ? std::make_shared<MemoryTemplate>(std::move(tpl)) : nullptr;
 }
 
-template <class Row>
-void Fill(ConfigMgr::Table<Row>& table) {
-    using GameFramework::ConfigRead;
-    const std::string text = ReadText(kAssets / "config" / (std::string(ConfigRead::TableName<Row>()) + ".json"));
-    for (auto& row : ConfigRead::RowsFromText<Row>(text, GameFramework::ConfigTextForm::Wrapper)) table.emplace(row->UniqueID().AsInt(), row);
+/// The shipped tables as the configuration bundle, in memory.
+std::shared_ptr<engine::AssetBundle> UseShippedTables() {
+    engine::AssetBundleWriter writer;
+    for (const char* folder : {"config", "lang"})
+        for (const auto& entry : fs::directory_iterator(kAssets / folder))
+            if (entry.path().extension() == ".json") writer.AddAsset(engine::TextAsset(entry.path().stem().string(), ReadText(entry.path())));
+    auto bundle = engine::AssetBundle::LoadFromMemory(writer.ToBytes());
+    auto handle = std::make_shared<GameFramework::ResourcesInfo>("data/config.pakx");
+    handle->SetAssetBundle(bundle);
+    GameFramework::ConfigRead::configRes = handle;
+    return bundle;
 }
 
 void BM_MatchFrame(benchmark::State& state) {
@@ -97,12 +107,9 @@ void BM_MatchFrame(benchmark::State& state) {
             RazudGameCtrl::I()->Updata(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
         });
         auto* cfg = ConfigMgr::I();
-        ConfigMgr::Table<SettingConfig> settings;
-        Fill(settings);
-        cfg->settingConfig = settings.begin()->second;
-        Fill(cfg->levels), Fill(cfg->maps), Fill(cfg->balls), Fill(cfg->props), Fill(cfg->gameAis), Fill(cfg->enemies);
-        Fill(cfg->skills), Fill(cfg->weapons), Fill(cfg->roles), Fill(cfg->aiNames);
-        cfg->GetLevelConfigById(1)->gameAIs = {9};  // nine enemies
+        auto tables = UseShippedTables();
+        cfg->Initialize();
+        cfg->GetLevelConfigById(1)->gameAIs = {14};  // nine enemies
         cfg->GetLevelConfigById(1)->mapId = {static_cast<int>(state.range(0))};
         OnlineDataConfig::I()->OnInit();
         GameFramework::DataManagerPool::Instance()->OnInit();

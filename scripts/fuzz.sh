@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [--time SECONDS] [--parallel N] [--max-len BYTES] [--no-build] [PROGRAM...]
 # Defaults: 10 seconds each, one at a time, every program (fuzz_json, fuzz_bundle_index,
 # fuzz_bundle, fuzz_bundle_forms, fuzz_cipher, fuzz_config_table, fuzz_package_manifest,
-# fuzz_phone_answer).
+# fuzz_phone_answer, fuzz_order_list).
 # First every program runs its regression inputs once (tests/fuzz/regressions/<program>/ and
 # the large hostile inputs generated here): each must finish within a second, or the script
 # exits with 1. --regressions-only stops after that pass.
@@ -33,7 +33,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ ${#programs[@]} -eq 0 ] && programs=(fuzz_json fuzz_bundle_index fuzz_bundle fuzz_bundle_forms fuzz_cipher
-                                       fuzz_config_table fuzz_package_manifest fuzz_phone_answer)
+                                       fuzz_config_table fuzz_package_manifest fuzz_phone_answer fuzz_order_list)
 
 build="$here/build-fuzz"
 if [ "$build_first" -eq 1 ]; then
@@ -114,6 +114,14 @@ d=$(seed_dir fuzz_phone_answer)
 { selector 2; echo -n '{"result":"1"}'; } >"$d/2-interstitial.json"
 { selector 4; echo -n '{"adzType":"3"}'; } >"$d/4-click.json"
 { selector 0; repeat '{"a":' 5000; echo -n 1; repeat '}' 5000; } >"$d/0-deep-objects.json"
+
+d=$(seed_dir fuzz_order_list)
+echo '[{"orderNo":"GPA.1","prodId":"com.g.gold1","platStatus":"1","clientStatus":"0","orderSign":"s","platOrderNo":"p","productId":"com.g.gold1","productPrice":"0.99","platCreateTime":"1"}]' >"$d/failed.json"
+echo '[{"orderNo":"R1","prodId":"com.g.noads"}]' >"$d/refunds.json"
+echo '{"orderId":"GPA.2","json":"{}"}' >"$d/success.json"
+echo '[7,"x",null,{"orderNo":true,"prodId":12}]' >"$d/mixed.json"
+{ repeat '[' 50000; repeat ']' 50000; } >"$d/deep-arrays.json"
+{ echo -n '['; repeat '{"orderNo":"o","prodId":"p","platStatus":"1","clientStatus":"0"},' 4000; echo -n '{}]'; } >"$d/many-orders.json"
 
 d=$(seed_dir fuzz_cipher)
 # The cipher program writes enciphered samples under each key itself.

@@ -71,8 +71,9 @@ bool OneOf(const std::string& w, std::initializer_list<const char*> options) {
 
 class LineParser {
 public:
-    LineParser(std::vector<Word> words, const std::function<bool(const std::string&)>& isScreen)
-        : m_words(std::move(words)), m_isScreen(isScreen) {}
+    LineParser(std::vector<Word> words, const std::function<bool(const std::string&)>& isScreen,
+               const std::function<bool(const std::string&)>& isSlot)
+        : m_words(std::move(words)), m_isScreen(isScreen), m_isSlot(isSlot) {}
 
     /// The step, or an error text.
     std::string Parse(JourneyStep& step) {
@@ -170,6 +171,7 @@ private:
             if (dot == std::string::npos || dot + 1 == step.slot.size() ||
                 !OneOf(kind, {"StringSaved", "IntSaved", "FlotSaved", "BoolSaved"}))
                 return "a slot is StringSaved.NAME, IntSaved.NAME, FlotSaved.NAME or BoolSaved.NAME, got '" + step.slot + "'";
+            if (m_isSlot && !m_isSlot(step.slot)) return "no slot named '" + step.slot + "'";
             if (kind == "StringSaved" && !m_words[3].quoted) return "a string slot's value goes in double quotes";
             if (kind == "BoolSaved" && !OneOf(step.value, {"true", "false"})) return "a flag slot is true or false, got '" + step.value + "'";
             if (kind == "IntSaved") {
@@ -225,6 +227,7 @@ private:
 
     std::vector<Word> m_words;
     const std::function<bool(const std::string&)>& m_isScreen;
+    const std::function<bool(const std::string&)>& m_isSlot;
 };
 
 std::string_view Trim(std::string_view s) {
@@ -235,7 +238,8 @@ std::string_view Trim(std::string_view s) {
 
 } // namespace
 
-JourneyParse ParseJourney(std::string_view text, const std::function<bool(const std::string&)>& isScreen) {
+JourneyParse ParseJourney(std::string_view text, const std::function<bool(const std::string&)>& isScreen,
+                          const std::function<bool(const std::string&)>& isSlot) {
     JourneyParse out;
     int lineNo = 0;
     size_t start = 0;
@@ -254,7 +258,7 @@ JourneyParse ParseJourney(std::string_view text, const std::function<bool(const 
         JourneyStep step;
         step.line = lineNo;
         if (error.empty()) {
-            LineParser parser(std::move(words), isScreen);
+            LineParser parser(std::move(words), isScreen, isSlot);
             error = parser.Parse(step);
         }
         if (!error.empty()) {

@@ -33,8 +33,10 @@ struct JourneyParse {
 };
 
 /// Reads a journey script: one step a line, "#" starts a comment, texts in double quotes.
-/// `isScreen` answers whether a screen class exists (null: every name is accepted).
-JourneyParse ParseJourney(std::string_view text, const std::function<bool(const std::string&)>& isScreen = {});
+/// `isScreen` answers whether a screen class exists, `isSlot` whether a slot of the saved record
+/// does ("IntSaved.Gold"); null accepts every name.
+JourneyParse ParseJourney(std::string_view text, const std::function<bool(const std::string&)>& isScreen = {},
+                          const std::function<bool(const std::string&)>& isSlot = {});
 
 /// Default time-out of wait and gone, in seconds of game time.
 inline constexpr float kJourneyWaitSeconds = 30.0f;

@@ -2,8 +2,11 @@
 
 #include "game/data/hub/MVRModule.h"
 #include "game/data/save/MVRLoaclDataManager.h"
+#include "game/data/save/SavedSlotNames.h"
 
-#include <utility>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Arena {
 
@@ -11,30 +14,25 @@ using namespace Proj_ylm;
 
 namespace {
 
-const std::pair<const char*, IntSaved> kInts[] = {
-    {"PlayCount", IntSaved::PlayCount},
-    {"HorCameraSpeed", IntSaved::HorCameraSpeed},
-    {"VerCameraSpeed", IntSaved::VerCameraSpeed},
-};
-const std::pair<const char*, BoolSaved> kBools[] = {
-    {"IsSelectDifficulty", BoolSaved::IsSelectDifficulty},
+struct SlotName {
+    std::string kind;
+    std::string name;
 };
 
-template <class E, size_t N>
-const E* Lookup(const std::pair<const char*, E> (&table)[N], const std::string& name) {
-    for (const auto& [n, e] : table)
-        if (name == n) return &e;
-    return nullptr;
+SlotName Split(const std::string& slot) {
+    const auto dot = slot.find('.');
+    if (dot == std::string::npos) return {slot, {}};
+    return {slot.substr(0, dot), slot.substr(dot + 1)};
 }
 
 } // namespace
 
 bool JourneySlots::Exists(const std::string& slot) {
-    const auto dot = slot.find('.');
-    if (dot == std::string::npos) return false;
-    const std::string kind = slot.substr(0, dot), name = slot.substr(dot + 1);
-    if (kind == "IntSaved") return Lookup(kInts, name) != nullptr;
-    if (kind == "BoolSaved") return Lookup(kBools, name) != nullptr;
+    const SlotName s = Split(slot);
+    if (s.kind == "StringSaved") return SavedSlotNames::StringSlot(s.name).has_value();
+    if (s.kind == "IntSaved") return SavedSlotNames::IntSlot(s.name).has_value();
+    if (s.kind == "FlotSaved") return SavedSlotNames::FlotSlot(s.name).has_value();
+    if (s.kind == "BoolSaved") return SavedSlotNames::BoolSlot(s.name).has_value();
     return false;
 }
 
@@ -44,16 +42,29 @@ bool JourneySlots::Matches(const std::string& slot, const std::string& expected,
         seen = "nothing: the saved record is not loaded";
         return false;
     }
-    const auto dot = slot.find('.');
-    const std::string kind = slot.substr(0, dot), name = slot.substr(dot + 1);
-    if (kind == "IntSaved") {
-        if (const IntSaved* s = Lookup(kInts, name)) {
-            seen = std::to_string(data->GetIntSaved(*s));
+    const SlotName s = Split(slot);
+    if (s.kind == "StringSaved") {
+        if (auto id = SavedSlotNames::StringSlot(s.name)) {
+            const std::optional<std::string> text = data->GetStringSaved(*id);
+            seen = text ? "\"" + *text + "\"" : "null";
+            return text && *text == expected;
+        }
+    } else if (s.kind == "IntSaved") {
+        if (auto id = SavedSlotNames::IntSlot(s.name)) {
+            seen = std::to_string(data->GetIntSaved(*id));
             return seen == expected;
         }
-    } else if (kind == "BoolSaved") {
-        if (const BoolSaved* s = Lookup(kBools, name)) {
-            seen = data->GetBoolSaved(*s) ? "true" : "false";
+    } else if (s.kind == "FlotSaved") {
+        if (auto id = SavedSlotNames::FlotSlot(s.name)) {
+            const float value = data->GetFloatSaved(*id);
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%g", value);
+            seen = buf;
+            return std::fabs(value - std::strtof(expected.c_str(), nullptr)) <= 1e-4f * std::max(1.0f, std::fabs(value));
+        }
+    } else if (s.kind == "BoolSaved") {
+        if (auto id = SavedSlotNames::BoolSlot(s.name)) {
+            seen = data->GetBoolSaved(*id) ? "true" : "false";
             return seen == expected;
         }
     }

@@ -3,6 +3,7 @@
 #include "apps/arena/JourneyDevice.h"
 #include "apps/arena/JourneyRunner.h"
 #include "apps/arena/JourneyScript.h"
+#include "apps/arena/JourneySlots.h"
 #include "apps/arena/BootScene.h"
 #include "apps/arena/RunSummary.h"
 #include "game/core/RazudGameCtrl.h"
@@ -207,7 +208,7 @@ int main(int argc, char** argv) {
         }
         std::ostringstream text;
         text << file.rdbuf();
-        journey = Arena::ParseJourney(text.str(), Arena::JourneyRunner::IsScreenClass);
+        journey = Arena::ParseJourney(text.str(), Arena::JourneyRunner::IsScreenClass, Arena::JourneySlots::Exists);
         if (!journey.Ok()) {
             std::fprintf(stderr, "arena: %s:%d: %s\n", scriptPath.c_str(), journey.errorLine, journey.error.c_str());
             return 1;

@@ -1,6 +1,7 @@
 #include "apps/bundletool/BundleToolWriter.h"
 
 #include "apps/bundletool/StagingFolder.h"
+#include "engine/assets/Font.h"
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetCodec.h"
@@ -235,6 +236,15 @@ bool AddFile(engine::AssetBundleWriter& writer, const fs::path& path, std::strin
     if (file.ends_with(".mat.json")) return AddMaterial(writer, path, stem(".mat.json"), j, error);
     if (file.ends_with(".atlas.json")) return AddAtlas(writer, path, stem(".atlas.json"), j, error);
     if (file.ends_with(".texture.json")) return AddTexture(writer, path, stem(".texture.json"), j, error);
+    if (file.ends_with(".font.json")) {
+        if (!j.is_object() || !j.contains("family") || !j["family"].is_string()) return failed("a font needs its \"family\" text");
+        engine::Font font(stem(".font.json"));
+        font.familyName = j["family"].get<std::string>();
+        if (j.contains("size") && j["size"].is_number_integer()) font.fontSize = j["size"].get<int>();
+        if (j.contains("lineHeight") && j["lineHeight"].is_number_integer()) font.lineHeight = j["lineHeight"].get<int>();
+        if (!writer.AddAsset(font)) return failed("the font cannot be stored");
+        return true;
+    }
     if (!writer.AddAsset(engine::TextAsset(stem(".json"), text))) return failed("the table cannot be stored");
     return true;
 }
@@ -396,6 +406,8 @@ bool ScanSources(const std::string& assetsDir, std::vector<BundleSource>& source
         const auto files = SortedFiles(tables, ec);
         if (ec) return error = tables.string() + ": cannot be listed (" + ec.message() + ")", false;
         if (!files.empty() && !addSource(tables, BundleNameOf(ConfigBundle))) return false;
+        const fs::path lang = fs::path(assetsDir) / LangFolder;
+        if (!files.empty() && fs::is_directory(lang, ec)) sources.back().moreFolders.push_back(lang.string());
     }
     std::sort(sources.begin(), sources.end(), [](const BundleSource& a, const BundleSource& b) { return a.name < b.name; });
     for (const BundleSource& s : sources)
@@ -488,6 +500,12 @@ bool BuildBundleBytes(const BundleSource& source, std::vector<std::uint8_t>& byt
     for (const fs::path& file : files) {
         if (file.filename() == "bundle.json") continue;
         if (!AddFile(writer, file, error)) return false;
+    }
+    for (const std::string& folder : source.moreFolders) {
+        const auto more = SortedFiles(folder, ec);
+        if (ec) return error = folder + ": cannot be listed (" + ec.message() + ")", false;
+        for (const fs::path& file : more)
+            if (!AddFile(writer, file, error)) return false;
     }
     bytes = writer.ToBytes();
     return true;

@@ -25,6 +25,7 @@ struct BundleToolOptions {
 struct BundleSource {
     std::string name;                       ///< lower-cased relative path + ".pakx"
     std::string folder;                     ///< absolute folder path
+    std::vector<std::string> moreFolders;   ///< folders whose files join the bundle too
     std::vector<std::string> dependencies;  ///< bundle names, normalised
     std::string variant;
     /// A generated sound instead of a folder: its clip path ("Audio/Once/Click.ogg"), shape
@@ -58,6 +59,8 @@ std::string BundleNameOf(std::string_view relativePath);
 /// Folder of `assetsDir` holding the configuration tables, and the bundle they form.
 inline constexpr std::string_view ConfigFolder = "config";
 inline constexpr std::string_view ConfigBundle = "data/config";
+/// Folder of `assetsDir` holding the language tables; they join the configuration bundle.
+inline constexpr std::string_view LangFolder = "lang";
 
 /// Every bundle folder under `assetsDir`/bundles, and the table folder `assetsDir`/config as the
 /// configuration bundle, sorted by name; false with `error` naming the

@@ -52,4 +52,12 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     return static_cast<int>(index);
 }
 
+int AnimationCurve::MoveKey(int index, const Keyframe& key) {
+    if (index < 0 || index >= Length()) return -1;
+    for (int i = 0; i < Length(); ++i)
+        if (i != index && keys[static_cast<std::size_t>(i)].time == key.time) return -1;
+    keys.erase(keys.begin() + index);
+    return AddKey(key);
+}
+
 } // namespace engine

@@ -24,6 +24,9 @@ public:
     float Evaluate(float time) const;
     /// Inserts a key in time order; answers its index, -1 when a key has that time already.
     int AddKey(const Keyframe& key);
+    /// Replaces key `index` by `key` and keeps the keys in time order; answers the key's new
+    /// index, -1 for an index out of range or a time another key holds.
+    int MoveKey(int index, const Keyframe& key);
     const std::vector<Keyframe>& Keys() const { return keys; }
     int Length() const { return static_cast<int>(keys.size()); }
 

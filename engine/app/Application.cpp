@@ -45,6 +45,8 @@ int Application::TargetFrameRate() { return App().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
 void Application::Quit() { App().quitRequested = true; }
 bool Application::IsQuitRequested() { return App().quitRequested; }
+NetworkReachability Application::InternetReachability() { return App().reachability; }
+void Application::SetInternetReachability(NetworkReachability value) { App().reachability = value; }
 
 namespace {
 std::mutex g_cultureMutex;
@@ -69,5 +71,11 @@ void Screen::SetResolution(int width, int height) {
     Scr().width = width;
     Scr().height = height;
 }
+Rect Screen::SafeArea() {
+    const State& s = Scr();
+    if (s.safeArea.width <= 0 || s.safeArea.height <= 0) return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    return s.safeArea;
+}
+void Screen::SetSafeArea(const Rect& area) { Scr().safeArea = area; }
 
 } // namespace engine

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+
 #include <string>
 
 namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, WindowsEditor, OSXEditor, LinuxEditor, WindowsPlayer, OSXPlayer, LinuxPlayer, WebGLPlayer };
+
+/// How the device reaches the internet.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 /// Facts about the running application, read from the current player.
 class Application {
@@ -34,6 +39,9 @@ public:
     /// Asks the player to quit after the current frame.
     static void Quit();
     static bool IsQuitRequested();
+    /// The device's internet reachability (the device side sets it; a desktop run is on a LAN).
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability value);
 
     struct State {
         RuntimePlatform platform = RuntimePlatform::Android;
@@ -45,6 +53,7 @@ public:
         bool paused = false;
         bool quitRequested = false;
         int targetFrameRate = -1;
+        NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     };
 };
 
@@ -68,12 +77,18 @@ public:
     static int SleepTimeout();
     static void SetSleepTimeout(int timeout);
     static void SetResolution(int width, int height);
+    /// The part of the screen clear of notches and rounded corners, in pixels (the whole
+    /// screen unless the device sets one).
+    static Rect SafeArea();
+    /// Sets the device's safe area; an empty rect goes back to the whole screen.
+    static void SetSafeArea(const Rect& area);
 
     struct State {
         int width = 1080;
         int height = 1920;
         float dpi = 440.0f;
         int sleepTimeout = SystemSetting;
+        Rect safeArea{0, 0, 0, 0};
     };
 };
 

@@ -52,6 +52,11 @@ bool Image::IsRaycastLocationValid(const Vector2& screenPoint, Camera* /*eventCa
     return static_cast<float>(pixels[at]) / 255.0f >= m_alphaHitTestMinimumThreshold;
 }
 
+float Image::GetPixelsPerUnit() const {
+    const Sprite* sprite = m_overrideSprite ? m_overrideSprite.Get() : m_sprite.Get();
+    return sprite ? sprite->GetPixelsPerUnit() / 100.0f : 1.0f;
+}
+
 void Image::OnPopulateMesh(VertexHelper& vh) {
     RectTransform* rt = GetRectTransform();
     if (!rt) return;

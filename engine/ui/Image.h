@@ -25,7 +25,16 @@ public:
     bool GetPreserveAspect() const { return m_preserveAspect; }
     void SetPreserveAspect(bool on) { m_preserveAspect = on; SetVerticesDirty(); }
 
+    /// Drawn in place of the sprite while set.
+    Sprite* GetOverrideSprite() const { return m_overrideSprite.Get(); }
+    void SetOverrideSprite(Sprite* sprite) { m_overrideSprite = sprite; SetVerticesDirty(); }
+    /// Sprite pixels per UI unit: the drawn sprite's pixels per unit over the reference 100.
+    float GetPixelsPerUnit() const;
+
     // Fill
+    /// A sliced sprite draws its centre cell.
+    bool GetFillCenter() const { return m_fillCenter; }
+    void SetFillCenter(bool on) { m_fillCenter = on; SetVerticesDirty(); }
     Type GetType() const { return m_type; }
     void SetType(Type type) { m_type = type; SetVerticesDirty(); }
     FillMethod GetFillMethod() const { return m_fillMethod; }
@@ -49,6 +58,8 @@ protected:
 private:
     friend void RegisterUiTypes();
     Ref<Sprite> m_sprite;
+    Ref<Sprite> m_overrideSprite;
+    bool m_fillCenter = true;
     Type m_type = Type::Simple;
     FillMethod m_fillMethod = FillMethod::Radial360;
     float m_fillAmount = 1.0f;

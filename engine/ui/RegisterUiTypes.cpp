@@ -85,6 +85,7 @@ void RegisterUiTypes() {
         .Field("fillMethod", &Image::m_fillMethod)
         .Field("fillAmount", &Image::m_fillAmount)
         .Field("fillOrigin", &Image::m_fillOrigin)
+        .Field("fillCenter", &Image::m_fillCenter)
         .Field("preserveAspect", &Image::m_preserveAspect)
         .Field("alphaHitTestMinimumThreshold", &Image::m_alphaHitTestMinimumThreshold);
     r.Register<RawImage>().Base<MaskableGraphic>();
@@ -94,7 +95,10 @@ void RegisterUiTypes() {
         .Field("fontSize", &Text::m_fontSize)
         .Field("supportRichText", &Text::m_richText)
         .Field("alignment", &Text::m_alignment)
-        .Field("lineSpacing", &Text::m_lineSpacing);
+        .Field("lineSpacing", &Text::m_lineSpacing)
+        .Field("resizeTextForBestFit", &Text::m_bestFit)
+        .Field("resizeTextMinSize", &Text::m_bestFitMin)
+        .Field("resizeTextMaxSize", &Text::m_bestFitMax);
     r.Register<Mask>().Base<Behaviour>().Field("showMaskGraphic", &Mask::m_showMaskGraphic);
     // Mesh effects
     r.Register<BaseMeshEffect>().Base<Behaviour>();

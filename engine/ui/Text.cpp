@@ -1,9 +1,11 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VertexHelper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -92,12 +94,37 @@ std::string Text::GetParsedText() const {
     return out;
 }
 
-float Text::Advance(char32_t cp) const {
-    float size = static_cast<float>(m_fontSize);
-    return cp < 0x80 ? size * 0.5f : size;
+float Text::Advance(char32_t cp) const { return TextGenerator::Advance(m_fontSize, cp); }
+
+float Text::LineHeight() const { return TextGenerator::LineHeight(m_fontSize, m_lineSpacing); }
+
+TextGenerationSettings Text::GetGenerationSettings(const Vector2& extents) const {
+    TextGenerationSettings st;
+    st.font = GetFont();
+    st.fontSize = m_fontSize;
+    st.lineSpacing = m_lineSpacing;
+    st.richText = m_richText;
+    st.textAnchor = m_alignment;
+    st.color = m_color;
+    st.generationExtents = extents;
+    if (RectTransform* rt = GetRectTransform()) st.pivot = rt->GetPivot();
+    st.scaleFactor = PixelsPerUnit();
+    st.resizeTextForBestFit = m_bestFit;
+    st.resizeTextMinSize = m_bestFitMin;
+    st.resizeTextMaxSize = m_bestFitMax;
+    return st;
 }
 
-float Text::LineHeight() const { return static_cast<float>(m_fontSize) * 1.2f * m_lineSpacing; }
+float Text::PixelsPerUnit() const {
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->GetScaleFactor() : 1.0f;
+}
+
+Vector2 Text::PixelAdjustPoint(const Vector2& point) const {
+    const float ppu = PixelsPerUnit();
+    if (ppu <= 0.0f) return point;
+    return {std::round(point.x * ppu) / ppu, std::round(point.y * ppu) / ppu};
+}
 
 float Text::GetPreferredWidth() const {
     std::string parsed = GetParsedText();

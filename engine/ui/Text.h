@@ -3,6 +3,7 @@
 #include "engine/assets/Font.h"
 #include "engine/core/Object.h"
 #include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/TextGenerator.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,24 @@ public:
     float GetLineSpacing() const { return m_lineSpacing; }
     void SetLineSpacing(float s) { m_lineSpacing = s; SetVerticesDirty(); }
 
+    // Best fit
+    bool GetResizeTextForBestFit() const { return m_bestFit; }
+    void SetResizeTextForBestFit(bool on) { m_bestFit = on; SetVerticesDirty(); }
+    int GetResizeTextMinSize() const { return m_bestFitMin; }
+    void SetResizeTextMinSize(int size) { m_bestFitMin = size; SetVerticesDirty(); }
+    int GetResizeTextMaxSize() const { return m_bestFitMax; }
+    void SetResizeTextMaxSize(int size) { m_bestFitMax = size; SetVerticesDirty(); }
+
+    // Generation
+    /// The settings this text is laid out with in a rectangle of `extents` pixels.
+    TextGenerationSettings GetGenerationSettings(const Vector2& extents) const;
+    /// Pixels per UI unit: the canvas scale factor (1 without a canvas).
+    float PixelsPerUnit() const;
+    /// The point snapped to the nearest screen pixel.
+    Vector2 PixelAdjustPoint(const Vector2& point) const;
+    /// The font's glyph texture changed: the mesh is built again.
+    void FontTextureChanged() { SetVerticesDirty(); }
+
     // Layout results
     /// The text without its rich-text tags (the text itself when rich text is off).
     std::string GetParsedText() const;
@@ -66,6 +85,9 @@ private:
     bool m_richText = true;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     float m_lineSpacing = 1.0f;
+    bool m_bestFit = false;
+    int m_bestFitMin = 10;
+    int m_bestFitMax = 40;
 };
 
 } // namespace engine

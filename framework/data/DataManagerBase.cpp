@@ -25,8 +25,10 @@ void DataManagerBase::SaveLocalData(const std::string& text) {
         }
     }
     const bool synchronised = sdk.IsUseServer() && m_autoSyn;
+    m_lastSaveWritten = true;
     if (m_saveToLocal) {
         const bool written = WriteLocalFile(text);
+        m_lastSaveWritten = written;
         // A text that did not reach the disk is neither saved nor a new local version.
         if (written) {
             if (checkDigest) m_lastSavedDigest = digest;

@@ -64,6 +64,8 @@ public:
     void SaveToLocal(bool value) { m_saveToLocal = value; }
     /// MD5 of the last text recorded as saved; empty before the first save.
     const std::string& LastSavedDigest() const { return m_lastSavedDigest; }
+    /// False when the last SaveLocalData tried to write the data file and failed.
+    bool LastSaveWritten() const { return m_lastSaveWritten; }
 
 protected:
     /// For a model whose own parser rejected the text of its data file: keeps the file aside
@@ -75,6 +77,7 @@ private:
     bool m_saveToLocal = true;
     bool m_autoSyn = true;
     std::string m_lastSavedDigest;
+    bool m_lastSaveWritten = true;
 };
 
 } // namespace GameFramework

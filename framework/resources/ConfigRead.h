@@ -121,6 +121,10 @@ public:
     /// has finished.
     static engine::Task<> waitLoadComplate();
 
+    /// The text of the table asset `table` from the current source, or nothing when it is
+    /// missing (not logged).
+    static std::optional<std::string> TableText(const std::string& table) { return FetchText(table, false); }
+
     // Text to rows (no source, no logs)
     /// The table name of a row class: its simple name.
     template <ConfigRow T>

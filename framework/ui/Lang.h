@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/ConfigFields.h"
 #include "framework/data/LangTypes.h"
 
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace GameFramework {
 
-/// One text key of "LanguageConfig", read through the localisation module when asked.
+/// One text key of "LanguageConfig" (a table column holds one), read through the localisation
+/// module when asked.
 class Lang {
 public:
     Lang() = default;
@@ -20,5 +22,6 @@ public:
     /// The text in `lang`, as stored.
     std::string GetValue(ELangType lang) const;
 };
+GF_CONFIG_FIELDS(Lang, key)
 
 } // namespace GameFramework

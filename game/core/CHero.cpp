@@ -267,7 +267,7 @@ void CHero::GameContinue() {
 void CHero::StartInvincible() {
     if (PlayerConst::wudi) return;
     PlayerConst::wudi = true;
-    GameCtrl::I()->m_tempData.InvincibleNum += 1;
+    GameCtrl::I()->TempData->InvincibleNum += 1;
     MsgDispatcher::SendMessage("InvincibleBuffState", ObjectArray{true});
     RoleCtrl::I()->CreateInvincibleBuffEff();
     RemoveTimer(_invincibleTimer);

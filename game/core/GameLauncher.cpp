@@ -15,11 +15,11 @@ void GameLauncher::StartGame() {
     GameFramework::CLog::Log("显示主UI");
     IapController::I()->InitIap(true, true);
     MVRLoaclDataManager* local = MVRModule::LocalData();
-    if (local->GetBoolSaved(BoolSaved::IsSelectDifficulty)) {
+    if (local && local->GetBoolSaved(BoolSaved::IsSelectDifficulty)) {
         GameUI::OpenUI("HallUI");
     } else {
-        local->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
-        MVRModule::GameData()->IsFirstEnterGame = true;
+        if (local) local->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+        MVRModule::GameData()->IsFirstEnterGame(true);
         GameUI::OpenUI("GuideSoloUI", GameFramework::ObjectArray{GameMode::Teaching});
     }
     if (MatchHooks::CameraInitialize) MatchHooks::CameraInitialize();

@@ -62,7 +62,7 @@ void MapCtrl::ClearBornPoints() {
 }
 
 bool MapCtrl::PickMap() {
-    CurLevelConfig = ConfigMgr::I()->GetLevelConfigById(MVRModule::GameData()->LevelID);
+    CurLevelConfig = ConfigMgr::I()->GetLevelConfigById(MVRModule::GameData()->LevelID());
     std::shared_ptr<MapConfig> config;
     if (CurLevelConfig && !CurLevelConfig->mapId.empty()) {
         const auto& ids = CurLevelConfig->mapId;
@@ -195,7 +195,7 @@ void MapCtrl::PlaceProps() {
     MapModel* model = _mapObj->GetComponent<MapModel>();
     if (!CurMapCfg || !model) return;
     const auto* online = OnlineDataConfig::I();
-    const int finished = MVRModule::GameData()->FinishGameNum;
+    const int finished = MVRModule::GameData()->FinishGameNum();
     for (int id : CurMapCfg->props) {
         auto cfg = ConfigMgr::I()->GetPropConfigById(id);
         if (!cfg) continue;

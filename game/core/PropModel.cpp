@@ -77,7 +77,7 @@ void PropModel::Init(std::shared_ptr<PropConfig> cfg) {
 
 void PropModel::CollisionEnter(PickCallback callback) {
     if (RazudGameCtrl::I()->m_GameState != RazudGameState::Start || _isPicking || !CurPropConfig) return;
-    if (CurPropConfig->id == 2) GameCtrl::I()->m_tempData.TriggerInvincibleProgNum += 1;
+    if (CurPropConfig->id == 2) GameCtrl::I()->TempData->TriggerInvincibleProgNum += 1;
     _isPicking = true;
     _pickCallback = std::move(callback);
     if (CurPropConfig->pickTime <= 0) {
@@ -114,7 +114,7 @@ void PropModel::PickUp() {
         if (_pickCallback) _pickCallback(static_cast<int>(PropEnum::Gold), true);
         MVRModule::GameData()->SetGold(cnt, GoodType::Game, "gold3");
         if (CHero* hero = RoleCtrl::I()->Player()) hero->ShowGoldSceneUI(GameDefine::GoldID, cnt);
-        GameCtrl::I()->m_tempData.GamePickUpGoldNum += cnt;
+        GameCtrl::I()->TempData->GamePickUpGoldNum += cnt;
     }
 }
 

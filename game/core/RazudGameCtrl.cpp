@@ -30,7 +30,10 @@ using GameFramework::ObjectArray;
 
 // ---- Controller hooks ----------------------------------------------------------------------
 
-void RazudGameCtrl::OnInit() { m_playCount = MVRModule::LocalData()->GetIntSaved(IntSaved::PlayCount); }
+void RazudGameCtrl::OnInit() {
+    MVRLoaclDataManager* local = MVRModule::LocalData();
+    m_playCount = local ? local->GetIntSaved(IntSaved::PlayCount) : 0;
+}
 
 void RazudGameCtrl::Updata(float deltaTime, float /*unscaledDeltaTime*/) {
     if (m_GameState == RazudGameState::Start) GameTime += deltaTime;
@@ -144,10 +147,10 @@ void RazudGameCtrl::EnterStart() {
     // The match being played is numbered by the count before this start.
     m_matchPlayCount = m_playCount;
     m_playCount += 1;
-    MVRModule::LocalData()->SetIntSaved(IntSaved::PlayCount, m_playCount);
+    if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetIntSaved(IntSaved::PlayCount, m_playCount);
     auto* skins = ChangeSkinCtr::I();
     auto* map = MapCtrl::I()->CurMapCfg.get();
-    MVRADHelper::ReportGameLevel(GameState::Start, MVRModule::GameData()->LevelID, skins->GetNowUseId(ShopItemType::Exterio),
+    MVRADHelper::ReportGameLevel(GameState::Start, MVRModule::GameData()->LevelID(), skins->GetNowUseId(ShopItemType::Exterio),
                                  skins->GetNowUseId(ShopItemType::Skill), 0,
                                  std::to_string(skins->GetNowUseId(ShopItemType::Arms)),
                                  std::to_string(skins->GetNowUseId(ShopItemType::BallEffects)),
@@ -156,7 +159,7 @@ void RazudGameCtrl::EnterStart() {
 
 void RazudGameCtrl::EnterPause() {
     const int revive = OnlineDataConfig::I()->onlineRevive;
-    if (revive > 0 && MVRModule::GameData()->FinishGameNum >= revive) {
+    if (revive > 0 && MVRModule::GameData()->FinishGameNum() >= revive) {
         GameUI::OpenUI("ReviveUI");
         RoleCtrl::I()->CreateReviveLightEff();
         MsgDispatcher::SendMessage("NotPlayerBelocked");
@@ -187,9 +190,9 @@ void RazudGameCtrl::EndMatch(bool win, int debugAddNum) {
     if (win) GameFx::PlaySound(110);
 
     auto* skins = ChangeSkinCtr::I();
-    const GameTempData& temp = GameCtrl::I()->m_tempData;
+    const GameTempData& temp = *GameCtrl::I()->TempData;
     LevelStruct level;
-    level.LevelId = MVRModule::GameData()->LevelID;
+    level.LevelId = MVRModule::GameData()->LevelID();
     level.skillUseNum = roles->PlayerDeploySkill;
     level.reviveNum = temp.ReviveNum;
     level.invincibleNum = temp.InvincibleNum;
@@ -239,7 +242,7 @@ void RazudGameCtrl::Init(GameMode gameMode) {
 
 engine::Task<> RazudGameCtrl::RunInit(GameMode gameMode) {
     const int serial = ++m_initSerial;
-    GameTempData& temp = GameCtrl::I()->m_tempData;
+    GameTempData& temp = *GameCtrl::I()->TempData;
     temp.ReviveNum = temp.InvincibleNum = temp.GamePickUpGoldNum = temp.GameClickDanceNum = 0;
     temp.ClickInvincibleBtnNum = temp.TriggerInvincibleProgNum = 0;
 
@@ -288,7 +291,7 @@ void RazudGameCtrl::SetupFailed(const std::string& reason) {
 // ---- Queries -------------------------------------------------------------------------------
 
 bool RazudGameCtrl::IsGuideModel() const {
-    auto level = ConfigMgr::I()->GetLevelConfigById(MVRModule::GameData()->LevelID);
+    auto level = ConfigMgr::I()->GetLevelConfigById(MVRModule::GameData()->LevelID());
     return level && level->noAtkCd;
 }
 

@@ -130,8 +130,9 @@ void RoleCtrl::PickEnemyLineup() {
             id = ConfigMgr::I()->GetRandomGameAIid();
         GameAIid = id;
         CurGameAiConfig = ConfigMgr::I()->GetGameAiConfigById(id);
+        // An aiOffset without rows leaves an empty place (logged by the draw); it brings no opponent.
         for (auto& row : ConfigMgr::I()->GetAllPlayEnemyConfig(id))
-            m_allEnemyCfgs.emplace_back(row->roleId == -1 ? ConfigMgr::I()->GetRandomRoleId() : row->roleId, row);
+            if (row) m_allEnemyCfgs.emplace_back(row->roleId == -1 ? ConfigMgr::I()->GetRandomRoleId() : row->roleId, row);
     }
     MsgDispatcher::SendMessage("AllEnemyNumBerComplete");
 }
@@ -158,8 +159,8 @@ void RoleCtrl::LoadGhostMat() {
 }
 
 bool RoleCtrl::CheckSkill(int skillId) {
-    auto it = ConfigMgr::I()->skills.find(skillId);
-    if (it == ConfigMgr::I()->skills.end()) return true;
+    auto it = ConfigMgr::I()->dicSkill.find(skillId);
+    if (it == ConfigMgr::I()->dicSkill.end()) return true;
     if (KnownSkillType(it->second->sType)) return true;
     Fail("技能配置错误 skillId=" + std::to_string(skillId) + " sType=" + it->second->sType);
     return false;

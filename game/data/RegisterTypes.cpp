@@ -5,7 +5,6 @@
 #include "framework/data/ModelRegister.h"
 #include "game/data/hub/GameDefine.h"
 #include "game/data/hub/GameSoundData.h"
-#include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 
 namespace Proj_ylm {
@@ -14,8 +13,6 @@ void RegisterDataTypes() {
     auto& r = engine::TypeRegistry::Instance();
     // Saved data, made by the data-manager pool when the game boots
     r.Register<MVRLoaclDataManager>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
-        GameDefine::MineGameName, false);
-    r.Register<MVRGameDataManage>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
         GameDefine::MineGameName, false);
     // The sound ids of the toolkit read the tables through this
     GameSoundData::InstallForSounds();

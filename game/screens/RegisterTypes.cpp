@@ -1,6 +1,9 @@
 #include "game/screens/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "game/screens/results/GameOverUI.h"
 #include "game/screens/match/GuideSoloUI.h"
@@ -9,8 +12,26 @@
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/boot/LoadingUI.h"
 #include "game/screens/match/MatchUI.h"
+#include "game/screens/widgets/BgAdapter.h"
+#include "game/screens/widgets/ButtonAnimation.h"
+#include "game/screens/widgets/CurrencyTextController.h"
+#include "game/screens/widgets/ExtendImage.h"
+#include "game/screens/widgets/GFUILangText.h"
+#include "game/screens/widgets/IAPButton.h"
+#include "game/screens/widgets/LangText.h"
+#include "game/screens/widgets/LangTextInfo.h"
+#include "game/screens/widgets/ModelClick.h"
+#include "game/screens/widgets/ModelOutlet.h"
+#include "game/screens/widgets/MVRVideoBtn.h"
 #include "game/screens/widgets/ModelVideoBtn.h"
+#include "game/screens/widgets/MyOutline.h"
+#include "game/screens/widgets/ScrollItem.h"
+#include "game/screens/widgets/ScrollView.h"
+#include "game/screens/widgets/SpecialAdapter.h"
+#include "game/screens/widgets/SpriteAtlasList.h"
+#include "game/screens/widgets/UIVideoBtn.h"
 #include "game/screens/match/ReviveUI.h"
+#include "game/screens/match/TipsUI.h"
 
 namespace Proj_ylm {
 
@@ -24,9 +45,64 @@ void RegisterScreensTypes() {
     r.Register<MatchUI>().Base<GameFramework::BaseUI>();
     r.Register<ReviveUI>().Base<GameFramework::BaseUI>();
     r.Register<GameOverUI>().Base<GameFramework::BaseUI>();
-    // Widgets
+    r.Register<TipsUI>().Base<GameFramework::BaseUI>();
+    // Widgets: texts
+    r.Register<RQDFramework::UI::LangText>().Base<engine::Text>();
+    r.Register<RQDFramework::UI::LangTextInfo>()
+        .Base<engine::Behaviour>()
+        .Field("key", &RQDFramework::UI::LangTextInfo::key)
+        .Field("isLockText", &RQDFramework::UI::LangTextInfo::isLockText)
+        .Field("isLockFont", &RQDFramework::UI::LangTextInfo::isLockFont);
+    r.Register<GameFramework::GFUILangText>().Base<engine::Behaviour>().Field("key", &GameFramework::GFUILangText::key);
+    r.Register<GMModule::MyOutline>()
+        .Base<engine::BaseMeshEffect>()
+        .Field("outlineWidth", &GMModule::MyOutline::outlineWidth)
+        .Field("bUseShadow", &GMModule::MyOutline::bUseShadow)
+        .Field("shadowOutlineWidth", &GMModule::MyOutline::shadowOutlineWidth)
+        .Field("bUseTextGradient", &GMModule::MyOutline::bUseTextGradient)
+        .Field("GraType", &GMModule::MyOutline::GraType)
+        .Field("UseCurve", &GMModule::MyOutline::UseCurve)
+        .Field("curveMultiplier", &GMModule::MyOutline::curveMultiplier)
+        .Field("UseArc", &GMModule::MyOutline::UseArc)
+        .Field("radius", &GMModule::MyOutline::radius)
+        .Field("space", &GMModule::MyOutline::space)
+        .Field("mCullMode", &GMModule::MyOutline::mCullMode);
+    // Widgets: layout adapters
+    r.Register<RQDFramework::UI::BgAdapter>()
+        .Base<engine::Behaviour>()
+        .Field("isIgnoreTopAdaptiveBangs", &RQDFramework::UI::BgAdapter::isIgnoreTopAdaptiveBangs)
+        .Field("isIgnoreBotAdaptiveBangs", &RQDFramework::UI::BgAdapter::isIgnoreBotAdaptiveBangs);
+    r.Register<RQDFramework::UI::SpecialAdapter>().Base<engine::Behaviour>();
+    r.Register<RQDFramework::UI::ExtendImage>().Base<engine::Image>().Field("m_SlicedClipMode", &RQDFramework::UI::ExtendImage::m_SlicedClipMode);
+    // Widgets: buttons, models, lists
+    r.Register<GMModule::ButtonAnimation>()
+        .Base<engine::Behaviour>()
+        .Field("StartScale", &GMModule::ButtonAnimation::StartScale)
+        .Field("Sacle", &GMModule::ButtonAnimation::Sacle)
+        .Field("pressedDuration", &GMModule::ButtonAnimation::pressedDuration)
+        .Field("Flip", &GMModule::ButtonAnimation::Flip);
+    r.Register<GameFramework::ModelClick>().Base<engine::Behaviour>().Field("needCheck", &GameFramework::ModelClick::needCheck);
+    r.Register<GameFramework::ModelOutlet>().Base<engine::Behaviour>();
+    r.Register<GameFramework::SpriteAtlasList>().Base<engine::Behaviour>();
+    r.Register<GameFramework::ScrollItem>().Base<engine::Behaviour>();
+    r.Register<GameFramework::ScrollView>()
+        .Base<engine::Behaviour>()
+        .Field("m_NumItems", &GameFramework::ScrollView::m_NumItems)
+        .Field("m_FixedCount", &GameFramework::ScrollView::m_FixedCount);
+    // Widgets: currency
+    r.Register<CurrencyTextController>().Base<engine::Behaviour>().Field("MoveAnimationLength", &CurrencyTextController::MoveAnimationLength);
     r.Register<ModelVideoBtn>().Base<engine::Behaviour>();
     r.Register<JpyTouchArea>().Base<engine::Behaviour>();
+    r.Register<UIVideoBtn>()
+        .Base<engine::Button>()
+        .Field("videoID", &UIVideoBtn::videoID)
+        .Field("AutoCallBtnShow", &UIVideoBtn::AutoCallBtnShow);
+    r.Register<MVRVideoBtn>().Base<UIVideoBtn>();
+    r.Register<IAPButton>()
+        .Base<engine::Behaviour>()
+        .Field("m_GameKey", &IAPButton::m_GameKey)
+        .Field("m_AudioId", &IAPButton::m_AudioId)
+        .Field("m_DefaultPrice", &IAPButton::m_DefaultPrice);
 }
 
 } // namespace Proj_ylm

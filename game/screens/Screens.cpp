@@ -1,11 +1,10 @@
 // The screens the match opens.
-// Sections: watching the match; LoadingUI; HallUI and GuideSoloUI; JpyStickUI; MatchUI;
+// Sections: watching the match; HallUI and GuideSoloUI; JpyStickUI; MatchUI;
 // ReviveUI; GameOverUI.
 #include "game/screens/results/GameOverUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/match/JpyStickUI.h"
-#include "game/screens/boot/LoadingUI.h"
 #include "game/screens/match/MatchUI.h"
 #include "game/screens/match/ReviveUI.h"
 
@@ -20,6 +19,7 @@
 #include "game/core/StateId.h"
 #include "game/data/hub/GameCtrl.h"
 #include "game/core/GameUI.h"
+#include "game/data/hub/MVRModule.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/widgets/ScreenClicks.h"
 
@@ -54,19 +54,6 @@ void OnWaitStart(BaseUI* screen, std::function<bool()> when, std::function<void(
 }
 
 } // namespace
-
-// ---- LoadingUI -----------------------------------------------------------------------------
-
-void LoadingUI::Awake() {
-    MsgDispatcher::AddEventListener("MapComplete", EventHandler::From(this, &LoadingUI::OnMapComplete));
-}
-
-void LoadingUI::OnMapComplete(const ObjectArray* /*args*/) { CloseSelf(); }
-
-void LoadingUI::Dispose() {
-    MsgDispatcher::RemoveEventListener("MapComplete", EventHandler::From(this, &LoadingUI::OnMapComplete));
-    BaseUI::Dispose();
-}
 
 // ---- HallUI and GuideSoloUI ----------------------------------------------------------------
 
@@ -166,7 +153,7 @@ void JpyStickUI::ClickSkill() { MsgDispatcher::SendMessage("HeroSprint"); }
 void JpyStickUI::ClickJump() { MsgDispatcher::SendMessage("HeroJump"); }
 
 void JpyStickUI::ClickDance(bool force) {
-    GameCtrl::I()->m_tempData.GameClickDanceNum += 1;
+    GameCtrl::I()->TempData->GameClickDanceNum += 1;
     MsgDispatcher::SendMessage("HeroDance", ObjectArray{force});
 }
 
@@ -203,7 +190,7 @@ void ReviveUI::OpenLater() {
 
 void ReviveUI::Accept() {
     CloseSelf();
-    GameCtrl::I()->m_tempData.ReviveNum += 1;
+    GameCtrl::I()->TempData->ReviveNum += 1;
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Continue, 0);
 }
 

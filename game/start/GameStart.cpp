@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/startup/MineGameLogicModule.h"
 #include "framework/kernel/ProcedureManager.h"
 #include "game/core/CameraCtrl.h"
@@ -21,6 +22,7 @@
 #include "game/core/RoleCtrl.h"
 #include "game/core/RoleTemplateCtrl.h"
 #include "game/data/meta/ChangeSkinCtr.h"
+#include "game/data/config/ChangeNetworkCtr.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/GameCtrl.h"
 #include "game/data/meta/GameOverTipLogicCtr.h"
@@ -61,14 +63,15 @@ void GameStart::InitConfig(std::shared_ptr<GameFramework::ResourcesInfo> configR
     GameFramework::CLog::Log("InitConfig");
     ConfigMgr::I()->SetConfigABRes(std::move(configRes));
     ConfigMgr::I()->Initialize();
-    MVRModule::EneterGame(StartStep::Config);
+    // Tables a match cannot run on have stopped the start-up.
+    if (GameFramework::StartupFailure::HasFailed()) return;
     InitConfigOver();
 }
 
 void GameStart::InitConfig_newRes() {
     GameFramework::CLog::Log("InitConfig");
     ConfigMgr::I()->Initialize();
-    MVRModule::EneterGame(StartStep::Config);
+    if (GameFramework::StartupFailure::HasFailed()) return;
     InitConfigOver();
 }
 
@@ -91,6 +94,7 @@ void GameStart::RegisterGameProcedures() {
 
 void GameStart::RegisterLogicCtr() {
     OnlineDataConfig::I()->OnInit();
+    MVRModule::SetGameLauncher(GameLauncher::I());
     auto* logic = GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>();
     logic->RegisterLogicCtr(RedDotCtr::I(), false);
     logic->RegisterLogicCtr(RazudGameCtrl::I(), false);
@@ -100,7 +104,6 @@ void GameStart::RegisterLogicCtr() {
     logic->RegisterLogicCtr(RoleTemplateCtrl::I(), false);
     logic->RegisterLogicCtr(RewardCtr::I(), false);
     MatchServices::Install();
-    IGameLauncher::Install(GameLauncher::I());
     if (CameraCtrl* cameras = CameraCtrl::I()) cameras->OnInit();
 }
 
@@ -113,15 +116,16 @@ void GameStart::ResetGameProcessState() {
     MapCtrl::I()->ResetState();
     RoleCtrl::I()->ResetState();
     RazudGameCtrl::I()->ResetState();
-    GameCtrl::I()->m_tempData = {};
-    MVRModule::ResetStartGate();
-    IGameLauncher::Install(nullptr);
+    *GameCtrl::I()->TempData = {};
+    MVRModule::Release();
     MatchHooks::Reset();
     MatchLinks::Reset();
     CameraRigLoader::Reset();
     GameFx::Clear();
     ChangeSkinCtr::Release();
     OnlineDataConfig::Release();
+    ChangeNetworkCtr::I()->Dispose();
+    ChangeNetworkCtr::Release();
     GameOverTipLogicCtr::Release();
     KillMoveGoldCtr::Release();
     IapController::Release();

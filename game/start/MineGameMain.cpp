@@ -134,7 +134,6 @@ void MineGameMain::OnConfigLoaded(std::shared_ptr<ResourcesInfo> configRes) {
     InitLog("ConfigLoadOver");
     if (configRes) ConfigMgr::I()->SetConfigABRes(std::move(configRes));
     ConfigMgr::I()->Initialize();
-    MVRModule::EneterGame(StartStep::Config);
     BeforeEnterGame();
 }
 
@@ -149,7 +148,7 @@ void MineGameMain::BeforeEnterGame() {
     logic->RegisterLogicCtr(GameCtrl::I(), false);
     logic->RegisterLogicCtr(RewardCtr::I(), false);
     MatchServices::Install();
-    IGameLauncher::Install(GameLauncher::I());
+    MVRModule::SetGameLauncher(GameLauncher::I());
     if (CameraCtrl* cameras = CameraCtrl::I()) cameras->OnInit();
     AudioManager::Instance()->InitAudioManager();
     logic->InitCtrl(true);

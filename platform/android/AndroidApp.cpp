@@ -43,6 +43,8 @@ AndroidApp::AndroidApp() {
     DefineAppInfoMethods();
     DefineAdsMethods();
     DefineToolMethods();
+    DefineReportMethods();
+    DefinePurchaseMethods();
 }
 
 std::shared_ptr<JavaObject> AndroidApp::NewObject(const std::string& classPath) {
@@ -115,6 +117,7 @@ void AndroidApp::Reset() {
     m_pending.clear();
     m_delivered.clear();
     m_nextWidgetId = 1;
+    m_purchases = PhonePurchases{};
 }
 
 std::vector<JavaCall> AndroidApp::CallsOf(std::string_view method) const {

@@ -4,6 +4,7 @@
 #include "platform/android/JavaCall.h"
 #include "platform/android/JavaObject.h"
 #include "platform/android/PhoneAnswer.h"
+#include "platform/android/PhonePurchases.h"
 
 #include <deque>
 #include <functional>
@@ -86,6 +87,8 @@ public:
     // What a journey or test changes while the game runs
     /// Video readiness changes: the fact "isVideoReadyStatic" and the button status message.
     void SetVideoReady(bool ready);
+    /// The phone's store: orders, their outcomes and what the app told it.
+    PhonePurchases& Purchases() { return m_purchases; }
 
 private:
     struct Overload {
@@ -96,12 +99,15 @@ private:
     void DefineAppInfoMethods();
     void DefineAdsMethods();
     void DefineToolMethods();
+    void DefineReportMethods();
+    void DefinePurchaseMethods();
     void Bind(JavaObject& object, const std::string& classPath, const std::string& method);
     JavaValue Invoke(const std::string& classPath, const std::string& method, const std::vector<JavaValue>& args);
     JavaValue FactValue(const std::string& method, char result) const;
     void EnsureFrameHook();
 
     DeviceProfile m_profile;
+    PhonePurchases m_purchases;
     /// class path -> method -> overloads
     std::map<std::string, std::map<std::string, std::vector<Overload>>, std::less<>> m_classes;
     /// objects created so far, to define later methods on them

@@ -73,6 +73,20 @@ public:
     virtual void SetAdsVisibleStatic(std::int32_t /*index*/, bool /*visible*/) {}
     virtual void RequestGameOverBigAdsStatic() {}
     virtual bool DelayShowBigAdsStatic() { return false; }
+
+    // Analytics
+    virtual void OnEvent(const std::string& /*event_id*/, const std::string& /*label*/) {}
+    virtual void OnEvent(const std::string& /*event_id*/, const std::string& /*label*/, std::int32_t /*n*/) {}
+    virtual void OnEventDuration(const std::string& /*event_id*/, std::int32_t /*ms*/) {}
+    virtual void OnEventDuration(const std::string& /*event_id*/, const std::string& /*label*/, std::int32_t /*ms*/) {}
+    virtual void OnEventOnlyOnce(const std::string& /*event_id*/, const std::string& /*label*/) {}
+    virtual void OnEventOnlyOnce(const std::string& /*event_id*/, const std::string& /*label*/, std::int32_t /*n*/) {}
+    virtual void OnNewEvent(const std::string& /*eventId*/) {}
+    virtual void OnNewEvent(const std::string& /*eventId*/, const std::string& /*jsonProperties*/) {}
+    virtual void OnNewEventOnlyOnce(const std::string& /*eventId*/) {}
+    virtual void OnNewEventOnlyOnce(const std::string& /*eventId*/, const std::string& /*jsonProperties*/) {}
+    virtual void TrackVideoStatic(std::int32_t /*type*/) {}
+    virtual void OnEventHomeApp() {}
 };
 
 } // namespace Sdk

@@ -4,6 +4,8 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/iap/IapManager.h"
+#include "sdk/report/ReportManager.h"
 
 namespace Sdk {
 
@@ -27,6 +29,16 @@ void RegisterTypes() {
         .Message("showInterstitialClose", &AdsManager::showInterstitialCloseMessage)
         .Message("onAdsClick", &AdsManager::onAdsClick)
         .Message("requestGameOverBigAdsCallback", &AdsManager::requestGameOverBigAdsCallback);
+    r.Register<ReportManager>().Base<engine::Behaviour>();
+    r.Register<IapManager>()
+        .Base<engine::Behaviour>()
+        .Message("startNewOrderCallback", &IapManager::startNewOrderCallback)
+        .Message("platSucceedCallback", &IapManager::platSucceedCallback)
+        .Message("payFailedCallback", &IapManager::payFailedCallback)
+        .Message("getFailedOrdersByPlatCallback", &IapManager::getFailedOrdersByPlatCallback)
+        .Message("getFixOrdersByPlatCallback", &IapManager::getFixOrdersByPlatCallback)
+        .Message("startRestoreStaticCallback", &IapManager::startRestoreStaticCallback)
+        .Message("getRefundProductCallback", &IapManager::getRefundProductCallback);
     r.Register<AppInfoManager>()
         .Base<engine::Behaviour>()
         .Message("OnlineIsoCountryCodeCallback", &AppInfoManager::OnlineIsoCountryCodeCallback);

@@ -46,7 +46,32 @@ GameFramework::JsonReadResult Read(std::string_view data) {
 
 } // namespace
 
+namespace {
+// Deepest bracket nesting of a JSON text, counted outside strings.
+int NestingDepth(std::string_view data) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : data) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+constexpr int kMaxLoggedDepth = 64;
+} // namespace
+
 std::string Util::LogSafe(std::string_view data) {
+    // Redaction and writing recurse: a text nested deeper than any answer is not shown.
+    if (NestingDepth(data) > kMaxLoggedDepth) return "(" + std::to_string(data.size()) + " bytes not shown)";
     nlohmann::json parsed = nlohmann::json::parse(data, nullptr, false);
     if (!parsed.is_discarded() && parsed.is_structured()) {
         Redact(parsed);
@@ -77,5 +102,13 @@ std::string Util::GetText(const JsonDataPtr& map, std::string_view key) {
     JsonDataPtr value = map->Get(std::string(key));
     return value ? value->ToString() : std::string();
 }
+
+namespace {
+std::vector<Commodity> g_ownedGoods;
+}
+
+std::vector<Commodity> Util::ReadCommodityInfo() { return g_ownedGoods; }
+void Util::SaveCommodityInfo(const std::vector<Commodity>& goods) { g_ownedGoods = goods; }
+void Util::DeleteCommodityInfo() { g_ownedGoods.clear(); }
 
 } // namespace Sdk

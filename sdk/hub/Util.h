@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/JsonData.h"
+#include "sdk/iap/Commodity.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ public:
     static std::string GetText(const GameFramework::JsonDataPtr& map, std::string_view key);
     /// `data` as the log shows it: the values of account keys replaced by "***".
     static std::string LogSafe(std::string_view data);
+
+    // Owned non-consumable goods (held in memory until the stored file is built)
+    static std::vector<Commodity> ReadCommodityInfo();
+    static void SaveCommodityInfo(const std::vector<Commodity>& goods);
+    static void DeleteCommodityInfo();
 };
 
 } // namespace Sdk

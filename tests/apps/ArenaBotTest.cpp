@@ -26,6 +26,8 @@ TEST_F(ArenaBotTest, WandersAndGuardsMostApproachesThroughTheJoystick) {
     float farthest = 0;
     BallModel* ball = MapCtrl::I()->GetBallModel();
     ASSERT_TRUE(ball);
+    // Only the test moves the ball: its own flight would add approaches of its own.
+    ball->SetEnabled(false);
     const int approaches = 40;
     for (int a = 0; a < approaches; ++a) {
         bool guarded = false;

@@ -32,6 +32,7 @@ TEST_F(ArenaJourneyTest, ABrokenScriptStopsBeforeAnyFrameWithItsLineAndReason) {
         {"# first\nwait ShopScreenUI\n", "trip.journey:2: no screen named 'ShopScreenUI'"},
         {"advance 1.5s\n", "trip.journey:1: malformed number of seconds '1.5s'"},
         {"expect log \"进入游戏\n", "trip.journey:1: missing closing quote"},
+        {"expect slot IntSaved.Gems 3\n", "trip.journey:1: no slot named 'IntSaved.Gems'"},
     };
     for (const Case& c : cases) {
         const auto outcome = Play(c.script);

@@ -60,7 +60,7 @@ TEST_F(ArenaMatchCleanupTest, AMatchEndsWithTheSceneAsItFoundIt) {
     ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
     ArenaMatchRunner::Seed(3);
     // One map for every level, so each match is set on the same ground.
-    for (auto& [id, level] : Proj_ylm::ConfigMgr::I()->levels) level->mapId = {1};
+    for (auto& [id, level] : Proj_ylm::ConfigMgr::I()->dicLevel) level->mapId = {1};
     MatchRunOptions once;
     once.acceptRevive = false;
     // The guide and three brawls make what every later match reuses (screens, pools, the hero,

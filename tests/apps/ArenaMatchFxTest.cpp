@@ -64,7 +64,7 @@ TEST_F(ArenaMatchFxTest, AKillShowsTheSkinsKillEffectAndItsSoundIsHeard) {
     ASSERT_FALSE(Proj_ylm::GameFx::effects.empty());
     ASSERT_FALSE(Proj_ylm::GameFx::sounds.empty());
     bool skinRow = false;
-    for (const auto& [id, cfg] : Proj_ylm::ConfigMgr::I()->balls)
+    for (const auto& [id, cfg] : Proj_ylm::ConfigMgr::I()->dicBall)
         skinRow = skinRow || (cfg->killEffect == Proj_ylm::GameFx::effects.front() && cfg->killHit == Proj_ylm::GameFx::sounds.front());
     EXPECT_TRUE(skinRow);
     EXPECT_GT(effects->Count(), before);

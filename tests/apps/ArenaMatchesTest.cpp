@@ -2,6 +2,8 @@
 // summary file, the same seed giving the same summary, and the play count kept in the data folder.
 #include "tests/apps/ArenaProgram.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -84,6 +86,9 @@ std::string LastLocalSave(const std::string& output) {
     return last;
 }
 
+/// Whether the saved record's flag 155 (the first-start guide has been offered) is set.
+bool SelectedDifficulty(const nlohmann::json& record) { return (record["BoolSavedArray"][155 / 30].get<int>() >> (155 % 30) & 1) != 0; }
+
 TEST(ArenaMatchesTest, OneMatchEndsWithAResultLineAndASummaryLine) {
     ArenaInstall install("match-one");
     const auto summary = install.Root() / "summary.jsonl";
@@ -120,13 +125,14 @@ TEST(ArenaMatchesTest, TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {
     EXPECT_EQ(ReadAll(a), ReadAll(b));
     // The first launch is over and three matches were started; a second run on the same data
     // folder plays from the hall and counts on.
-    const std::string saved = LastLocalSave(runA.output);
-    EXPECT_NE(saved.find("\"155\":true"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("\"25\":3"), std::string::npos) << saved;
+    const auto saved = nlohmann::json::parse(LastLocalSave(runA.output));
+    EXPECT_TRUE(SelectedDifficulty(saved)) << saved;
+    EXPECT_EQ(saved["IntSavedArray"][25], 3) << saved;
     const auto again = first.Run({"--matches", "1", "--seed", "11"});
     ASSERT_EQ(again.exitStatus, 0) << again.output;
-    EXPECT_NE(LastLocalSave(again.output).find("\"25\":4"), std::string::npos) << LastLocalSave(again.output);
-    EXPECT_NE(LastLocalSave(again.output).find("\"155\":true"), std::string::npos);
+    const auto savedAgain = nlohmann::json::parse(LastLocalSave(again.output));
+    EXPECT_EQ(savedAgain["IntSavedArray"][25], 4) << savedAgain;
+    EXPECT_TRUE(SelectedDifficulty(savedAgain));
 }
 
 TEST(ArenaMatchesTest, OverAFewSeedsTheBotBothWinsAndLoses) {
@@ -135,7 +141,7 @@ TEST(ArenaMatchesTest, OverAFewSeedsTheBotBothWinsAndLoses) {
     for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
         std::filesystem::remove_all(install.Persistent());
         const auto summary = install.Root() / (std::string("s") + seed + ".jsonl");
-        ASSERT_EQ(install.Run({"--matches", "3", "--seed", seed, "--summary", summary.string()}).exitStatus, 0) << seed;
+        ASSERT_EQ(install.Run({"--matches", "3", "--seed", seed, "--revive", "decline", "--summary", summary.string()}).exitStatus, 0) << seed;
         for (const std::string& r : Results(ReadAll(summary))) results.push_back(r);
     }
     EXPECT_NE(std::find(results.begin(), results.end(), "Win"), results.end());

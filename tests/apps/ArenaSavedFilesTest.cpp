@@ -45,11 +45,10 @@ struct SavedFile {
     const char* kept;      ///< a model: in the text of its last save; else: in the file
 };
 
-// The play count (slot 25) and the finished games are 2 in the prepared folder, 3 after one more match.
+// The finished games (integer slot 1) are 2 in the prepared folder, 3 after one more match.
 const SavedFile kFiles[] = {
     {"UserData", "LocalFile/UserData/UserData.txt", false, R"("Key":"Probe","StrVar":"勇者","IntVar":7)"},
-    {"LocalData", "LocalFile/Arena/MVRLoaclDataManager.txt", true, R"("25":3)"},
-    {"GameData", "LocalFile/Arena/MVRGameDataManage.txt", true, R"("FinishGameNum":3)"},
+    {"LocalData", "LocalFile/Arena/MVRLoaclDataManager.txt", true, R"("IntSavedArray":[0,3,)"},
     {"PlayerPrefs", "PlayerPrefs.json", false, R"("Probe": "勇者")"},
 };
 

@@ -57,9 +57,9 @@ TEST_F(ArenaSoundTest, EverySoundTheGamePlaysHasAClipThatLoads) {
     for (int id = 108; id <= 131; ++id) ids.insert(id);
     for (int id : {156, 157, 158, 163, 164, 165, 166}) ids.insert(id);
     const ConfigMgr* config = ConfigMgr::Instance();
-    ASSERT_FALSE(config->weapons.empty());
-    for (const auto& [id, weapon] : config->weapons) ids.insert(std::stoi(weapon->wave));
-    for (const auto& [id, ball] : config->balls) ids.insert(ball->killHit);
+    ASSERT_FALSE(config->dicWeapon.empty());
+    for (const auto& [id, weapon] : config->dicWeapon) ids.insert(std::stoi(weapon->wave));
+    for (const auto& [id, ball] : config->dicBall) ids.insert(ball->killHit);
     for (int id : ids) {
         SCOPED_TRACE(id);
         engine::AudioClip* clip = AudioControl::I()->GetAudioClipByID(id);

@@ -55,6 +55,8 @@ const std::vector<std::string> kSampleBundles{
     "effect/scene/balltrail.prefab.pakx",
     "effect/scene/hit.prefab.pakx",
     "effect/scene/kill.prefab.pakx",
+    "font/hyjinkaij.ttf.pakx",
+    "font/jellee.ttf.pakx",
     "materials/common.mat.pakx",
     "materials/role/role_ghost.mat.pakx",
     "prefabs/ball.prefab.pakx",
@@ -83,6 +85,7 @@ const std::vector<std::string> kSampleBundles{
     "ui/proj_ylm/loadingui.prefab.pakx",
     "ui/proj_ylm/matchui.prefab.pakx",
     "ui/proj_ylm/reviveui.prefab.pakx",
+    "ui/proj_ylm/tipsui.prefab.pakx",
     "ui/uiroot.prefab.pakx",
     "uiatlas/common.spriteatlas.pakx",
     "uiatlas/jpystickui.spriteatlas.pakx",
@@ -194,6 +197,10 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     auto* table = opened[SampleIndex("data/config.pakx")]->LoadAsset<engine::TextAsset>("ProjectConfigSample");
     ASSERT_NE(table, nullptr);
     EXPECT_NE(table->GetText().find("ball.speed"), std::string::npos);
+    // The language tables of assets/lang join the configuration bundle.
+    auto* lang = opened[SampleIndex("data/config.pakx")]->LoadAsset<engine::TextAsset>("LanguageConfig");
+    ASSERT_NE(lang, nullptr);
+    EXPECT_NE(lang->GetText().find("\"windows_01\""), std::string::npos);
     auto* material = opened[SampleIndex("materials/common.mat.pakx")]->LoadAsset<engine::Material>("ball");
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->GetShaderName(), "Standard");

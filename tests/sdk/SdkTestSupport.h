@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +51,8 @@ protected:
         GameFramework::MsgDispatcher::ClearEvent();
         app.Reset();
         ResetFlags();
+        std::error_code ignored;
+        std::filesystem::remove_all(TestFolder(), ignored);
     }
 
     static void ResetFlags() {
@@ -95,7 +100,24 @@ protected:
         return out;
     }
 
-    engine::Player player;
+    /// The test's data and persistent folders (removed before and after it).
+    static std::filesystem::path TestFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "gf-sdk-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return std::filesystem::temp_directory_path() / name;
+    }
+    static engine::PlayerSettings TestSettings() {
+        const std::filesystem::path folder = TestFolder();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "data" / "StreamingAssets");
+        engine::PlayerSettings settings;
+        settings.dataPath = (folder / "data").string();
+        settings.persistentDataPath = (folder / "persistent").string();
+        return settings;
+    }
+
+    engine::Player player{TestSettings()};
     platform::android::AndroidApp& app = platform::android::AndroidApp::Instance();
     std::vector<std::string> lines;
     std::vector<SentMessage> messages;

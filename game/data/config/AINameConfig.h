@@ -8,11 +8,24 @@
 
 namespace Proj_ylm {
 
+/// Name of a computer role.
 struct AINameConfig : GameFramework::BaseConfig {
     int id = 0;
-    std::string nameKey;  ///< text key of the localised name
+    std::string nameKey;   ///< language key of the display name
+    std::string en;
+    std::string ja;
+    std::string ko;
+    std::string ru;
+    std::string sp;
+    std::string fr;
+    std::string po;
+    std::string ge;
+    std::string In;
+    std::string It;
+    std::string Ma;
+
     GameFramework::ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(AINameConfig, id, nameKey)
+GF_CONFIG_FIELDS(AINameConfig, id, nameKey, en, ja, ko, ru, sp, fr, po, ge, In, It, Ma)
 
 } // namespace Proj_ylm

@@ -1,12 +1,17 @@
+// Start-up reading of the bundle tables, the online-parameter tables and the lookups by id.
 #include "game/data/config/ConfigMgr.h"
 
-#include "framework/resources/ConfigRead.h"
 #include "framework/kernel/CLog.h"
-#include "framework/ui/LangModule.h"
-#include "game/data/hub/MVRModule.h"
-#include "game/data/config/GameRandom.h"
+#include "framework/kernel/StartupFailure.h"
+#include "framework/resources/ConfigRead.h"
+#include "game/data/config/ConfigBootCheck.h"
+#include "game/data/config/ConfigTableReader.h"
+#include "game/data/config/ConfigToolExtend.h"
 #include "game/data/config/OnlineDataConfig.h"
+#include "game/data/hub/MVRModule.h"
+#include "framework/ui/LangModule.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace Proj_ylm {
@@ -16,131 +21,152 @@ using GameFramework::CLog;
 namespace {
 
 template <class T>
-std::shared_ptr<T> Find(const ConfigMgr::Table<T>& table, int id) {
-    auto it = table.find(id);
-    return it == table.end() ? nullptr : it->second;
-}
-
-template <class T>
 std::shared_ptr<T> FindOrLog(const ConfigMgr::Table<T>& table, int id, const char* prefix) {
-    auto row = Find(table, id);
-    if (!row) CLog::Error(std::string(prefix) + std::to_string(id));
-    return row;
+    auto it = table.find(id);
+    if (it != table.end()) return it->second;
+    CLog::Error(std::string(prefix) + std::to_string(id));
+    return nullptr;
 }
 
 template <class T>
-void ReadTable(ConfigMgr::Table<T>& table) {
-    table.clear();
-    std::map<GameFramework::ConfigKey, std::shared_ptr<T>> rows;
-    GameFramework::ConfigRead::readConfigByEngineJson(rows);
-    for (auto& [key, row] : rows) table.emplace(row->UniqueID().AsInt(), row);
+void FillOnline(ConfigMgr::Table<T>& table, const std::string& text) {
+    if (table.empty()) MVRConfigTool::ConfigToolExtend::GetConfigByDatasJson(table, text);
 }
 
 } // namespace
+
+// ---- Start-up -------------------------------------------------------------------------------
 
 void ConfigMgr::SetConfigABRes(std::shared_ptr<GameFramework::ResourcesInfo> res) {
     GameFramework::ConfigRead::configRes = std::move(res);
 }
 
 void ConfigMgr::Initialize() {
-    Table<SettingConfig> settings;
-    ReadTable(settings);
-    settingConfig = settings.empty() ? nullptr : settings.begin()->second;
-    if (!settingConfig) CLog::Error("SettingConfig配置表为空");
-    ReadTable(levels);
-    ReadTable(maps);
-    ReadTable(balls);
-    ReadTable(props);
-    ReadTable(gameAis);
-    ReadTable(enemies);
-    ReadTable(skills);
-    ReadTable(weapons);
-    ReadTable(roles);
-    ReadTable(aiNames);
-    // The sound table is shared with the framework's audio module, in its plain array form.
-    dicAudio.clear();
-    std::map<GameFramework::ConfigKey, std::shared_ptr<AudioConfig>> audioRows;
-    GameFramework::ConfigRead::readConfig(audioRows);
-    for (auto& [key, row] : audioRows) dicAudio.emplace(row->id, row);
+    // The bundle tables are written in the wrapper form.
+    GameFramework::ConfigRead::IsUserJsonUtility = true;
+    if (IsInitialize) return;
+    ReadBundleTables();
+    IsInitialize = true;
 }
 
-void ConfigMgr::GererateEnemyConfig() {
-    m_enemiesByBand.clear();
-    for (auto& [id, row] : enemies) m_enemiesByBand[row->aiOffset].push_back(row);
+void ConfigMgr::ReadBundleTables() {
+    std::vector<ConfigTableStatus> reads;
+    reads.push_back(ConfigTableReader::Read(dicAIName));
+    reads.push_back(ConfigTableReader::Read(dicAudio));
+    reads.push_back(ConfigTableReader::Read(dicBall));
+    reads.push_back(ConfigTableReader::Read(dicEnemy));
+    reads.push_back(ConfigTableReader::Read(dicGoods));
+    reads.push_back(ConfigTableReader::Read(dicLevel));
+    reads.push_back(ConfigTableReader::Read(dicMap));
+    reads.push_back(ConfigTableReader::Read(dicRole));
+    reads.push_back(ConfigTableReader::Read(dicWeapon));
+    reads.push_back(ConfigTableReader::Read(dicRankAiInfo));
+    reads.push_back(ConfigTableReader::Read(dicRankRew));
+    reads.push_back(ConfigTableReader::Read(dicStore));
+    reads.push_back(ConfigTableReader::Read(dicPack));
+    reads.push_back(ConfigTableReader::Read(dicSkill));
+    reads.push_back(ConfigTableReader::Read(dicProp));
+    reads.push_back(ConfigTableReader::ReadObject(settingConfig));
+
+    for (const auto& [id, row] : dicSkill) skillsByType[row->sType].push_back(row);
+
+    if (auto fault = ConfigBootCheck::FirstFault(*this, reads))
+        GameFramework::StartupFailure::Report("配置表不可用，启动中止：" + *fault);
 }
 
-std::shared_ptr<LevelConfig> ConfigMgr::GetLevelConfigById(int id) const { return Find(levels, id); }
-std::shared_ptr<MapConfig> ConfigMgr::GetMapCfgById(int id) const { return Find(maps, id); }
-std::shared_ptr<PropConfig> ConfigMgr::GetPropConfigById(int id) const { return Find(props, id); }
-std::shared_ptr<BallConfig> ConfigMgr::GetBallcfg(int id) const { return Find(balls, id); }
-std::shared_ptr<SkillConfig> ConfigMgr::GetSkillcfg(int id) const { return FindOrLog(skills, id, "Skill配置表没有对应id"); }
-std::shared_ptr<RoleConfig> ConfigMgr::GetRolecfg(int id) const { return FindOrLog(roles, id, "Role配置表没有对应id"); }
-std::shared_ptr<EnemyConfig> ConfigMgr::GetEnemycfg(int id) const { return FindOrLog(enemies, id, "Enemy配置表没有对应id"); }
+// ---- Online-parameter tables ----------------------------------------------------------------
+
+ConfigMgr::Table<GameAiConfig>& ConfigMgr::dicGameAi() {
+    FillOnline(m_dicGameAi, OnlineDataConfig::I()->onlineGameAiConfig);
+    return m_dicGameAi;
+}
+
+ConfigMgr::Table<GoodsSkinConfig>& ConfigMgr::dicGoodsSkin() {
+    FillOnline(m_dicGoodsSkin, OnlineDataConfig::I()->onlineSkinShopConfig);
+    return m_dicGoodsSkin;
+}
+
+ConfigMgr::Table<RewardConfig>& ConfigMgr::dicReward() {
+    FillOnline(m_dicReward, OnlineDataConfig::I()->onLineRewardTable);
+    return m_dicReward;
+}
+
+const std::vector<int>* ConfigMgr::AIGroup() {
+    if (m_aiGroup) return &*m_aiGroup;
+    std::string text;
+    for (char ch : OnlineDataConfig::I()->onlineAIGroup)
+        if (!std::isspace(static_cast<unsigned char>(ch))) text += ch;
+    if (text.empty()) return nullptr;
+    std::vector<int> ids;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        int value = 0;
+        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        ids.push_back(ec == std::errc() && end == piece.data() + piece.size() ? value : 0);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    m_aiGroup = std::move(ids);
+    return &*m_aiGroup;
+}
+
+// ---- Lookups by id --------------------------------------------------------------------------
+
+std::shared_ptr<WeaponConfig> ConfigMgr::GetWeaponcfg(int id) const { return FindOrLog(dicWeapon, id, "Weapon配置表没有对应id"); }
+std::shared_ptr<BallConfig> ConfigMgr::GetBallcfg(int id) const { return FindOrLog(dicBall, id, "Ball配置表没有对应id"); }
+std::shared_ptr<RoleConfig> ConfigMgr::GetRolecfg(int id) const { return FindOrLog(dicRole, id, "Role配置表没有对应id"); }
+std::shared_ptr<SkillConfig> ConfigMgr::GetSkillcfg(int id) const { return FindOrLog(dicSkill, id, "Skill配置表没有对应id"); }
+std::shared_ptr<EnemyConfig> ConfigMgr::GetEnemycfg(int id) const { return FindOrLog(dicEnemy, id, "Enemy配置表没有对应id"); }
+std::shared_ptr<MapConfig> ConfigMgr::GetMapCfgById(int id) const { return FindOrLog(dicMap, id, "Map配置表没有对应id"); }
+std::shared_ptr<PropConfig> ConfigMgr::GetPropConfigById(int id) const { return FindOrLog(dicProp, id, "道具配置表没有对应id"); }
+std::shared_ptr<GoodsConfig> ConfigMgr::GetGoodsConfigById(int id) const { return FindOrLog(dicGoods, id, "采集物表没有对应id"); }
+std::shared_ptr<PackConfig> ConfigMgr::GetPackConfig(int id) const { return FindOrLog(dicPack, id, "PackConfig表没有对应id"); }
+std::shared_ptr<RankAiInfoConfig> ConfigMgr::GetRankAiInfoConfig(int id) const {
+    return FindOrLog(dicRankAiInfo, id, "RankAiInfoConfig配置表没有对应id");
+}
+std::shared_ptr<RankRewConfig> ConfigMgr::GetRankRewConfig(int id) const { return FindOrLog(dicRankRew, id, "RankRewConfig"); }
+std::shared_ptr<GameAiConfig> ConfigMgr::GetGameAiConfigById(int id) { return FindOrLog(dicGameAi(), id, "GameAI配置表没有对应id"); }
 
 std::shared_ptr<EnemyConfig> ConfigMgr::GetEnemycfg(const std::string& id) const {
     int value = 0;
-    auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), value);
-    if (ec != std::errc() || ptr != id.data() + id.size()) {
+    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), value);
+    if (ec != std::errc() || end != id.data() + id.size()) {
+        // Text that is no number names no row.
         CLog::Error("Enemy配置表没有对应id" + id);
         return nullptr;
     }
     return GetEnemycfg(value);
 }
 
-std::shared_ptr<GameAiConfig> ConfigMgr::GetGameAiConfigById(int id) const {
-    return FindOrLog(gameAis, id, "GameAI配置表没有对应id");
+std::optional<std::string> ConfigMgr::GetGoodsConfigIconName(int id) const {
+    auto row = GetGoodsConfigById(id);
+    return row ? std::optional<std::string>(row->iconName) : std::nullopt;
 }
 
-std::shared_ptr<WeaponConfig> ConfigMgr::GetWeaponcfg(int id) const { return FindOrLog(weapons, id, "Weapon配置表没有对应id"); }
+std::optional<std::string> ConfigMgr::GetGoodsConfigPrefabPath(int id) const {
+    auto row = GetGoodsConfigById(id);
+    return row ? std::optional<std::string>(row->prefabPath) : std::nullopt;
+}
 
-std::vector<std::shared_ptr<EnemyConfig>> ConfigMgr::GetAllPlayEnemyConfig(int aiGroupId) {
-    std::vector<std::shared_ptr<EnemyConfig>> out;
-    auto group = GetGameAiConfigById(aiGroupId);
-    if (!group) return out;
-    if (m_enemiesByBand.empty()) GererateEnemyConfig();
-    for (int band : group->param) {
-        auto it = m_enemiesByBand.find(band);
-        if (it == m_enemiesByBand.end() || it->second.empty()) {
-            CLog::Error("没有" + std::to_string(band) + "品质的AI");
-            continue;
-        }
-        out.push_back(it->second[GameRandom::Range(0, static_cast<int>(it->second.size()))]);
+std::shared_ptr<LevelConfig> ConfigMgr::GetLevelConfigById(int id) const {
+    if (dicLevel.empty()) {
+        CLog::Error("关卡配置表没有对应id" + std::to_string(id));
+        return nullptr;
     }
-    return out;
+    for (const auto& [key, row] : dicLevel)
+        if (row->id == id) return row;
+    return (dicLevel.end() - 1)->second;
 }
 
-int ConfigMgr::GetRandomGameAIid() const {
-    const auto& online = OnlineDataConfig::I()->gameAiConfigs;
-    if (!online.empty()) {
-        int id = online[GameRandom::Range(0, static_cast<int>(online.size()))]->id;
-        CLog::Log("在线 AI组id为" + std::to_string(id));
-        return id;
-    }
-    CLog::Error("AI组现在参数有误!!!");
-    if (gameAis.empty()) return -1;
-    auto it = gameAis.begin();
-    std::advance(it, GameRandom::Range(0, static_cast<int>(gameAis.size())));
-    CLog::Log("本地 AI组id为" + std::to_string(it->first));
-    return it->first;
-}
-
-int ConfigMgr::GetRandomRoleId() const {
-    if (roles.empty()) return -1;
-    auto it = roles.begin();
-    std::advance(it, GameRandom::Range(0, static_cast<int>(roles.size())));
-    return it->first;
-}
-
-int ConfigMgr::GetRandomBallId() const { return GameRandom::Range(1, static_cast<int>(balls.size()) + 1); }
-
-std::string ConfigMgr::GetRandomName() const {
-    const int id = GameRandom::Range(1, static_cast<int>(aiNames.size()) + 1);
-    auto row = Find(aiNames, id);
-    if (!row) {
+std::string ConfigMgr::GetAINameENByID(int id) const {
+    auto it = dicAIName.find(id);
+    if (it == dicAIName.end()) {
         CLog::Error("AINameConfig" + std::to_string(id));
         return {};
     }
-    return MVRModule::Lang()->Get(row->nameKey);
+    return MVRModule::Lang()->Get(it->second->nameKey);
 }
 
 } // namespace Proj_ylm

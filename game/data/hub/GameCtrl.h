@@ -1,18 +1,32 @@
 #pragma once
 
+#include "framework/kernel/Any.h"
 #include "framework/kernel/IControl.h"
+#include "game/data/config/ChangeNetworkCtr.h"
 #include "game/data/hub/GameTempData.h"
+
+#include <memory>
 
 namespace Proj_ylm {
 
-/// Meta controller holding the counters of the match in progress.
+class LimitedPackCtr;
+
+/// Meta hub controller: starts and stops the meta controllers in a fixed order, owns the
+/// counters of the running app and stores the pause time on "GamePause".
 class GameCtrl : public GameFramework::ControlBase<GameCtrl> {
 public:
-    void OnInit() override {}
+    void OnInit() override;
     void Updata(float, float) override {}
-    void OnDispose() override {}
+    void OnDispose() override;
 
-    GameTempData m_tempData;
+    /// The counters; made by OnInit.
+    std::shared_ptr<GameTempData> TempData = std::make_shared<GameTempData>();
+
+private:
+    void OnGamePause(const GameFramework::ObjectArray* args);
+    void OnAdsPlayCallBack(const GameFramework::ObjectArray* args);
+
+    LimitedPackCtr* m_limitedPack = nullptr;
 };
 
 } // namespace Proj_ylm

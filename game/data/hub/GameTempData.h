@@ -1,16 +1,13 @@
 #pragma once
 
-namespace Proj_ylm {
-
-/// Counters of the match in progress.
+/// Counters of the running app: the first six are set to 0 when a match starts and sent with
+/// its result report; `IapFailNumber` counts on across matches.
 struct GameTempData {
-    int ReviveNum = 0;
-    int InvincibleNum = 0;
-    int GamePickUpGoldNum = 0;
-    int GameClickDanceNum = 0;
-    int IapFailNumber = 0;
-    int TriggerInvincibleProgNum = 0;
-    int ClickInvincibleBtnNum = 0;
+    int InvincibleNum = 0;             ///< the hero started invincibility
+    int ClickInvincibleBtnNum = 0;     ///< taps on the invincibility button
+    int GamePickUpGoldNum = 0;         ///< gold picked up in the match
+    int ReviveNum = 0;                 ///< revives
+    int TriggerInvincibleProgNum = 0;  ///< pick-ups that advance the invincibility progress
+    int GameClickDanceNum = 0;         ///< taps on the dance button
+    int IapFailNumber = 0;             ///< failed purchases
 };
-
-} // namespace Proj_ylm

@@ -2,18 +2,13 @@
 
 namespace Proj_ylm {
 
-/// What the start gate starts once every start step is done. The match's launcher implements it
-/// and the game's start-up installs it.
+/// What the start gate asks of the game core's launcher once the game is entered; the core's
+/// launcher implements it and hands itself to `MVRModule::SetGameLauncher` at start.
 class IGameLauncher {
 public:
     virtual ~IGameLauncher() = default;
+    /// Shows the first screen and prepares the match controller.
     virtual void StartGame() = 0;
-
-    static void Install(IGameLauncher* launcher) { s_current = launcher; }
-    static IGameLauncher* Current() { return s_current; }
-
-private:
-    static inline IGameLauncher* s_current = nullptr;
 };
 
 } // namespace Proj_ylm

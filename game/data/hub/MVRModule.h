@@ -1,8 +1,17 @@
 #pragma once
 
+#include "game/data/hub/GameState.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
 namespace GameFramework {
 class EffectModule;
+class FsmManager;
+class InputManager;
 class LangModule;
+class MineGameLogicModule;
 class TimeModule;
 class UIModule;
 } // namespace GameFramework
@@ -11,38 +20,75 @@ namespace Proj_ylm {
 
 class AudioDefine;
 class ConfigMgr;
+class IGameLauncher;
+class MVRADHelper;
 class MVRGameDataManage;
+class MVRGameStateMananger;
 class MVRLoaclDataManager;
+class MVRPoolTool;
 class OnlineDataConfig;
+class RedDotCtr;
 
-/// Start steps of the meta layer's start gate.
-enum class StartStep : int { Config = 1, Data = 2, AssetBundle = 3 };
-
-/// The game's static access hub and its start gate.
+/// The game's static hub: every game component reaches the framework modules and the game's
+/// managers through it, and the start gate enters the game once all four start steps are done.
+/// Main thread.
 class MVRModule {
 public:
-    /// The data models of the pool; made and registered when the pool has none yet.
-    static MVRGameDataManage* GameData();
-    static MVRLoaclDataManager* LocalData();
-    static ConfigMgr* Config();
-    static OnlineDataConfig* OnlineData();
-    static GameFramework::TimeModule* Time();
-    /// The framework modules the game reaches through the hub.
-    static GameFramework::UIModule* UI();
-    static GameFramework::EffectModule* Effect();
-    static GameFramework::LangModule* Lang();
-    /// The game's sounds by kind of event.
-    static AudioDefine* Audio();
+    /// The start steps, in gate order.
+    enum class MVRStartModule : int {
+        LoadingUI = 0,    ///< the loading screen was created
+        Procedure = 1,    ///< the start procedure's scene has loaded
+        LoadData = 2,     ///< the saved record is loaded and parsed
+        AssetBundle = 3,  ///< the pre-load procedure was entered
+    };
 
-    /// Marks a start step done; when every step is, starts the game once.
-    static void EneterGame(StartStep step);
-    /// Forgets the steps and the started flag (a new boot).
-    static void ResetStartGate();
-    static bool IsGameStarted() { return s_started; }
+    MVRModule() = delete;
+
+    // Framework modules (made and registered by the module host when absent)
+    static GameFramework::UIModule* UI();
+    static GameFramework::TimeModule* Time();
+    static GameFramework::LangModule* Lang();
+    static GameFramework::MineGameLogicModule* MineGame();
+    static GameFramework::FsmManager* Fsm();
+    /// Looked up again whenever the cached one is gone.
+    static GameFramework::InputManager* Input();
+    /// Looked up on every call.
+    static GameFramework::EffectModule* Effect();
+
+    // The game's managers
+    static ConfigMgr* Config();
+    static AudioDefine* Audio();
+    /// The save manager once its OnInit ran; null before (and then looked up again next time).
+    static MVRLoaclDataManager* LocalData();
+    static OnlineDataConfig* OnlineData();
+    static MVRGameDataManage* GameData();
+    static MVRADHelper* ADHelper();
+    static MVRGameStateMananger* GameState();
+    static MVRPoolTool* PoolTool();
+    static RedDotCtr* RedDot();
+
+    // Start gate
+    /// Marks `step` done; answers whether the game has been entered (now or earlier). The call
+    /// that completes the gate starts the state manager, then the launcher.
+    static bool EneterGame(MVRStartModule step);
+    /// Frame tick of the start procedure: ticks the game data once the game is entered.
+    static void Updata(float elapseSeconds, float realElapseSeconds);
+    /// Forgets the cached modules and the gate (the game managers stay).
+    static void OnDispose();
+    /// The launcher the gate starts; set by the game core at start.
+    static void SetGameLauncher(IGameLauncher* launcher) { s_launcher = launcher; }
+    /// Drops every cached object and the gate: a new boot in the same process.
+    static void Release();
+
+    /// True once the gate has opened.
+    static inline bool isEneterGame = false;
 
 private:
-    static inline int s_steps = 0;
-    static inline bool s_started = false;
+    static inline std::optional<std::map<MVRStartModule, bool>> startSteps;
+    static inline IGameLauncher* s_launcher = nullptr;
 };
+
+/// The name of a start step ("LoadingUI", ...).
+const char* NameOf(MVRModule::MVRStartModule step);
 
 } // namespace Proj_ylm

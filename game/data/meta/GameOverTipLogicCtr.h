@@ -8,6 +8,9 @@ namespace Proj_ylm {
 /// Keeps the record of the last match and opens the game-over screen with it.
 class GameOverTipLogicCtr : public Singleton<GameOverTipLogicCtr> {
 public:
+    void Init() override {}
+    /// Stops a running after-match chain.
+    void StopChain() {}
     void GameOver(const DeadUIData& data);
     const DeadUIData& Last() const { return m_last; }
 

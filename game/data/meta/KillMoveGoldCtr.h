@@ -10,6 +10,7 @@ class CRole;
 /// Coin flights from a victim to its killer.
 class KillMoveGoldCtr : public Singleton<KillMoveGoldCtr> {
 public:
+    void Init() override {}
     /// Starts a coin flight from `from` to `killer`.
     void MoveGold(const engine::Vector3& from, CRole* killer);
     /// Stops every flight.

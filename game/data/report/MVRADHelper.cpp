@@ -35,6 +35,35 @@ void MVRADHelper::ReportGameLevel_WinOrFail(GameState state, const LevelStruct& 
     Sdk::ReportManager::Instance()->ReportRecord(state == GameState::Victory ? "game_win" : "game_fail", level.ToString());
 }
 
+namespace {
+
+const char* NameOf(GoodType source) {
+    switch (source) {
+    case GoodType::SkinShop: return "SkinShop";
+    case GoodType::Shop: return "Shop";
+    case GoodType::Game: return "Game";
+    case GoodType::Gift: return "Gift";
+    }
+    return "Unknown";
+}
+
+std::string ItemRecord(int itemId, int amount, int total, GoodType source) {
+    return "item_id=" + std::to_string(itemId) + " item_number=" + std::to_string(amount) + " item_count=" + std::to_string(total) +
+           " economy_type=" + NameOf(source);
+}
+
+} // namespace
+
+void MVRADHelper::ReportModeStart() { Sdk::ReportManager::Instance()->ReportRecord("game_model", "putong_LevelModel"); }
+
+void MVRADHelper::ReportItem_Get(int itemId, int amount, int total, GoodType source, const std::string& text) {
+    Sdk::ReportManager::Instance()->ReportRecord("item_get", ItemRecord(itemId, amount, total, source) + " activity_mode2=" + text);
+}
+
+void MVRADHelper::ReportItem_Cost(int itemId, int amount, int total, GoodType source, const std::string& text) {
+    Sdk::ReportManager::Instance()->ReportRecord("item_cost", ItemRecord(itemId, amount, total, source) + " activity_mode3=" + text);
+}
+
 void MVRADHelper::IPhoneShake(int time, int level) { Sdk::SDKToolManager::Instance()->PhoneShake(time, level); }
 
 } // namespace Proj_ylm

@@ -2,6 +2,7 @@
 
 #include "game/data/hub/GameState.h"
 #include "game/data/report/LevelStruct.h"
+#include "game/data/save/GoodType.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ public:
     /// The match-end record (sent for Victory or Fail only).
     static void ReportGameLevel_WinOrFail(GameState state, const LevelStruct& level);
     static void IPhoneShake(int time, int level);
+    /// The mode-start report of the ordinary level mode.
+    static void ReportModeStart();
+    /// A currency gain: the item, the amount, the new total, its source and a text.
+    static void ReportItem_Get(int itemId, int amount, int total, GoodType source, const std::string& text);
+    /// A currency cost, as ReportItem_Get.
+    static void ReportItem_Cost(int itemId, int amount, int total, GoodType source, const std::string& text);
 
     /// The last records sent, for the debug tools and tests.
     static inline std::string lastStartRecord;

@@ -2,7 +2,7 @@
 
 namespace Proj_ylm {
 
-/// Where goods come from, for the item reports.
-enum class GoodType : int { None = 0, Game = 1, Shop = 2, Video = 3 };
+/// Reason of a currency change, passed on to the item report.
+enum class GoodType : int { SkinShop = 0, Shop = 1, Game = 2, Gift = 3 };
 
 } // namespace Proj_ylm

@@ -10,6 +10,7 @@ class ProcedureStarGame : public GameFramework::ProcedureBase {
 
 protected:
     void OnEnter(ProcedureOwner* procedureOwner) override;
+    void OnUpdate(ProcedureOwner* procedureOwner, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(ProcedureOwner* procedureOwner, bool isShutdown) override;
 
 private:

@@ -19,8 +19,7 @@ using GameFramework::MsgDispatcher;
 void ProcedurePreLoad::OnEnter(ProcedureOwner* owner) {
     ProcedureBase::OnEnter(owner);
     engine::Debug::Log("预加载完成");
-    MVRModule::EneterGame(StartStep::Data);
-    MVRModule::EneterGame(StartStep::AssetBundle);
+    MVRModule::EneterGame(MVRModule::MVRStartModule::AssetBundle);
     ChangeState<ProcedureStarGame>(owner);
 }
 
@@ -32,6 +31,13 @@ void ProcedureStarGame::OnEnter(ProcedureOwner* owner) {
     m_loopTimer = MVRModule::Time()->AddLoopTimer(30.0f, false, true, true, [](float) {});
     Sdk::ReportManager::Instance()->ReportRecord("game_model", "start");
     GameFramework::GameStartEntry::EnterGame = true;
+    // No scene of its own is loaded here: the start scene is in place once the procedure runs.
+    MVRModule::EneterGame(MVRModule::MVRStartModule::Procedure);
+}
+
+void ProcedureStarGame::OnUpdate(ProcedureOwner* owner, float elapseSeconds, float realElapseSeconds) {
+    ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    MVRModule::Updata(elapseSeconds, realElapseSeconds);
 }
 
 void ProcedureStarGame::OnLeave(ProcedureOwner* owner, bool isShutdown) {

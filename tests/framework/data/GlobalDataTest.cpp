@@ -192,20 +192,6 @@ TEST_F(GlobalDataTest, SettingTheLoginUserIdReportsTheChangeBeforeStoringIt) {
     EXPECT_EQ(GlobalData::LoginUserID(), "u2");
 }
 
-TEST_F(GlobalDataTest, TheAnalyticsLayerDropsOnlyAnUnchangedNonEmptyLoginUserId) {
-    Sdk::InstallFrameworkBridge();
-
-    GlobalData::LoginUserID("");
-    GlobalData::LoginUserID("");
-    GlobalData::LoginUserID("u1");
-    GlobalData::LoginUserID("u1");
-
-    EXPECT_EQ(capture->Count("LoginUserIDChange 空 空"), 2);
-    EXPECT_EQ(capture->Count("LoginUserIDChange 空 u1"), 1);
-    EXPECT_EQ(capture->Count("LoginUserIDChange u1 u1"), 0);
-    EXPECT_EQ(GlobalData::LoginUserID(), "u1");
-}
-
 // ---- New day
 
 struct NewDayCase {

@@ -80,7 +80,7 @@ TEST_F(BallTest, ALostMatchReportsTheSpeedOfTheBallThatKilledTheHero) {
     ASSERT_EQ(ball->Target(), hero);
     const float killing = ball->CurSpeed();
     ASSERT_GT(killing, OnlineDataConfig::I()->ballSpeed);
-    ASSERT_LT(MVRModule::GameData()->FinishGameNum, OnlineDataConfig::I()->onlineRevive);  // no revive offer
+    ASSERT_LT(MVRModule::GameData()->FinishGameNum(), OnlineDataConfig::I()->onlineRevive);  // no revive offer
 
     // The ball's own hit test on the unguarded hero, as its step runs it.
     ball->GetTransform()->SetPosition(hero->GetTransform()->GetPosition());
@@ -175,10 +175,10 @@ TEST_F(BallTest, AHeroDeflectionWithABadSoundIdStillRetargets) {
     ball->SetEnabled(false);
     CHero* hero = RoleCtrl::I()->Player();
     ASSERT_TRUE(hero);
-    ASSERT_FALSE(ConfigMgr::I()->weapons.empty());
+    ASSERT_FALSE(ConfigMgr::I()->dicWeapon.empty());
     TargetPlayerLevel();
     for (const char* wave : {"abc", "", "12x", "99999999999", "-3"}) {
-        auto weapon = std::make_shared<WeaponConfig>(hero->m_weaponCfg ? *hero->m_weaponCfg : *ConfigMgr::I()->weapons.begin()->second);
+        auto weapon = std::make_shared<WeaponConfig>(hero->m_weaponCfg ? *hero->m_weaponCfg : *ConfigMgr::I()->dicWeapon.begin()->second);
         weapon->wave = wave;
         hero->m_weaponCfg = weapon;
         ball->SetLastHitter(SomeEnemy());

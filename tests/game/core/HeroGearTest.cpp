@@ -126,7 +126,7 @@ TEST_F(HeroGearTest, WithoutTheShieldTemplateTheGuardStillWorksAndTheLoadIsNotRe
 TEST_F(HeroGearTest, AReviveAfterAFatalHitWhileInvincibleEndsTheInvincibility) {
     CHero* hero = StartedHero();
     ASSERT_TRUE(hero);
-    MVRModule::GameData()->FinishGameNum = 5;  // the revive is offered and accepted
+    MVRModule::GameData()->FinishGameNum(5);  // the revive is offered and accepted
     std::vector<bool> buff;
     GameFramework::MsgDispatcher::AddEventListener(
         "InvincibleBuffState", GameFramework::EventHandler::From(this, "buff", [&buff](const GameFramework::ObjectArray* a) {
@@ -147,7 +147,7 @@ TEST_F(HeroGearTest, AReviveAfterAFatalHitWhileInvincibleEndsTheInvincibility) {
     EXPECT_TRUE(PlayerConst::wudi);  // the fatal hit's reset leaves it
 
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
-    EXPECT_EQ(GameCtrl::I()->m_tempData.ReviveNum, 1);
+    EXPECT_EQ(GameCtrl::I()->TempData->ReviveNum, 1);
     EXPECT_FALSE(PlayerConst::wudi);
     EXPECT_EQ(buff, (std::vector<bool>{true, false}));
     // The timer went with it: nothing more is announced when it would have run out.

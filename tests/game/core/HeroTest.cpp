@@ -146,7 +146,7 @@ TEST_F(HeroTest, AReviveEndsARunningInvincibility) {
         }));
     hero->StartInvincible();
     hero->StartInvincible();  // ignored while invincible
-    EXPECT_EQ(GameCtrl::I()->m_tempData.InvincibleNum, 1);
+    EXPECT_EQ(GameCtrl::I()->TempData->InvincibleNum, 1);
     hero->Reset();
     EXPECT_TRUE(PlayerConst::wudi);  // a reset alone leaves it
     hero->GameContinue();

@@ -26,7 +26,7 @@ protected:
         MatchTest::TearDown();
     }
     CHero* HeroOnTheVideoPickUp() {
-        MVRModule::GameData()->FinishGameNum = 5;  // the video pick-up is offered
+        MVRModule::GameData()->FinishGameNum(5);  // the video pick-up is offered
         BootToHall();
         StartBrawl();
         // The ball stays where it is: the hero must live to collect the pick-up.

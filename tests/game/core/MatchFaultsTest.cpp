@@ -93,14 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TemplateShelf& s) { s.failing.clear(); }},
         SetupFault{"empty line-up", "敌人阵容为空",
                    [](MatchTest&, TemplateShelf&) {
-                       for (auto& [id, group] : ConfigMgr::I()->gameAis) group->param.clear();
+                       for (auto& [id, group] : ConfigMgr::I()->dicGameAi()) group->param.clear();
                    },
                    [](TemplateShelf&) {
-                       for (auto& [id, group] : ConfigMgr::I()->gameAis) group->param = {1, 2};
+                       for (auto& [id, group] : ConfigMgr::I()->dicGameAi()) group->param = {1, 2};
                    }},
         SetupFault{"skill kind", "技能配置错误 skillId=1 sType=Teleport",
-                   [](MatchTest&, TemplateShelf&) { ConfigMgr::I()->skills[1]->sType = "Teleport"; },
-                   [](TemplateShelf&) { ConfigMgr::I()->skills[1]->sType = "DoubleHop"; }}),
+                   [](MatchTest&, TemplateShelf&) { ConfigMgr::I()->dicSkill[1]->sType = "Teleport"; },
+                   [](TemplateShelf&) { ConfigMgr::I()->dicSkill[1]->sType = "DoubleHop"; }}),
     [](const auto& info) {
         std::string n = info.param.name;
         std::replace(n.begin(), n.end(), ' ', '_');

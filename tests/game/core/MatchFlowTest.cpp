@@ -29,7 +29,7 @@ TEST_F(MatchTest, FirstLaunchOpensTheGuideAndSetsTheFlag) {
     EXPECT_TRUE(GameUI::IsOpen<GuideSoloUI>());
     EXPECT_FALSE(GameUI::IsOpen<HallUI>());
     EXPECT_TRUE(MVRModule::LocalData()->GetBoolSaved(BoolSaved::IsSelectDifficulty));
-    EXPECT_TRUE(MVRModule::GameData()->IsFirstEnterGame);
+    EXPECT_TRUE(MVRModule::GameData()->IsFirstEnterGame());
     EXPECT_EQ(GameUI::Get<GuideSoloUI>()->Mode(), GameMode::Teaching);
 }
 
@@ -67,7 +67,7 @@ TEST_F(MatchTest, BrawlPlacesEveryRoleOnItsOwnSpawnPointFacingTheCentre) {
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::WaitStart; })) << static_cast<int>(State());
     auto* roles = RoleCtrl::I();
     ASSERT_TRUE(roles->Player());
-    EXPECT_GE(roles->m_roles.size(), 4u);  // AI groups 1-3 have three enemies
+    EXPECT_GE(roles->m_roles.size(), 4u);  // the first level's AI groups have three enemies or more
     std::vector<engine::Vector3> spots;
     for (auto& r : roles->m_roles) {
         const engine::Vector3 p = r->GetTransform()->GetPosition();
@@ -139,7 +139,7 @@ TEST_F(MatchTest, GameTimeRunsOnlyInStart) {
 TEST_F(MatchTest, PauseWithoutARevivalOfferEndsInLose) {
     BootToHall();
     StartBrawl();
-    MVRModule::GameData()->FinishGameNum = 0;  // below the online revive threshold of 2
+    MVRModule::GameData()->FinishGameNum(0);  // below the online revive threshold of 2
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
     EXPECT_EQ(State(), RazudGameState::Lose);
     EXPECT_FALSE(GameUI::IsOpen<ReviveUI>());
@@ -149,10 +149,10 @@ TEST_F(MatchTest, PauseWithoutARevivalOfferEndsInLose) {
 TEST_F(MatchTest, PauseWithARevivalOfferContinuesTheMatch) {
     BootToHall();
     StartBrawl();
-    MVRModule::GameData()->FinishGameNum = 5;
+    MVRModule::GameData()->FinishGameNum(5);
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
     EXPECT_TRUE(GameUI::IsOpen<ReviveUI>());
-    ASSERT_TRUE(RunUntil([] { return GameCtrl::I()->m_tempData.ReviveNum == 1; }));
+    ASSERT_TRUE(RunUntil([] { return GameCtrl::I()->TempData->ReviveNum == 1; }));
     // The revive puts the match back in Start and broadcasts it.
     EXPECT_EQ(State(), RazudGameState::Start);
     EXPECT_EQ(journal.states.back(), RazudGameState::Start);

@@ -23,6 +23,7 @@
 #include "framework/data/RandomHelper.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/StartupFailure.h"
 #include "framework/startup/RegisterTypes.h"
 #include "framework/kernel/TimeModule.h"
 #include "framework/resources/AssetbundleModule.h"
@@ -58,6 +59,7 @@
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/widgets/ModelVideoBtn.h"
 #include "game/screens/match/ReviveUI.h"
+#include "tests/game/data/config/ConfigBundleSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -134,30 +136,10 @@ struct TemplateShelf {
     }
 };
 
-/// Fills the configuration manager from the shipped table texts (wrapper form).
+/// Reads the shipped tables through the configuration manager, from a bundle in memory.
 inline void LoadShippedTables() {
-    using GameFramework::ConfigRead;
-    using GameFramework::ConfigTextForm;
-    auto* cfg = ConfigMgr::I();
-    auto fill = [](auto& table, auto tag) {
-        using Row = typename decltype(tag)::type;
-        table.clear();
-        const std::string text = ReadText(kAssets / "config" / (std::string(ConfigRead::TableName<Row>()) + ".json"));
-        for (auto& row : ConfigRead::RowsFromText<Row>(text, ConfigTextForm::Wrapper)) table.emplace(row->UniqueID().AsInt(), row);
-    };
-    ConfigMgr::Table<SettingConfig> settings;
-    fill(settings, std::type_identity<SettingConfig>{});
-    cfg->settingConfig = settings.begin()->second;
-    fill(cfg->levels, std::type_identity<LevelConfig>{});
-    fill(cfg->maps, std::type_identity<MapConfig>{});
-    fill(cfg->balls, std::type_identity<BallConfig>{});
-    fill(cfg->props, std::type_identity<PropConfig>{});
-    fill(cfg->gameAis, std::type_identity<GameAiConfig>{});
-    fill(cfg->enemies, std::type_identity<EnemyConfig>{});
-    fill(cfg->skills, std::type_identity<SkillConfig>{});
-    fill(cfg->weapons, std::type_identity<WeaponConfig>{});
-    fill(cfg->roles, std::type_identity<RoleConfig>{});
-    fill(cfg->aiNames, std::type_identity<AINameConfig>{});
+    configsupport::UseConfigBundle();
+    ConfigMgr::I()->Initialize();
 }
 
 /// Every process-wide piece of the match back to a fresh launch.
@@ -166,16 +148,16 @@ inline void ResetGame() {
     RazudGameCtrl::I()->ResetState();
     MapCtrl::I()->ResetState();
     RoleCtrl::I()->ResetState();
-    GameCtrl::I()->m_tempData = {};
-    MVRModule::ResetStartGate();
+    *GameCtrl::I()->TempData = {};
+    MVRModule::Release();
     MatchHooks::Reset();
     AnimatorCtrl::Release();
     GameAssets::SetLoader({});
     GameFx::Clear();
     ChangeSkinCtr::Release();
     OnlineDataConfig::Release();
-    OnlineDataConfig::remoteValues.clear();
-    OnlineDataConfig::abDefaults.clear();
+    OnlineDataConfig::ResetDevice();
+    GameFramework::StartupFailure::Reset();
     GameOverTipLogicCtr::Release();
     KillMoveGoldCtr::Release();
     ConfigMgr::Release();

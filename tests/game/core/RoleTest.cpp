@@ -116,7 +116,7 @@ TEST_F(RoleTest, GuardWindowDeflectsTheBallAndOtherwiseTheHeroIsHit) {
     EXPECT_EQ(hero->AnimInt("attackState"), 2);  // the strike look after the frame end
     player->Run(40);  // the guard window and the strike are over
     EXPECT_EQ(hero->AnimInt("attackState"), 0);
-    MVRModule::GameData()->FinishGameNum = 0;
+    MVRModule::GameData()->FinishGameNum(0);
     hero->BeAttack(ball, record);
     EXPECT_EQ(codes.back(), 2);  // unguarded in the band: nothing yet
     ball->GetTransform()->SetPosition(h + engine::Vector3{0, 0, s->hitTheDieScope / 2 + (h.y <= 1 ? 1 - h.y : 0)});
@@ -182,7 +182,7 @@ class PickUpTest : public RoleTest {
 protected:
     void SetUp() override {
         RoleTest::SetUp();
-        MVRModule::GameData()->FinishGameNum = 5;  // gold and video pick-ups are offered
+        MVRModule::GameData()->FinishGameNum(5);  // gold and video pick-ups are offered
     }
     PropModel* PlacedProp(PropEnum type) {
         for (auto& p : MapCtrl::I()->Props())
@@ -199,7 +199,7 @@ TEST_F(PickUpTest, GoldIsPickedByStandingOnItThenComesBack) {
     CHero* hero = StartedHero();
     PropModel* gold = PlacedProp(PropEnum::Gold);
     ASSERT_TRUE(gold);
-    const int goldBefore = MVRModule::GameData()->Gold;
+    const int goldBefore = MVRModule::GameData()->GetGold();
     StandOn(hero, gold);
     player->Run(10);
     EXPECT_TRUE(gold->IsPicking());
@@ -209,8 +209,8 @@ TEST_F(PickUpTest, GoldIsPickedByStandingOnItThenComesBack) {
     EXPECT_FLOAT_EQ(gold->CommonImg()->GetFillAmount(), gold->FillAmount());
     EXPECT_TRUE(gold->CommonImg()->GetGameObject()->ActiveInHierarchy());
     ASSERT_TRUE(RunUntil([gold] { return !gold->GetGameObject()->ActiveSelf(); }));
-    EXPECT_EQ(MVRModule::GameData()->Gold, goldBefore + gold->CurPropConfig->cnt);
-    EXPECT_EQ(GameCtrl::I()->m_tempData.GamePickUpGoldNum, gold->CurPropConfig->cnt);
+    EXPECT_EQ(MVRModule::GameData()->GetGold(), goldBefore + gold->CurPropConfig->cnt);
+    EXPECT_EQ(GameCtrl::I()->TempData->GamePickUpGoldNum, gold->CurPropConfig->cnt);
     hero->GetTransform()->SetPosition({0, 0.5f, 0});
     ASSERT_TRUE(RunUntil([gold] { return gold->GetGameObject()->ActiveSelf(); }));  // after refTime
     EXPECT_FALSE(gold->IsPicking());
@@ -241,7 +241,7 @@ TEST_F(PickUpTest, VideoPickUpGivesInvincibilityAndIsGoneAfterwards) {
     engine::Ref<PropModel> ref(video);
     StandOn(hero, video);
     ASSERT_TRUE(RunUntil([] { return PlayerConst::wudi; }));
-    EXPECT_EQ(GameCtrl::I()->m_tempData.TriggerInvincibleProgNum, 1);
+    EXPECT_EQ(GameCtrl::I()->TempData->TriggerInvincibleProgNum, 1);
     // Gone from the arena while the hero still stands there, until its respawn time has passed.
     ASSERT_TRUE(ref);
     EXPECT_FALSE(ref->GetGameObject()->ActiveSelf());
@@ -249,7 +249,7 @@ TEST_F(PickUpTest, VideoPickUpGivesInvincibilityAndIsGoneAfterwards) {
     player->Run(respawnFrames / 2);
     ASSERT_TRUE(ref);
     EXPECT_FALSE(ref->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(GameCtrl::I()->m_tempData.TriggerInvincibleProgNum, 1);  // not stepped on again while gone
+    EXPECT_EQ(GameCtrl::I()->TempData->TriggerInvincibleProgNum, 1);  // not stepped on again while gone
 }
 
 TEST_F(PickUpTest, TouchingOutsideStartDoesNothingAndFewFinishedMatchesPlaceNoGold) {

@@ -54,7 +54,7 @@ protected:
         row->duration = duration;
         row->parm1 = p1;
         row->parm2 = p2;
-        ConfigMgr::I()->skills[row->skillId] = row;
+        ConfigMgr::I()->dicSkill[row->skillId] = row;
         auto* mgr = hero->GetGameObject()->GetComponent<RoleSkillMgr>();
         if (!mgr) mgr = hero->GetGameObject()->AddComponent<RoleSkillMgr>();
         mgr->InitSkill(row->skillId, false);
@@ -92,7 +92,7 @@ protected:
         row->skillContinuousCount = 1;
         row->coolTime = cool;
         row->duration = 0.5f;
-        ConfigMgr::I()->skills[row->skillId] = row;
+        ConfigMgr::I()->dicSkill[row->skillId] = row;
         auto* mgr = role->GetGameObject()->GetComponent<RoleSkillMgr>();
         mgr->InitSkill(row->skillId, isAI);
         return mgr;
@@ -290,14 +290,14 @@ TEST_F(SkillTest, RevivesLeaveOneAISkillChainPerEnemy) {
     ASSERT_TRUE(hero);
     CEnemy* enemy = Enemies().at(0);
     GiveBoost(enemy, true, 0);  // no cool-down: every tick of the chain uses the skill
-    MVRModule::GameData()->FinishGameNum = 5;  // the revive is offered and accepted
+    MVRModule::GameData()->FinishGameNum(5);  // the revive is offered and accepted
     auto* mgr = enemy->GetGameObject()->GetComponent<RoleSkillMgr>();
     mgr->ScheduleAISkill();
     mgr->ScheduleAISkill();  // twice in one frame: still one chain
     player->Run(1);
     for (int revive = 1; revive <= 3; ++revive) {
         RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
-        ASSERT_TRUE(RunUntil([this, revive] { return State() == RazudGameState::Start && GameCtrl::I()->m_tempData.ReviveNum == revive; }));
+        ASSERT_TRUE(RunUntil([this, revive] { return State() == RazudGameState::Start && GameCtrl::I()->TempData->ReviveNum == revive; }));
     }
     ListenUses(enemy);
     player->Run(Frames(60));

@@ -31,7 +31,7 @@ TEST_F(MatchTest, AnUnreadableSaveIsKeptAsideAndTheSlotsStartEmpty) {
     const std::string path = GameFramework::DataCipher::DataFilePath("MVRLoaclDataManager", false);
     ASSERT_TRUE(fs::exists(path));
     // A file that deciphers to something that is not the save's JSON.
-    GameFramework::DataCipher::SaveDataFile("MVRLoaclDataManager", "{\"ints\": {\"25\": \"many\"}}", false);
+    GameFramework::DataCipher::SaveDataFile("MVRLoaclDataManager", "{\"IntSavedArray\": [0, 0, \"many\"", false);
     StopPlayer();
     LogLines log;
     StartPlayer();
@@ -62,26 +62,40 @@ TEST_F(MatchTest, LookupsThatMissLogTheirTextAndAnswerNull) {
         {[&] { return !cfg->GetEnemycfg(std::string("abc")); }, "Enemy配置表没有对应idabc"},
         {[&] { return !cfg->GetGameAiConfigById(99); }, "GameAI配置表没有对应id99"},
         {[&] { return !cfg->GetWeaponcfg(99); }, "Weapon配置表没有对应id99"},
+        {[&] { return !cfg->GetBallcfg(99); }, "Ball配置表没有对应id99"},
+        {[&] { return !cfg->GetMapCfgById(99); }, "Map配置表没有对应id99"},
+        {[&] { return !cfg->GetPropConfigById(99); }, "道具配置表没有对应id99"},
+        {[&] { return !cfg->GetGoodsConfigById(99); }, "采集物表没有对应id99"},
+        {[&] { return !cfg->GetPackConfig(99); }, "PackConfig表没有对应id99"},
+        {[&] { return !cfg->GetRankAiInfoConfig(99); }, "RankAiInfoConfig配置表没有对应id99"},
+        {[&] { return !cfg->GetRankRewConfig(99); }, "RankRewConfig99"},
+        {[&] { return cfg->GetAINameENByID(99).empty(); }, "AINameConfig99"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.missing()) << c.text;
         EXPECT_TRUE(log.Has(c.text)) << c.text;
     }
-    EXPECT_FALSE(cfg->GetLevelConfigById(99));
-    EXPECT_FALSE(cfg->GetMapCfgById(99));
-    EXPECT_TRUE(cfg->GetEnemycfg(std::string("101")));
+    ASSERT_TRUE(cfg->GetEnemycfg(std::string("101")));
+    EXPECT_EQ(cfg->GetEnemycfg(std::string("101"))->id, 101);
 }
 
-TEST_F(MatchTest, EnemyLineupDrawsOneRowPerQualityBand) {
+TEST_F(MatchTest, EnemyLineupDrawsOneRowPerAiOffsetAndLeavesAnEmptyPlaceForAnUnknownOne) {
     LogLines log;
     auto* cfg = ConfigMgr::I();
     cfg->GererateEnemyConfig();
     auto lineup = cfg->GetAllPlayEnemyConfig(9);
-    const auto& bands = cfg->GetGameAiConfigById(9)->param;
-    ASSERT_EQ(lineup.size(), bands.size());
-    for (size_t i = 0; i < bands.size(); ++i) EXPECT_EQ(lineup[i]->aiOffset, bands[i]);
-    cfg->gameAis[9]->param = {1, 7, 2};
-    EXPECT_EQ(cfg->GetAllPlayEnemyConfig(9).size(), 2u);
+    const auto& offsets = cfg->GetGameAiConfigById(9)->param;
+    ASSERT_EQ(lineup.size(), offsets.size());
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        ASSERT_TRUE(lineup[i]);
+        EXPECT_EQ(lineup[i]->aiOffset, offsets[i]);
+    }
+    cfg->dicGameAi()[9]->param = {1, 7, 2};
+    lineup = cfg->GetAllPlayEnemyConfig(9);
+    ASSERT_EQ(lineup.size(), 3u);
+    EXPECT_EQ(lineup[0]->aiOffset, 1);
+    EXPECT_FALSE(lineup[1]);
+    EXPECT_EQ(lineup[2]->aiOffset, 2);
     EXPECT_TRUE(log.Has("没有7品质的AI"));
 }
 
@@ -89,33 +103,51 @@ TEST_F(MatchTest, RandomAiGroupComesFromTheOnlineListElseTheLocalTable) {
     LogLines log;
     const int online = ConfigMgr::I()->GetRandomGameAIid();
     EXPECT_GE(online, 1);
-    EXPECT_LE(online, 16);
-    EXPECT_TRUE(log.Has("在线 AI组id为"));
-    OnlineDataConfig::I()->gameAiConfigs.clear();
+    EXPECT_LE(online, 17);
+    EXPECT_TRUE(log.Has("在线 AI组id为" + std::to_string(online)));
+
+    // A configuration manager that has not read the online list yet, and an empty list.
+    ConfigMgr::Release();
+    ConfigMgr::I()->Initialize();
+    OnlineDataConfig::I()->onlineAIGroup.clear();
     const int local = ConfigMgr::I()->GetRandomGameAIid();
     EXPECT_TRUE(log.Has("AI组现在参数有误!!!"));
-    EXPECT_TRUE(ConfigMgr::I()->gameAis.count(local));
-    ConfigMgr::I()->gameAis.clear();
+    EXPECT_TRUE(log.Has("本地 AI组id为" + std::to_string(local)));
+    EXPECT_TRUE(ConfigMgr::I()->dicGameAi().count(local));
+
+    ConfigMgr::Release();
+    ConfigMgr::I()->Initialize();
+    OnlineDataConfig::I()->onlineGameAiConfig.clear();
     EXPECT_EQ(ConfigMgr::I()->GetRandomGameAIid(), -1);
+    EXPECT_TRUE(log.Has("GameAI随机难度有无 index= 0"));
 }
 
-TEST_F(MatchTest, OnlineParametersTakeRemoteValuesAndKeepDefaultsOnBadText) {
+TEST_F(MatchTest, OnlineParametersTakeRemoteValuesAndKeepTheirEarlierValueOnBadText) {
     auto* online = OnlineDataConfig::I();
     EXPECT_EQ(online->ballSpeed, 7.0f);
     EXPECT_EQ(online->onlineInvincibleCD, 20);
-    ASSERT_EQ(online->gameAiConfigs.size(), 16u);
-    EXPECT_EQ(online->gameAiConfigs[0]->aiToPlayer, (std::vector<float>{1, 100, 1, 10}));
-    EXPECT_EQ(online->gameAiConfigs[13]->ballAtt, (std::vector<float>{7, 6, 80}));
+    auto& groups = ConfigMgr::I()->dicGameAi();
+    ASSERT_EQ(groups.size(), 37u);
+    EXPECT_EQ(groups.find(1)->second->aiToPlayer, (std::vector<float>{1, 100, 1, 10}));
+    EXPECT_EQ(groups.find(14)->second->ballAtt, (std::vector<float>{7, 6, 80}));
 
-    OnlineDataConfig::remoteValues = {{"ylm_invincible", "4_45_12"}, {"ylm_ballSpeed", "fast"}, {"ylm_gameAiConfig", "[1,"}};
+    const std::map<std::string, std::string> remote = {{"ylm_invincible", "4_45_12"}, {"ylm_ballSpeed", "fast"}, {"ylm_gameAiConfig", "[1,"}};
+    OnlineDataConfig::Device().GetOnlineConfigParams = [remote](const std::string& key) {
+        auto it = remote.find(key);
+        return it == remote.end() ? std::string() : it->second;
+    };
+    OnlineDataConfig::Release();
+    ConfigMgr::Release();
+    ConfigMgr::I()->Initialize();
     LogLines log;
-    online->OnInit();
+    online = OnlineDataConfig::I();
     EXPECT_EQ(online->onlineInvincibleOpen, 4);
     EXPECT_EQ(online->onlineInvincibleTime, 45);
     EXPECT_EQ(online->onlineInvincibleCD, 12);
-    EXPECT_EQ(online->ballSpeed, 7.0f);
-    EXPECT_TRUE(log.Has("在线参数ylm_ballSpeed格式错误:fast"));
-    EXPECT_EQ(online->gameAiConfigs.size(), 16u);
+    // Nothing was stored before, so the field keeps its zero.
+    EXPECT_EQ(online->ballSpeed, 0.0f);
+    EXPECT_TRUE(log.Has("ballSpeed,Value:fast,无法转为float类型"));
+    EXPECT_TRUE(ConfigMgr::I()->dicGameAi().empty());
 }
 
 TEST_F(MatchTest, GoldIsAddedBroadcastAndReported) {
@@ -123,9 +155,9 @@ TEST_F(MatchTest, GoldIsAddedBroadcastAndReported) {
     GameFramework::MsgDispatcher::AddEventListener("RefreshGold", GameFramework::EventHandler::From(this, "gold", [&](const GameFramework::ObjectArray* a) {
         refreshed = a ? *(*a)[0].As<int>() : -1;
     }));
-    const int before = MVRModule::GameData()->Gold;
+    const int before = MVRModule::GameData()->GetGold();
     MVRModule::GameData()->SetGold(20, GoodType::Game, "gold3");
-    EXPECT_EQ(MVRModule::GameData()->Gold, before + 20);
+    EXPECT_EQ(MVRModule::GameData()->GetGold(), before + 20);
     EXPECT_EQ(refreshed, 20);
 }
 
@@ -135,12 +167,12 @@ TEST_F(MatchTest, RandomNamesAreTheLocalisedTextsOfTheNameKeys) {
     auto* lang = MVRModule::Lang();
     GameFramework::GameFrameEntry::Initialize(lang, nullptr);
     LangModule::LangTable table;
-    const std::string text = ReadText(kAssets / "config/LanguageConfig.json");
+    const std::string text = ReadText(kAssets / "lang/LanguageConfig.json");
     for (auto& row : GameFramework::ConfigRead::RowsFromText<GameFramework::LangData>(text, GameFramework::ConfigTextForm::Array))
         table.emplace(row->id, row);
     lang->SetLangData(std::move(table));
     std::set<std::string> english;
-    for (const auto& [id, row] : ConfigMgr::I()->aiNames) {
+    for (const auto& [id, row] : ConfigMgr::I()->dicAIName) {
         const std::string name = lang->Get(row->nameKey, GameFramework::ELangType::EN);
         ASSERT_NE(name, row->nameKey) << "no text for " << row->nameKey;
         english.insert(name);

@@ -64,7 +64,7 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
         std::vector<const char*> outlets;
     };
     const Case cases[] = {
-        {"LoadingUI", {"Title"}},
+        {"LoadingUI", {"loadingProcess", "Logo", "processbg", "loadingtip", "process"}},
         {"HallUI", {"StartBtn"}},
         {"GuideSoloUI", {"StartBtn"}},
         {"MatchUI", {"Title"}},
@@ -77,7 +77,8 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
         EXPECT_EQ(UI()->GetUI(c.name), screen) << c.name;
         EXPECT_EQ(screen->UIPath(), std::string("Proj_ylm/") + c.name);
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screen->sceneObject); })) << c.name << " did not load";
-        EXPECT_EQ(screen->sceneObject->GetTransform()->GetParent(), UI()->_GetUINode("UIWindow")) << c.name;
+        const std::string layer = std::string(c.name) == "LoadingUI" ? "UIMessage" : "UIWindow";
+        EXPECT_EQ(screen->sceneObject->GetTransform()->GetParent(), UI()->_GetUINode(layer)) << c.name;
         EXPECT_TRUE(screen->sceneObject->ActiveSelf()) << c.name;
         for (const char* outlet : c.outlets) EXPECT_NE(screen->Get(outlet), nullptr) << c.name << "." << outlet;
         UI()->CloseForName(c.name);

@@ -242,7 +242,7 @@ TEST_F(GameSoundIdsTest, TheSwingOfAWeaponPlaysItsWaveRowAndABrokenRowPlaysNothi
         w->id = id, w->wave = std::move(wave);
         return w;
     };
-    auto& weapons = ConfigMgr::Instance()->weapons;
+    auto& weapons = ConfigMgr::Instance()->dicWeapon;
     weapons[1] = weapon(1, "111");
     weapons[2] = weapon(2, "1a2");
     ChangeSkinCtr::I()->SetNowUseId(ShopItemType::Arms, 1);

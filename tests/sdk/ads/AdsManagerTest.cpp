@@ -78,6 +78,7 @@ TEST_F(AdsTest, OnlyAResultOfZeroEarnsTheRewardAndOnlyThenIsItReported) {
         SCOPED_TRACE(std::string(c.outcome) + (c.reported ? " reported" : ""));
         lines.clear();
         messages.clear();
+        app.ClearCalls();
         ads->ShowVideoInterval = 0;
         ads->IsOpenAdsRepory = c.reported;
         app.Profile().QueueVideo({c.outcome, 0});
@@ -86,7 +87,12 @@ TEST_F(AdsTest, OnlyAResultOfZeroEarnsTheRewardAndOnlyThenIsItReported) {
         Pass(0.3f);
         EXPECT_EQ(heard, (std::vector<Heard>{{"0", c.success}}));
         EXPECT_EQ(MessagesNamed("GF_AdsPlayCallBack").at(0).args, std::vector<std::string>{c.success ? "True" : "False"});
-        EXPECT_EQ(Logged("ReportVideo 0"), c.reported && c.success);
+        // The reward's counting event reaches the phone.
+        const auto counted = app.CallsOf("onEvent");
+        EXPECT_EQ(counted.size(), c.reported && c.success ? 1u : 0u);
+        if (!counted.empty()) {
+            EXPECT_EQ(std::get<std::string>(counted[0].args.at(0)), "videoreward");
+        }
     }
 }
 

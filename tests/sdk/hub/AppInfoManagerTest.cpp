@@ -62,11 +62,13 @@ TEST_F(AppInfoTest, EveryOnlineParameterLookupCrossesAndIsReported) {
     EXPECT_EQ(AppInfoManager::GetOnlineConfigParams_Override("ylm_test"), "5");
     EXPECT_EQ(AppInfoManager::GetOnlineConfigParams("empty"), "");
     EXPECT_EQ(AppInfoManager::GetOnlineConfigParams("absent"), "");
-    EXPECT_EQ(app.CallsOf("getOnlineConfigParams").size(), 4u);
+    int asked = 0;  // the purchase manager's own start-up lookup ("iOSpay") is not counted
+    for (const auto& call : app.CallsOf("getOnlineConfigParams")) asked += std::get<std::string>(call.args.at(0)) != "iOSpay";
+    EXPECT_EQ(asked, 4);
     EXPECT_TRUE(Logged("调用安卓getOnlineConfigParams:: param[ylm_test] 返回值为：[5]"));
-    EXPECT_TRUE(Logged("vexa_online_config_params ylm_test 1"));
-    EXPECT_TRUE(Logged("vexa_online_config_params empty 0"));
-    EXPECT_TRUE(Logged("vexa_online_config_params absent 0"));
+    EXPECT_TRUE(Logged(R"({"result":"1","parameter_name":"ylm_test")"));
+    EXPECT_TRUE(Logged(R"({"result":"0","parameter_name":"empty")"));
+    EXPECT_TRUE(Logged(R"({"result":"0","parameter_name":"absent")"));
     // The by-version and all-parameter forms are plain queries.
     lines.clear();
     EXPECT_EQ(AppInfoManager::GetOnlineConfigParamsByAppVer("ylm_test"), "5");

@@ -1,0 +1,63 @@
+// Cost of one analytics event from the game's call to the phone's record of it, with the log
+// switched off as in a release build, and of writing the largest event class as JSON.
+#include "engine/core/Player.h"
+#include "engine/log/Debug.h"
+#include "framework/data/AppSetting.h"
+#include "framework/kernel/CLog.h"
+#include "platform/android/AndroidApp.h"
+#include "sdk/report/ReportManager.h"
+#include "sdk/report/events/game_complete.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct FillAll {
+    void operator()(std::string_view, const std::string& v) const { const_cast<std::string&>(v) = "value"; }
+    void operator()(std::string_view, const std::optional<int>& v) const { const_cast<std::optional<int>&>(v) = 12345; }
+};
+
+void BM_EventFromGameToPhone(benchmark::State& state) {
+    engine::Debug::SetEcho(false);
+    GameFramework::CLog::SetIsShowLog(false);
+    GameFramework::AppSetting::MineGameName = "Arena";
+    std::optional<engine::Player> player;
+    player.emplace(engine::PlayerSettings{});
+    auto* report = Sdk::ReportManager::Instance();
+    auto& app = platform::android::AndroidApp::Instance();
+    app.ClearCalls();
+    std::size_t recorded = 0;
+    for (auto _ : state) {
+        report->NewReportVideoShow("revive", "p1", "p2");
+        if (app.Calls().size() > 4096) {
+            recorded += app.Calls().size();
+            app.ClearCalls();
+        }
+    }
+    recorded += app.CallsOf("onNewEvent").size();
+    if (recorded == 0) state.SkipWithError("the phone recorded no event");
+    app.ClearCalls();
+    player.reset();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EventFromGameToPhone);
+
+void BM_ToJsonLargestEvent(benchmark::State& state) {
+    Sdk::game_complete report;
+    report.game_name = "Arena";
+    FillAll fill;
+    report.VisitProperties(fill);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string json = report.ToJson();
+        bytes += json.size();
+        benchmark::DoNotOptimize(json.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_ToJsonLargestEvent);
+
+} // namespace

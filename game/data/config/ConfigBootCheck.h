@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/data/config/ConfigTableReader.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Proj_ylm {
+
+class ConfigMgr;
+
+/// What the match needs of the bundle tables: the tables it cannot run without are present
+/// and readable, and no value makes a match impossible (a negative speed or reach, a map
+/// without a model, a level without maps, an id naming no row). Finds the first fault.
+class ConfigBootCheck {
+public:
+    /// The tables a match cannot run without.
+    static bool IsRequired(const std::string& table);
+    /// The first fault as one line naming table, row and column; nothing when all is sound.
+    static std::optional<std::string> FirstFault(const ConfigMgr& config, const std::vector<ConfigTableStatus>& reads);
+};
+
+} // namespace Proj_ylm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/data/ConfigKey.h"
+#include "framework/data/ConfigTableText.h"
+#include "framework/kernel/CLog.h"
+#include "framework/resources/ConfigRead.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace MVRConfigTool {
+
+/// Fills keyed tables from JSON texts that arrive outside the configuration bundle (online
+/// parameters, the A/B default table). A key met again replaces the earlier row, with a warning.
+class ConfigToolExtend {
+public:
+    /// Rows of the JSON array that starts at the first "[" of `text`; an empty text, or one
+    /// holding no readable array, adds nothing.
+    template <class Dict>
+    static void GetConfigByJson(Dict& dic, std::string_view text) {
+        Fill(dic, text, GameFramework::ConfigTextForm::Array);
+    }
+    /// Rows of a {"Datas":[...]} text; one pair of double quotes around the whole text is
+    /// dropped first.
+    template <class Dict>
+    static void GetConfigByDatasJson(Dict& dic, std::string_view text) {
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+        Fill(dic, text, GameFramework::ConfigTextForm::Wrapper);
+    }
+
+private:
+    template <class Dict>
+    static void Fill(Dict& dic, std::string_view text, GameFramework::ConfigTextForm form) {
+        using Row = typename Dict::mapped_type::element_type;
+        using Key = typename Dict::key_type;
+        if (text.empty()) return;
+        GameFramework::ConfigRead::Rows<Row> rows;
+        try {
+            rows = GameFramework::ConfigRead::RowsFromText<Row>(text, form);
+        } catch (const std::exception& e) {
+            GameFramework::CLog::Error(std::string(GameFramework::ConfigRead::TableName<Row>()) + "解析失败：" + e.what());
+            return;
+        }
+        for (auto& row : rows) {
+            const GameFramework::ConfigKey id = row->UniqueID();
+            Key key{};
+            if constexpr (std::is_integral_v<Key>) {
+                if (!id.IsInt()) continue;
+                key = static_cast<Key>(id.AsInt());
+            } else {
+                key = id.ToString();
+            }
+            const std::string shown = id.ToString();
+            if (dic.contains(key)) GameFramework::CLog::Warning("key" + shown + "相同 中有相同键(" + shown + ")");
+            dic.insert_or_assign(key, std::move(row));
+        }
+    }
+};
+
+} // namespace MVRConfigTool

@@ -1,0 +1,94 @@
+// The app's purchase methods: the store's orders and their answers, order lists, restore,
+// refunds and product details.
+#include "platform/android/AndroidApp.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform::android {
+
+namespace {
+const std::string& Text(const std::vector<JavaValue>& args, std::size_t i) { return std::get<std::string>(args.at(i)); }
+} // namespace
+
+std::string PhonePurchases::FailedOrders() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [no, order] : orders)
+        if (!order.delivered)
+            list.push_back({{"orderNo", no}, {"prodId", order.productId}, {"platStatus", "1"}, {"clientStatus", "0"}});
+    return list.dump();
+}
+
+void AndroidApp::DefinePurchaseMethods() {
+    using Outcome = PhonePurchases::Outcome;
+    Define(GameActHelper, "isSupportPayStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
+        return m_purchases.supportPay;
+    });
+    Define(GameActHelper, "isNeedResotreStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
+        return FactValue("isNeedResotreStatic", 'Z');
+    });
+    Define(GameActHelper, "hasUnFinishOrderStatic", "S", [this](const std::vector<JavaValue>& args) -> JavaValue {
+        for (const auto& [no, order] : m_purchases.orders)
+            if (order.productId == Text(args, 0) && !order.delivered) return true;
+        return false;
+    });
+    Define(GameActHelper, "newOrderInfoByGameStatic", "SS", [this](const std::vector<JavaValue>& args) -> JavaValue {
+        Outcome outcome = Outcome::Paid;
+        if (!m_purchases.nextOutcomes.empty()) {
+            outcome = m_purchases.nextOutcomes.front();
+            m_purchases.nextOutcomes.pop_front();
+        }
+        if (outcome == Outcome::NoOrder) {
+            Send("startNewOrderCallback", "{}");
+            return {};
+        }
+        const std::string no = "GPA." + std::to_string(m_purchases.nextOrderNumber++);
+        Send("startNewOrderCallback", nlohmann::json{{"orderId", no}}.dump());
+        if (outcome == Outcome::Paid) {
+            m_purchases.orders[no] = {Text(args, 0), false};
+            Send("platSucceedCallback", nlohmann::json{{"orderId", no}, {"json", "{}"}}.dump());
+        } else if (outcome == Outcome::Failed) {
+            Send("payFailedCallback", nlohmann::json{{"orderId", no}, {"errorMsg", "cancel"}}.dump());
+        }
+        return {};
+    });
+    Define(GameActHelper, "buySuccessCallBackFormUserStatic", "S", [this](const std::vector<JavaValue>& args) -> JavaValue {
+        if (auto it = m_purchases.orders.find(Text(args, 0)); it != m_purchases.orders.end()) it->second.delivered = true;
+        m_purchases.told.push_back("confirm " + Text(args, 0));
+        return {};
+    });
+    Define(GameActHelper, "getFailedOrdersByPlatStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
+        Send("getFailedOrdersByPlatCallback", m_purchases.FailedOrders());
+        return {};
+    });
+    Define(GameActHelper, "getFixOrdersByPlatStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
+        Send("getFixOrdersByPlatCallback", m_purchases.fixOrders);
+        return {};
+    });
+    Define(GameActHelper, "fixOrderResultByPlatStatic", "SSS", [this](const std::vector<JavaValue>& args) -> JavaValue {
+        m_purchases.told.push_back("fixed " + Text(args, 0) + " " + Text(args, 1));
+        return {};
+    });
+    Define(GameActHelper, "startRestoreStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
+        Send("startRestoreStaticCallback", m_purchases.restoreOrders);
+        return {};
+    });
+    DefineAction(PayManagerTemplate, "loadProductInfoStatic", "S");
+    Define(PayManagerTemplate, "getProductInfoStatic", "S", [this](const std::vector<JavaValue>& args) -> JavaValue {
+        const std::string& id = Text(args, 0);
+        if (auto it = m_purchases.productInfo.find(id); it != m_purchases.productInfo.end()) return it->second;
+        const auto& profile = m_profile.Json();
+        if (auto products = profile.find("products"); products != profile.end() && products->is_object())
+            if (auto product = products->find(id); product != products->end()) return product->dump();
+        return std::string();
+    });
+    Define(PayManagerTemplate, "getRefundProductStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
+        Send("getRefundProductCallback", m_purchases.refunds);
+        return {};
+    });
+    Define(PayManagerTemplate, "refundProductFinishStatic", "S", [this](const std::vector<JavaValue>& args) -> JavaValue {
+        m_purchases.told.push_back("refund " + Text(args, 0));
+        return {};
+    });
+}
+
+} // namespace platform::android

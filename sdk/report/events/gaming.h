@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sdk/report/NewReportEvent.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Sdk {
+
+class gaming : public NewReportEvent<gaming> {
+public:
+    static constexpr std::string_view EventKey = "gaming";
+    std::optional<int> mode_level;
+    std::string mode_name;
+    std::optional<int> _duration;
+    std::optional<int> comat_effectiveness;
+    std::string combat_attribute;
+
+    template <class V>
+    void VisitProperties(V& v) const {
+        v("mode_level", mode_level);
+        v("mode_name", mode_name);
+        v("_duration", _duration);
+        v("comat_effectiveness", comat_effectiveness);
+        v("combat_attribute", combat_attribute);
+    }
+};
+
+} // namespace Sdk

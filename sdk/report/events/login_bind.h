@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sdk/report/NewReportEvent.h"
+
+#include <string>
+#include <string_view>
+
+namespace Sdk {
+
+class login_bind : public NewReportEvent<login_bind> {
+public:
+    static constexpr std::string_view EventKey = "login_bind";
+    std::string login_uid;
+
+    template <class V>
+    void VisitProperties(V& v) const {
+        v("login_uid", login_uid);
+    }
+};
+
+} // namespace Sdk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sdk/report/NewReportEvent.h"
+
+#include <string>
+#include <string_view>
+
+namespace Sdk {
+
+class login_download_request : public NewReportEvent<login_download_request> {
+public:
+    static constexpr std::string_view EventKey = "login_download_request";
+    std::string login_uid;
+
+    template <class V>
+    void VisitProperties(V& v) const {
+        v("login_uid", login_uid);
+    }
+};
+
+} // namespace Sdk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sdk/report/NewReportEvent.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Sdk {
+
+class tools_fail : public NewReportEvent<tools_fail> {
+public:
+    static constexpr std::string_view EventKey = "tools_fail";
+    std::optional<int> mode_level;
+    std::string mode_name;
+    std::string _case;
+    std::optional<int> _duration;
+    std::optional<int> comat_effectiveness;
+    std::string combat_attribute;
+
+    template <class V>
+    void VisitProperties(V& v) const {
+        v("mode_level", mode_level);
+        v("mode_name", mode_name);
+        v("_case", _case);
+        v("_duration", _duration);
+        v("comat_effectiveness", comat_effectiveness);
+        v("combat_attribute", combat_attribute);
+    }
+};
+
+} // namespace Sdk

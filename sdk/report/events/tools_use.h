@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sdk/report/NewReportEvent.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Sdk {
+
+class tools_use : public NewReportEvent<tools_use> {
+public:
+    static constexpr std::string_view EventKey = "tools_use";
+    std::optional<int> mode_level;
+    std::string mode_name;
+    std::optional<int> mode_maxscore;
+    std::optional<int> mode_level_progress;
+    std::optional<int> mode_progress;
+    std::optional<int> _duration;
+    std::optional<int> comat_effectiveness;
+    std::string combat_attribute;
+
+    template <class V>
+    void VisitProperties(V& v) const {
+        v("mode_level", mode_level);
+        v("mode_name", mode_name);
+        v("mode_maxscore", mode_maxscore);
+        v("mode_level_progress", mode_level_progress);
+        v("mode_progress", mode_progress);
+        v("_duration", _duration);
+        v("comat_effectiveness", comat_effectiveness);
+        v("combat_attribute", combat_attribute);
+    }
+};
+
+} // namespace Sdk
