@@ -31,22 +31,6 @@ namespace {
 constexpr int kMatchFrameLimit = 60 * 60 * 10;  ///< ten minutes of 1/60 s frames
 constexpr int kScreenFrameLimit = 600;
 
-const char* StateName(RazudGameState s) {
-    switch (s) {
-    case RazudGameState::None: return "None";
-    case RazudGameState::Init: return "Init";
-    case RazudGameState::Enter: return "Enter";
-    case RazudGameState::WaitStart: return "WaitStart";
-    case RazudGameState::Start: return "Start";
-    case RazudGameState::Pause: return "Pause";
-    case RazudGameState::Continue: return "Continue";
-    case RazudGameState::Lose: return "Lose";
-    case RazudGameState::Win: return "Win";
-    case RazudGameState::End: return "End";
-    }
-    return "None";
-}
-
 std::string ReportJson(const LevelStruct& r) {
     std::ostringstream o;
     const std::pair<const char*, int> fields[] = {
@@ -116,6 +100,22 @@ void ArenaMatchRunner::StepFrame(engine::Player& player) {
 void ArenaMatchRunner::Seed(std::uint32_t seed) {
     GameFramework::RandomHelper::SetSeed(static_cast<std::int32_t>(seed & 0x7fffffff));
     engine::Random::InitState(seed);
+}
+
+const char* ArenaMatchRunner::StateName(RazudGameState s) {
+    switch (s) {
+    case RazudGameState::None: return "None";
+    case RazudGameState::Init: return "Init";
+    case RazudGameState::Enter: return "Enter";
+    case RazudGameState::WaitStart: return "WaitStart";
+    case RazudGameState::Start: return "Start";
+    case RazudGameState::Pause: return "Pause";
+    case RazudGameState::Continue: return "Continue";
+    case RazudGameState::Lose: return "Lose";
+    case RazudGameState::Win: return "Win";
+    case RazudGameState::End: return "End";
+    }
+    return "None";
 }
 
 int ArenaMatchRunner::MatchesPlayed() { return g_played; }

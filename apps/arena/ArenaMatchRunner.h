@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Player.h"
+#include "game/core/RazudGameState.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     /// 0 when every match finished; 1 when a match could not be set up (at once, with the
     /// cause) or did not end within its frame budget.
     static int Run(engine::Player& player, const MatchRunOptions& options);
+    /// The name of a match state, as the summary lines write it.
+    static const char* StateName(Proj_ylm::RazudGameState state);
     /// Whole matches the last Run played to their end.
     static int MatchesPlayed();
     /// Frames the last Run stepped.

@@ -48,22 +48,6 @@ GameFramework::BaseUI* OpenScreen(const std::string& name) {
     return screen;
 }
 
-const char* StateName(RazudGameState s) {
-    switch (s) {
-    case RazudGameState::None: return "None";
-    case RazudGameState::Init: return "Init";
-    case RazudGameState::Enter: return "Enter";
-    case RazudGameState::WaitStart: return "WaitStart";
-    case RazudGameState::Start: return "Start";
-    case RazudGameState::Pause: return "Pause";
-    case RazudGameState::Continue: return "Continue";
-    case RazudGameState::Lose: return "Lose";
-    case RazudGameState::Win: return "Win";
-    case RazudGameState::End: return "End";
-    }
-    return "None";
-}
-
 /// Screen position of the centre of a UI element, as the event system sees it.
 engine::Vector2 ScreenCentre(engine::GameObject* element) {
     auto* rect = element->GetComponent<engine::RectTransform>();
@@ -199,7 +183,7 @@ struct JourneyRunner::Impl {
         };
         if (!StepUntil([&] { return over() || revive(); }, kMatchSeconds, each))
             return Fail("the match did not end within " + std::to_string(static_cast<int>(kMatchSeconds)) + " s; state " +
-                        StateName(ctrl->m_GameState) + "; open screens: " + OpenScreens());
+                        ArenaMatchRunner::StateName(ctrl->m_GameState) + "; open screens: " + OpenScreens());
         return true;
     }
 
@@ -239,7 +223,7 @@ struct JourneyRunner::Impl {
             done = OpenScreen("ReviveUI") && RazudGameCtrl::I()->m_GameState != RazudGameState::Win &&
                            RazudGameCtrl::I()->m_GameState != RazudGameState::Lose
                        ? "revive offered"
-                       : StateName(RazudGameCtrl::I()->m_GameState);
+                           : ArenaMatchRunner::StateName(RazudGameCtrl::I()->m_GameState);
             return true;
         }
         return Fail("unknown step");
