@@ -36,6 +36,8 @@ public:
     void Stop();
     /// Playing and not paused, on an active and enabled component.
     bool IsPlaying() const;
+    /// Neither playing nor paused: never started, stopped, or run to the clip's end.
+    bool IsStopped() const { return !m_playing; }
     /// Play position in seconds.
     float GetTime() const;
     void SetTime(float seconds);

@@ -137,6 +137,8 @@ private:
     void StartClipOnSource(engine::AudioSource* source, engine::AudioClip* clip, float position, float pitch);
     void StepCrossFade();
     void StepLinearFade();
+    /// Ages the pool by the scaled frame time; at most one effect ends per frame: its time ran
+    /// out, it looks finished, or its source stopped (ran out on the real clock, stopped outside).
     void TickSfxPool();
     SoundEffect* NewSfxObject(engine::AudioClip* clip, engine::Vector2 location);
     void EndEntry(std::size_t index, bool runCallback);

@@ -198,7 +198,9 @@ void AudioManager::TickSfxPool() {
             continue;
         }
         const bool looksFinished = !source->IsPlaying() && std::abs(source->GetTime()) < kDone && fx->time <= 0.09f;
-        if (fx->time <= kDone || looksFinished) {
+        // The countdown follows the scaled clock, the source the real one: under a slowed time
+        // scale a clip runs out with time still left, and a stopped source never plays again.
+        if (fx->time <= kDone || looksFinished || source->IsStopped()) {
             EndEntry(k, true);
             return;  // one effect ends per frame
         }

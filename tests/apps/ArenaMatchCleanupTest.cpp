@@ -1,9 +1,12 @@
 // Matches one after another in the booted arena leave nothing behind: once the game is back in
-// the hall, the scene holds the same objects with the same behaviours after every match.
+// the hall, the scene holds the same objects with the same behaviours after every match, the
+// sound effects of the match ("TempAudio") included.
 #include "apps/arena/ArenaMatchRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/config/ConfigMgr.h"
+#include "game/support/AudioManager.h"
+#include "game/support/SoundEffect.h"
 #include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +41,8 @@ std::string Difference(const Census& a, const Census& b) {
 
 class ArenaMatchCleanupTest : public ArenaTest {
 protected:
-    /// The sound pool keeps as many players as sounds were ever heard at once; it is not the match's.
-    static bool Counted(const engine::GameObject* go) { return go && go->GetName() != "TempAudio"; }
     static void Add(Census& c, engine::GameObject* go) {
-        if (!Counted(go)) return;
+        if (!go) return;
         ++c.objects[go->GetName()];
         c.behaviours += static_cast<int>(go->GetComponents<engine::Behaviour>().size());
     }
@@ -75,6 +76,11 @@ TEST_F(ArenaMatchCleanupTest, AMatchEndsWithTheSceneAsItFoundIt) {
         const Census now = Take();
         EXPECT_EQ(now.Total(), settled.Total()) << "after match " << match << ":\n" << Difference(settled, now);
         EXPECT_EQ(now.behaviours, settled.behaviours) << "after match " << match;
+        // Every sound of a match is shorter than the 200 frames: none is left, sounding or not.
+        EXPECT_EQ(now.objects.count("TempAudio"), 0u) << "after match " << match;
+        EXPECT_TRUE(Audio::SoundEffect::All().empty()) << "after match " << match;
+        ASSERT_NE(Audio::AudioManager::Instance(), nullptr);
+        EXPECT_TRUE(Audio::AudioManager::Instance()->SoundFxPool().empty()) << "after match " << match;
     }
 }
 

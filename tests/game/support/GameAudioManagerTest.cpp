@@ -3,6 +3,7 @@
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/support/AudioManager.h"
 #include "game/support/RegisterTypes.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -365,6 +366,37 @@ TEST_F(GameAudioManagerTest, AnEffectWhoseObjectIsDestroyedElsewhereLeavesThePoo
     EXPECT_EQ(calls, 1) << "only the effect that ended by itself calls back";
     m->StopAllSFX();
     player->Step();
+}
+
+// The pool ages effects on the scaled clock while their sources play on the real one: a clip
+// that runs out before its countdown does (a slowed level, a source stopped from outside) still
+// ends its effect, so no object stays behind.
+TEST_F(GameAudioManagerTest, AnEffectWhoseSourceStoppedBeforeItsTimeRanOutEnds) {
+    struct Case {
+        const char* what;
+        float timeScale;
+        bool stopFromOutside;
+    };
+    for (const Case c : {Case{"a one-shot under time scale 0.5", 0.5f, false}, Case{"a one-shot under time scale 0.25", 0.25f, false},
+                         Case{"a long effect whose source is stopped from outside", 1.0f, true}}) {
+        auto* m = Manager();
+        engine::Time::SetTimeScale(c.timeScale);
+        auto* clip = MakeTone("swing", 0.2f);
+        int calls = 0;
+        auto* source = c.stopFromOutside ? m->PlaySFX(clip, {}, 5.0f, 1.0f, false, 1.0f, [&] { ++calls; })
+                                         : m->PlaySFX(clip, {}, clip->length, 1.0f, false, 1.0f, [&] { ++calls; });
+        ASSERT_NE(source, nullptr) << c.what;
+        engine::Ref<engine::GameObject> object = source->GetGameObject();
+        player->Run(3);
+        ASSERT_EQ(m->SoundFxPool().size(), 1u) << c.what << ": still sounding";
+        if (c.stopFromOutside) source->Stop();
+        Run(1.0);
+        EXPECT_TRUE(m->SoundFxPool().empty()) << c.what;
+        EXPECT_TRUE(Audio::SoundEffect::All().empty()) << c.what;
+        EXPECT_FALSE(object) << c.what << ": its TempAudio object is destroyed";
+        EXPECT_EQ(calls, 1) << c.what;
+        engine::Time::SetTimeScale(1.0f);
+    }
 }
 
 TEST_F(GameAudioManagerTest, ShortFormsWithALocationPlaceTheEffectThere) {

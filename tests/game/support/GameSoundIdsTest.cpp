@@ -122,10 +122,13 @@ TEST_F(GameSoundIdsTest, TheGameSoundSettingGatesEveryEffectSound) {
 TEST_F(GameSoundIdsTest, SingleRenewsOneSoundWhileParallelLayersTwo) {
     AudioDefine::I()->PlaySound(AudioCompositeType::Single, 113);
     Run(0.5);
-    AudioDefine::I()->PlaySound(AudioCompositeType::Single, 113);  // renews the time of the first
+    AudioDefine::I()->PlaySound(AudioCompositeType::Single, 113);  // renews the time of the first, not its sound
     EXPECT_EQ(manager->SoundFxPool().size(), 1u);
-    Run(0.8);  // past the first start's second, inside the renewed one
+    Run(0.3);
     EXPECT_EQ(manager->SoundFxPool().size(), 1u);
+    EXPECT_NEAR(Recent(0.2), LevelOf(113), 0.01f);  // one copy heard
+    Run(0.5);  // past the end of its clip, which was not restarted: the effect is over
+    EXPECT_TRUE(manager->SoundFxPool().empty());
     manager->StopAllSFX();
     Run(0.1);
 
