@@ -1,10 +1,12 @@
 // Reading every shipped configuration table as the boot does (bundle tables, the settings, the
 // A/B defaults, the online parameters and the three tables they carry), beside parsing the same
 // texts with nlohmann::json alone. The ratio of the two is the cost of the typed rows, the
-// checks and the lookups on top of the parse.
+// checks and the lookups on top of the parse. The boot runs under an engine player, as in the
+// game, so the device and report objects it asks are made once, not at every reading.
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 #include "framework/kernel/StartupFailure.h"
 #include "framework/resources/ConfigRead.h"
@@ -64,6 +66,7 @@ std::shared_ptr<engine::AssetBundle> UseBundle() {
 
 void BM_ConfigBootReadsEveryTable(benchmark::State& state) {
     engine::Debug::SetEcho(false);
+    engine::Player player(engine::PlayerSettings{});
     auto bundle = UseBundle();
     std::int64_t bytes = 0;
     for (const auto& t : AllTexts()) bytes += static_cast<std::int64_t>(t.size());

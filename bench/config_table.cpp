@@ -1,10 +1,12 @@
 // Reading a configuration table of 1, 10 and 100 MiB into rows: the time grows with the text.
-// Reports bytes per second of table text.
+// Reports bytes per second of table text, beside nlohmann::json parsing the same text alone
+// (the reader's checks and typed rows cost the difference).
 #include "framework/data/BaseConfig.h"
 #include "framework/data/ConfigFields.h"
 #include "framework/resources/ConfigRead.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
@@ -52,5 +54,15 @@ void BM_ReadConfigTable(benchmark::State& state) {
     state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadConfigTable)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_NlohmannParsesTheSameTable(benchmark::State& state) {
+    const std::string& text = TableOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+        benchmark::DoNotOptimize(root["Datas"].size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_NlohmannParsesTheSameTable)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -31,7 +31,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DepthCase{"AnEscapedBackslashEndsBeforeTheQuote", R"(["\\", [[[1]]]])", false},
                       DepthCase{"TextAfterTheFirstValueIsNotJudged", "[1] [[[[[[", true},
                       DepthCase{"UnclosedOpenBrackets", std::string(1 << 20, '['), false},
-                      DepthCase{"UnclosedText", "[\"[[[[[[", true}),
+                      DepthCase{"UnclosedText", "[\"[[[[[[", true},
+                      DepthCase{"ALongTextWithEscapesThenBrackets",
+                                "[\"" + std::string(300, 'n') + "\\\\\\\"" + std::string(300, '[') + "\", [[[1]]]]", false},
+                      DepthCase{"AnEscapedQuoteFarFromTheNextQuote", "[\"\\\"[[[[" + std::string(1000, ' ') + "\"]", true},
+                      DepthCase{"ABackslashEndsTheText", "[[\"\\", true},
+                      DepthCase{"AMebibyteOfEscapedBackslashes", "[\"" + std::string(1 << 20, '\\') + "\", [[[1]]]]", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonTextDepthWithin, TheDefaultBoundIsTheReadersBound) {
