@@ -122,8 +122,11 @@ void IapRewardReceiver::AddCurrency(int goodsId, int count, GoodType reasonKind,
 bool IapRewardReceiver::DealNonConsumable(const std::string& key) {
     if (key.empty()) return false;
     const bool removesAds = StoreRow(key) != nullptr;
-    if (!removesAds && !PackRow(key)) {
-        CLog::Error("IAP:非消耗性商品不在商店表和礼包表中，未发放：GameKey=[" + key + "]");
+    const std::shared_ptr<PackConfig> pack = removesAds ? nullptr : PackRow(key);
+    const bool grantsPack = pack && (pack->id == static_cast<int>(GameDefine::DevilAngeEnum::Demon) ||
+                                     pack->id == static_cast<int>(GameDefine::DevilAngeEnum::Angel));
+    if (!removesAds && !grantsPack) {
+        CLog::Error("IAP:非消耗性商品没有可发放的内容，未发放：GameKey=[" + key + "]");
         return false;
     }
     MsgDispatcher::SendMessage(std::string(GlobalEventType::IapNonConsumableBuyComplete), ObjectArray{key});
@@ -150,6 +153,10 @@ bool IapRewardReceiver::TryDeliverPack(const std::string& key) {
     } else if (pack->id == static_cast<int>(GameDefine::DevilAngeEnum::Angel)) {
         if (data) data->IsHavaAngelPack(true);
         GrantPackSkins(*pack);
+    } else {
+        // Only the angel and demon packs are sold once; any other pack would grant nothing.
+        CLog::Error("IAP:非消耗性礼包无可发放内容，未发放：GameKey=[" + key + "] packId=[" + std::to_string(pack->id) + "]");
+        return false;
     }
     OpenGetPropUI();
     return true;
