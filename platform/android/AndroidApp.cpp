@@ -116,6 +116,7 @@ void AndroidApp::Reset() {
     m_calls.clear();
     m_pending.clear();
     m_delivered.clear();
+    m_events.clear();
     m_nextWidgetId = 1;
     m_purchases = PhonePurchases{};
 }

@@ -5,6 +5,7 @@
 #include "platform/android/JavaObject.h"
 #include "platform/android/PhoneAnswer.h"
 #include "platform/android/PhonePurchases.h"
+#include "platform/android/ReceivedEvent.h"
 
 #include <deque>
 #include <functional>
@@ -65,7 +66,7 @@ public:
     // Device profile
     DeviceProfile& Profile() { return m_profile; }
     bool LoadProfile(const std::string& path, std::string& error) { return m_profile.Load(path, error); }
-    /// An empty profile, no recorded calls, no queued or delivered answers, no ad widgets.
+    /// An empty profile, no recorded calls or events, no queued or delivered answers, no ad widgets.
     void Reset();
 
     // Record
@@ -75,6 +76,9 @@ public:
     void ClearCalls() { m_calls.clear(); }
     /// Answers delivered so far, in order.
     const std::vector<PhoneAnswer>& Delivered() const { return m_delivered; }
+    /// Analytics events received so far, in order.
+    const std::vector<ReceivedEvent>& Events() const { return m_events; }
+    void ClearEvents() { m_events.clear(); }
 
     // Answers
     /// Queues the message `method` with `text` for the hub object, due `delaySeconds` of real time
@@ -115,6 +119,7 @@ private:
     std::vector<JavaCall> m_calls;
     std::deque<PhoneAnswer> m_pending;
     std::vector<PhoneAnswer> m_delivered;
+    std::vector<ReceivedEvent> m_events;
     int m_nextWidgetId = 1;
     engine::Player* m_hookedPlayer = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "game/support/Singleton.h"
 
 namespace Proj_ylm {
@@ -8,6 +9,8 @@ namespace Proj_ylm {
 class TipCtr : public Singleton<TipCtr> {
 public:
     void Init() override {}
+    /// Coins fly from `from` to the counter of `goodsId`, which counts up to `total`.
+    void PlayGoldAnim(const engine::Vector3& /*from*/, int /*total*/, int /*amount*/, int /*goodsId*/) {}
 };
 
 } // namespace Proj_ylm

@@ -48,6 +48,7 @@
 #include "game/data/hub/GameDefine.h"
 #include "game/data/meta/GameOverTipLogicCtr.h"
 #include "game/data/meta/KillMoveGoldCtr.h"
+#include "game/data/purchase/IapController.h"
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
@@ -160,14 +161,15 @@ inline void ResetGame() {
     GameFramework::StartupFailure::Reset();
     GameOverTipLogicCtr::Release();
     KillMoveGoldCtr::Release();
+    IapController::Release();
     ConfigMgr::Release();
     MVRADHelper::lastStartRecord.clear();
     MVRADHelper::lastEndRecord.reset();
     MVRADHelper::lastEndState = GameState::None;
     PlayerConst::wudi = false;
     ReviveUI::acceptRevive = true;
-    ModelVideoBtn::lastPlayTime = -100.0;
-    ModelVideoBtn::videoResult = true;
+    ModelVideoBtn::isPlayCooling = false;
+    ModelVideoBtn::playCoolUntil = 0;
 }
 
 /// Records the "RazudGameState" broadcasts.

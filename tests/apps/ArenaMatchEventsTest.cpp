@@ -1,0 +1,160 @@
+// The analytics of one whole match as the phone receives them: the booted arena plays a match
+// with its bot, stays in the hall until the first 30 s play-time step, and every event that
+// reached the phone is compared, in order and field by field, with what a match sends.
+#include "apps/arena/ArenaMatchRunner.h"
+#include "engine/time/Time.h"
+#include "framework/kernel/SdkServices.h"
+#include "game/core/MapCtrl.h"
+#include "game/core/RoleCtrl.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/meta/ChangeSkinCtr.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "platform/android/AndroidApp.h"
+#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/ROZOVAZadezev.h"
+#include "tests/apps/ArenaTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Arena {
+namespace {
+
+using platform::android::AndroidApp;
+using platform::android::ReceivedEvent;
+
+/// The level records of the match (start, fail, the mode switch back to the hall) come from the
+/// game's report helper; set this once it sends them through the SDK layer, and the match's
+/// expectation below holds them in full.
+constexpr bool kReportHelperSendsLevelRecords = false;
+
+/// One expected event: the platform method, the id, then a label or the JSON properties (compared
+/// field by field), and a count or duration when the call carries one.
+struct Expected {
+    std::string method;
+    std::string id;
+    std::string text;
+    std::optional<int> number;
+    bool json = false;
+};
+
+Expected Old(std::string method, std::string id, std::string label, std::optional<int> number = std::nullopt) {
+    return {std::move(method), std::move(id), std::move(label), number, false};
+}
+Expected New(std::string id, nlohmann::json fields) { return {"onNewEvent", std::move(id), fields.dump(), std::nullopt, true}; }
+
+/// "" when `got` is `want`, else what differs.
+std::string Compare(const Expected& want, const ReceivedEvent& got) {
+    if (got.method != want.method || got.id != want.id) return "is " + got.method + " " + got.id;
+    if (want.json) {
+        const auto fields = nlohmann::json::parse(got.text, nullptr, false);
+        if (fields.is_discarded()) return "has properties that are not JSON: " + got.text;
+        const auto wanted = nlohmann::json::parse(want.text);
+        std::string out;
+        for (const auto& [key, value] : wanted.items())
+            if (!fields.contains(key)) out += " missing " + key;
+            else if (fields[key] != value) out += " " + key + "=" + fields[key].dump() + " (want " + value.dump() + ")";
+        for (const auto& [key, value] : fields.items())
+            if (!wanted.contains(key)) out += " extra " + key + "=" + value.dump();
+        return out;
+    }
+    if (got.text != want.text) return "label " + got.text + " (want " + want.text + ")";
+    if (want.number && got.number != want.number) return "number " + std::to_string(got.number.value_or(-1));
+    return {};
+}
+
+class ArenaMatchEventsTest : public ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        AndroidApp& app = AndroidApp::Instance();
+        app.Reset();
+        std::string error;
+        ASSERT_TRUE(app.LoadProfile(std::string(GF_ARENA_DATA_DIR) + "/DeviceProfile.json", error)) << error;
+        Sdk::ROZOVAZadezev::InitSDK();
+    }
+    void TearDown() override {
+        Sdk::ROZOVAZadezev::Shutdown();
+        GameFramework::SdkServices::Install(nullptr);
+        AndroidApp::Instance().Reset();
+        ArenaTest::TearDown();
+    }
+};
+
+TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
+    ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
+    AndroidApp& app = AndroidApp::Instance();
+    // The boot's own events: the game's start, once.
+    std::vector<std::string> boot;
+    for (const ReceivedEvent& e : app.Events())
+        if (e.id.rfind("vexa_", 0) != 0) boot.push_back(e.method + " " + e.id + " " + e.text);
+    EXPECT_EQ(boot, (std::vector<std::string>{"onEventOnlyOnce playpeople Arena", "onNewEventOnlyOnce start_first {\"game_total\":1,\"game_name\":\"Arena\"}",
+                                              "onNewEvent start {\"game_name\":\"Arena\"}"}));
+    const int startFrame = engine::Time::FrameCount();
+    app.ClearEvents();
+
+    const int level = Proj_ylm::MVRModule::GameData()->LevelID();  // the match's level, before its end moves it on
+    ArenaMatchRunner::Seed(3);
+    MatchRunOptions once;
+    once.acceptRevive = false;
+    ASSERT_EQ(ArenaMatchRunner::Run(*player, once), 0);
+    // What the match was played with, as its start record names it.
+    Proj_ylm::ChangeSkinCtr* skins = Proj_ylm::ChangeSkinCtr::I();
+    const std::string role = std::to_string(skins->GetNowUseId(Proj_ylm::ShopItemType::Exterio));
+    const std::string skill = std::to_string(skins->GetNowUseId(Proj_ylm::ShopItemType::Skill));
+    const std::string weapon = std::to_string(skins->GetNowUseId(Proj_ylm::ShopItemType::Arms));
+    const std::string ball = std::to_string(skins->GetNowUseId(Proj_ylm::ShopItemType::BallEffects));
+    const auto* map = Proj_ylm::MapCtrl::I()->CurMapCfg.get();
+    const std::string mapId = std::to_string(map ? map->id : 0);
+    const std::string lineUp = std::to_string(Proj_ylm::RoleCtrl::I()->GameAIid);
+    // The hall until 30 s of play since the game started (60 frames a second).
+    player->Run(std::max(0, startFrame + 30 * 60 + 60 - engine::Time::FrameCount()));
+
+    std::vector<Expected> expected;
+    if (kReportHelperSendsLevelRecords) {
+        const std::string mode = "putong_LevelModel";
+        // The match starts: the old counters, then the level start.
+        for (const Expected& e : {Old("onEvent", "starttimes", "Arena"), Old("onEvent", "starttimes_Arena", mode),
+                                  Old("onEvent", "levelstarttimes_Arena", std::to_string(level)),
+                                  Old("onEventOnlyOnce", "levelFirststarttimes_Arena", std::to_string(level))})
+            expected.push_back(e);
+        expected.push_back(New("game_start", {{"mode_level", level}, {"mode_name", mode}, {"mode_level_skin", role},
+                                              {"activity_mode1", skill}, {"activity_param1", weapon}, {"activity_param2", ball},
+                                              {"activity_param3", mapId}, {"mode_level_answer", lineUp}, {"game_name", "Arena"}}));
+        // The match is lost: the old counters, then the level fail with the match's facts (the
+        // report helper's fields extend this object).
+        expected.push_back(Old("onEvent", "overtimes", "Arena"));
+        expected.push_back(Old("onEvent", "overtimes_Arena", mode));
+        expected.push_back(New("game_fail", {{"mode_level", level}, {"mode_name", mode}, {"mode_level_skin", role},
+                                             {"activity_param1", weapon}, {"activity_param2", ball}, {"activity_param3", mapId},
+                                             {"mode_level_answer", lineUp}, {"game_name", "Arena"}}));
+        // Back in the hall the mode becomes "None".
+        expected.push_back(Old("onEventOnlyOnce", "playpeople_Arena", "None"));
+        expected.push_back(New("mode_start", {{"mode_name", "None"}, {"game_name", "Arena"}}));
+    }
+    // The whole game's first play-time step, old and new style.
+    expected.push_back(Old("onEventDuration", "playtime", "Arena", 30000));
+    expected.push_back(New("gaming", {{"_duration", 30}, {"game_name", "Arena"}}));
+
+    // The language and online-parameter errors of the device are not the match's.
+    std::vector<ReceivedEvent> got;
+    for (const ReceivedEvent& e : app.Events())
+        if (e.id.rfind("vexa_", 0) != 0) got.push_back(e);
+    for (std::size_t i = 0; i < std::max(expected.size(), got.size()); ++i) {
+        if (i >= got.size()) {
+            ADD_FAILURE() << "event " << i << " missing: " << expected[i].method << " " << expected[i].id << " " << expected[i].text;
+        } else if (i >= expected.size()) {
+            ADD_FAILURE() << "event " << i << " not expected: " << got[i].method << " " << got[i].id << " " << got[i].text;
+        } else {
+            const std::string difference = Compare(expected[i], got[i]);
+            EXPECT_TRUE(difference.empty()) << "event " << i << " (" << expected[i].id << ") " << difference;
+        }
+    }
+}
+
+} // namespace
+} // namespace Arena
