@@ -4,6 +4,7 @@
 // build), the tables the controllers read, a clock the test moves, and what the phone's
 // analytics side received.
 #include "tests/game/data/save/SaveTestSupport.h"
+#include "tests/game/data/config/ConfigBundleSupport.h"
 
 #include "engine/app/PlayerPrefs.h"
 #include "engine/core/TypeRegistry.h"
@@ -82,6 +83,8 @@ protected:
         GameFramework::AppSetting::IsIgnoreSDK = false;
         Sdk::ReportManager::useReportType = Sdk::UseReportType::ALL;
         OnlineDataConfig::Release();
+        m_bundle = configsupport::UseConfigBundle();
+        ConfigMgr::I()->Initialize();
         Boot();
         auto* time = GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>();
         GameFramework::GameFrameEntry::Initialize(time, nullptr);
@@ -167,6 +170,7 @@ protected:
 
 private:
     std::int64_t m_clockMs = 0;
+    std::shared_ptr<engine::AssetBundle> m_bundle;
 };
 
 } // namespace metatest
