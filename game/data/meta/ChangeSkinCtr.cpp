@@ -1,12 +1,14 @@
 #include "game/data/meta/ChangeSkinCtr.h"
 
 #include "engine/log/Debug.h"
+#include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/GlobalEventType.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRGameDataManage.h"
+#include "game/data/save/MVRLoaclDataManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -58,6 +60,14 @@ void ChangeSkinCtr::TryOutItem::SetTryOutID(int id) {
 
 void ChangeSkinCtr::Init() {
     tryOutItems = std::make_unique<std::map<ChangeSkinEnum, TryOutItem>>();
+    if (MVRLoaclDataManager* local = MVRModule::LocalData())
+        for (ChangeSkinEnum kind : {ChangeSkinEnum::Exterio, ChangeSkinEnum::Arms, ChangeSkinEnum::Skill, ChangeSkinEnum::BallEffects}) {
+            // A stored record always names the item in use; one that does not was damaged and
+            // reads as the starting items.
+            const std::string text = local->GetStringSaved(SlotOf(kind)).value_or("");
+            if (!text.empty() && PlayerHavaItem(text).useId <= 0)
+                GameFramework::CLog::Error(std::string("皮肤存档损坏,按初始皮肤处理:") + ReportWord(kind) + " " + text);
+        }
     nowRoleId = GetPlayerHavaItem(ChangeSkinEnum::Exterio)->useId;
     nowWeaponId = GetPlayerHavaItem(ChangeSkinEnum::Arms)->useId;
     nowSkillId = GetPlayerHavaItem(ChangeSkinEnum::Skill)->useId;

@@ -18,6 +18,8 @@
 #include "framework/ui/UIModule.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/hub/GameCtrl.h"
+#include "game/support/TimeUtils.h"
+#include "engine/time/Time.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/report/ReportManager.h"
 
@@ -94,6 +96,7 @@ protected:
         app().ClearCalls();
     }
     void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
         GameFramework::GameFrameEntry::ShutdownModule<GameFramework::UIModule>();
         if (GameFramework::GameFrameEntry::HaveModule<GameFramework::ResourcesModule>())
             GameFramework::GameFrameEntry::ShutdownModule<GameFramework::ResourcesModule>();
@@ -113,13 +116,15 @@ protected:
         engine::WallClock::SetSource([this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(m_clockMs)); });
     }
     void AdvanceClock(std::int64_t ms) { m_clockMs += ms; }
+    /// Stores the pause time as the meta hub does when the app loses focus.
+    static void StorePauseTime() { MVRModule::GameData()->OfflineTime(MVR::TimeUtils::GetUTCTimeZone()); }
     std::int64_t ClockMs() const { return m_clockMs; }
 
     /// Frames of 1/60 s with the framework modules ticked before each, the wall clock moving along.
     void Frames(int frames) {
         const float seconds = player->Settings().frameSeconds;
         for (int i = 0; i < frames; ++i) {
-            GameFramework::GameFrameEntry::Update(seconds, seconds);
+            GameFramework::GameFrameEntry::Update(seconds * engine::Time::TimeScale(), seconds);
             player->Step();
             m_clockMs += static_cast<std::int64_t>(seconds * 1000.0f);
         }
