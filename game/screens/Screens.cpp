@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/TimeModule.h"
 #include "framework/kernel/UpdateManager.h"
 #include "game/core/CameraCtrl.h"
 #include "game/core/RazudGameCtrl.h"
@@ -20,6 +21,7 @@
 #include "game/data/hub/GameCtrl.h"
 #include "game/core/GameUI.h"
 #include "game/data/hub/MVRModule.h"
+#include "game/data/save/MVRGameDataManage.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/widgets/ScreenClicks.h"
 
@@ -204,6 +206,17 @@ void ReviveUI::Decline() {
 void GameOverUI::InitializeComponent() {
     OnClick(this, "CloseBtn", [](GameOverUI& ui) { ui.ClickClose(); });
     OnClick(this, "AgainBtn", [](GameOverUI& ui) { ui.ClickPlayAgain(); });
+    // The match's progress goes into the saved record before the after-match chain reads it.
+    const DeadUIData data = Data();
+    MVRGameDataManage* game = MVRModule::GameData();
+    game->FinishGameNum(game->FinishGameNum() + 1);
+    if (data.m_IsWin) {
+        game->LevelID(game->LevelID() + 1);
+        game->WinCount(game->WinCount() + 1);
+    }
+    if (data.m_GetGold > 0) game->SetGold(data.m_GetGold, GoodType::Game, "gold1");
+    // The chain starts once the screen has shown itself.
+    if (const auto shown = GetArg<std::function<void()>>()) MVRModule::Time()->AddFrameTimer(1.5f, true, [shown] { shown(); });
 }
 
 void GameOverUI::Refresh() {

@@ -104,10 +104,10 @@ TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
     ASSERT_EQ(ArenaMatchRunner::Run(*player, once), 0);
     // What the match was played with, as its start record names it.
     Proj_ylm::ChangeSkinCtr* skins = Proj_ylm::ChangeSkinCtr::I();
-    const std::string role = std::to_string(skins->GetNowUseId(Proj_ylm::ShopItemType::Exterio));
-    const std::string skill = std::to_string(skins->GetNowUseId(Proj_ylm::ShopItemType::Skill));
-    const std::string weapon = std::to_string(skins->GetNowUseId(Proj_ylm::ShopItemType::Arms));
-    const std::string ball = std::to_string(skins->GetNowUseId(Proj_ylm::ShopItemType::BallEffects));
+    const std::string role = std::to_string(skins->GetNowUseId(Proj_ylm::ChangeSkinEnum::Exterio));
+    const std::string skill = std::to_string(skins->GetNowUseId(Proj_ylm::ChangeSkinEnum::Skill));
+    const std::string weapon = std::to_string(skins->GetNowUseId(Proj_ylm::ChangeSkinEnum::Arms));
+    const std::string ball = std::to_string(skins->GetNowUseId(Proj_ylm::ChangeSkinEnum::BallEffects));
     const auto* map = Proj_ylm::MapCtrl::I()->CurMapCfg.get();
     const std::string mapId = std::to_string(map ? map->id : 0);
     const std::string lineUp = std::to_string(Proj_ylm::RoleCtrl::I()->GameAIid);
