@@ -5,6 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
+#include "game/screens/dialogs/CommonPropUI.h"
+#include "game/screens/dialogs/CommonTipUI.h"
+#include "game/screens/dialogs/GetPropUI.h"
+#include "game/screens/dialogs/PropCommonItem.h"
+#include "game/screens/dialogs/SettingUI.h"
+#include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/results/GameOverUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
@@ -46,6 +52,13 @@ void RegisterScreensTypes() {
     r.Register<ReviveUI>().Base<GameFramework::BaseUI>();
     r.Register<GameOverUI>().Base<GameFramework::BaseUI>();
     r.Register<TipsUI>().Base<GameFramework::BaseUI>();
+    r.Register<CommonTipUI>().Base<GameFramework::BaseUI>();
+    r.Register<CommonPropUI>().Base<GameFramework::BaseUI>();
+    r.Register<GetPropUI>().Base<GameFramework::BaseUI>();
+    r.Register<SettingUI>().Base<GameFramework::BaseUI>();
+    // Result screen and item tiles
+    r.Register<GameOverRawImg>().Base<engine::Behaviour>();
+    r.Register<PropCommonItem>().Base<engine::Behaviour>();
     // Widgets: texts
     r.Register<RQDFramework::UI::LangText>().Base<engine::Text>();
     r.Register<RQDFramework::UI::LangTextInfo>()

@@ -1,7 +1,6 @@
 // The screens the match opens.
 // Sections: watching the match; HallUI and GuideSoloUI; JpyStickUI; MatchUI;
-// ReviveUI; GameOverUI.
-#include "game/screens/results/GameOverUI.h"
+// ReviveUI.
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/match/JpyStickUI.h"
@@ -197,33 +196,6 @@ void ReviveUI::Accept() {
 void ReviveUI::Decline() {
     CloseSelf();
     RoleCtrl::I()->PlayerDead();
-}
-
-// ---- GameOverUI ----------------------------------------------------------------------------
-
-void GameOverUI::InitializeComponent() {
-    OnClick(this, "CloseBtn", [](GameOverUI& ui) { ui.ClickClose(); });
-    OnClick(this, "AgainBtn", [](GameOverUI& ui) { ui.ClickPlayAgain(); });
-}
-
-void GameOverUI::Refresh() {
-    const DeadUIData data = Data();
-    if (auto* title = Get<engine::Text>("ResultText")) title->SetText(data.m_IsWin ? "win" : "lose");
-    if (auto* kills = Get<engine::Text>("KillText")) kills->SetText(std::to_string(data.m_DeadCount));
-    if (auto* gold = Get<engine::Text>("GoldText")) gold->SetText(std::to_string(data.m_GetGold));
-}
-
-void GameOverUI::ClickClose() {
-    CloseSelf();
-    RazudGameCtrl::I()->ChangeGameState(RazudGameState::End, 0);
-    // Back to the hall.
-    if (GameUI::IsOpen<JpyStickUI>()) GameUI::CloseUI<JpyStickUI>();
-    GameUI::OpenUI<HallUI>();
-}
-
-void GameOverUI::ClickPlayAgain() {
-    CloseSelf();
-    RazudGameCtrl::I()->ReStart();
 }
 
 } // namespace Proj_ylm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/kernel/MsgDispatcher.h"
 #include "game/support/Singleton.h"
 
 #include <map>
@@ -27,7 +28,9 @@ public:
         return it != m_owned.end() && it->second.count(id) != 0;
     }
     /// Grants `id` of `kind`; owning it twice changes nothing.
-    void AddItem(ShopItemType kind, int id) { m_owned[kind].insert(id); }
+    void AddItem(ShopItemType kind, int id) { m_owned[kind].insert(id), GameFramework::MsgDispatcher::SendMessage("AddSkinProp"); }
+    /// Ends every skin trial.
+    void RefreshAllTryOutId() {}
 
 private:
     std::map<ShopItemType, std::set<int>> m_owned;

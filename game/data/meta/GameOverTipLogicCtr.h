@@ -11,6 +11,8 @@ public:
     void Init() override {}
     /// Stops a running after-match chain.
     void StopChain() {}
+    /// Starts the screens that follow the result screen.
+    void CheckOpenUI() {}
     void GameOver(const DeadUIData& data);
     const DeadUIData& Last() const { return m_last; }
 

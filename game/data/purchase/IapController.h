@@ -13,6 +13,8 @@ public:
         (void)sdkBase;
     }
     bool IsInited() const { return m_inited; }
+    /// Asks the store to restore earlier purchases.
+    void RequestRestoreBuy() {}
 
 private:
     bool m_inited = false;

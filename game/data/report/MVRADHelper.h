@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/hub/GameState.h"
+#include "game/data/report/ActivityEnum.h"
 #include "game/data/report/LevelStruct.h"
 #include "game/data/save/GoodType.h"
 
@@ -25,6 +26,18 @@ public:
     static void ReportItem_Get(int itemId, int amount, int total, GoodType source, const std::string& text);
     /// A currency cost, as ReportItem_Get.
     static void ReportItem_Cost(int itemId, int amount, int total, GoodType source, const std::string& text);
+
+    // Activity reports
+    static void ReportActivity_Start(ActivityEnum a, const std::string& m1, const std::string& m2, const std::string& m3) { (void)a, (void)m1, (void)m2, (void)m3; }
+    static void ReportActivity_Unlock(ActivityEnum a, const std::string& m1) { (void)a, (void)m1; }
+    static void ReportActivity_Unlock(ActivityEnum a, const std::string& m1, const std::string& m2, const std::string& m3) { (void)a, (void)m1, (void)m2, (void)m3; }
+    static void ReportActivity_Reward(ActivityEnum a, const std::string& m1, const std::string& m2, const std::string& m3) { (void)a, (void)m1, (void)m2, (void)m3; }
+    static void ReportActivity_Complete(ActivityEnum a, const std::string& m1, const std::string& m2, const std::string& m3) { (void)a, (void)m1, (void)m2, (void)m3; }
+    static void ReportActivity_Giveup(ActivityEnum a, const std::string& m1, const std::string& m2, const std::string& m3) { (void)a, (void)m1, (void)m2, (void)m3; }
+    /// True when an interstitial was requested.
+    static bool ShowADInterst(bool isWin) { return (void)isWin, false; }
+    /// True when the rating prompt opened.
+    static bool ShowEvaluate(int count) { return (void)count, false; }
 
     /// The last records sent, for the debug tools and tests.
     static inline std::string lastStartRecord;

@@ -145,7 +145,7 @@ void UIVideoBtn::SetButtonState(BtnState state) {
 void UIVideoBtn::VideoBtnShow(bool usable) {
     auto* report = Sdk::ReportManager::Instance();
     if (!usable) report->NewReportVideoUnable(reportLabel);
-    else if (Sdk::AdsManager::Instance()->isVideoReady()) report->NewReportVideoShow(reportLabel, reportParam1, reportParam2);
+    else if (auto* ads = Sdk::AdsManager::Instance(); ads && ads->isVideoReady()) report->NewReportVideoShow(reportLabel, reportParam1, reportParam2);
     else report->NewReportVideoNoAds(reportLabel);
 }
 
