@@ -104,7 +104,11 @@ void RegisterScreensTypes() {
         .Field("m_FixedCount", &GameFramework::ScrollView::m_FixedCount);
     // Widgets: currency
     r.Register<CurrencyTextController>().Base<engine::Behaviour>().Field("MoveAnimationLength", &CurrencyTextController::MoveAnimationLength);
-    r.Register<ModelVideoBtn>().Base<engine::Behaviour>();
+    r.Register<ModelVideoBtn>()
+        .Base<engine::Behaviour>()
+        .Field("videoID", &ModelVideoBtn::videoID)
+        .Field("AutoCallBtnShow", &ModelVideoBtn::AutoCallBtnShow)
+        .Field("UseThisMousDwon", &ModelVideoBtn::UseThisMousDwon);
     r.Register<JpyTouchArea>().Base<engine::Behaviour>();
     r.Register<UIVideoBtn>()
         .Base<engine::Button>()

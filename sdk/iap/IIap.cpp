@@ -202,6 +202,7 @@ void IIap::OnPlatformBuySucceeded(const std::string& orderId, const std::string&
         m_deliveredOrders.insert(orderId);
         Toast(GameFrameWorkLang::Get(GameFrameWorkLangKey::IapBuySuc));
         IapManager::Instance()->BuySuccessCallBackFormUserStatic(orderId);
+        lastOverProductId = currentProductId;
         currentProductId.clear();
         currentOrderId.clear();
         ProductBuyOver(true);
@@ -219,6 +220,7 @@ void IIap::OnPlatformBuyFailed(const std::string& orderId, const std::string& er
         return;
     }
     CloseOrderWait();
+    lastOverProductId = currentProductId;
     currentProductId.clear();
     currentOrderId.clear();
     ProductBuyOver(false);

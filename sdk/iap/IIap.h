@@ -28,6 +28,8 @@ public:
     bool useFrameworkLoading = false;
     std::string currentProductId;
     std::string currentOrderId;
+    /// Product id of the order whose result reached `ProductBuyOver` last.
+    std::string lastOverProductId;
     double lastFixPoll = 0;
     double lastFailedPoll = 0;
     bool isWatchingOrder = false;

@@ -9,6 +9,13 @@ class LimitedPackCtr : public Singleton<LimitedPackCtr> {
 public:
     void Init() override {}
     void Dispose() {}
+    /// Whether the limited offer is running.
+    bool IsAllowOpen() const { return m_isAllowOpen; }
+    /// Tries to start the limited offer after a failed purchase of its source item.
+    void AllowOpenLimitedUI() {}
+
+private:
+    bool m_isAllowOpen = false;
 };
 
 } // namespace Proj_ylm

@@ -3,16 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
-#include "framework/data/AppSetting.h"
 #include "framework/effects_audio/UIAudioManager.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SDKExtension.h"
 #include "framework/net/shared/VideoBtnManager.h"
+#include "game/screens/widgets/VideoBtnReports.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/report/ReportManager.h"
-
-#include <cstdio>
 
 namespace Proj_ylm {
 
@@ -25,11 +23,6 @@ using Sdk::BtnState;
 
 namespace {
 double Unscaled() { return engine::Time::UnscaledTime(); }
-std::string Seconds(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
 } // namespace
 
 void UIVideoBtn::AddVideoBtnEvent(Listener listener) {
@@ -142,12 +135,7 @@ void UIVideoBtn::SetButtonState(BtnState state) {
     }
 }
 
-void UIVideoBtn::VideoBtnShow(bool usable) {
-    auto* report = Sdk::ReportManager::Instance();
-    if (!usable) report->NewReportVideoUnable(reportLabel);
-    else if (auto* ads = Sdk::AdsManager::Instance(); ads && ads->isVideoReady()) report->NewReportVideoShow(reportLabel, reportParam1, reportParam2);
-    else report->NewReportVideoNoAds(reportLabel);
-}
+void UIVideoBtn::VideoBtnShow(bool usable) { VideoBtnReports::Show(usable, reportLabel, reportParam1, reportParam2); }
 
 void UIVideoBtn::PlayClickSound() {
     if (btnData->AudioId == -1) return;
@@ -161,25 +149,23 @@ void UIVideoBtn::VideoClick(engine::PointerEventData* eventData) {
     PlayClickSound();
     const double now = Unscaled();
     if (isPlayCooling) {
-        CLog::Log("目前正处于视频播放CD中:" + Seconds(playCoolUntil - now));
+        CLog::Log("目前正处于视频播放CD中:" + VideoBtnReports::Seconds(playCoolUntil - now));
         return;
     }
     if (isClickCooling) {
-        CLog::Log("目前正处于视频点击CD中" + Seconds(clickCoolUntil - now));
+        CLog::Log("目前正处于视频点击CD中" + VideoBtnReports::Seconds(clickCoolUntil - now));
         return;
     }
     isClickCooling = true;
     clickCoolUntil = now + 1.0;
-    auto* report = Sdk::ReportManager::Instance();
-    report->TrackVideo(3);
-    report->NewReportVideoClick(reportLabel, reportParam1, reportParam2);
+    VideoBtnReports::Click(reportLabel, reportParam1, reportParam2);
     const bool active = btnState == BtnState::Active;
     if (videoBtnEvent) videoBtnEvent->Invoke(active);
     if (eventData) Button::OnPointerClick(*eventData);
     if (!active) return;
     isPlayCooling = true;
     playCoolUntil = now + 5.0;
-    report->NewReportVideoPlay(reportLabel, reportParam1, reportParam2);
+    Sdk::ReportManager::Instance()->NewReportVideoPlay(reportLabel, reportParam1, reportParam2);
     engine::Ref<UIVideoBtn> self(this);
     Sdk::AdsManager::Instance()->ShowVide(static_cast<Sdk::VideFlag>(btnData->VideFlag), [self](const std::string& flag, bool success) {
         if (UIVideoBtn* button = self.Get()) button->OnVideoResult(flag, success);
@@ -192,17 +178,10 @@ void UIVideoBtn::OnVideoResult(const std::string& /*flag*/, bool success) {
         reportState = BtnReportState::None;
         if (!isDestroyed && GetGameObject()->ActiveInHierarchy()) StartRoutine(DelayedTrack(1.0f));
     }
-    auto* report = Sdk::ReportManager::Instance();
     if (success) {
-        report->NewReportVideoSuccess(reportLabel, reportParam1, reportParam2);
-        static const char* kinds[] = {"videoreward", "videoalive", "videounlock"};
-        const std::string kind = btnData->VideFlag >= 0 && btnData->VideFlag <= 2 ? kinds[btnData->VideFlag] : "";
-        const std::string game = GameFramework::AppSetting::GetMineGameName();
-        report->ReportEvent(kind, game, 1);
-        if (btnData->ReportLable.empty()) OnRewardWithoutLabel();
-        else report->ReportEvent(kind.empty() ? std::string() : kind + "_" + game, btnData->ReportLable, 1);
+        if (!VideoBtnReports::Success(*btnData, reportLabel, reportParam1, reportParam2)) OnRewardWithoutLabel();
     } else {
-        report->NewReportVideoFail(reportLabel, reportParam1, reportParam2);
+        Sdk::ReportManager::Instance()->NewReportVideoFail(reportLabel, reportParam1, reportParam2);
     }
     if (videoPlayEvent) videoPlayEvent->Invoke(success);
 }

@@ -2,6 +2,7 @@
 // app's Java side, its answer comes back as JSON to the hub object, and only a watched video
 // makes the hero invincible.
 #include "tests/game/core/MatchTestSupport.h"
+#include "tests/game/core/PhoneTestSupport.h"
 
 #include "game/core/BallModel.h"
 #include "game/core/PropModel.h"
@@ -17,12 +18,10 @@ class InvincibilityVideoTest : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
-        AndroidApp::Instance().Reset();
-        Sdk::ROZOVAZadezev::InitSDK();
+        phonetest::StartPhone();
     }
     void TearDown() override {
-        Sdk::ROZOVAZadezev::Shutdown();
-        AndroidApp::Instance().Reset();
+        phonetest::StopPhone();
         MatchTest::TearDown();
     }
     CHero* HeroOnTheVideoPickUp() {
@@ -52,17 +51,23 @@ TEST_F(InvincibilityVideoTest, AWatchedVideoOnThePhoneMakesTheHeroInvincible) {
     const auto requests = app.CallsOf("showVideoStatic");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].args.at(0), platform::android::JavaValue(std::int32_t{0}));
-    ASSERT_FALSE(app.Delivered().empty());
-    EXPECT_EQ(app.Delivered().back().method, "afterVideo");
-    EXPECT_EQ(app.Delivered().back().text, R"({"result":"0","videoFlag":"0"})");
-    EXPECT_TRUE(app.Delivered().back().received);
+    std::vector<platform::android::PhoneAnswer> videos;
+    for (const auto& answer : app.Delivered())
+        if (answer.method == "afterVideo") videos.push_back(answer);
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(videos[0].text, R"({"result":"0","videoFlag":"0"})");
+    EXPECT_TRUE(videos[0].received);
 }
 
 TEST_F(InvincibilityVideoTest, AVideoClosedEarlyGivesNoInvincibility) {
     AndroidApp& app = AndroidApp::Instance();
     app.Profile().SetDefaultVideo({"fail", 0.2});
     ASSERT_NE(HeroOnTheVideoPickUp(), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return !app.Delivered().empty(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& answer : app.Delivered())
+            if (answer.method == "afterVideo") return true;
+        return false;
+    }));
     player->Run(30);
     EXPECT_FALSE(PlayerConst::wudi);
     EXPECT_EQ(app.CallsOf("showVideoStatic").size(), 1u);

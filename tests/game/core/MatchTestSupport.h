@@ -166,8 +166,8 @@ inline void ResetGame() {
     MVRADHelper::lastEndState = GameState::None;
     PlayerConst::wudi = false;
     ReviveUI::acceptRevive = true;
-    ModelVideoBtn::lastPlayTime = -100.0;
-    ModelVideoBtn::videoResult = true;
+    ModelVideoBtn::isPlayCooling = false;
+    ModelVideoBtn::playCoolUntil = 0;
 }
 
 /// Records the "RazudGameState" broadcasts.

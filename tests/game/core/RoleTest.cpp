@@ -1,6 +1,7 @@
 // Roles in a running match: gravity x 8, the double jump, landing, guard and strike, deaths and
 // kill lists, the joystick relay, and the pick-ups collected by standing on them.
 #include "tests/game/core/MatchTestSupport.h"
+#include "tests/game/core/PhoneTestSupport.h"
 
 #include "game/core/BallModel.h"
 #include "game/core/CEnemy.h"
@@ -182,7 +183,12 @@ class PickUpTest : public RoleTest {
 protected:
     void SetUp() override {
         RoleTest::SetUp();
+        phonetest::StartPhone();  // the video pick-up plays its video on the phone
         MVRModule::GameData()->FinishGameNum(5);  // gold and video pick-ups are offered
+    }
+    void TearDown() override {
+        phonetest::StopPhone();
+        RoleTest::TearDown();
     }
     PropModel* PlacedProp(PropEnum type) {
         for (auto& p : MapCtrl::I()->Props())
