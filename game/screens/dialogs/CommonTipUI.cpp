@@ -5,6 +5,7 @@
 #include "framework/kernel/UpdateManager.h"
 #include "framework/ui/UIExtension.h"
 #include "game/screens/widgets/LangText.h"
+#include "game/screens/widgets/LangTextInfo.h"
 #include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
@@ -61,7 +62,10 @@ void CommonTipUI::Apply(Info info) {
 void CommonTipUI::ApplyNow(const Info& info) {
     // Texts are shown as given (callers pass translated texts).
     auto show = [this](const char* name, const std::string& value) {
-        if (auto* t = Get<LangText>(name)) t->SetValue(value);
+        LangText* t = Get<LangText>(name);
+        if (!t) return;
+        if (auto* info = t->langTextInfo()) info->isLockText = true;
+        t->SetValue(value);
     };
     show("titleTT", info.title);
     show("disTT", info.dis);
