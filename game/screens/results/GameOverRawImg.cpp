@@ -33,60 +33,64 @@ void GameOverRawImg::Awake() {
 
 void GameOverRawImg::MoveCam(bool isWin) {
     m_timerId = -1;
-    engine::Camera* main = engine::Camera::Main();
     engine::Camera* cam = m_cam.Get();
+    // Without the scene's hero-view camera there is no view; without the hero or the main
+    // camera the view draws what its camera sees, with no swing.
+    if (!cam) return;
+    engine::Camera* main = engine::Camera::Main();
     CHero* hero = RoleCtrl::I() ? RoleCtrl::I()->Player() : nullptr;
-    // Without the scene's hero-view camera, the hero or the main camera there is nothing to view.
-    if (!main || !cam || !hero) return;
-    m_hero = hero->GetGameObject();
-    if (auto* brain = main->GetGameObject()->GetComponent<platform::camerarig::CameraBrain>()) {
-        m_brain = brain;
-        m_brainTaken = true;
-        brain->SetEnabled(false);
-    }
-    m_hero->SetLayer(kHeroLayer);
+    if (main)
+        if (auto* brain = main->GetGameObject()->GetComponent<platform::camerarig::CameraBrain>()) {
+            m_brain = brain;
+            m_brainTaken = true;
+            brain->SetEnabled(false);
+        }
     engine::Transform* camT = cam->GetTransform();
-    camT->SetParent(m_hero->GetTransform(), false);
+    if (hero) {
+        m_hero = hero->GetGameObject();
+        m_hero->SetLayer(kHeroLayer);
+        camT->SetParent(m_hero->GetTransform(), false);
+    }
     cam->SetFieldOfView(40);
     camT->SetLocalPosition(m_camLocalPos);
     camT->SetLocalEulerAngles(m_camLocalEuler);
     cam->SetClearSolidColor(true);
     cam->SetCullingMask(kHeroBit);
 
-    engine::Transform* mainT = main->GetTransform();
-    const engine::Vector3 from = mainT->GetPosition();
-    const engine::Vector3 to = camT->GetPosition();
-    const engine::Vector3 heroPos = m_hero->GetTransform()->GetPosition();
-    const engine::Vector3 side = engine::Vector3::Right() * (from.x < heroPos.x ? 10.0f : -10.0f);
-    const engine::Vector3 control = from + (to - from) * 0.2f + side;
-    std::vector<engine::Vector3> path = MVRMathfTool::GetBezierPointArray(from, control, to, 10);
-
-    engine::Ref<engine::Camera> mainRef(main);
-    if (isWin) {
-        GameFramework::MsgDispatcher::SendMessage("HeroDance", GameFramework::ObjectArray{true});
-        engine::Ref<engine::GameObject> heroRef = m_hero;
-        m_path = PathMove(mainT, std::move(path), GameOverUI::awaitTime, PathEase::InOutExpo, [mainRef, heroRef] {
-            if (mainRef && heroRef) {
-                engine::Transform* t = mainRef->GetTransform();
-                const engine::Vector3 dir = heroRef->GetTransform()->GetPosition() - t->GetPosition();
-                if (dir.Magnitude() > 1e-5f) t->SetRotation(engine::Quaternion::LookRotation(dir));
-            }
-        });
-        m_path->OnComplete([mainRef] {
-            if (mainRef) mainRef->SetCullingMask(~kHeroBit);
-        });
-    } else if (auto* time = MVRModule::Time()) {
-        engine::Ref<GameOverRawImg> self(this);
-        m_timerId = time->SetCountDownByMillisecond(300, [self, mainRef](int) {
-            if (self) self->m_timerId = -1;
-            if (mainRef) mainRef->SetCullingMask(~kHeroBit);
-            if (RoleCtrl::I()) RoleCtrl::I()->SetIdle();
-        });
+    if (main && m_hero) {
+        engine::Transform* mainT = main->GetTransform();
+        const engine::Vector3 from = mainT->GetPosition();
+        const engine::Vector3 to = camT->GetPosition();
+        const engine::Vector3 heroPos = m_hero->GetTransform()->GetPosition();
+        const engine::Vector3 side = engine::Vector3::Right() * (from.x < heroPos.x ? 10.0f : -10.0f);
+        const engine::Vector3 control = from + (to - from) * 0.2f + side;
+        std::vector<engine::Vector3> path = MVRMathfTool::GetBezierPointArray(from, control, to, 10);
+        engine::Ref<engine::Camera> mainRef(main);
+        if (isWin) {
+            GameFramework::MsgDispatcher::SendMessage("HeroDance", GameFramework::ObjectArray{true});
+            engine::Ref<engine::GameObject> heroRef = m_hero;
+            m_path = PathMove(mainT, std::move(path), GameOverUI::awaitTime, PathEase::InOutExpo, [mainRef, heroRef] {
+                if (mainRef && heroRef) {
+                    engine::Transform* t = mainRef->GetTransform();
+                    const engine::Vector3 dir = heroRef->GetTransform()->GetPosition() - t->GetPosition();
+                    if (dir.Magnitude() > 1e-5f) t->SetRotation(engine::Quaternion::LookRotation(dir));
+                }
+            });
+            m_path->OnComplete([mainRef] {
+                if (mainRef) mainRef->SetCullingMask(~kHeroBit);
+            });
+        } else if (auto* time = MVRModule::Time()) {
+            engine::Ref<GameOverRawImg> self(this);
+            m_timerId = time->SetCountDownByMillisecond(300, [self, mainRef](int) {
+                if (self) self->m_timerId = -1;
+                if (mainRef) mainRef->SetCullingMask(~kHeroBit);
+                if (RoleCtrl::I()) RoleCtrl::I()->SetIdle();
+            });
+        }
     }
 
     // The view's render texture: one per opening, released in OnDestroy.
-    auto texture = std::make_unique<engine::Texture2D>("GameOverRawImg", kTextureSize, kTextureSize);
-    m_texture = engine::Asset::Adopt(std::move(texture));
+    m_texture = engine::Asset::Adopt(std::make_unique<engine::Texture2D>("GameOverRawImg", kTextureSize, kTextureSize));
     cam->SetTargetTexture(m_texture.Get());
     if (auto* raw = m_raw.Get()) raw->SetTexture(m_texture.Get());
 }
