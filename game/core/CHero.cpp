@@ -71,7 +71,7 @@ void CHero::OnDestroy() {
 }
 
 void CHero::Init() {
-    EquipWeapon(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Arms));
+    EquipWeapon(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Arms));
     CRole::Init();
     m_beatRoles.clear();
     m_beRole.Reset();

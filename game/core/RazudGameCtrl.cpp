@@ -150,10 +150,10 @@ void RazudGameCtrl::EnterStart() {
     if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetIntSaved(IntSaved::PlayCount, m_playCount);
     auto* skins = ChangeSkinCtr::I();
     auto* map = MapCtrl::I()->CurMapCfg.get();
-    MVRADHelper::ReportGameLevel(GameState::Start, MVRModule::GameData()->LevelID(), skins->GetNowUseId(ShopItemType::Exterio),
-                                 skins->GetNowUseId(ShopItemType::Skill), 0,
-                                 std::to_string(skins->GetNowUseId(ShopItemType::Arms)),
-                                 std::to_string(skins->GetNowUseId(ShopItemType::BallEffects)),
+    MVRADHelper::ReportGameLevel(GameState::Start, MVRModule::GameData()->LevelID(), skins->GetNowUseId(ChangeSkinEnum::Exterio),
+                                 skins->GetNowUseId(ChangeSkinEnum::Skill), 0,
+                                 std::to_string(skins->GetNowUseId(ChangeSkinEnum::Arms)),
+                                 std::to_string(skins->GetNowUseId(ChangeSkinEnum::BallEffects)),
                                  std::to_string(map ? map->id : 0), std::to_string(RoleCtrl::I()->GameAIid), "", 0, 0, 0);
 }
 
@@ -196,16 +196,16 @@ void RazudGameCtrl::EndMatch(bool win, int debugAddNum) {
     level.skillUseNum = roles->PlayerDeploySkill;
     level.reviveNum = temp.ReviveNum;
     level.invincibleNum = temp.InvincibleNum;
-    level.skinID = skins->GetNowUseId(ShopItemType::Exterio);
+    level.skinID = skins->GetNowUseId(ChangeSkinEnum::Exterio);
     level.aiGroup = roles->GameAIid;
     level.batNum = batNum;
     level.ballSpeed = win ? 0 : static_cast<int>(ballSpeed * 100);
-    level.skillId = skins->GetNowUseId(ShopItemType::Skill);
+    level.skillId = skins->GetNowUseId(ChangeSkinEnum::Skill);
     level.killNum = kills;
     // The winner is first; a loser ranks behind every role still standing.
     level.playerRank = win ? 1 : remaining + 1;
-    level.weaponId = skins->GetNowUseId(ShopItemType::Arms);
-    level.killEffId = skins->GetNowUseId(ShopItemType::BallEffects);
+    level.weaponId = skins->GetNowUseId(ChangeSkinEnum::Arms);
+    level.killEffId = skins->GetNowUseId(ChangeSkinEnum::BallEffects);
     level.mapId = MapCtrl::I()->CurMapCfg ? MapCtrl::I()->CurMapCfg->id : 0;
     level.pickUpGold = temp.GamePickUpGoldNum;
     level.clickDanceNum = temp.GameClickDanceNum;

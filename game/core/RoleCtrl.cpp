@@ -190,8 +190,8 @@ void RoleCtrl::LoadRoleModel(const engine::Vector3& position, std::function<void
 
 void RoleCtrl::LoadPlayer() {
     const engine::Vector3 point = MapCtrl::I()->GetCreatePoint();
-    const int ballId = ChangeSkinCtr::I()->GetNowUseId(ShopItemType::BallEffects);
-    const int skillId = ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Skill);
+    const int ballId = ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::BallEffects);
+    const int skillId = ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Skill);
     if (!CheckSkill(skillId)) return;
     auto joined = std::make_shared<int>(0);
     const int serial = m_serial;
@@ -216,7 +216,7 @@ void RoleCtrl::LoadPlayer() {
     };
     MapCtrl::I()->LoadBall(ballId, finish, true);
     if (Stale(serial)) return;
-    const int skin = ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio);
+    const int skin = ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Exterio);
     if (skin != _heroSkinId || !_player) {
         _heroSkinId = skin;
         if (CHero* old = _player.Get()) engine::Object::Destroy(old->GetGameObject());
@@ -435,7 +435,7 @@ void RoleCtrl::OnHeroAttack(const ObjectArray*) {
 void RoleCtrl::OnHeroSprint(const ObjectArray*) {
     RoleSkillMgr* skills = _heroSkills.Get();
     if (!_player || !skills) return;
-    auto ready = skills->PrepareSkill(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Skill));
+    auto ready = skills->PrepareSkill(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Skill));
     if (!ready) return;
     PlayerDeploySkill += 1;
     skills->GererateSkill(ready);

@@ -19,7 +19,7 @@ int DrawPosition(std::size_t size) { return GameRandom::Range(0, static_cast<int
 
 /// Id of a drawn row among those of tier `quality` the player does not own; -1 for none.
 template <class T, class Tier>
-int DrawUnowned(const ConfigMgr::Table<T>& table, int quality, ShopItemType kind, Tier tier) {
+int DrawUnowned(const ConfigMgr::Table<T>& table, int quality, ChangeSkinEnum kind, Tier tier) {
     std::vector<int> candidates;
     for (const auto& [id, row] : table)
         if (tier(*row) == quality && !ChangeSkinCtr::I()->IsHava(kind, id)) candidates.push_back(id);
@@ -41,15 +41,15 @@ int ConfigMgr::GetRandomRoleId() const {
 }
 
 int ConfigMgr::GetRandomRoleId(int quality) const {
-    return DrawUnowned(dicRole, quality, ShopItemType::Exterio, [](const RoleConfig& r) { return r.roleColor; });
+    return DrawUnowned(dicRole, quality, ChangeSkinEnum::Exterio, [](const RoleConfig& r) { return r.roleColor; });
 }
 
 int ConfigMgr::GetRandomWeapon(int quality) const {
-    return DrawUnowned(dicWeapon, quality, ShopItemType::Arms, [](const WeaponConfig& r) { return r.color; });
+    return DrawUnowned(dicWeapon, quality, ChangeSkinEnum::Arms, [](const WeaponConfig& r) { return r.color; });
 }
 
 int ConfigMgr::GetRandomBall(int quality) const {
-    return DrawUnowned(dicBall, quality, ShopItemType::BallEffects, [](const BallConfig& r) { return r.killColor; });
+    return DrawUnowned(dicBall, quality, ChangeSkinEnum::BallEffects, [](const BallConfig& r) { return r.killColor; });
 }
 
 int ConfigMgr::GetRandomBallId() const { return GameRandom::Range(1, static_cast<int>(dicBall.size()) + 1); }

@@ -12,7 +12,7 @@ std::shared_ptr<const SoundRow> GameSoundData::FindSound(int id) const {
     return std::make_shared<const SoundRow>(SoundRow{it->second->id, it->second->Vol, it->second->ResPath});
 }
 
-int GameSoundData::EquippedWeaponId() const { return ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Arms); }
+int GameSoundData::EquippedWeaponId() const { return ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Arms); }
 
 std::optional<std::string> GameSoundData::WeaponWave(int weaponId) const {
     auto row = ConfigMgr::Instance()->GetWeaponcfg(weaponId);

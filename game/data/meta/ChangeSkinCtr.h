@@ -1,74 +1,86 @@
 #pragma once
 
-#include "framework/kernel/MsgDispatcher.h"
-#include "game/data/hub/MVRModule.h"
-#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/meta/ChangeSkinEnum.h"
 #include "game/data/save/PlayerHavaItem.h"
-#include "game/data/save/StringSaved.h"
 #include "game/support/Singleton.h"
 
 #include <map>
-#include <optional>
-#include <set>
+#include <memory>
+#include <vector>
 
 namespace Proj_ylm {
 
-/// Kinds of equipped items.
-enum class ShopItemType : int { Exterio = 1, Arms = 2, Skill = 3, BallEffects = 4 };
-
-/// The equipped items of the player.
+/// The one source of owned skins, the ids in use while the game runs and the trials of each
+/// kind. Owned-items records are the game data's shared objects; the in-use ids start as their
+/// saved `useId`. Main thread.
 class ChangeSkinCtr : public Singleton<ChangeSkinCtr> {
 public:
-    void Init() override {}
-    void Dispose() {}
-    /// The equipped id of `kind`; 0 for other kinds.
-    int GetNowUseId(ShopItemType kind) const {
-        auto it = m_equipped.find(kind);
-        return it == m_equipped.end() ? 0 : it->second;
-    }
-    void SetNowUseId(ShopItemType kind, int id) { m_equipped[kind] = id; }
-    /// Whether the player owns `id` of `kind`.
-    bool IsHava(ShopItemType kind, int id) const {
-        auto it = m_owned.find(kind);
-        return it != m_owned.end() && it->second.count(id) != 0;
-    }
-    /// Grants `id` of `kind`; owning it twice changes nothing. Answers the kind's owned record
-    /// (null for a kind without one); nothing is saved.
-    PlayerHavaItem* AddItem(ShopItemType kind, int id) {
-        m_owned[kind].insert(id);
-        PlayerHavaItem* record = GetPlayerHavaItem(kind);
-        if (record) record->AddItem(id);
-        GameFramework::MsgDispatcher::SendMessage("AddSkinProp");
-        return record;
-    }
-    /// The shared owned record of `kind`; null for a kind without a slot.
-    PlayerHavaItem* GetPlayerHavaItem(ShopItemType kind) {
-        MVRGameDataManage* data = MVRModule::GameData();
-        const auto slot = SlotOf(kind);
-        return data && slot ? data->GetPlayerHavaItem(*slot) : nullptr;
-    }
-    /// Writes the owned record of `kind` to its saved slot.
-    void SavePlayerHavaItem(ShopItemType kind, const PlayerHavaItem& record) {
-        MVRGameDataManage* data = MVRModule::GameData();
-        if (const auto slot = SlotOf(kind); data && slot) data->SetPlayerHavaItem(*slot, record);
-    }
-    /// Ends every skin trial.
-    void RefreshAllTryOutId() {}
+    /// The trial ids of one kind and the one in force (0 for none).
+    class TryOutItem {
+    public:
+        std::vector<int>& GetTryOutGroup() { return tryOutGroup; }
+        /// Appends `id` unless it is in the group.
+        void AddTryOutIDGroup(int id);
+        void ReMoveTryOutIDGroup(int id);
+        /// Sets the trial in force only when `id` is in the group.
+        void SetTryOutID(int id);
+        int GetTryOutId() const { return tryOutId; }
+        void RestTryOutID() { tryOutId = 0; }
+        bool Contains(int id) const;
+
+    private:
+        std::vector<int> tryOutGroup;
+        int tryOutId = 0;
+    };
+
+    /// Makes the trial map and takes the in-use ids from the saved records.
+    void Init() override;
+    /// Drops the trial map; the in-use ids stay.
+    void Dispose();
+
+    /// The shared record of the kind's slot (None and unknown kinds: the ball record).
+    PlayerHavaItem* GetPlayerHavaItem(ChangeSkinEnum kind);
+    /// Writes the record's text into the kind's slot.
+    void SavePlayerHavaItem(ChangeSkinEnum kind, const PlayerHavaItem& record);
+    bool IsHava(ChangeSkinEnum kind, int id);
+
+    /// The in-use id; 0 for None and unknown kinds.
+    int GetNowUseId(ChangeSkinEnum kind) const;
+    /// Sets the in-use id of one of the four kinds; nothing is saved.
+    void SetNowUseId(ChangeSkinEnum kind, int id);
+
+    /// Grants `id` (reports the unlock and sends "AddSkinProp" even when it was owned); does
+    /// not save and does not equip. Answers the kind's record.
+    PlayerHavaItem* AddItem(ChangeSkinEnum kind, int id);
+
+    int GetLookVideoCount(ChangeSkinEnum kind, int id);
+    /// Counts one more watched video for `id` and saves the kind's record, so the count
+    /// survives a restart.
+    void AddLookVideoCount(ChangeSkinEnum kind, int id);
+    /// Videos needed to unlock `id` (0 when its price has no video entry).
+    int NeedLookVideoCount(ChangeSkinEnum kind, int id);
+    bool IsLookVideoUnlock(ChangeSkinEnum kind, int id);
+
+    /// Trials; each throws std::logic_error between Dispose and the next Init.
+    void AddTryOutID(ChangeSkinEnum kind, int id);
+    void SetTryOutID(ChangeSkinEnum kind, int id);
+    int GetTryOutId(ChangeSkinEnum kind) const;
+    bool IsCanTryOut(ChangeSkinEnum kind, int id) const;
+    /// Ends every trial in use: its id leaves the group and the kind wears its saved choice.
+    void RefreshAllTryOutId();
+
+    /// The report word of a kind ("role", "weapon", "skill", "ball"; empty otherwise).
+    static const char* ReportWord(ChangeSkinEnum kind);
 
 private:
-    static std::optional<StringSaved> SlotOf(ShopItemType kind) {
-        switch (kind) {
-        case ShopItemType::Exterio: return StringSaved::RoleItem;
-        case ShopItemType::Arms: return StringSaved::WeaponItem;
-        case ShopItemType::Skill: return StringSaved::SkillItem;
-        case ShopItemType::BallEffects: return StringSaved::BallItem;
-        }
-        return std::nullopt;
-    }
+    std::map<ChangeSkinEnum, TryOutItem>& Trials();
+    const std::map<ChangeSkinEnum, TryOutItem>& Trials() const;
 
-    std::map<ShopItemType, std::set<int>> m_owned;
-    std::map<ShopItemType, int> m_equipped{
-        {ShopItemType::Exterio, 1}, {ShopItemType::Arms, 1}, {ShopItemType::Skill, 1}, {ShopItemType::BallEffects, 1}};
+    int nowRoleId = 0;
+    int nowWeaponId = 0;
+    int nowSkillId = 0;
+    int nowBallId = 0;
+    std::unique_ptr<std::map<ChangeSkinEnum, TryOutItem>> tryOutItems;
 };
 
 } // namespace Proj_ylm

@@ -38,17 +38,17 @@ std::shared_ptr<PackConfig> PackRow(const std::string& key) {
 }
 
 struct SkinGrant {
-    ShopItemType skin;
+    ChangeSkinEnum skin;
     RedDotType dot;
     YLMPropType prop;
 };
 
 SkinGrant SkinGrantOf(int entryKind) {
     switch (entryKind) {
-    case 1: return {ShopItemType::Exterio, RedDotType::SkinRole, YLMPropType::RoleType};
-    case 2: return {ShopItemType::Arms, RedDotType::SkinWeapon, YLMPropType::WeaponType};
-    case 3: return {ShopItemType::BallEffects, RedDotType::SkinBall, YLMPropType::BallType};
-    default: return {static_cast<ShopItemType>(0), RedDotType::SkinRole, YLMPropType::GoodsType};
+    case 1: return {ChangeSkinEnum::Exterio, RedDotType::SkinRole, YLMPropType::RoleType};
+    case 2: return {ChangeSkinEnum::Arms, RedDotType::SkinWeapon, YLMPropType::WeaponType};
+    case 3: return {ChangeSkinEnum::BallEffects, RedDotType::SkinBall, YLMPropType::BallType};
+    default: return {static_cast<ChangeSkinEnum>(0), RedDotType::SkinRole, YLMPropType::GoodsType};
     }
 }
 

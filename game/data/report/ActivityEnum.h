@@ -2,7 +2,7 @@
 
 namespace Proj_ylm {
 
-/// Activities of the activity reports.
+/// Activities of the activity reports; sent by name.
 enum class ActivityEnum : int {
     skinUnlock = 0,
     KillNumber = 1,
@@ -17,5 +17,8 @@ enum class ActivityEnum : int {
     KillMatch = 10,
     InsertSelect = 11,
 };
+
+/// The name of an activity as the reports send it; empty for values outside the enumeration.
+const char* ActivityName(ActivityEnum activity);
 
 } // namespace Proj_ylm

@@ -1,41 +1,51 @@
 #include "game/data/report/MVRADHelper.h"
 
-#include "sdk/ReportManager.h"
+#include "framework/data/AppSetting.h"
+#include "framework/data/GlobalData.h"
+#include "game/data/meta/MetaScreens.h"
+#include "game/data/config/OnlineDataConfig.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/save/MVRLoaclDataManager.h"
+#include "sdk/AppUserManager.h"
 #include "sdk/SDKToolManager.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/report/ReportManager.h"
+#include "sdk/report/events/activity_complete.h"
+#include "sdk/report/events/activity_giveup.h"
+#include "sdk/report/events/activity_reward.h"
+#include "sdk/report/events/activity_start.h"
+#include "sdk/report/events/activity_unlock.h"
+#include "sdk/report/events/develop_levelup.h"
+#include "sdk/report/events/game_complete.h"
+#include "sdk/report/events/game_continue.h"
+#include "sdk/report/events/game_fail.h"
+#include "sdk/report/events/game_pause.h"
+#include "sdk/report/events/game_skip.h"
+#include "sdk/report/events/game_start.h"
+#include "sdk/report/events/item_cost.h"
+#include "sdk/report/events/item_get.h"
+#include "sdk/report/events/item_use.h"
 
 namespace Proj_ylm {
 
-std::string LevelStruct::ToString() const {
-    const std::pair<const char*, int> fields[] = {
-        {"LevelId", LevelId}, {"skillUseNum", skillUseNum}, {"reviveNum", reviveNum}, {"invincibleNum", invincibleNum},
-        {"skinID", skinID}, {"aiGroup", aiGroup}, {"batNum", batNum}, {"ballSpeed", ballSpeed}, {"skillId", skillId},
-        {"killNum", killNum}, {"playerRank", playerRank}, {"weaponId", weaponId}, {"killEffId", killEffId},
-        {"mapId", mapId}, {"pickUpGold", pickUpGold}, {"clickDanceNum", clickDanceNum},
-        {"triggerInvincibleProgNum", triggerInvincibleProgNum}, {"clickInvincibleBtnNum", clickInvincibleBtnNum}};
-    std::string out;
-    for (const auto& [name, value] : fields) out += (out.empty() ? "" : " ") + std::string(name) + "=" + std::to_string(value);
-    return out;
-}
-
-void MVRADHelper::ReportGameLevel(GameState state, int levelId, int skinId, int skillId, int number, const std::string& weapon,
-                                  const std::string& ballEffect, const std::string& map, const std::string& aiGroup,
-                                  const std::string& text, int n1, int n2, int n3) {
-    if (state != GameState::Start) return;
-    lastStartRecord = "level=" + std::to_string(levelId) + " skin=" + std::to_string(skinId) + " skill=" + std::to_string(skillId) +
-                      " num=" + std::to_string(number) + " weapon=" + weapon + " ballEffect=" + ballEffect + " map=" + map +
-                      " aiGroup=" + aiGroup + " text=" + text + " " + std::to_string(n1) + " " + std::to_string(n2) + " " +
-                      std::to_string(n3);
-    Sdk::ReportManager::Instance()->ReportRecord("game_start", lastStartRecord);
-}
-
-void MVRADHelper::ReportGameLevel_WinOrFail(GameState state, const LevelStruct& level) {
-    if (state != GameState::Victory && state != GameState::Fail) return;
-    lastEndRecord = level;
-    lastEndState = state;
-    Sdk::ReportManager::Instance()->ReportRecord(state == GameState::Victory ? "game_win" : "game_fail", level.ToString());
-}
+using Sdk::ReportManager;
 
 namespace {
+
+ReportManager* Reports() { return ReportManager::Instance(); }
+
+template <class T>
+std::shared_ptr<T> Record() {
+    return Reports()->GetNewReportJsonData<T>(true, false);
+}
+
+int FinishGameNum() { return MVRModule::GameData()->FinishGameNum(); }
+
+bool Flag(BoolSaved id) {
+    MVRLoaclDataManager* local = MVRModule::LocalData();
+    return local && local->GetBoolSaved(id);
+}
 
 const char* NameOf(GoodType source) {
     switch (source) {
@@ -44,26 +54,275 @@ const char* NameOf(GoodType source) {
     case GoodType::Game: return "Game";
     case GoodType::Gift: return "Gift";
     }
-    return "Unknown";
+    return "";
 }
 
-std::string ItemRecord(int itemId, int amount, int total, GoodType source) {
-    return "item_id=" + std::to_string(itemId) + " item_number=" + std::to_string(amount) + " item_count=" + std::to_string(total) +
-           " economy_type=" + NameOf(source);
+const char* NameOf(ReportGoodsEnum source) {
+    switch (source) {
+    case ReportGoodsEnum::None: return "None";
+    case ReportGoodsEnum::GM: return "GM";
+    case ReportGoodsEnum::Talent: return "Talent";
+    case ReportGoodsEnum::AD: return "AD";
+    case ReportGoodsEnum::IAP: return "IAP";
+    case ReportGoodsEnum::LevelAward: return "LevelAward";
+    case ReportGoodsEnum::Equipment: return "Equipment";
+    }
+    return "";
+}
+
+/// The four activity properties every activity record carries.
+template <class T>
+void FillActivity(T& record, ActivityEnum activity, const std::string& mode1, const std::string& mode2, const std::string& mode3) {
+    record.activity_name = ActivityName(activity);
+    record.activity_mode1 = mode1;
+    record.activity_mode2 = mode2;
+    record.activity_mode3 = mode3;
+}
+
+/// The properties game_complete and game_fail share.
+template <class T>
+void FillLevelEnd(T& record, const LevelStruct& level) {
+    record.mode_level = level.LevelId;
+    record.mode_level_skin = std::to_string(level.skinID);
+    record.activity_mode1 = std::to_string(level.skillId);
+    record.activity_param1 = std::to_string(level.weaponId);
+    record.activity_param2 = std::to_string(level.killEffId);
+    record.activity_param3 = std::to_string(level.mapId);
+    record.activity_mode3 = std::to_string(level.playerRank);
+    record.activity_mode2 = std::to_string(level.killNum);
+    record.mode_level_answer = std::to_string(level.aiGroup);
+    record.mode_level_progress = level.batNum;
+    record.mode_currentnum = level.skillUseNum;
+    record.mode_maxnum = level.reviveNum;
+    record.mode_level_error = level.invincibleNum;
+    record.mode_startnum = level.pickUpGold;
+    record.activity_step_old = level.clickDanceNum;
+    record.activity_step_old2 = level.triggerInvincibleProgNum;
+    record.activity_step_old3 = level.clickInvincibleBtnNum;
+}
+
+/// The properties of ReportGameLevel's complete and fail records.
+template <class T>
+void FillLevelState(T& record, int levelId, int skinId, int killNum, const std::string& weaponId, const std::string& killEffId,
+                    const std::string& mapId, const std::string& aiGroup, const std::string& playerRank, int batNum,
+                    int skillUseNum) {
+    record.mode_level = levelId;
+    record.mode_level_skin = std::to_string(skinId);
+    record.activity_param1 = weaponId;
+    record.activity_param2 = killEffId;
+    record.activity_param3 = mapId;
+    record.activity_mode3 = playerRank;
+    record.mode_level_progress = batNum;
+    record.mode_currentnum = skillUseNum;
+    record.activity_mode2 = std::to_string(killNum);
+    record.mode_level_answer = aiGroup;
 }
 
 } // namespace
 
-void MVRADHelper::ReportModeStart() { Sdk::ReportManager::Instance()->ReportRecord("game_model", "putong_LevelModel"); }
+// ---- Ads and prompts ----
+
+bool MVRADHelper::ShowADInterst(bool isWin) {
+    OnlineDataConfig* online = OnlineDataConfig::I();
+    if (online->insertOpen == 0) return false;
+    if (online->showInsert >= FinishGameNum() || Flag(BoolSaved::IsBuyADFree)) return false;
+    MVRLoaclDataManager* local = MVRModule::LocalData();
+    if (local && local->GetIntSaved(IntSaved::IsNeedInterTips) != 0) {
+        if (Sdk::AdsManager* ads = Sdk::AdsManager::Instance()) ads->ShowInterstNew(isWin ? "win" : "fail", true);
+        return true;
+    }
+    MetaScreens::Open(InsertPackScreen);
+    return false;
+}
+
+void MVRADHelper::ShowBanner() {
+    if (Flag(BoolSaved::IsBuyADFree)) return;
+    if (OnlineDataConfig::I()->showBanner < FinishGameNum())
+        if (Sdk::AdsManager* ads = Sdk::AdsManager::Instance()) ads->ShowBanner(1, true);
+}
+
+void MVRADHelper::HideBanner() {
+    if (OnlineDataConfig::I()->showBanner < FinishGameNum())
+        if (Sdk::AdsManager* ads = Sdk::AdsManager::Instance()) ads->HideBanner();
+}
+
+bool MVRADHelper::ShowEvaluate(int count) {
+    if (Flag(BoolSaved::ShowEvaluate_M)) return false;
+    if (OnlineDataConfig::I()->showEval >= count) return false;
+    if (!Sdk::AppUserManager::IsShowEvaluate()) return false;
+    if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetBoolSaved(BoolSaved::ShowEvaluate_M, true);
+    return true;
+}
+
+void MVRADHelper::IPhoneShake(std::int64_t milliseconds, int level) {
+    // The SDK's own vibration gate stays open; the game's setting decides.
+    if (GameFramework::GlobalData::Vibration() == 0) GameFramework::GlobalData::Vibration(1);
+    if (Flag(BoolSaved::IsVibrate)) Sdk::SDKToolManager::Instance()->PhoneShake(static_cast<int>(milliseconds), level);
+}
+
+// ---- Match reports ----
+
+void MVRADHelper::ReportModeStart() { Reports()->StartGameModel("putong_LevelModel"); }
+
+void MVRADHelper::ReportGameLevel(GameState state, int levelId, int skinId, int skillId, int killNum, const std::string& weaponId,
+                                  const std::string& killEffId, const std::string& mapId, const std::string& aiGroup,
+                                  const std::string& playerRank, int batNum, int skillUseNum, int ballSpeed) {
+    switch (state) {
+    case GameState::Hall: Reports()->StartGameModel(GameFramework::MineGameModel::None); break;
+    case GameState::Start: {
+        auto record = Record<Sdk::game_start>();
+        record->mode_level = levelId;
+        record->mode_level_skin = std::to_string(skinId);
+        record->activity_mode1 = std::to_string(skillId);
+        record->activity_param1 = weaponId;
+        record->activity_param2 = killEffId;
+        record->activity_param3 = mapId;
+        record->mode_level_answer = aiGroup;
+        Reports()->NewReportGameStart(*record, levelId);
+        break;
+    }
+    case GameState::Pause: Reports()->NewReportGamePause(*Record<Sdk::game_pause>()); break;
+    case GameState::Continue: Reports()->NewReportGameContinue(*Record<Sdk::game_continue>()); break;
+    case GameState::Victory: {
+        auto record = Record<Sdk::game_complete>();
+        FillLevelState(*record, levelId, skinId, killNum, weaponId, killEffId, mapId, aiGroup, playerRank, batNum, skillUseNum);
+        Reports()->NewReportGameComplete(*record, std::nullopt);
+        break;
+    }
+    case GameState::Fail: {
+        auto record = Record<Sdk::game_fail>();
+        FillLevelState(*record, levelId, skinId, killNum, weaponId, killEffId, mapId, aiGroup, playerRank, batNum, skillUseNum);
+        record->mode_level_score = ballSpeed;
+        Reports()->NewReportGameFail(*record, std::nullopt);
+        break;
+    }
+    case GameState::Quit: Reports()->NewReportGameQuit(); break;
+    case GameState::Skip: Reports()->NewReportGameSkip(*Record<Sdk::game_skip>()); break;
+    default: break;
+    }
+}
+
+void MVRADHelper::ReportGameLevel_WinOrFail(GameState state, const LevelStruct& level) {
+    if (state == GameState::Victory) {
+        auto record = Record<Sdk::game_complete>();
+        FillLevelEnd(*record, level);
+        Reports()->NewReportGameComplete(*record, std::nullopt);
+    } else if (state == GameState::Fail) {
+        auto record = Record<Sdk::game_fail>();
+        FillLevelEnd(*record, level);
+        record->mode_level_score = level.ballSpeed;
+        Reports()->NewReportGameFail(*record, std::nullopt);
+    } else {
+        return;
+    }
+    lastEndRecord = level;
+    lastEndState = state;
+}
+
+// ---- Activity reports ----
+
+void MVRADHelper::ReportActivity_Start(ActivityEnum activity, const std::string& mode1, const std::string& mode2,
+                                       const std::string& mode3) {
+    auto record = Record<Sdk::activity_start>();
+    FillActivity(*record, activity, mode1, mode2, mode3);
+    Reports()->NewReport_activity_start(*record);
+}
+
+void MVRADHelper::ReportActivity_Unlock(ActivityEnum activity, const std::string& mode1) {
+    auto record = Record<Sdk::activity_unlock>();
+    record->activity_name = ActivityName(activity);
+    record->activity_mode1 = mode1;
+    Reports()->NewReport_activity_unlock(*record);
+}
+
+void MVRADHelper::ReportActivity_Unlock(ActivityEnum activity, const std::string& mode1, const std::string& mode2,
+                                        const std::string& mode3) {
+    auto record = Record<Sdk::activity_unlock>();
+    FillActivity(*record, activity, mode1, mode2, mode3);
+    Reports()->NewReport_activity_unlock(*record);
+}
+
+void MVRADHelper::ReportActivity_Unlock(ActivityEnum activity, const std::string& mode1, int mode2, int mode3) {
+    ReportActivity_Unlock(activity, mode1, std::to_string(mode2), std::to_string(mode3));
+}
+
+void MVRADHelper::ReportActivity_Reward(ActivityEnum activity, const std::string& mode1, const std::string& mode2,
+                                        const std::string& mode3) {
+    auto record = Record<Sdk::activity_reward>();
+    FillActivity(*record, activity, mode1, mode2, mode3);
+    Reports()->NewReport_activity_reward(*record);
+}
+
+void MVRADHelper::ReportActivity_Complete(ActivityEnum activity, const std::string& mode1, const std::string& mode2,
+                                          const std::string& mode3) {
+    auto record = Record<Sdk::activity_complete>();
+    FillActivity(*record, activity, mode1, mode2, mode3);
+    Reports()->NewReport_activity_complete(*record);
+}
+
+void MVRADHelper::ReportActivity_Giveup(ActivityEnum activity, const std::string& mode1, const std::string& mode2,
+                                        const std::string& mode3) {
+    auto record = Record<Sdk::activity_giveup>();
+    FillActivity(*record, activity, mode1, mode2, mode3);
+    Reports()->NewReport_activity_giveup(*record);
+}
+
+// ---- Currency and goods reports ----
 
 void MVRADHelper::ReportItem_Get(int itemId, int amount, int total, GoodType source, const std::string& text) {
-    Sdk::ReportManager::Instance()->ReportRecord("item_get", ItemRecord(itemId, amount, total, source) + " activity_mode2=" + text);
+    auto record = Record<Sdk::item_get>();
+    record->item_id = itemId;
+    record->item_number = amount;
+    record->item_count = total;
+    record->economy_type = NameOf(source);
+    record->activity_mode2 = text;
+    Reports()->NewReport_item_get(*record);
 }
 
 void MVRADHelper::ReportItem_Cost(int itemId, int amount, int total, GoodType source, const std::string& text) {
-    Sdk::ReportManager::Instance()->ReportRecord("item_cost", ItemRecord(itemId, amount, total, source) + " activity_mode3=" + text);
+    auto record = Record<Sdk::item_cost>();
+    record->item_id = itemId;
+    record->item_number = amount;
+    record->item_count = total;
+    record->economy_type = NameOf(source);
+    record->activity_mode3 = text;
+    Reports()->NewReport_item_cost(*record);
 }
 
-void MVRADHelper::IPhoneShake(int time, int level) { Sdk::SDKToolManager::Instance()->PhoneShake(time, level); }
+void MVRADHelper::ReportGoodsInfo(int itemId, int type1, int type2, int delta, int count, ReportGoodsEnum source) {
+    if (delta >= 1) {
+        auto record = Record<Sdk::item_get>();
+        record->item_id = itemId;
+        record->item_type1 = type1;
+        record->item_type2 = type2;
+        record->item_number = delta;
+        record->item_count = count;
+        record->economy_type = NameOf(source);
+        Reports()->NewReport_item_get(*record);
+        return;
+    }
+    auto record = Record<Sdk::item_cost>();
+    record->item_id = itemId;
+    record->item_type1 = type1;
+    record->item_type2 = type2;
+    record->item_number = -delta;
+    record->item_count = count;
+    Reports()->NewReport_item_cost(*record);
+}
+
+void MVRADHelper::ReportGoodsUse(int itemId, int type1, int type2) {
+    auto record = Record<Sdk::item_use>();
+    record->item_id = itemId;
+    record->item_type1 = type1;
+    record->item_type2 = type2;
+    Reports()->NewReport_item_use(*record);
+}
+
+void MVRADHelper::ReportTalentlevelup(int level) {
+    auto record = Record<Sdk::develop_levelup>();
+    record->develop_name = "Talent_levelup";
+    record->develop_type = std::to_string(level);
+    Reports()->NewReport_develop_levelup(*record);
+}
 
 } // namespace Proj_ylm

@@ -16,6 +16,7 @@
 #include "game/data/meta/TipCtr.h"
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/ItemRedDotData.h"
+#include "game/data/save/PlayerHavaItem.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/screens/dialogs/PropCommonItem.h"
 #include "game/screens/widgets/LangText.h"
@@ -33,8 +34,8 @@ namespace {
 constexpr int kWayFree = 1, kWayVideo = 2, kWayGold = 3;
 constexpr int kLevelRewardVideo = 1005, kKillRewardVideo = 1006;
 
-ShopItemType KindOf(int rewardType) {
-    return rewardType == 1 ? ShopItemType::Exterio : rewardType == 3 ? ShopItemType::BallEffects : ShopItemType::Arms;
+ChangeSkinEnum KindOf(int rewardType) {
+    return rewardType == 1 ? ChangeSkinEnum::Exterio : rewardType == 3 ? ChangeSkinEnum::BallEffects : ChangeSkinEnum::Arms;
 }
 RedDotType BadgeOf(int rewardType) {
     return rewardType == 1 ? RedDotType::SkinRole : rewardType == 2 ? RedDotType::SkinWeapon : RedDotType::SkinBall;
@@ -213,12 +214,24 @@ void CommonPropUI::Close() {
 
 void CommonPropUI::GrantSkin(const RewardConfig& row, bool equip) {
     ChangeSkinCtr* skins = ChangeSkinCtr::I();
-    const ShopItemType kind = KindOf(row.rewardType);
-    skins->AddItem(kind, row.skin);
-    if (equip) skins->SetNowUseId(kind, row.skin);
+    const ChangeSkinEnum kind = KindOf(row.rewardType);
+    PlayerHavaItem* record = skins->AddItem(kind, row.skin);
+    if (equip) {
+        if (record) record->SetUseId(row.skin);
+        skins->SetNowUseId(kind, row.skin);
+    }
+    if (record) skins->SavePlayerHavaItem(kind, *record);
     if (ItemRedDotData* badges = MVRModule::GameData()->GetItemRedDotData()) badges->AddRedDot(BadgeOf(row.rewardType), row.skin);
 }
 
-void CommonPropUI::EquipSkin(const RewardConfig& row) { ChangeSkinCtr::I()->SetNowUseId(KindOf(row.rewardType), row.skin); }
+void CommonPropUI::EquipSkin(const RewardConfig& row) {
+    ChangeSkinCtr* skins = ChangeSkinCtr::I();
+    const ChangeSkinEnum kind = KindOf(row.rewardType);
+    if (PlayerHavaItem* record = skins->GetPlayerHavaItem(kind)) {
+        record->SetUseId(row.skin);
+        skins->SavePlayerHavaItem(kind, *record);
+    }
+    skins->SetNowUseId(kind, row.skin);
+}
 
 } // namespace Proj_ylm

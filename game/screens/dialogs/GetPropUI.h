@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/BaseUI.h"
-#include "game/screens/dialogs/GetPropUIData.h"
+#include "game/data/purchase/GetPropUIData.h"
 
 #include <vector>
 

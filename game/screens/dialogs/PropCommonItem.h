@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Behaviour.h"
-#include "game/screens/dialogs/YLMPropType.h"
+#include "game/data/purchase/YLMPropType.h"
 
 #include <functional>
 #include <memory>

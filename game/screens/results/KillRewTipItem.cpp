@@ -95,7 +95,7 @@ void KillRewTipItem::ShowProgress() {
 void KillRewTipItem::ApplyOpenButtonRule() {
     engine::GameObject* btn = openRewardBtn.Get();
     if (!btn) return;
-    const RewardConfig* pending = RewardCtr::I()->GetRrewardConfig();
+    const RewardCtr::Row pending = RewardCtr::I()->GetRrewardConfig();
     // Once the reward is owned (granted by the dialog) the button goes, so nothing is sold twice.
     const bool show = pending && pending->type == 1 && !RewardCtr::I()->IsHaveProp(pending->rewardType, pending->skin);
     btn->SetActive(show);
@@ -104,8 +104,8 @@ void KillRewTipItem::ApplyOpenButtonRule() {
 void KillRewTipItem::OnSkinAdded(const GameFramework::ObjectArray*) { ApplyOpenButtonRule(); }
 
 void KillRewTipItem::ClickOpenReward() {
-    const RewardConfig* row = m_CurrConfig;
-    const RewardConfig* pending = RewardCtr::I()->GetRrewardConfig();
+    RewardCtr::Row row = m_CurrConfig;
+    const RewardCtr::Row pending = RewardCtr::I()->GetRrewardConfig();
     if (pending) row = pending;
     if (!row) return;
     if (RewardCtr::I()->IsHaveProp(row->rewardType, row->skin)) {
@@ -127,7 +127,7 @@ void KillRewTipItem::KillFlight() {
         co_await engine::WaitForSeconds(1.0f);
         auto self = weak.lock();
         if (!self || !self->m_Obj || !self->killIcon) co_return;
-        const RewardConfig* row = self->m_CurrConfig;
+        const RewardCtr::Row row = self->m_CurrConfig;
         const int params = row ? row->Params : 0;
         const int kills = self->m_Data.m_DeadCount;
         const engine::Vector3 end = self->killIcon->GetTransform()->GetPosition();

@@ -43,7 +43,7 @@ public:
 
     // State
     DeadUIData m_Data;
-    const RewardConfig* m_CurrConfig = nullptr;
+    std::shared_ptr<RewardConfig> m_CurrConfig;
     int m_CurrKillNum = 0;
     engine::Vector3 m_StartPos;
     std::vector<std::shared_ptr<platform::tween::Tween>> m_Sequences;

@@ -41,7 +41,7 @@ TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponTracksTheHeroHeadAndStartsW
     BootToHall();
     for (int weapon : {2, 3}) {
         SCOPED_TRACE(weapon);
-        ChangeSkinCtr::I()->SetNowUseId(ShopItemType::Arms, weapon);
+        ChangeSkinCtr::I()->SetNowUseId(ChangeSkinEnum::Arms, weapon);
         StartBrawl();
         CHero* hero = RoleCtrl::I()->Player();
         ASSERT_TRUE(hero && hero->m_weaponCfg);

@@ -161,7 +161,6 @@ inline void ResetGame() {
     GameOverTipLogicCtr::Release();
     KillMoveGoldCtr::Release();
     ConfigMgr::Release();
-    MVRADHelper::lastStartRecord.clear();
     MVRADHelper::lastEndRecord.reset();
     MVRADHelper::lastEndState = GameState::None;
     PlayerConst::wudi = false;
@@ -240,6 +239,7 @@ protected:
         LoadShippedTables();
         OnlineDataConfig::I()->OnInit();
         GameFramework::DataManagerPool::Instance()->OnInit();
+        ChangeSkinCtr::I()->Init();  // the equipped ids come from the loaded record
         GameAssets::SetLoader([this](const std::string& path, GameAssets::Callback done) {
             auto res = shelf.Load(path);
             player->Post([done, res] { done(res); });

@@ -17,7 +17,7 @@ protected:
     CHero* StartedHero() {
         BootToHall();
         // A dash: these jumps are the role's own, without a jump-boost skill.
-        ChangeSkinCtr::I()->SetNowUseId(ShopItemType::Skill, 3);
+        ChangeSkinCtr::I()->SetNowUseId(ChangeSkinEnum::Skill, 3);
         StartBrawl();
         // The ball stays where a test puts it: these rules are the roles', not the flight's.
         if (BallModel* ball = MapCtrl::I()->GetBallModel()) ball->SetEnabled(false);

@@ -38,7 +38,7 @@ protected:
     /// A started brawl with the equipped skill `skillId` (1 is the shipped default), ball still.
     CHero* StartedHero(int skillId = 1) {
         BootToHall();
-        ChangeSkinCtr::I()->SetNowUseId(ShopItemType::Skill, skillId);
+        ChangeSkinCtr::I()->SetNowUseId(ChangeSkinEnum::Skill, skillId);
         StartBrawl();
         if (BallModel* ball = MapCtrl::I()->GetBallModel()) ball->SetEnabled(false);
         player->Run(10);

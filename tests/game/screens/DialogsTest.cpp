@@ -45,7 +45,7 @@ protected:
         player->Run(2);  // the open routine's later step
         return GameUI::Get<T>();
     }
-    static bool Owns(int skin) { return ChangeSkinCtr::I()->IsHava(ShopItemType::Exterio, skin); }
+    static bool Owns(int skin) { return ChangeSkinCtr::I()->IsHava(ChangeSkinEnum::Exterio, skin); }
     static bool Active(GameFramework::BaseUI* ui, const char* name) { return ui->Get(name) && ui->Get(name)->ActiveSelf(); }
 };
 
@@ -71,7 +71,7 @@ TEST_F(DialogsTest, ARewardRowThatCannotBeShownClosesTheDialogAndGrantsOrCharges
 }
 
 TEST_F(DialogsTest, AFreeRewardIsGrantedOnOpeningAndGivingUpKeepsItUnequipped) {
-    const int equipped = ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio);
+    const int equipped = ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Exterio);
     CommonPropUI* ui = OpenLoaded<CommonPropUI>({AddRow(810, {1}, 1, 5)});
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(Owns(5)) << "granted before any button is pressed";
@@ -80,7 +80,7 @@ TEST_F(DialogsTest, AFreeRewardIsGrantedOnOpeningAndGivingUpKeepsItUnequipped) {
     ui->ClickGiveUp();
     EXPECT_FALSE(GameUI::IsOpen<CommonPropUI>());
     EXPECT_TRUE(Owns(5));
-    EXPECT_EQ(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio), equipped);
+    EXPECT_EQ(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Exterio), equipped);
 }
 
 TEST_F(DialogsTest, AGoldRewardChecksTheBalanceThenChargesGrantsAndEquips) {
@@ -95,13 +95,13 @@ TEST_F(DialogsTest, AGoldRewardChecksTheBalanceThenChargesGrantsAndEquips) {
     ui->ClickEquip();
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(Owns(6));
-    EXPECT_EQ(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio), 6);
+    EXPECT_EQ(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Exterio), 6);
     EXPECT_FALSE(GameUI::IsOpen<CommonPropUI>());
 }
 
 TEST_F(DialogsTest, AGoldRewardAlreadyOwnedIsEquippedWithoutBeingPaidForAgain) {
     const int row = AddRow(830, {3, 200}, 1, 8);
-    ChangeSkinCtr::I()->AddItem(ShopItemType::Exterio, 8);
+    ChangeSkinCtr::I()->AddItem(ChangeSkinEnum::Exterio, 8);
     SetGold(1000);
     for (int open = 0; open < 2; ++open) {
         CommonPropUI* ui = OpenLoaded<CommonPropUI>({row});
@@ -111,7 +111,7 @@ TEST_F(DialogsTest, AGoldRewardAlreadyOwnedIsEquippedWithoutBeingPaidForAgain) {
         player->Run(2);
     }
     EXPECT_EQ(Gold(), 1000) << "a skin owned is never charged";
-    EXPECT_EQ(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio), 8);
+    EXPECT_EQ(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Exterio), 8);
 }
 
 TEST_F(DialogsTest, AVideoRewardShowsTheVideoButtonUnlessOwnedAndPaysOnlyOnSuccess) {
@@ -123,7 +123,7 @@ TEST_F(DialogsTest, AVideoRewardShowsTheVideoButtonUnlessOwnedAndPaysOnlyOnSucce
     EXPECT_FALSE(Owns(9));
     ui->OnVideoResult(true);
     EXPECT_TRUE(Owns(9));
-    EXPECT_EQ(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio), 9);
+    EXPECT_EQ(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Exterio), 9);
     EXPECT_FALSE(GameUI::IsOpen<CommonPropUI>());
     player->Run(2);
     // Owned now: the equip button instead of the video.

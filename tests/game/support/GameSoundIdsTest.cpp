@@ -245,7 +245,7 @@ TEST_F(GameSoundIdsTest, TheSwingOfAWeaponPlaysItsWaveRowAndABrokenRowPlaysNothi
     auto& weapons = ConfigMgr::Instance()->dicWeapon;
     weapons[1] = weapon(1, "111");
     weapons[2] = weapon(2, "1a2");
-    ChangeSkinCtr::I()->SetNowUseId(ShopItemType::Arms, 1);
+    ChangeSkinCtr::I()->SetNowUseId(ChangeSkinEnum::Arms, 1);
     AudioDefine::I()->PlayWaveWeapon();
     Run(0.3);
     EXPECT_NEAR(Recent(0.2), LevelOf(111), 0.005f);

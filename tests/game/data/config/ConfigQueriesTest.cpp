@@ -20,9 +20,10 @@ protected:
 };
 
 TEST_F(ConfigQueryTest, QualityDrawsGiveUnownedRowsOfTheTierElseMinusOne) {
+    engine::Player player;  // granting a skin reports it through the SDK's hub object
     struct Case {
         const char* name;
-        ShopItemType kind;
+        ChangeSkinEnum kind;
         std::function<int(int)> draw;
         std::function<int(int)> tierOf;  ///< tier of a row id
         std::vector<int> ids;
@@ -32,9 +33,9 @@ TEST_F(ConfigQueryTest, QualityDrawsGiveUnownedRowsOfTheTierElseMinusOne) {
     for (const auto& [id, row] : cfg->dicWeapon) weaponIds.push_back(id);
     for (const auto& [id, row] : cfg->dicBall) ballIds.push_back(id);
     const Case cases[] = {
-        {"role", ShopItemType::Exterio, [&](int q) { return cfg->GetRandomRoleId(q); }, [&](int id) { return cfg->dicRole.find(id)->second->roleColor; }, roleIds},
-        {"weapon", ShopItemType::Arms, [&](int q) { return cfg->GetRandomWeapon(q); }, [&](int id) { return cfg->dicWeapon.find(id)->second->color; }, weaponIds},
-        {"ball", ShopItemType::BallEffects, [&](int q) { return cfg->GetRandomBall(q); }, [&](int id) { return cfg->dicBall.find(id)->second->killColor; }, ballIds},
+        {"role", ChangeSkinEnum::Exterio, [&](int q) { return cfg->GetRandomRoleId(q); }, [&](int id) { return cfg->dicRole.find(id)->second->roleColor; }, roleIds},
+        {"weapon", ChangeSkinEnum::Arms, [&](int q) { return cfg->GetRandomWeapon(q); }, [&](int id) { return cfg->dicWeapon.find(id)->second->color; }, weaponIds},
+        {"ball", ChangeSkinEnum::BallEffects, [&](int q) { return cfg->GetRandomBall(q); }, [&](int id) { return cfg->dicBall.find(id)->second->killColor; }, ballIds},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -163,19 +163,20 @@ TEST_F(SaveTest, ASecondLoadReplacesEveryParsedObject) {
     MVRLoaclData newer;
     newer.InitInfo();
     newer.StringSavedArray[static_cast<int>(StringSaved::RoleItem)] = "7_1_7;";
-    newer.StringSavedArray[static_cast<int>(StringSaved::KillRankData)] = "rank-2";
+    const std::string board = R"([{"confID":3,"killNum":2,"lastRank":1},{"confID":0,"killNum":1,"lastRank":2}]_1_0_0)";
+    newer.StringSavedArray[static_cast<int>(StringSaved::KillRankData)] = board;
     newer.StringSavedArray[static_cast<int>(StringSaved::StoreData)] = "3_||";
     newer.StringSavedArray[static_cast<int>(StringSaved::ItemRedDotData)] = "0|7";
     local->UpdateDataCallBack(newer.ToJson());
     EXPECT_EQ(game->GetPlayerHavaItem(StringSaved::RoleItem)->ToString(), "7_1_7;");
     ASSERT_TRUE(game->KillRankData);
-    EXPECT_EQ(game->KillRankData->ToString(), "rank-2");
+    EXPECT_EQ(game->KillRankData->ToString(), board);
     EXPECT_FALSE(game->GetStoreData()->IsFirstBuy(3));
     EXPECT_TRUE(game->GetItemRedDotData()->IsShowRedDot(RedDotType::SkinRole, 7));
     SaveAll();
     const auto j = StoredJson();
     EXPECT_EQ(j["StringSavedArray"][static_cast<int>(StringSaved::RoleItem)], "7_1_7;");
-    EXPECT_EQ(j["StringSavedArray"][static_cast<int>(StringSaved::KillRankData)], "rank-2");
+    EXPECT_EQ(j["StringSavedArray"][static_cast<int>(StringSaved::KillRankData)], board);
 }
 
 TEST_F(SaveTest, GoldAndDiamondsChangeWithTheirMessages) {
