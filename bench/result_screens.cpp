@@ -35,6 +35,7 @@
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/hub/GameDefine.h"
+#include "game/data/meta/ChangeSkinCtr.h"
 #include "game/data/meta/GameOverTipLogicCtr.h"
 #include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/results/GameOverUI.h"
@@ -45,6 +46,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,6 +108,7 @@ void BM_ResultScreens(benchmark::State& state) {
         ConfigMgr::I()->Initialize();
         OnlineDataConfig::I()->OnInit();
         DataManagerPool::Instance()->OnInit();
+        ChangeSkinCtr::I()->Init();  // the meta hub starts it at boot
 
         auto services = std::make_shared<StreamingBundleServices>();
         services->ReadStreamingPatchManifest(ReadText(data / "StreamingAssets" / AppSetting::PlatformName / GameDefine::MineGameName / "ABFiles.txt"));
@@ -134,7 +137,8 @@ void BM_ResultScreens(benchmark::State& state) {
         engine::GameObject* main = engine::GameObject::Create("Main Camera");
         main->SetTag(engine::Camera::MainCameraTag);
         main->AddComponent<engine::Camera>();
-        CLog::SetIsShowLog(false);
+        CLog::SetIsShowLog(std::getenv("GF_BENCH_LOG") != nullptr);
+        if (std::getenv("GF_BENCH_LOG")) engine::Debug::SetEcho(true);
 
         DeadUIData outcome;
         outcome.m_IsWin = true;
@@ -147,7 +151,8 @@ void BM_ResultScreens(benchmark::State& state) {
         auto gone = [] { return !GameUI::IsOpen<GameOverUI>(); };
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < 1000; ++i) {
+            const int count = std::getenv("GF_BENCH_LOG") ? 2 : 1000;
+            for (int i = 0; i < count; ++i) {
                 GameOverTipLogicCtr::I()->GameOver(outcome);
                 if (!player.RunUntil(shown, 200)) ++failures;
                 GameUI::CloseUI("GameOverUI");

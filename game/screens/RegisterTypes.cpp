@@ -10,6 +10,9 @@
 #include "game/screens/dialogs/GetPropUI.h"
 #include "game/screens/dialogs/PropCommonItem.h"
 #include "game/screens/dialogs/SettingUI.h"
+#include "game/screens/store/StoreADSItem.h"
+#include "game/screens/store/StorePropItem.h"
+#include "game/screens/store/StoreUI.h"
 #include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/results/GameOverUI.h"
 #include "game/screens/match/GuideSoloUI.h"
@@ -56,9 +59,12 @@ void RegisterScreensTypes() {
     r.Register<CommonPropUI>().Base<GameFramework::BaseUI>();
     r.Register<GetPropUI>().Base<GameFramework::BaseUI>();
     r.Register<SettingUI>().Base<GameFramework::BaseUI>();
+    r.Register<StoreUI>().Base<GameFramework::BaseUI>();
     // Result screen and item tiles
     r.Register<GameOverRawImg>().Base<engine::Behaviour>();
     r.Register<PropCommonItem>().Base<engine::Behaviour>();
+    r.Register<StorePropItem>().Base<engine::Behaviour>().Field("m_StoreID", &StorePropItem::m_StoreID);
+    r.Register<StoreADSItem>().Base<engine::Behaviour>().Field("m_OnlineKey", &StoreADSItem::m_OnlineKey);
     // Widgets: texts
     r.Register<RQDFramework::UI::LangText>().Base<engine::Text>();
     r.Register<RQDFramework::UI::LangTextInfo>()
