@@ -24,6 +24,8 @@ public:
     static void LoginComStatic(int /*type*/) {}
     static void ShowFeedback() {}
     static void ShowGDPRDialogStatic() {}
+    /// The platform's share page.
+    static void ShowShareApp(int shareType, const std::string& title, const std::string& text) { (void)shareType, (void)title, (void)text; }
     /// The pending store-rating trigger; a repeated SDK start-up clears it.
     static inline std::function<void()> driveEvaluate;
 };

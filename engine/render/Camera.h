@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -54,6 +55,17 @@ public:
     bool GetAllowHDR() const { return m_allowHDR; }
     void SetAllowHDR(bool allow) { m_allowHDR = allow; }
 
+    // Output
+    /// Layers drawn, one bit per layer; -1 draws all.
+    int GetCullingMask() const { return m_cullingMask; }
+    void SetCullingMask(int mask) { m_cullingMask = mask; }
+    /// Clears to the background colour before drawing (else the skybox).
+    bool GetClearSolidColor() const { return m_clearSolidColor; }
+    void SetClearSolidColor(bool solid) { m_clearSolidColor = solid; }
+    /// The texture the camera draws into instead of the screen; null for the screen. Not owned.
+    Texture2D* GetTargetTexture() const { return m_targetTexture.Get(); }
+    void SetTargetTexture(Texture2D* texture) { m_targetTexture = texture; }
+
     // Viewport
     /// The part of the screen the camera draws into, in viewport units (0..1).
     Rect GetRect() const { return m_rect; }
@@ -90,6 +102,9 @@ private:
     int m_depthTextureMode = 0;
     bool m_allowHDR = false;
     bool m_listed = false;
+    int m_cullingMask = -1;
+    bool m_clearSolidColor = false;
+    Ref<Texture2D> m_targetTexture;
 };
 
 } // namespace engine

@@ -5,6 +5,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
+#include "game/screens/dialogs/CommonPropUI.h"
+#include "game/screens/dialogs/CommonTipUI.h"
+#include "game/screens/dialogs/GetPropUI.h"
+#include "game/screens/dialogs/PropCommonItem.h"
+#include "game/screens/dialogs/SettingUI.h"
+#include "game/screens/store/StoreADSItem.h"
+#include "game/screens/store/StorePropItem.h"
+#include "game/screens/store/StoreUI.h"
+#include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/results/GameOverUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
@@ -46,6 +55,16 @@ void RegisterScreensTypes() {
     r.Register<ReviveUI>().Base<GameFramework::BaseUI>();
     r.Register<GameOverUI>().Base<GameFramework::BaseUI>();
     r.Register<TipsUI>().Base<GameFramework::BaseUI>();
+    r.Register<CommonTipUI>().Base<GameFramework::BaseUI>();
+    r.Register<CommonPropUI>().Base<GameFramework::BaseUI>();
+    r.Register<GetPropUI>().Base<GameFramework::BaseUI>();
+    r.Register<SettingUI>().Base<GameFramework::BaseUI>();
+    r.Register<StoreUI>().Base<GameFramework::BaseUI>();
+    // Result screen and item tiles
+    r.Register<GameOverRawImg>().Base<engine::Behaviour>();
+    r.Register<PropCommonItem>().Base<engine::Behaviour>();
+    r.Register<StorePropItem>().Base<engine::Behaviour>().Field("m_StoreID", &StorePropItem::m_StoreID);
+    r.Register<StoreADSItem>().Base<engine::Behaviour>().Field("m_OnlineKey", &StoreADSItem::m_OnlineKey);
     // Widgets: texts
     r.Register<RQDFramework::UI::LangText>().Base<engine::Text>();
     r.Register<RQDFramework::UI::LangTextInfo>()

@@ -1,7 +1,6 @@
 // The screens the match opens.
 // Sections: watching the match; HallUI and GuideSoloUI; JpyStickUI; MatchUI;
-// ReviveUI; GameOverUI.
-#include "game/screens/results/GameOverUI.h"
+// ReviveUI.
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/match/JpyStickUI.h"
@@ -12,7 +11,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/MsgDispatcher.h"
-#include "framework/kernel/TimeModule.h"
 #include "framework/kernel/UpdateManager.h"
 #include "game/core/CameraCtrl.h"
 #include "game/core/RazudGameCtrl.h"
@@ -21,7 +19,6 @@
 #include "game/data/hub/GameCtrl.h"
 #include "game/core/GameUI.h"
 #include "game/data/hub/MVRModule.h"
-#include "game/data/save/MVRGameDataManage.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/widgets/ScreenClicks.h"
 
@@ -199,44 +196,6 @@ void ReviveUI::Accept() {
 void ReviveUI::Decline() {
     CloseSelf();
     RoleCtrl::I()->PlayerDead();
-}
-
-// ---- GameOverUI ----------------------------------------------------------------------------
-
-void GameOverUI::InitializeComponent() {
-    OnClick(this, "CloseBtn", [](GameOverUI& ui) { ui.ClickClose(); });
-    OnClick(this, "AgainBtn", [](GameOverUI& ui) { ui.ClickPlayAgain(); });
-    // The match's progress goes into the saved record before the after-match chain reads it.
-    const DeadUIData data = Data();
-    MVRGameDataManage* game = MVRModule::GameData();
-    game->FinishGameNum(game->FinishGameNum() + 1);
-    if (data.m_IsWin) {
-        game->LevelID(game->LevelID() + 1);
-        game->WinCount(game->WinCount() + 1);
-    }
-    if (data.m_GetGold > 0) game->SetGold(data.m_GetGold, GoodType::Game, "gold1");
-    // The chain starts once the screen has shown itself.
-    if (const auto shown = GetArg<std::function<void()>>()) MVRModule::Time()->AddFrameTimer(1.5f, true, [shown] { shown(); });
-}
-
-void GameOverUI::Refresh() {
-    const DeadUIData data = Data();
-    if (auto* title = Get<engine::Text>("ResultText")) title->SetText(data.m_IsWin ? "win" : "lose");
-    if (auto* kills = Get<engine::Text>("KillText")) kills->SetText(std::to_string(data.m_DeadCount));
-    if (auto* gold = Get<engine::Text>("GoldText")) gold->SetText(std::to_string(data.m_GetGold));
-}
-
-void GameOverUI::ClickClose() {
-    CloseSelf();
-    RazudGameCtrl::I()->ChangeGameState(RazudGameState::End, 0);
-    // Back to the hall.
-    if (GameUI::IsOpen<JpyStickUI>()) GameUI::CloseUI<JpyStickUI>();
-    GameUI::OpenUI<HallUI>();
-}
-
-void GameOverUI::ClickPlayAgain() {
-    CloseSelf();
-    RazudGameCtrl::I()->ReStart();
 }
 
 } // namespace Proj_ylm

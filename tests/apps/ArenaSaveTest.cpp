@@ -90,6 +90,22 @@ TEST(ArenaSaveTest, TheDataFolderKeepsTheMatchesProgressForTheNextRun) {
     EXPECT_TRUE((after["BoolSavedArray"][5].get<int>() >> 5 & 1) != 0);
 }
 
+TEST(ArenaSaveTest, TenMatchesLeaveTheLevelWinsFinishedCountAndGoldTheirResultsAddUpTo) {
+    // Each result screen saves its match: finished +1, a win raises level and wins, its kill gold
+    // once it has shown itself.
+    ArenaInstall install("save-ten");
+    const auto summary = install.Root() / "ten.jsonl";
+    const auto run = install.Run({"--matches", "10", "--seed", "5", "--summary", summary.string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const auto record = Record(install.Persistent());
+    ASSERT_TRUE(record.is_object()) << "no record in " << install.Persistent();
+    const Progress earned = FromSummary(ReadAll(summary), KillAward());
+    EXPECT_EQ(Slot(record, 1), 10) << "finished matches";
+    EXPECT_EQ(Slot(record, 2), earned.wins) << "wins";
+    EXPECT_EQ(LevelOf(record), 1 + earned.wins) << "level";
+    EXPECT_EQ(Slot(record, 23), earned.gold) << "gold";
+}
+
 TEST(ArenaSaveTest, ARecordThatIsNoJsonIsKeptAsideAndTheRunReachesTheHall) {
     ArenaInstall install("save-damaged");
     ASSERT_EQ(install.Run({"--matches", "1", "--seed", "2"}).exitStatus, 0);

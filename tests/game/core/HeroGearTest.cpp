@@ -69,6 +69,7 @@ TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponTracksTheHeroHeadAndStartsW
         EXPECT_EQ(tracked.back(), hero->GetGameObject());  // the camera's head tracking follows it
         tracked.clear();
         RazudGameCtrl::I()->ChangeGameState(RazudGameState::Lose, 0);
+        WaitResultShown();
         GameUI::Get<GameOverUI>()->ClickClose();
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
     }

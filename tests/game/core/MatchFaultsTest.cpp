@@ -17,6 +17,7 @@ TEST_F(MatchTest, EnemyWeakeningFollowsTheMatchBeingPlayed) {
         // Read during the match, as the enemies' parries do.
         EXPECT_FLOAT_EQ(RazudGameCtrl::I()->AIAtkCoef(), coef) << RazudGameCtrl::I()->m_playCount;
         RazudGameCtrl::I()->ChangeGameState(RazudGameState::Lose, 0);
+        WaitResultShown();
         GameUI::Get<GameOverUI>()->ClickClose();
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
     }
@@ -36,6 +37,8 @@ TEST_F(MatchTest, AWinnerRanksFirstAndALoserBehindTheRolesStillStanding) {
     ASSERT_TRUE(MVRADHelper::lastEndRecord);
     EXPECT_EQ(MVRADHelper::lastEndState, GameState::Victory);
     EXPECT_EQ(MVRADHelper::lastEndRecord->playerRank, 1);
+
+    WaitResultShown();
 
     GameUI::Get<GameOverUI>()->ClickClose();
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));

@@ -98,6 +98,7 @@ TEST_F(MatchTest, EndWithTheSameMapBroadcastsEnterThreeTimesAndNeverEnd) {
     ASSERT_TRUE(GameUI::IsOpen<GameOverUI>());
     // One map per level keeps the map.
     ConfigMgr::I()->GetLevelConfigById(1)->mapId = {MapCtrl::I()->CurMapCfg->id};
+    WaitResultShown();
     journal.states.clear();
     engine::GameObject* map = MapCtrl::I()->MapObject();
     GameUI::Get<GameOverUI>()->ClickClose();
@@ -113,7 +114,8 @@ TEST_F(MatchTest, RestartOfATeachingMatchContinuesAsABrawl) {
     RazudGameCtrl::I()->Init(GameMode::Teaching);
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Lose, 0);
-    GameUI::Get<GameOverUI>()->ClickPlayAgain();
+    WaitResultShown(true);
+    GameUI::Get<GameOverUI>()->ClickAgain();
     EXPECT_EQ(RazudGameCtrl::I()->m_gameMode, GameMode::Brawl);
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
     EXPECT_EQ(RazudGameCtrl::I()->m_gameMode, GameMode::Brawl);

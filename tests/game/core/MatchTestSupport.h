@@ -307,6 +307,14 @@ protected:
         GameLauncher::I()->StartGame();
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
     }
+    /// Runs frames until the result screen has shown itself (and, with `again`, until its again
+    /// button shows): a screen still showing itself takes no press.
+    void WaitResultShown(bool again = false) {
+        ASSERT_TRUE(RunUntil([again] {
+            auto* over = GameUI::Get<GameOverUI>();
+            return over && over->IsShown() && (!again || (over->Get("again_Btn") && over->Get("again_Btn")->ActiveSelf()));
+        })) << "the result screen did not show itself";
+    }
     /// From the hall to Start through the match-making screen.
     void StartBrawl() {
         RazudGameCtrl::I()->Init(GameMode::Brawl);

@@ -269,6 +269,7 @@ TEST_F(PickUpTest, TouchingOutsideStartDoesNothingAndFewFinishedMatchesPlaceNoGo
 
     OnlineDataConfig::I()->onlinePickUpGold = 0;
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Lose, 0);
+    WaitResultShown();
     GameUI::Get<GameOverUI>()->ClickClose();
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter && MapCtrl::I()->HasMap(); }));
     player->Run(3);

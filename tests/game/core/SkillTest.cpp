@@ -257,6 +257,8 @@ TEST_F(SkillTest, MatchEndTakesTheHerosDeployersWithTheirEffectsAndTheNextMatchA
     EXPECT_TRUE(hero->GetGameObject()->GetComponents<SkillDeployer>().empty());
     EXPECT_EQ(RoleCtrl::I()->PlayerDeploySkill, 0);
 
+    WaitResultShown();
+
     GameUI::Get<GameOverUI>()->ClickClose();
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
     StartBrawl();

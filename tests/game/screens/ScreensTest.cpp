@@ -69,7 +69,12 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
         {"GuideSoloUI", {"StartBtn"}},
         {"MatchUI", {"Title"}},
         {"JpyStickUI", {"Joystick", "CameraArea", "AttackBtn", "SkillBtn", "JumpBtn", "DanceBtn", "TipText"}},
-        {"GameOverUI", {"ResultText", "KillText", "GoldText", "CloseBtn", "AgainBtn"}},
+        {"GameOverUI", {"close_Btn", "killNum", "getGoldNum", "receive_btn", "again_Btn", "videoGoldNum", "feedback_Btn", "share_Btn", "PropCommonItem",
+                         "AnimRoot", "removeAdsBtn", "changeSkin_Btn", "killRankBtn", "MaskAll", "gameOverRawImg", "Bg01", "Bg02", "TitleImg"}},
+        {"CommonTipUI", {"okBtn", "okBtnTT", "cancelBtn", "cancelBtnTT", "titleTT", "disTT"}},
+        {"SettingUI", {"music", "sound", "shock", "CameraSw", "music_Btn", "sound_Btn", "shock_Btn", "Camera_Btn", "CameraSwHorSpeed",
+                       "CameraSwVerSpeed", "HorSpeedStr", "VerSpeedStr", "close_Btn", "RecoverBtn", "policy_Btn", "userProtocol_Btn", "gdpr_Btn",
+                       "feedback_Btn", "share_Btn", "gameClose_Btn"}},
     };
     for (const Case& c : cases) {
         BaseUI* screen = UI()->Open("Proj_ylm", c.name);
@@ -77,7 +82,8 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
         EXPECT_EQ(UI()->GetUI(c.name), screen) << c.name;
         EXPECT_EQ(screen->UIPath(), std::string("Proj_ylm/") + c.name);
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screen->sceneObject); })) << c.name << " did not load";
-        const std::string layer = std::string(c.name) == "LoadingUI" ? "UIMessage" : "UIWindow";
+        const std::string name = c.name;
+        const std::string layer = name == "LoadingUI" ? "UIMessage" : name == "CommonTipUI" ? "UIStory" : "UIWindow";
         EXPECT_EQ(screen->sceneObject->GetTransform()->GetParent(), UI()->_GetUINode(layer)) << c.name;
         EXPECT_TRUE(screen->sceneObject->ActiveSelf()) << c.name;
         for (const char* outlet : c.outlets) EXPECT_NE(screen->Get(outlet), nullptr) << c.name << "." << outlet;
@@ -138,8 +144,9 @@ TEST_F(ScreensTest, TheHallAndTheGameOverButtonsStartAndEndTheMatch) {
     RoleCtrl::I()->Player()->ChangeState(StateId::Dead);
     ASSERT_TRUE(RunUntil([] { return GameUI::Get<GameOverUI>() && static_cast<bool>(GameUI::Get<GameOverUI>()->sceneObject); }));
     auto* over = GameUI::Get<GameOverUI>();
-    EXPECT_EQ(over->Get<engine::Text>("ResultText")->GetText(), over->Data().m_IsWin ? "win" : "lose");
-    Tap(over, "CloseBtn");
+    EXPECT_EQ(over->Get<engine::Text>("killNum")->GetText(), std::to_string(over->Data().m_DeadCount));
+    WaitResultShown();
+    Tap(over, "close_Btn");
     EXPECT_FALSE(GameUI::IsOpen<GameOverUI>());
     EXPECT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
     EXPECT_FALSE(GameUI::IsOpen<JpyStickUI>());
