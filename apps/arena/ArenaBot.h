@@ -38,9 +38,9 @@ public:
     int Guards() const { return m_guards; }
     int Misses() const { return m_misses; }
     int Skills() const { return m_skills; }
-    /// Most match-making cards seen connected in one opening, and count-down frames seen showing.
+    /// Most match-making cards seen connected in one opening, and the count-downs seen showing.
     int CardsSeen() const { return m_cardsSeen; }
-    int CountDownFramesSeen() const { return m_countDownSeen; }
+    int CountDownsSeen() const { return m_countDownSeen; }
 
 private:
     /// The input frame the player polls at `frame`, as the bot composes it.
