@@ -166,9 +166,11 @@ public:
     /// From the hall into a brawl in Start.
     bool StartBrawl() {
         if (RazudGameCtrl::I()->m_GameState != RazudGameState::Enter) {
-            if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
-            else RazudGameCtrl::I()->ChangeGameState(RazudGameState::End, 0);
-            RunUntil([] { return RazudGameCtrl::I()->m_GameState == RazudGameState::Enter; });
+            // The game-over screen takes its close button once it shows.
+            RunUntil([] {
+                if (auto* over = GameUI::Get<GameOverUI>(); over && over->sceneObject) over->ClickClose();
+                return RazudGameCtrl::I()->m_GameState == RazudGameState::Enter;
+            });
         }
         GameUI::CloseUI("HallUI");
         RazudGameCtrl::I()->Init(GameMode::Brawl);
