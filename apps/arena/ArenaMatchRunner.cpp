@@ -80,6 +80,13 @@ struct StateLog {
     }
 };
 
+/// The open screen once its template is shown, or null.
+template <class T>
+T* Shown() {
+    T* screen = GameUI::Get<T>();
+    return screen && !screen->m_isDispose && screen->sceneObject && screen->IsVisible() ? screen : nullptr;
+}
+
 int g_frames = 0;
 int g_played = 0;
 std::string g_stopCause;
@@ -136,7 +143,6 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
     g_frames = 0;
     g_played = 0;
     g_stopCause.clear();
-    ReviveUI::acceptRevive = options.acceptRevive;
     ArenaBot bot(options.seed.value_or(0) ^ 0x9e3779b9u);
     std::ofstream summary;
     if (!options.summaryPath.empty()) {
@@ -155,21 +161,39 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
     for (int match = 1; match <= options.matches; ++match) {
         log.states.clear();
         log.armed = true;
-        // The hall (or the first launch's guide screen) starts the match.
-        const bool atHall = StepUntil(player, [] { return GameUI::IsOpen<GuideSoloUI>() || GameUI::IsOpen<HallUI>(); }, kScreenFrameLimit);
+        // The hall (or the first launch's guide screen) starts the match: a finger on its button.
+        const bool atHall = StepUntil(player, [] { return Shown<GuideSoloUI>() || Shown<HallUI>(); }, kScreenFrameLimit);
         if (!atHall) {
             Stop("match " + std::to_string(match) + ": neither the hall nor the guide screen is open");
             status = 1;
             break;
         }
-        if (auto* guide = GameUI::Get<GuideSoloUI>()) guide->ClickStart();
-        else GameUI::Get<HallUI>()->ClickStart();
+        auto leftHall = [ctrl] { return ctrl->m_GameState != RazudGameState::Enter || !ctrl->m_setupFailure.empty(); };
+        auto pressStart = [&bot] {
+            if (auto* guide = Shown<GuideSoloUI>()) bot.Tap(guide, "close_Btn");
+            else if (auto* hall = Shown<HallUI>()) bot.Tap(hall, "Bottom/scrimmage_Btn");
+        };
+        if (!StepUntil(player, leftHall, kScreenFrameLimit, pressStart)) {
+            Stop("match " + std::to_string(match) + ": the start button did not start the match");
+            status = 1;
+            break;
+        }
         const int firstFrame = g_frames;
         // A set-up that failed ends the wait at once: the game is back at the hall.
         auto over = [ctrl] {
             return ctrl->m_GameState == RazudGameState::Win || ctrl->m_GameState == RazudGameState::Lose || !ctrl->m_setupFailure.empty();
         };
-        if (!StepUntil(player, over, kMatchFrameLimit, [&bot] { bot.Tick(); })) {
+        // The revive offer is answered with a finger too: the revive button (a video after the
+        // free first time), or give up.
+        GameFramework::BaseUI* answered = nullptr;
+        auto play = [&bot, &options, &answered] {
+            if (auto* revive = Shown<ReviveUI>(); revive && revive != answered) {
+                const bool tapped = options.acceptRevive ? bot.Tap(revive, "reviveBtn") || bot.Tap(revive, "quitbtn") : bot.Tap(revive, "quitbtn");
+                if (tapped) answered = revive;
+            }
+            bot.Tick();
+        };
+        if (!StepUntil(player, over, kMatchFrameLimit, play)) {
             Stop("match " + std::to_string(match) + " did not end within " + std::to_string(kMatchFrameLimit) + " frames");
             status = 1;
             break;

@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Light.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -30,6 +31,13 @@ void RegisterRenderTypes() {
         .Field("rateOverTime", &ParticleSystem::rateOverTime)
         .Field("startLifetime", &ParticleSystem::startLifetime);
     r.Register<OutlineHighlight>().Base<Behaviour>();
+    r.Register<Light>()
+        .Base<Behaviour>()
+        .FieldRef<float>("color.r", [](Light& l) -> float& { return l.color.r; })
+        .FieldRef<float>("color.g", [](Light& l) -> float& { return l.color.g; })
+        .FieldRef<float>("color.b", [](Light& l) -> float& { return l.color.b; })
+        .FieldRef<float>("color.a", [](Light& l) -> float& { return l.color.a; })
+        .Field("intensity", &Light::intensity);
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 #include "game/screens/store/StoreUI.h"
 #include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/results/GameOverUI.h"
+#include "game/screens/match/DifficultySelectUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/match/JpyStickUI.h"
@@ -50,6 +51,7 @@ void RegisterScreensTypes() {
     r.Register<LoadingUI>().Base<GameFramework::BaseUI>();
     r.Register<HallUI>().Base<GameFramework::BaseUI>();
     r.Register<GuideSoloUI>().Base<GameFramework::BaseUI>();
+    r.Register<DifficultySelectUI>().Base<GameFramework::BaseUI>();
     r.Register<JpyStickUI>().Base<GameFramework::BaseUI>();
     r.Register<MatchUI>().Base<GameFramework::BaseUI>();
     r.Register<ReviveUI>().Base<GameFramework::BaseUI>();

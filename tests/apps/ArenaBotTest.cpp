@@ -1,5 +1,5 @@
-// The bot in a running match: it plays only through the joystick screen, wanders, and opens the
-// guard on most approaches of the ball while missing some.
+// The bot in a running match: it plays only through fingers on the battle screen, wanders, and
+// opens the guard on most approaches of the ball while missing some.
 #include "tests/game/core/MatchTestSupport.h"
 
 #include "apps/arena/ArenaBot.h"
@@ -14,6 +14,7 @@ class ArenaBotTest : public MatchTest {};
 TEST_F(ArenaBotTest, WandersAndGuardsMostApproachesThroughTheJoystick) {
     BootToHall();
     StartBrawl();
+    GameFramework::MsgDispatcher::SendMessage("OnCompleteCamearBlendig");  // the battle screen shows
     player->Run(10);
     CHero* hero = RoleCtrl::I()->Player();
     ASSERT_TRUE(hero);
@@ -36,15 +37,17 @@ TEST_F(ArenaBotTest, WandersAndGuardsMostApproachesThroughTheJoystick) {
             const engine::Vector3 h = hero->GetTransform()->GetPosition();
             ball->GetTransform()->SetPosition(h + engine::Vector3{10.0f - f * 0.475f, 1, 0});
             bot.Tick();
+            player->Step();  // the finger's press and release reach the button over two frames
             guarded = guarded || hero->IsAttack();
-            player->Step();
         }
-        guardsSeen += guarded ? 1 : 0;
         ball->GetTransform()->SetPosition(hero->GetTransform()->GetPosition() + engine::Vector3{30, 1, 0});
-        for (int f = 0; f < 20; ++f) {
+        // Away long enough for the attack button's 2 s cool-down to end.
+        for (int f = 0; f < 110; ++f) {
             bot.Tick();
             player->Step();
+            if (f < 3) guarded = guarded || hero->IsAttack();
         }
+        guardsSeen += guarded ? 1 : 0;
         farthest = std::max(farthest, engine::Vector3::Distance(start, hero->GetTransform()->GetPosition()));
     }
     GameFramework::MsgDispatcher::RemoveEventListener("PlayerState", GameFramework::EventHandler::From(this, "bot-test", {}));

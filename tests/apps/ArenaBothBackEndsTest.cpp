@@ -47,7 +47,7 @@ TEST_P(ArenaBothBackEndsTest, TheGuideScreenOfAFirstLaunchIsBoundFromItsTemplate
     ASSERT_NE(guide, nullptr);
     ASSERT_TRUE(guide->sceneObject);
     EXPECT_EQ(guide->sceneObject->GetName(), "GuideSoloUI");
-    EXPECT_NE(guide->Get("StartBtn"), nullptr);
+    EXPECT_NE(guide->Get("close_Btn"), nullptr);
     EXPECT_EQ(guide->sceneObject->GetTransform()->GetParent()->GetGameObject()->GetName(), "UIWindow");
 }
 

@@ -68,7 +68,7 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
         {"wait GuideSoloUI\ntap GuideSoloUI Nowhere/Btn\n", "FAILED: no element 'Nowhere/Btn' in GuideSoloUI"},
         {"wait GuideSoloUI\nexpect screen HallUI\n", "FAILED: open screens: TipsUI, GuideSoloUI"},
         {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the previous step"},
-        {"wait GuideSoloUI\ntap HallUI StartBtn\n", "FAILED: screen HallUI is not open; open screens: TipsUI, GuideSoloUI"},
+        {"wait GuideSoloUI\ntap HallUI Bottom/scrimmage_Btn\n", "FAILED: screen HallUI is not open; open screens: TipsUI, GuideSoloUI"},
     };
     for (const Case& c : cases) {
         const auto outcome = Play(c.script);

@@ -24,7 +24,6 @@
 #include "game/core/WeaponModel.h"
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/match/GuideSoloUI.h"
-#include "game/screens/match/ReviveUI.h"
 #include "game/screens/results/GameOverUI.h"
 #include "tests/apps/ArenaTestSupport.h"
 
@@ -137,7 +136,7 @@ protected:
 
 TEST_F(ArenaMatchPresentationTest, EveryRoleWearsItsPresentationAndTheMatchChangesIt) {
     ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
-    ReviveUI::acceptRevive = false;
+    // Nobody answers the revive offer: it gives up by itself after its count-down.
     ArenaBot bot(5);
     Seen seen;
     // The first match is the guide; the hero's first kill may take a few more.

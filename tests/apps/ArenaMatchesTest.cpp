@@ -178,7 +178,8 @@ TEST(ArenaMatchesTest, TheReviveAnswerDecidesWhetherTheHeroPlaysOn) {
     for (int i = 0; i < 2; ++i) {
         std::filesystem::remove_all(install.Persistent());
         const auto summary = install.Root() / (std::string(answers[i]) + ".jsonl");
-        ASSERT_EQ(install.Run({"--matches", "6", "--seed", "1", "--revive", answers[i], "--summary", summary.string()}).exitStatus, 0);
+        // Seed 2 takes a fatal hit once the offer is open (from the third finished match on).
+        ASSERT_EQ(install.Run({"--matches", "6", "--seed", "2", "--revive", answers[i], "--summary", summary.string()}).exitStatus, 0);
         texts[i] = ReadAll(summary);
     }
     // Accepted: the match goes on after the fatal hit and the report counts the revive.

@@ -4,16 +4,16 @@
 
 namespace Proj_ylm {
 
-void JpyTouchArea::OnPointerDown(engine::PointerEventData& /*eventData*/) {
-    if (onDown) onDown();
+void JpyTouchArea::OnPointerDown(engine::PointerEventData& eventData) {
+    if (onDown) onDown(eventData);
 }
 
 void JpyTouchArea::OnDrag(engine::PointerEventData& eventData) {
-    if (onDrag) onDrag({eventData.position.x - eventData.pressPosition.x, eventData.position.y - eventData.pressPosition.y});
+    if (onDrag) onDrag(eventData);
 }
 
-void JpyTouchArea::OnPointerUp(engine::PointerEventData& /*eventData*/) {
-    if (onUp) onUp();
+void JpyTouchArea::OnPointerUp(engine::PointerEventData& eventData) {
+    if (onUp) onUp(eventData);
 }
 
 } // namespace Proj_ylm

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
 
 #include <functional>
 
 namespace Proj_ylm {
 
-/// A touch area of the battle screen (the joystick pad, the camera-drag area): hands the
-/// press, the drag offset from the press point (screen pixels) and the release to its owner.
+/// A touch area of the battle screen (the joystick area, the camera area): hands the press, each
+/// drag move and the release, with the pointer's event data, to its owner.
 class JpyTouchArea : public engine::Behaviour,
                      public engine::IPointerDownHandler,
                      public engine::IDragHandler,
@@ -17,9 +16,10 @@ class JpyTouchArea : public engine::Behaviour,
     ENGINE_TYPE("Proj_ylm.JpyTouchArea")
 
 public:
-    std::function<void()> onDown;
-    std::function<void(const engine::Vector2& offset)> onDrag;
-    std::function<void()> onUp;
+    using Handler = std::function<void(engine::PointerEventData&)>;
+    Handler onDown;
+    Handler onDrag;
+    Handler onUp;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;

@@ -4,7 +4,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VertexHelper.h"
 #include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/CLog.h"
 #include "framework/ui/LangModule.h"
+#include "framework/ui/UIOutlet.h"
 #include "game/screens/widgets/LangFontMgr.h"
 #include "game/screens/widgets/LangTextInfo.h"
 
@@ -15,6 +17,23 @@ namespace RQDFramework::UI {
 
 namespace {
 GameFramework::LangModule* Lang() { return GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>(); }
+
+/// The name of the screen the text sits in (the nearest object with outlets), or its root's.
+std::string ScreenOf(const engine::GameObject* go) {
+    const engine::Transform* t = go ? go->GetTransform() : nullptr;
+    const engine::Transform* last = t;
+    for (; t; t = t->GetParent()) {
+        if (t->GetGameObject()->GetComponent<GameFramework::UIOutlet>()) return t->GetGameObject()->GetName();
+        last = t;
+    }
+    return last ? last->GetGameObject()->GetName() : std::string();
+}
+
+/// A key with no row reads back as itself: logged with the screen and the element, shown as is.
+void CheckKey(GameFramework::LangModule& lang, const engine::GameObject* go, const std::string& key) {
+    if (lang.Get(key) != key) return;
+    GameFramework::CLog::Error("界面" + ScreenOf(go) + "的元素" + (go ? go->GetName() : std::string()) + "的语言键" + key + "没有配置");
+}
 } // namespace
 
 LangTextInfo* LangText::langTextInfo() {
@@ -66,13 +85,19 @@ void LangText::RefreshText() {
         RefreshTextByKey();
         return;
     }
-    if (auto* lang = Lang()) Text::SetText(lang->GetFormat(info->key, *info->args));
+    if (auto* lang = Lang()) {
+        if (!info->key.empty()) CheckKey(*lang, GetGameObject(), info->key);
+        Text::SetText(lang->GetFormat(info->key, *info->args));
+    }
 }
 
 void LangText::RefreshTextByKey() {
     LangTextInfo* info = langTextInfo();
     if (!info || info->isLockText || info->key.empty()) return;
-    if (auto* lang = Lang()) Text::SetText(lang->Get(info->key));
+    if (auto* lang = Lang()) {
+        CheckKey(*lang, GetGameObject(), info->key);
+        Text::SetText(lang->Get(info->key));
+    }
 }
 
 void LangText::RefreshFont() {

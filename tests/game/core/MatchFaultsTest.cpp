@@ -123,6 +123,7 @@ class StartWhileLoadingTest : public MatchTest, public ::testing::WithParamInter
 TEST_P(StartWhileLoadingTest, KeepsTheRequestAndStartsTheMatchOnceTheLoadsAreIn) {
     const LoadingAtStart& c = GetParam();
     MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+    MVRModule::GameData()->IsFirstEnterGame(true);  // the hall's start goes straight to a match
     std::vector<std::function<void()>> held;
     bool holding = c.holdMap;
     GameAssets::SetLoader([this, &holding, &held](const std::string& path, GameAssets::Callback done) {

@@ -60,6 +60,8 @@
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/widgets/ModelVideoBtn.h"
 #include "game/screens/match/ReviveUI.h"
+#include "framework/ui/LangModule.h"
+#include "framework/resources/ConfigRead.h"
 #include "tests/game/data/config/ConfigBundleSupport.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,18 @@ inline void LoadShippedTables() {
     ConfigMgr::I()->Initialize();
 }
 
+/// How the tests' player answers the revive screen once it is up: at once, as a tap would.
+struct ReviveAnswer {
+    enum class Kind { Accept, Decline, Wait };
+    static inline Kind kind = Kind::Accept;
+    static void Give() {
+        auto* revive = GameUI::Get<ReviveUI>();
+        if (kind == Kind::Wait || !revive || revive->m_isDispose || !revive->sceneObject) return;
+        if (kind == Kind::Accept) revive->OnVideoResult(true);
+        else revive->GiveUp();
+    }
+};
+
 /// Every process-wide piece of the match back to a fresh launch.
 inline void ResetGame() {
     GameFramework::MsgDispatcher::ClearEvent();
@@ -166,7 +180,7 @@ inline void ResetGame() {
     MVRADHelper::lastEndRecord.reset();
     MVRADHelper::lastEndState = GameState::None;
     PlayerConst::wudi = false;
-    ReviveUI::acceptRevive = true;
+    ReviveAnswer::kind = ReviveAnswer::Kind::Accept;
     ModelVideoBtn::isPlayCooling = false;
     ModelVideoBtn::playCoolUntil = 0;
 }
@@ -237,8 +251,15 @@ protected:
                 if (res->isInit) res->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
             time->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
             RazudGameCtrl::I()->Updata(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+            ReviveAnswer::Give();
         });
         LoadShippedTables();
+        // The language table of the shipped configuration, as the start-up chain reads it.
+        GameFramework::LangModule::LangTable langTable;
+        if (auto rows = GameFramework::ConfigRead::readConfigList<GameFramework::LangData>("LanguageConfig"))
+            for (const auto& row : *rows)
+                if (row) langTable.emplace(row->id, row);
+        GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>()->SetLangData(std::move(langTable));
         OnlineDataConfig::I()->OnInit();
         GameFramework::DataManagerPool::Instance()->OnInit();
         ChangeSkinCtr::I()->Init();  // the equipped ids come from the loaded record
@@ -303,7 +324,11 @@ protected:
 
     /// Boot to the hall: start gate, preload, map load, Enter.
     void BootToHall(bool firstLaunch = false) {
-        if (!firstLaunch) MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+        // A returning player: the first launch chose its start and entered the game.
+        if (!firstLaunch) {
+            MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+            MVRModule::GameData()->IsFirstEnterGame(true);
+        }
         GameLauncher::I()->StartGame();
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
     }
@@ -315,8 +340,9 @@ protected:
             return over && over->IsShown() && (!again || (over->Get("again_Btn") && over->Get("again_Btn")->ActiveSelf()));
         })) << "the result screen did not show itself";
     }
-    /// From the hall to Start through the match-making screen.
+    /// From the hall to Start through the match-making screen; the hall closes as its start does.
     void StartBrawl() {
+        if (GameUI::IsOpen<HallUI>()) GameUI::CloseUI<HallUI>();
         RazudGameCtrl::I()->Init(GameMode::Brawl);
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; })) << static_cast<int>(State());
     }

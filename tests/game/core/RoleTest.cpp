@@ -8,6 +8,8 @@
 #include "game/core/InvincibilityPropModel.h"
 #include "game/core/PropModel.h"
 #include "game/screens/match/JpyStickUI.h"
+#include "framework/ui/LangModule.h"
+#include "engine/ui/RectTransform.h"
 
 namespace matchtest {
 namespace {
@@ -82,20 +84,28 @@ TEST_F(RoleTest, JoystickDragsRunTheHeroAwayFromTheCameraOnlyInStart) {
     const engine::Vector3 start = hero->GetTransform()->GetPosition();
     auto* stick = GameUI::Get<JpyStickUI>();
     ASSERT_TRUE(stick);
-    stick->PointerDown();
+    // The camera's blend has ended: the screen shows. A finger on the centre of the joystick
+    // area, as the event system hands it over.
+    GameFramework::MsgDispatcher::SendMessage("OnCompleteCamearBlendig");
+    auto corners = stick->Get("jpyBG")->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    engine::PointerEventData finger;
+    finger.position = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    stick->JpyPointerDown(finger);
     EXPECT_TRUE(RoleCtrl::I()->JoystickHeld());
-    stick->Drag({0, 40});
+    finger.position.y += 40;
+    stick->JpyDrag(finger);
     EXPECT_EQ(hero->GetStateId(), StateId::Move);
     player->Run(10);
     const engine::Vector3 moved = hero->GetTransform()->GetPosition() - start;
     EXPECT_NEAR(moved.z, ConfigMgr::I()->settingConfig->roleMoveSpeed * 0.2f, 0.3f);
     EXPECT_NEAR(moved.x, 0.0f, 0.3f);
-    stick->PointerUp();
+    stick->JpyPointerUp(finger);
     EXPECT_EQ(hero->GetStateId(), StateId::Idle);
     EXPECT_FALSE(RoleCtrl::I()->JoystickHeld());
 
     RazudGameCtrl::I()->m_GameState = RazudGameState::Pause;
-    stick->Drag({1, 0});
+    finger.position.x += 40;
+    stick->JpyDrag(finger);
     EXPECT_EQ(hero->GetStateId(), StateId::Idle);
 }
 
@@ -141,9 +151,10 @@ TEST_F(RoleTest, DeathsDecideTheMatchAndAnnounceTheFinalDuel) {
     for (auto& r : active)
         if (r.Get() != hero) third = r.Get();
     third->BeRole(hero);
-    EXPECT_EQ(GameUI::Get<JpyStickUI>()->LastTip(), "kill:" + third->RoleName());
+    auto* lang = GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>();
+    EXPECT_EQ(GameUI::Get<JpyStickUI>()->LastTip(), lang->GetFormat("game01", {third->RoleName()}));
     third->ChangeState(StateId::Dead);
-    EXPECT_EQ(GameUI::Get<JpyStickUI>()->LastTip(), "battle");
+    EXPECT_EQ(GameUI::Get<JpyStickUI>()->LastTip(), lang->Get("game02"));
     EXPECT_EQ(State(), RazudGameState::Start);
     // The hero falling with two roles left loses.
     hero->ChangeState(StateId::Dead);

@@ -1,10 +1,17 @@
 // The loading screen of the boot: its bar fills by itself and it closes, full, on "MapComplete".
+// The table of damaged templates: each screen logs the missing element and goes on.
 #include "tests/game/core/MatchTestSupport.h"
 
 #include "engine/ui/Slider.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "game/screens/boot/LoadingUI.h"
 #include "game/screens/match/TipsUI.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/screens/hall/HallUI.h"
+#include "game/screens/match/GuideSoloUI.h"
+#include "game/screens/match/JpyStickUI.h"
+#include "game/screens/match/MatchUI.h"
+#include "game/screens/match/ReviveUI.h"
 #include "game/screens/widgets/LangFontMgr.h"
 #include "game/screens/widgets/LangText.h"
 #include "game/screens/widgets/MyOutline.h"
@@ -119,9 +126,10 @@ std::shared_ptr<S> BindDamaged(const std::vector<std::pair<std::string, std::vec
 }
 
 TEST_F(BootScreensTest, ADamagedTemplateIsLoggedWithTheScreenAndTheElementAndTheScreenGoesOn) {
+    using Parts = std::vector<std::pair<std::string, std::vector<std::string>>>;
     struct Case {
         const char* screen;
-        std::vector<std::pair<std::string, std::vector<std::string>>> parts;
+        Parts parts;
         const char* line;
     };
     const Case cases[] = {
@@ -129,24 +137,79 @@ TEST_F(BootScreensTest, ADamagedTemplateIsLoggedWithTheScreenAndTheElementAndThe
         {"LoadingUI", {{"loadingProcess", {"engine.Image"}}}, "界面LoadingUI的元素loadingProcess缺少组件:engine.Slider"},
         {"TipsUI", {{"pos", {}}}, "界面TipsUI的模板缺少元素:tip"},
         {"TipsUI", {{"tip", {"engine.Image"}}, {"GoldRoot", {}}}, "界面TipsUI的元素GoldRoot缺少组件:Proj_ylm.CurrencyTextController"},
+        {"JpyStickUI", {{"btn_Atk", {"engine.Image", "engine.Button"}}}, "界面JpyStickUI的模板缺少元素:jpyBG"},
+        {"JpyStickUI", {{"jpyBG", {}}, {"AtkTip", {"engine.Text"}}}, "界面JpyStickUI的元素jpyBG缺少组件:engine.Image"},
+        {"JpyStickUI", {{"AtkTip", {"engine.Text"}}}, "界面JpyStickUI的元素AtkTip缺少组件:RQDFramework.UI.LangText"},
+        {"MatchUI", {{"roleItem", {"engine.Image"}}}, "界面MatchUI的模板缺少元素:timeIcon"},
+        {"ReviveUI", {{"timeTxt", {"engine.Text"}}}, "界面ReviveUI的模板缺少元素:reviveBtn"},
+        {"HallUI", {{"setting_Btn", {"engine.Image", "engine.Button"}}}, "界面HallUI的模板缺少元素:scrimmage_Btn"},
+        {"GuideSoloUI", {}, "界面GuideSoloUI的模板缺少元素:close_Btn"},
     };
     for (const Case& c : cases) {
         LogLines log;
-        if (std::string(c.screen) == "LoadingUI") {
-            auto screen = BindDamaged<LoadingUI>(c.parts);
+        const std::string screen = c.screen;
+        if (screen == "LoadingUI") {
+            auto ui = BindDamaged<LoadingUI>(c.parts);
             player->Run(3);  // the per-frame step runs without the missing parts
-            screen->OnUpdate();
-            screen->Dispose();
-        } else {
-            auto screen = BindDamaged<TipsUI>(c.parts);
-            screen->Show("still fine");
-            screen->ShowGold();
-            screen->PlayGoldAnim({0, 0, 0}, 0, 10, 1001);
+            ui->OnUpdate();
+            ui->Dispose();
+        } else if (screen == "TipsUI") {
+            auto ui = BindDamaged<TipsUI>(c.parts);
+            ui->Show("still fine");
+            ui->ShowGold();
+            ui->PlayGoldAnim({0, 0, 0}, 0, 10, 1001);
             player->Run(3);
-            screen->Dispose();
+            ui->Dispose();
+        } else if (screen == "JpyStickUI") {
+            auto ui = BindDamaged<JpyStickUI>(c.parts);
+            ui->ClickAttack();
+            ui->ClickSkill();
+            ui->ShowKillTip("Hawk");
+            ui->ShowBattleTip();
+            GameFramework::MsgDispatcher::SendMessage("RefreshPlayCount", GameFramework::ObjectArray{3, 2, 1});
+            GameFramework::MsgDispatcher::SendMessage("RefreshGold", GameFramework::ObjectArray{5});
+            GameFramework::MsgDispatcher::SendMessage("TeachingHeroShield");
+            engine::PointerEventData finger;
+            ui->JpyPointerDown(finger);
+            ui->JpyDrag(finger);
+            ui->JpyPointerUp(finger);
+            player->Run(200);  // cool-downs and tips run out
+            ui->Dispose();
+        } else if (screen == "MatchUI") {
+            auto ui = BindDamaged<MatchUI>(c.parts);
+            GameFramework::MsgDispatcher::SendMessage("AllEnemyNumBerComplete");
+            player->Run(200);  // without its count-down the screen goes straight to its end
+            ui->Dispose();
+        } else if (screen == "ReviveUI") {
+            auto ui = BindDamaged<ReviveUI>(c.parts);
+            player->Run(3);
+            EXPECT_EQ(ui->SecondsLeft(), 10) << "the count-down runs without the video button";
+            ui->Dispose();
+        } else if (screen == "HallUI") {
+            auto ui = BindDamaged<HallUI>(c.parts);
+            GameFramework::MsgDispatcher::SendMessage("BuyADS");
+            player->Run(60);  // the store check runs each second
+            ui->Dispose();
+        } else {
+            auto ui = BindDamaged<GuideSoloUI>(c.parts);
+            player->Run(3);
+            ui->Dispose();
         }
         EXPECT_TRUE(log.Has(c.line)) << c.line;
     }
+}
+
+TEST_F(BootScreensTest, ALanguageKeyWithoutARowIsLoggedWithTheScreenAndTheElementAndShownAsItIs) {
+    LogLines log;
+    auto ui = BindDamaged<MatchUI>({{"nowNumTT", {"RQDFramework.UI.LangText", "RQDFramework.UI.LangTextInfo"}}});
+    auto* text = ui->Get<RQDFramework::UI::LangText>("nowNumTT");
+    ASSERT_NE(text, nullptr);
+    text->SetText("no_such_key_01");
+    EXPECT_TRUE(log.Has("界面MatchUI的元素nowNumTT的语言键no_such_key_01没有配置"));
+    EXPECT_EQ(text->GetText(), "no_such_key_01");
+    text->SetText("wait01");
+    EXPECT_NE(text->GetText(), "wait01");
+    ui->Dispose();
 }
 
 } // namespace

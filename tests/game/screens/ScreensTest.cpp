@@ -10,6 +10,16 @@
 #include "game/screens/match/JpyStickUI.h"
 #include "game/screens/boot/LoadingUI.h"
 #include "game/screens/match/MatchUI.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/LangModule.h"
+#include "game/data/save/StoreData.h"
+#include "game/screens/match/GuideSoloUI.h"
+#include "game/screens/match/MatchPlayerInfo.h"
+#include "game/screens/match/ReviveUI.h"
+#include "game/screens/widgets/MVRVideoBtn.h"
+#include "game/support/TimeUtils.h"
 
 namespace matchtest {
 namespace {
@@ -34,6 +44,24 @@ protected:
         input->Tap(engine::Time::FrameCount() + 1, Centre(screen, outlet));
         player->Run(2);
     }
+    /// The battle screen, shown as when the camera's blend ends.
+    JpyStickUI* ShownStick() {
+        GameFramework::MsgDispatcher::SendMessage("OnCompleteCamearBlendig");
+        return GameUI::Get<JpyStickUI>();
+    }
+    /// Screen pixels per local unit of an outlet `units` wide.
+    static float PixelsPerUnit(BaseUI* screen, const std::string& outlet, float units) {
+        auto corners = screen->Get(outlet)->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return (corners[2].x - corners[0].x) / units;
+    }
+    /// Finger 0 at `position` in `frame`.
+    void Finger(int frame, engine::Vector2 position, engine::TouchPhase phase) {
+        engine::InputFrame f;
+        f.touches.push_back(engine::Touch{0, position, position - m_lastFinger, phase});
+        m_lastFinger = position;
+        input->At(frame, f);
+    }
+    engine::Vector2 m_lastFinger;
     void UseScriptedInput() {
         input = std::make_shared<engine::ScriptedInput>();
         player->SetInputSource(input);
@@ -65,10 +93,15 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
     };
     const Case cases[] = {
         {"LoadingUI", {"loadingProcess", "Logo", "processbg", "loadingtip", "process"}},
-        {"HallUI", {"StartBtn"}},
-        {"GuideSoloUI", {"StartBtn"}},
-        {"MatchUI", {"Title"}},
-        {"JpyStickUI", {"Joystick", "CameraArea", "AttackBtn", "SkillBtn", "JumpBtn", "DanceBtn", "TipText"}},
+        {"HallUI", {"setting_Btn", "scrimmage_Btn", "guide_Btn", "changeSkin_Btn", "Store_Btn", "removeAdsBtn", "TimelimitPackBtn",
+                    "DevilAngelBtn", "WinPackBtn", "killRankRoot", "TimelimitPackTxt", "WinPackTxt"}},
+        {"GuideSoloUI", {"close_Btn"}},
+        {"DifficultySelectUI", {"FristBtn", "MasterBtn"}},
+        {"MatchUI", {"roleItem", "MaskHole", "nowNumTT", "timeIcon"}},
+        {"ReviveUI", {"reviveBtn", "quitbtn", "timeTxt"}},
+        {"JpyStickUI", {"bg", "stickBK", "stick", "jpyBG", "btn_Atk", "Atkcd", "btn_AddSpeed", "AddSpeedcd", "btn_jump", "Bging",
+                        "AtkTip", "LastBattleTip", "playCount", "killCount", "skillIcon", "close_Btn", "guideEff", "danceBtn",
+                        "openGuideBtn", "invincibleTxt", "guiDis", "invincibleVideo", "gold_Txt", "addGoldTxt"}},
         {"GameOverUI", {"close_Btn", "killNum", "getGoldNum", "receive_btn", "again_Btn", "videoGoldNum", "feedback_Btn", "share_Btn", "PropCommonItem",
                          "AnimRoot", "removeAdsBtn", "changeSkin_Btn", "killRankBtn", "MaskAll", "gameOverRawImg", "Bg01", "Bg02", "TitleImg"}},
         {"CommonTipUI", {"okBtn", "okBtnTT", "cancelBtn", "cancelBtnTT", "titleTT", "disTT"}},
@@ -94,53 +127,375 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
     }
     EXPECT_FALSE(log.Has("未找到SceneObject对象"));
     EXPECT_FALSE(log.Has("未找到UI节点"));
+    EXPECT_FALSE(log.Has("的模板缺少元素")) << "every element a screen names is in its template";
+    EXPECT_FALSE(log.Has("缺少组件"));
 }
 
-TEST_F(ScreensTest, TheJoystickAndTheButtonsOfTheBattleScreenSendTheHerosMessages) {
+TEST_F(ScreensTest, AFingerOnTheJoystickAreaMovesTheHeroAndTheKnobStopsAtTheRadius) {
     BootToHall();
     StartBrawl();
     UseScriptedInput();
-    auto* stick = GameUI::Get<JpyStickUI>();
+    JpyStickUI* stick = ShownStick();
     ASSERT_NE(stick, nullptr);
-    ASSERT_TRUE(stick->sceneObject);
-    Listen({"PlayerState", "HeroAttack", "HeroSprint", "HeroJump", "HeroDance"});
-
-    // A drag on the pad: Move with the drag's direction while the finger is down, Idle after.
-    const engine::Vector2 from = Centre(stick, "Joystick");
-    input->Drag(engine::Time::FrameCount() + 1, from, {from.x + 30, from.y + 40}, 4);
-    player->Run(2);
+    Listen({"PlayerState"});
+    engine::Transform* knob = stick->Get("stick")->GetTransform();
+    const float perUnit = PixelsPerUnit(stick, "stickBK", 220);
+    const engine::Vector2 from = Centre(stick, "jpyBG");
+    // Down, then straight up to half the radius, to the radius, 30 pixels beyond, then up and right.
+    const std::vector<engine::Vector2> path = {from,
+                                               {from.x, from.y + 75 * perUnit},
+                                               {from.x, from.y + 150 * perUnit},
+                                               {from.x, from.y + 150 * perUnit + 30},
+                                               {from.x + 30 * perUnit, from.y + 40 * perUnit}};
+    const int start = engine::Time::FrameCount() + 1;
+    for (size_t i = 0; i < path.size(); ++i) Finger(start + static_cast<int>(i), path[i], i == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved);
+    player->Run(1);
     EXPECT_TRUE(RoleCtrl::I()->JoystickHeld());
-    player->Run(5);
+    const engine::Vector3 base = stick->Get("stickBK")->GetTransform()->GetPosition();
+    EXPECT_NEAR(base.x, from.x, 1.0f);  // the base jumped under the finger
+    EXPECT_NEAR(base.y, from.y, 1.0f);
+    player->Run(1);
+    EXPECT_NEAR(knob->GetLocalPosition().y, 75.0f, 0.05f);
+    player->Run(1);
+    EXPECT_NEAR(knob->GetLocalPosition().y, 150.0f, 0.05f);
+    player->Run(1);
+    EXPECT_FLOAT_EQ(knob->GetLocalPosition().y, 150.0f) << "beyond the radius the knob stays on it";
+    player->Run(1);
     EXPECT_TRUE(Heard("PlayerState:Move"));
-    EXPECT_NEAR(lastDirection.x, 0.6f, 1e-4f);
-    EXPECT_NEAR(lastDirection.y, 0.8f, 1e-4f);
+    EXPECT_NEAR(lastDirection.x, 0.6f, 1e-3f);
+    EXPECT_NEAR(lastDirection.y, 0.8f, 1e-3f);
+    // The direction arrow turns towards the finger (clockwise from up).
+    const float z = stick->Get("Bging")->GetTransform()->GetEulerAngles().z;
+    EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), 360.0f - 36.8699f, 0.05f);
+    Finger(engine::Time::FrameCount() + 1, path.back(), engine::TouchPhase::Ended);
+    player->Run(2);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "PlayerState:Idle");
     EXPECT_FALSE(RoleCtrl::I()->JoystickHeld());
+    EXPECT_EQ(knob->GetLocalPosition().x, 0.0f);
+    EXPECT_EQ(knob->GetLocalPosition().y, 0.0f);
+}
 
+TEST_F(ScreensTest, AButtonOfAnotherScreenUnderTheJoystickAreaTakesThePressAndTheJoystickStaysStill) {
+    BootToHall();
+    StartBrawl();
+    UseScriptedInput();
+    JpyStickUI* stick = ShownStick();
+    ASSERT_NE(stick, nullptr);
+    // A button of another screen, drawn below the battle screen, under the joystick area.
+    engine::GameObject* other = engine::GameObject::Create("OtherScreenBtn");
+    other->GetTransform()->SetParent(stick->sceneObject->GetTransform()->GetParent(), false);
+    other->GetTransform()->SetAsFirstSibling();
+    auto* rect = other->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({200, 200});
+    other->AddComponent<engine::Image>();
+    int clicks = 0;
+    other->AddComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    const engine::Vector2 at = Centre(stick, "jpyBG");
+    other->GetTransform()->SetPosition({at.x, at.y, 0});
+    Listen({"PlayerState"});
+    const int start = engine::Time::FrameCount() + 1;
+    Finger(start, at, engine::TouchPhase::Began);
+    Finger(start + 1, {at.x, at.y + 60}, engine::TouchPhase::Moved);
+    player->Run(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(RoleCtrl::I()->JoystickHeld());
+    EXPECT_FALSE(Heard("PlayerState:Move")) << "a drag after a forwarded press moves nothing";
+    Finger(engine::Time::FrameCount() + 1, {at.x, at.y + 60}, engine::TouchPhase::Ended);
+    player->Run(2);
+}
+
+TEST_F(ScreensTest, TheButtonsOfTheBattleScreenSendTheHerosMessagesAndTheAttackCoolsDown) {
+    BootToHall();
+    MVRModule::GameData()->FinishGameNum(1);  // past the first match: every button shows
+    StartBrawl();
+    UseScriptedInput();
+    JpyStickUI* stick = ShownStick();
+    ASSERT_NE(stick, nullptr);
+    Listen({"HeroAttack", "HeroSprint", "HeroJump", "HeroDance"});
     const std::pair<const char*, const char*> buttons[] = {
-        {"AttackBtn", "HeroAttack"}, {"SkillBtn", "HeroSprint"}, {"JumpBtn", "HeroJump"}, {"DanceBtn", "HeroDance"}};
+        {"btn_Atk", "HeroAttack"}, {"btn_AddSpeed", "HeroSprint"}, {"btn_jump", "HeroJump"}, {"danceBtn", "HeroDance"}};
     for (const auto& [outlet, message] : buttons) {
         heard.clear();
         Tap(stick, outlet);
         EXPECT_EQ(heard, std::vector<std::string>{message}) << outlet;
     }
-    // The kill notice reaches the screen's text.
-    stick->ShowKillTip("Hawk");
-    EXPECT_EQ(stick->Get<engine::Text>("TipText")->GetText(), "kill:Hawk");
+    EXPECT_EQ(GameCtrl::I()->TempData->GameClickDanceNum, 1);
+    // The attack cools down for 2 s of game time: a second tap does nothing, its overlay empties.
+    EXPECT_TRUE(stick->AttackCooling());
+    heard.clear();
+    Tap(stick, "btn_Atk");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_GT(stick->Get<engine::Image>("Atkcd")->GetFillAmount(), 0.5f);
+    player->Run(100);
+    EXPECT_FALSE(stick->AttackCooling());
+    EXPECT_EQ(stick->Get<engine::Image>("Atkcd")->GetFillAmount(), 0.0f);
+    // A deflection makes the attack ready at once.
+    Tap(stick, "btn_Atk");
+    EXPECT_TRUE(stick->AttackCooling());
+    GameFramework::MsgDispatcher::SendMessage("HeroAttackSucces");
+    EXPECT_FALSE(stick->AttackCooling());
 }
 
-TEST_F(ScreensTest, TheHallAndTheGameOverButtonsStartAndEndTheMatch) {
+TEST_F(ScreensTest, ASkillSeriesCountsItsPressesAndThenCoolsDown) {
+    struct Case {
+        const char* name;
+        int continuous;   // skillContinuousCount
+        int window;       // skillTimeUp, seconds
+        int isPassive;
+        int presses;      // inside the window
+        bool coolingAfterPresses;
+        int sprints;      // "HeroSprint" sent
+    };
+    const Case cases[] = {
+        {"one press", 1, 3, 0, 1, true, 1},
+        {"third of three", 3, 3, 0, 3, true, 3},
+        {"two of three", 3, 3, 0, 2, false, 2},
+        {"passive", 1, 3, 1, 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        BootToHall();
+        StartBrawl();
+        auto skill = ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Skill));
+        ASSERT_TRUE(skill) << c.name;
+        skill->skillContinuousCount = c.continuous;
+        skill->skillTimeUp = c.window;
+        skill->isPassive = c.isPassive;
+        skill->coolTime = 4;
+        JpyStickUI* stick = GameUI::Get<JpyStickUI>();
+        heard.clear();
+        Listen({"HeroSprint"});
+        for (int i = 0; i < c.presses; ++i) stick->ClickSkill();
+        EXPECT_EQ(stick->SkillCooling(), c.coolingAfterPresses) << c.name;
+        EXPECT_EQ(static_cast<int>(heard.size()), c.sprints) << c.name;
+        if (!c.isPassive && !c.coolingAfterPresses) {
+            player->Run(c.window * 50 + 2);  // the window ends: the cool-down starts
+            EXPECT_TRUE(stick->SkillCooling()) << c.name;
+        }
+        if (!c.isPassive) {
+            player->Run(4 * 50 + 5);
+            EXPECT_FALSE(stick->SkillCooling()) << c.name;
+            EXPECT_EQ(stick->SkillUsesLeft(), -2) << c.name;
+        }
+        GameFramework::MsgDispatcher::RemoveEventListener("HeroSprint", GameFramework::EventHandler::From(this, "HeroSprint", {}));
+        StopPlayer();
+        StartPlayer();
+    }
+}
+
+TEST_F(ScreensTest, TheCountersTheTipsAndTheGuideFlagOfTheBattleScreen) {
+    BootToHall();
+    StartBrawl();
+    JpyStickUI* stick = GameUI::Get<JpyStickUI>();
+    ASSERT_NE(stick, nullptr);
+    auto* lang = GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>();
+    {
+        LogLines log;
+        GameFramework::MsgDispatcher::SendMessage("RefreshPlayCount", GameFramework::ObjectArray{6, 4, 1});
+        GameFramework::MsgDispatcher::SendMessage("RefreshPlayCount", GameFramework::ObjectArray{6, 3, 1});
+        GameFramework::MsgDispatcher::SendMessage("RefreshPlayCount", GameFramework::ObjectArray{6});  // too short: ignored
+        EXPECT_EQ(stick->Get<engine::Text>("playCount")->GetText(), "3/6");
+        EXPECT_EQ(stick->Get<engine::Text>("killCount")->GetText(), "1");
+        // The announcement of one kill (sound 125), once for the same count.
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) { return l.find("125") != std::string::npos; }), 1);
+    }
+    auto* tip = stick->Get<engine::Text>("AtkTip");
+    stick->ShowKillTip("Hawk");
+    EXPECT_EQ(tip->GetText(), lang->GetFormat("game01", {"Hawk"}));
+    player->Run(100);  // 2 s
+    stick->ShowKillTip("Owl");
+    EXPECT_EQ(tip->GetText(), lang->GetFormat("game01", {"Owl"}));
+    player->Run(100);  // 4 s after the first, 2 s after the second
+    EXPECT_EQ(tip->GetText(), lang->GetFormat("game01", {"Owl"}));
+    player->Run(55);
+    EXPECT_EQ(tip->GetText(), "");
+    stick->ShowBattleTip();
+    EXPECT_EQ(stick->Get<engine::Text>("LastBattleTip")->GetText(), lang->Get("game02"));
+}
+
+TEST_F(ScreensTest, OnTheFirstMatchWithTheGuideFlagTheJumpAndSkillButtonsAreHidden) {
+    BootToHall();
+    MVRModule::GameData()->FinishGameNum(0);
+    MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsNeedGuide, true);
+    StartBrawl();
+    JpyStickUI* stick = GameUI::Get<JpyStickUI>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_FALSE(stick->Get("btn_jump")->ActiveSelf());
+    EXPECT_FALSE(stick->Get("btn_AddSpeed")->ActiveSelf());
+    EXPECT_TRUE(stick->Get("btn_Atk")->ActiveSelf());
+}
+
+TEST_F(ScreensTest, TheMatchMakingCardsConnectOneByOneThenTheCountDownStartsTheMatch) {
+    BootToHall();
+    LogLines log;
+    RazudGameCtrl::I()->Init(GameMode::Brawl);
+    MatchUI* match = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        match = GameUI::Get<MatchUI>();
+        return match && !match->Cards().empty();
+    }));
+    const int n = static_cast<int>(RoleCtrl::I()->m_allEnemyCfgs.size()) + 1;
+    EXPECT_EQ(static_cast<int>(match->Cards().size()), n);
+    EXPECT_EQ(match->Cards()[0]->RoleId(), ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio));
+    EXPECT_FALSE(match->Get("roleItem")->ActiveSelf()) << "the template card hides once cards exist";
+    EXPECT_EQ(match->Connected(), 1) << "the hero's card connects at once";
+    EXPECT_LE(match->LongestDelay(), (n - 1) * 0.2f);
+    ASSERT_TRUE(RunUntil([&] { return match->Connected() == n; }));
+    auto* lang = GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>();
+    EXPECT_EQ(match->Get<engine::Text>("nowNumTT")->GetText(),
+              lang->GetFormat("wait01", {"  " + std::to_string(n) + "/" + std::to_string(n)}));
+    EXPECT_NE(State(), RazudGameState::Start) << "the count-down comes first";
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
+    EXPECT_FALSE(GameUI::IsOpen<MatchUI>());
+    const auto count = [&log](const char* id) {
+        return std::count_if(log.lines.begin(), log.lines.end(), [id](const std::string& l) { return l.find(std::string("：") + id) != std::string::npos; });
+    };
+    EXPECT_EQ(count("157"), 3) << "3, 2, 1";
+    EXPECT_EQ(count("158"), 1) << "go";
+    EXPECT_TRUE(log.Has("SK__匹配界面开始动画True"));
+}
+
+TEST_F(ScreensTest, TheReviveOfferIsFreeTheFirstTimeThenAVideoAndTenSecondsGiveUp) {
+    ReviveAnswer::kind = ReviveAnswer::Kind::Wait;
     BootToHall();
     UseScriptedInput();
-    auto* hall = GameUI::Get<HallUI>();
-    ASSERT_NE(hall, nullptr);
+    engine::GameObject* lamp = engine::GameObject::Create("MainLighe");
+    auto* light = lamp->AddComponent<engine::Light>();
+    light->SetColor({1, 0.9f, 0.8f, 1});
+    MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsFirstReviveFree, true);
+    MVRModule::GameData()->FinishGameNum(5);
+    StartBrawl();
+    RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
+    ReviveUI* revive = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (revive = GameUI::Get<ReviveUI>()) && revive->sceneObject; }));
+    EXPECT_EQ(revive->Get<MVRVideoBtn>("reviveBtn")->State(), MVRVideoBtn::VideoBtnState::Free);
+    EXPECT_EQ(revive->Get<engine::Text>("timeTxt")->GetText(), "10");
+    EXPECT_NEAR(light->GetColor().r, 0x7B / 255.0f, 1e-3f);
+    // Without the SDK layer the video button hides itself: its free grant is handed over directly.
+    revive->OnVideoResult(true);
+    EXPECT_EQ(State(), RazudGameState::Start);
+    EXPECT_EQ(GameCtrl::I()->TempData->ReviveNum, 1);
+    EXPECT_FALSE(MVRModule::LocalData()->GetBoolSaved(BoolSaved::IsFirstReviveFree));
+    ASSERT_TRUE(RunUntil([] { return !GameUI::IsOpen<ReviveUI>(); }));
+    player->Run(2);
+    EXPECT_FLOAT_EQ(light->GetColor().g, 0.9f) << "the light comes back when the screen closes";
+
+    // The next offer needs a video; nobody presses: after 10 s the hero dies and the match is lost.
+    RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
+    ASSERT_TRUE(RunUntil([&] { return (revive = GameUI::Get<ReviveUI>()) && revive->sceneObject; }));
+    EXPECT_EQ(revive->Get<MVRVideoBtn>("reviveBtn")->State(), MVRVideoBtn::VideoBtnState::Video);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(player->RunUntil(
+        [&] {
+            if (auto* ui = GameUI::Get<ReviveUI>(); ui && ui->sceneObject) {
+                const std::string t = ui->Get<engine::Text>("timeTxt")->GetText();
+                if (shown.empty() || shown.back() != t) shown.push_back(t);
+            }
+            return State() == RazudGameState::Lose;
+        },
+        1200));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_FALSE(GameUI::IsOpen<ReviveUI>());
+    engine::Object::Destroy(lamp);
+}
+
+TEST_F(ScreensTest, TheQuitButtonGivesUpAndASceneWithoutTheLightWorks) {
+    ReviveAnswer::kind = ReviveAnswer::Kind::Wait;
+    BootToHall();
+    UseScriptedInput();
+    MVRModule::GameData()->FinishGameNum(5);
+    StartBrawl();
+    RazudGameCtrl::I()->ChangeGameState(RazudGameState::Pause, 0);
+    ReviveUI* revive = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (revive = GameUI::Get<ReviveUI>()) && revive->sceneObject; }));
+    Tap(revive, "quitbtn");
+    EXPECT_EQ(State(), RazudGameState::Lose);
+    EXPECT_EQ(GameCtrl::I()->TempData->ReviveNum, 0);
+}
+
+TEST_F(ScreensTest, TheHallsFirstStartOpensTheGuideAndTheNextStartsAMatch) {
+    BootToHall();
+    MVRModule::GameData()->IsFirstEnterGame(false);  // a fresh record
+    UseScriptedInput();
+    HallUI* hall = GameUI::Get<HallUI>();
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(hall->sceneObject); }));
-    Tap(hall, "StartBtn");
+    Tap(hall, "scrimmage_Btn");
+    EXPECT_FALSE(GameUI::IsOpen<HallUI>());
+    GuideSoloUI* guide = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (guide = GameUI::Get<GuideSoloUI>()) && guide->sceneObject; }));
+    EXPECT_EQ(guide->Mode(), GameMode::Teaching);
+    EXPECT_TRUE(MVRModule::GameData()->IsFirstEnterGame());
+    Tap(guide, "close_Btn");
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
+    EXPECT_EQ(RazudGameCtrl::I()->m_gameMode, GameMode::Teaching);
+}
+
+TEST_F(ScreensTest, TheGuidesCloseWaitsForTheMatchSceneAndFromTheBattleScreenStartsNothing) {
+    BootToHall(true);
+    GuideSoloUI* guide = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (guide = GameUI::Get<GuideSoloUI>()) && guide->sceneObject; }));
+    const RazudGameState was = State();
+    RazudGameCtrl::I()->m_GameState = RazudGameState::Init;
+    guide->ClickStart();
+    EXPECT_TRUE(GameUI::IsOpen<GuideSoloUI>()) << "ignored while the match scene is not ready";
+    RazudGameCtrl::I()->m_GameState = was;
+    guide->ClickStart();
+    EXPECT_FALSE(GameUI::IsOpen<GuideSoloUI>());
+    ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
+    // The battle screen's guide button opens it as a help page: closing it starts nothing.
+    GameUI::Get<JpyStickUI>()->ClickGuide();
+    ASSERT_TRUE(RunUntil([&] { return (guide = GameUI::Get<GuideSoloUI>()) && guide->sceneObject; }));
+    EXPECT_FALSE(guide->StartedFromLaunch());
+    const int starts = journal.Count(RazudGameState::Init);
+    guide->ClickStart();
+    player->Run(5);
+    EXPECT_EQ(journal.Count(RazudGameState::Init), starts);
+    EXPECT_EQ(State(), RazudGameState::Start);
+}
+
+// The remove-ads button was bound again by each "BuyADS" (one runs at creation), so a tap sent
+// its report and played the click twice.
+TEST_F(ScreensTest, TheRemoveAdsButtonIsBoundOnceAndHidesOnceAdsAreRemoved) {
+    BootToHall();
+    HallUI* hall = GameUI::Get<HallUI>();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(hall->sceneObject); }));
+    auto* button = hall->Get<engine::Button>("removeAdsBtn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->onClick.GetListenerCount(), 1);
+    GameFramework::MsgDispatcher::SendMessage("BuyADS");
+    GameFramework::MsgDispatcher::SendMessage("BuyADS");
+    EXPECT_EQ(button->onClick.GetListenerCount(), 1);
+    EXPECT_TRUE(button->GetGameObject()->ActiveSelf());
+    MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsBuyADFree, true);
+    GameFramework::MsgDispatcher::SendMessage("BuyADS");
+    EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(ScreensTest, AStoreOfferWhoseEndTimeHasPassedLosesItWithinASecond) {
+    BootToHall();
+    int goods = 0;
+    for (const auto& [id, row] : ConfigMgr::I()->dicStore)
+        if (row && row->storeType == 3) goods = id;
+    ASSERT_NE(goods, 0) << "the store table has a timed offer";
+    StoreData* store = MVRModule::GameData()->GetStoreData();
+    const std::int64_t now = MVR::TimeUtils::GetCurrentTimeZone();
+    store->SetEndTime(goods, now - 1000);
+    EXPECT_TRUE(store->IsCDTime(goods));
+    player->Run(55);
+    EXPECT_FALSE(store->IsCDTime(goods));
+    store->SetEndTime(goods, now + 3600 * 1000);
+    player->Run(55);
+    EXPECT_TRUE(store->IsCDTime(goods)) << "a running offer keeps its end time";
+}
+
+TEST_F(ScreensTest, TheGameOverButtonsEndTheMatchAndLeadBackToTheHall) {
+    BootToHall();
+    UseScriptedInput();
+    HallUI* hall = GameUI::Get<HallUI>();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(hall->sceneObject); }));
+    Tap(hall, "scrimmage_Btn");
     EXPECT_FALSE(GameUI::IsOpen<HallUI>());
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
-    EXPECT_FALSE(GameUI::IsOpen<MatchUI>()) << "the match-making screen closes when the match starts";
-
     RoleCtrl::I()->Player()->ChangeState(StateId::Dead);
     ASSERT_TRUE(RunUntil([] { return GameUI::Get<GameOverUI>() && static_cast<bool>(GameUI::Get<GameOverUI>()->sceneObject); }));
     auto* over = GameUI::Get<GameOverUI>();
@@ -150,6 +505,7 @@ TEST_F(ScreensTest, TheHallAndTheGameOverButtonsStartAndEndTheMatch) {
     EXPECT_FALSE(GameUI::IsOpen<GameOverUI>());
     EXPECT_TRUE(RunUntil([this] { return State() == RazudGameState::Enter; }));
     EXPECT_FALSE(GameUI::IsOpen<JpyStickUI>());
+    EXPECT_TRUE(GameUI::IsOpen<HallUI>());
 }
 
 } // namespace
