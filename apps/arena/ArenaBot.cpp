@@ -161,7 +161,7 @@ void ArenaBot::Tick() {
         if (unit(m_rng) < 0.15f) Tap(stick, "btn_jump");
         // The skill when it is ready, now and then.
         else if (!stick->SkillCooling() && unit(m_rng) < 0.2f) {
-            auto skill = ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Skill));
+            auto skill = ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Skill));
             if (skill && skill->isPassive != 1 && Tap(stick, "btn_AddSpeed")) ++m_skills;
         }
     }

@@ -92,7 +92,7 @@ engine::Vector2 LocalPoint(engine::Component* element, const engine::Vector2& sc
 }
 
 std::shared_ptr<SkillConfig> EquippedSkill() {
-    return ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Skill));
+    return ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Skill));
 }
 
 void Vibrate() { MVRADHelper::IPhoneShake(GameDefine::skillTime, GameDefine::skillLv); }

@@ -73,7 +73,7 @@ engine::Routine MatchUI::WaitLineup() {
         engine::Transform* parent = templateCard->GetTransform()->GetParent();
         const float spacing = std::min(kCardSpacing, kCardsWidth / static_cast<float>(n));
         for (int i = 0; i < n; ++i) {
-            const int roleId = i == 0 ? ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio) : lineup[static_cast<size_t>(i - 1)].first;
+            const int roleId = i == 0 ? ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Exterio) : lineup[static_cast<size_t>(i - 1)].first;
             engine::GameObject* card = engine::GameObject::Instantiate(*templateCard, parent);
             card->SetActive(true);
             if (auto* rect = card->GetComponent<engine::RectTransform>())

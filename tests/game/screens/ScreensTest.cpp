@@ -256,7 +256,7 @@ TEST_F(ScreensTest, ASkillSeriesCountsItsPressesAndThenCoolsDown) {
     for (const Case& c : cases) {
         BootToHall();
         StartBrawl();
-        auto skill = ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Skill));
+        auto skill = ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Skill));
         ASSERT_TRUE(skill) << c.name;
         skill->skillContinuousCount = c.continuous;
         skill->skillTimeUp = c.window;
@@ -336,7 +336,7 @@ TEST_F(ScreensTest, TheMatchMakingCardsConnectOneByOneThenTheCountDownStartsTheM
     }));
     const int n = static_cast<int>(RoleCtrl::I()->m_allEnemyCfgs.size()) + 1;
     EXPECT_EQ(static_cast<int>(match->Cards().size()), n);
-    EXPECT_EQ(match->Cards()[0]->RoleId(), ChangeSkinCtr::I()->GetNowUseId(ShopItemType::Exterio));
+    EXPECT_EQ(match->Cards()[0]->RoleId(), ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Exterio));
     EXPECT_FALSE(match->Get("roleItem")->ActiveSelf()) << "the template card hides once cards exist";
     EXPECT_EQ(match->Connected(), 1) << "the hero's card connects at once";
     EXPECT_LE(match->LongestDelay(), (n - 1) * 0.2f);
