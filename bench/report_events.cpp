@@ -29,17 +29,20 @@ void BM_EventFromGameToPhone(benchmark::State& state) {
     auto* report = Sdk::ReportManager::Instance();
     auto& app = platform::android::AndroidApp::Instance();
     app.ClearCalls();
+    app.ClearEvents();
     std::size_t recorded = 0;
     for (auto _ : state) {
         report->NewReportVideoShow("revive", "p1", "p2");
-        if (app.Calls().size() > 4096) {
-            recorded += app.Calls().size();
+        if (app.Events().size() > 4096) {
+            recorded += app.Events().size();
+            app.ClearEvents();
             app.ClearCalls();
         }
     }
-    recorded += app.CallsOf("onNewEvent").size();
-    if (recorded == 0) state.SkipWithError("the phone recorded no event");
+    recorded += app.Events().size();
+    if (recorded < static_cast<std::size_t>(state.iterations())) state.SkipWithError("the phone did not record every event");
     app.ClearCalls();
+    app.ClearEvents();
     player.reset();
     state.SetItemsProcessed(state.iterations());
 }

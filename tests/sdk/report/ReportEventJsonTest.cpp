@@ -6,6 +6,9 @@
 #include "sdk/report/events/ui_open.h"
 #include "sdk/report/events/user_level_update.h"
 #include "sdk/report/events/video_click.h"
+#include "sdk/report/events/video_fail.h"
+#include "sdk/report/events/video_noAds.h"
+#include "sdk/report/events/video_show.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +100,28 @@ TEST_F(ReportEventJsonTest, LargestClassesWriteEveryKeyInDeclaredOrder) {
     Sdk::in_app_purchase purchase;
     purchase.VisitProperties(fill);
     EXPECT_EQ(KeysOf(purchase.ToJson()), (std::vector<std::string>{"action", "sku"}));
+}
+
+TEST_F(ReportEventJsonTest, TheVideoShowNoAdsAndFailEventsWriteTheirSharedKeysInOrder) {
+    const std::vector<std::string> expected = {
+        "mode_level", "mode_name", "activity_name", "activity_mode", "activity_mode1", "activity_param", "mode_level_skin",
+        "mode_level_error", "mode_maxscore", "mode_difficulty", "ui_name", "video_name", "activity_step_old",
+        "activity_param1", "element_name", "mode_level_progress", "activity_step_old2", "activity_step_old3",
+        "activity_param2", "activity_mode3", "activity_mode2", "activity_param3", "develop_type", "develop_lv",
+        "develop_type2", "develop_type3", "develop_name", "ui_mode_last", "video_param", "_duration", "video_param1",
+        "video_param2", "comat_effectiveness", "combat_attribute", "game_name"};
+    FillAll fill;
+    Sdk::video_show show;
+    Sdk::video_noAds noAds;
+    Sdk::video_fail fail;
+    for (Sdk::NewReportJsonPropertiesBase* event : std::initializer_list<Sdk::NewReportJsonPropertiesBase*>{&show, &noAds, &fail})
+        event->game_name = "g1";
+    show.VisitProperties(fill);
+    noAds.VisitProperties(fill);
+    fail.VisitProperties(fill);
+    EXPECT_EQ(KeysOf(show.ToJson()), expected);
+    EXPECT_EQ(KeysOf(noAds.ToJson()), expected);
+    EXPECT_EQ(KeysOf(fail.ToJson()), expected);
 }
 
 TEST_F(ReportEventJsonTest, SecondSerialiserQuotesEverything) {

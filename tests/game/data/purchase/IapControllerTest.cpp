@@ -98,6 +98,17 @@ TEST_F(IapControllerTest, ARowWithoutTheDoubleNeverTouchesTheFirstPurchaseSet) {
     EXPECT_TRUE(MVRModule::GameData()->GetStoreData()->firstBuyIds.empty());
 }
 
+TEST_F(IapControllerTest, AStoreRowWithoutItsGrantLeavesThePaidOrderOpen) {
+    Row(4)->getProps.clear();
+    const int before = Diamonds();
+    IapController::I()->BuyGoods("com.arena.diamond1");
+    Answers();
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_TRUE(Told().empty());  // not confirmed: the phone hands the order back for repair
+    EXPECT_TRUE(messages.names.empty());
+    EXPECT_NE(app.Purchases().FailedOrders().find("com.arena.diamond1"), std::string::npos);
+}
+
 TEST_F(IapControllerTest, ACurrencyPackGrantsEachEntryAsAGift) {
     const int before = Diamonds();
     IapController::I()->BuyGoods("com.arena.pack2");

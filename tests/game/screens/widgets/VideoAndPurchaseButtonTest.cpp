@@ -15,6 +15,8 @@
 #include "game/screens/RegisterTypes.h"
 #include "game/screens/widgets/IAPButton.h"
 #include "game/screens/widgets/MVRVideoBtn.h"
+#include "game/screens/widgets/ModelVideoBtn.h"
+#include "framework/kernel/GlobalEventType.h"
 #include "game/screens/widgets/UIVideoBtn.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/FrameworkBridge.h"
@@ -42,6 +44,7 @@ namespace {
 
 using GameFramework::VideoBtnData;
 using Proj_ylm::MVRVideoBtn;
+using Proj_ylm::ModelVideoBtn;
 using Proj_ylm::UIVideoBtn;
 using Lines = std::vector<std::string>;
 
@@ -75,6 +78,7 @@ protected:
         player.Step();
         GameFramework::VideoBtnManager::SetTable({{1, Row(1, 0, 2, "PropVideo")}, {2, Row(2, 1, 1, "")}, {3, Row(3, 2, 0, "Skin")}});
         UIVideoBtn::isPlayCooling = false;
+        ModelVideoBtn::isPlayCooling = false;
         app.ClearCalls();
     }
     void TearDown() override {
@@ -187,6 +191,81 @@ TEST_F(ButtonTest, VideoButtonClickTimesAndAnswers) {
             EXPECT_TRUE(Logged(s.log)) << s.name;
         }
     }
+}
+
+TEST_F(ButtonTest, ModelVideoButtonClickTimesAnswersAndReadinessNotices) {
+    ModelVideoBtn* model = Button<ModelVideoBtn>(1);
+    ASSERT_TRUE(model->GetGameObject()->ActiveSelf());
+    ASSERT_EQ(model->btnState, Sdk::BtnState::Active);  // a video is ready at its first frame
+    std::vector<bool> clicks, results;
+    model->AddVideoBtnEvent([&](bool active) { clicks.push_back(active); });
+    model->AddVideoPlayCallBack([&](bool ok) { results.push_back(ok); });
+    player.Run(90);
+    Funnel();
+    // The UI buttons' play cool-down is theirs: it does not hold the model buttons back.
+    UIVideoBtn::isPlayCooling = true;
+    UIVideoBtn::playCoolUntil = 1e9;
+    auto status = [](const char* text) {
+        GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::VideoButtonStatus,
+                                                  GameFramework::ObjectArray{std::string(text)});
+    };
+
+    struct Step {
+        const char* name;
+        const char* notice;  ///< the readiness notice before the click, if any
+        float before;
+        const char* answer;
+        float after;
+        int plays;
+        std::vector<bool> clicks, results;
+        Lines funnel;
+        const char* log;
+    };
+    const Step steps[] = {
+        {"first click plays", nullptr, 0, "success", 0.5f, 1, {true}, {}, {"video_click", "video_play"}, nullptr},
+        {"0.5 s later: the play cool-down answers first", nullptr, 0, nullptr, 0.5f, 0, {true}, {true}, {"video_success"},
+         "目前正处于视频播放CD中"},
+        {"after the cool-down: a failed video", nullptr, 4.5f, "fail", 1.0f, 1, {true, true}, {true, false},
+         {"video_click", "video_play", "video_fail"}, nullptr},
+        {"no video ready any more: click report, no play", "1", 5.0f, nullptr, 0.5f, 0, {true, true, false}, {true, false},
+         {"video_click"}, nullptr},
+        {"0.5 s later: the click guard", nullptr, 0, nullptr, 0.5f, 0, {true, true, false}, {true, false}, {},
+         "目前正处于视频点击CD中"},
+        {"ready again: plays", "2", 1.0f, "success", 1.0f, 1, {true, true, false, true}, {true, false, true},
+         {"video_click", "video_play", "video_success"}, nullptr},
+    };
+    for (const Step& s : steps) {
+        lines.clear();
+        player.Run(static_cast<int>(s.before * 60.0f));
+        if (s.notice) status(s.notice);
+        if (s.answer) app.Profile().QueueVideo({s.answer, 0.5});
+        const int before = Plays();
+        model->ClickVideoBtn();
+        player.Run(static_cast<int>(s.after * 60.0f));
+        EXPECT_EQ(Plays() - before, s.plays) << s.name;
+        EXPECT_EQ(clicks, s.clicks) << s.name;
+        EXPECT_EQ(results, s.results) << s.name;
+        EXPECT_EQ(Funnel(), s.funnel) << s.name;
+        if (s.log) {
+            EXPECT_TRUE(Logged(s.log)) << s.name;
+        }
+    }
+    // Videos switched off for the button: its object hides.
+    status("0");
+    EXPECT_FALSE(model->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(ButtonTest, AModelVideoButtonWithoutARowOrWithAConditionRowHides) {
+    ModelVideoBtn* missing = Button<ModelVideoBtn>(9);
+    EXPECT_FALSE(missing->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Logged("未找到视频按钮数据===[9]"));
+    missing->ClickVideoBtn();
+    EXPECT_EQ(Plays(), 0);
+    ModelVideoBtn* condition = Button<ModelVideoBtn>(3);
+    EXPECT_FALSE(condition->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(condition->CheckCanShowVideo());
+    EXPECT_TRUE(condition->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(condition->btnState, Sdk::BtnState::Active);
 }
 
 TEST_F(ButtonTest, ShowRulesFollowTheRowAndTheSwitch) {
