@@ -10,6 +10,7 @@
 #include "game/core/RazudGameState.h"
 #include "game/core/RoleCtrl.h"
 #include "game/data/report/MVRADHelper.h"
+#include "game/data/save/MVRLoaclDataManager.h"
 #include "game/screens/results/GameOverUI.h"
 #include "game/core/GameUI.h"
 #include "game/screens/match/GuideSoloUI.h"
@@ -52,6 +53,15 @@ std::string ReportJson(const LevelStruct& r) {
     }
     o << '}';
     return o.str();
+}
+
+/// The saved record's progress after a match.
+std::string MetaJson() {
+    const MVRLoaclDataManager* saved = MVRLoaclDataManager::I;
+    auto slot = [saved](IntSaved id) { return saved ? saved->GetIntSaved(id) : 0; };
+    return "{\"gold\":" + std::to_string(slot(IntSaved::Gold)) + ",\"diamonds\":" + std::to_string(slot(IntSaved::Diamond)) +
+           ",\"level\":" + std::to_string(slot(IntSaved::LevelID)) + ",\"wins\":" + std::to_string(slot(IntSaved::WinGameNum)) +
+           ",\"finished\":" + std::to_string(slot(IntSaved::FinishGameNum)) + "}";
 }
 
 /// Records the "RazudGameState" broadcasts while armed.
@@ -197,7 +207,7 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             summary << "{\"match\":" << match << ",\"result\":\"" << (won ? "Win" : "Lose") << "\",\"frames\":" << frames
                     << ",\"gameTime\":" << gameTime << ",\"states\":[";
             for (size_t i = 0; i < log.states.size(); ++i) summary << (i ? "," : "") << '"' << StateName(log.states[i]) << '"';
-            summary << "],\"report\":" << ReportJson(report) << "}\n";
+            summary << "],\"report\":" << ReportJson(report) << ",\"meta\":" << MetaJson() << "}\n";
             summary.flush();
             if (!summary) {
                 std::fprintf(stderr, "arena: --summary: writing '%s' failed after match %d\n", options.summaryPath.c_str(), match);

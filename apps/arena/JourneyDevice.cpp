@@ -1,6 +1,8 @@
 #include "apps/arena/JourneyDevice.h"
 
 #include "platform/android/AndroidApp.h"
+#include "sdk/iap/IIap.h"
+#include "sdk/iap/IapManager.h"
 
 #include <chrono>
 
@@ -26,6 +28,16 @@ std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
     }
     if (what == "interstitial" && words.size() == 2) {
         phone.QueueInterstitial(AdOutcome{words[1] == "success" ? "opened" : words[1], delayOf("interstitial")});
+        return {};
+    }
+    if (what == "purchase" && words.size() == 3) {
+        using Outcome = platform::android::PhonePurchases::Outcome;
+        // The script names the game's product key; the phone's store knows product ids.
+        std::string productId = words[1];
+        if (const Sdk::IIap* iap = Sdk::IapManager::Instance()->IapProcedure)
+            if (const Sdk::ProductData* row = iap->FindProductByGameKey(words[1])) productId = row->productID;
+        const Outcome outcome = words[2] == "success" ? Outcome::Paid : words[2] == "fail" ? Outcome::Failed : Outcome::Cancelled;
+        platform::android::AndroidApp::Instance().Purchases().nextOutcomesOf[productId].push_back(outcome);
         return {};
     }
     if (what == "online" && words.size() == 3) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -245,7 +246,8 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep) {
     for (size_t i = static_cast<size_t>(firstStep); i < script.steps.size(); ++i) {
         const JourneyStep& step = script.steps[i];
         if (step.kind == JourneyStep::Kind::Restart) {
-            std::printf("journey: line %d: %s: saving and starting again\n", step.line, step.text.c_str());
+            std::printf("journey: line %d: %s: saving and starting again (%d frames run)\n", step.line, step.text.c_str(),
+                        engine::Time::FrameCount());
             std::fflush(stdout);
             return {JourneyOutcome::Kind::Restart, static_cast<int>(i) + 1};
         }
@@ -261,7 +263,7 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep) {
         }
         std::printf("journey: line %d: %s: %s\n", step.line, step.text.c_str(), done.c_str());
     }
-    std::printf("journey: passed, %zu steps\n", script.steps.size());
+    std::printf("journey: passed, %zu steps (%d frames run)\n", script.steps.size(), engine::Time::FrameCount());
     std::fflush(stdout);
     return {JourneyOutcome::Kind::Passed, static_cast<int>(script.steps.size())};
 }

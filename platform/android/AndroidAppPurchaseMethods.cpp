@@ -18,6 +18,16 @@ std::string PhonePurchases::FailedOrders() const {
     return list.dump();
 }
 
+PhonePurchases::Outcome PhonePurchases::TakeOutcome(const std::string& productId) {
+    for (std::deque<Outcome>* queue : {&nextOutcomesOf[productId], &nextOutcomes}) {
+        if (queue->empty()) continue;
+        const Outcome outcome = queue->front();
+        queue->pop_front();
+        return outcome;
+    }
+    return Outcome::Paid;
+}
+
 void AndroidApp::DefinePurchaseMethods() {
     using Outcome = PhonePurchases::Outcome;
     Define(GameActHelper, "isSupportPayStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
@@ -32,11 +42,7 @@ void AndroidApp::DefinePurchaseMethods() {
         return false;
     });
     Define(GameActHelper, "newOrderInfoByGameStatic", "SS", [this](const std::vector<JavaValue>& args) -> JavaValue {
-        Outcome outcome = Outcome::Paid;
-        if (!m_purchases.nextOutcomes.empty()) {
-            outcome = m_purchases.nextOutcomes.front();
-            m_purchases.nextOutcomes.pop_front();
-        }
+        const Outcome outcome = m_purchases.TakeOutcome(Text(args, 0));
         if (outcome == Outcome::NoOrder) {
             Send("startNewOrderCallback", "{}");
             return {};
@@ -46,8 +52,9 @@ void AndroidApp::DefinePurchaseMethods() {
         if (outcome == Outcome::Paid) {
             m_purchases.orders[no] = {Text(args, 0), false};
             Send("platSucceedCallback", nlohmann::json{{"orderId", no}, {"json", "{}"}}.dump());
-        } else if (outcome == Outcome::Failed) {
-            Send("payFailedCallback", nlohmann::json{{"orderId", no}, {"errorMsg", "cancel"}}.dump());
+        } else if (outcome == Outcome::Failed || outcome == Outcome::Cancelled) {
+            const char* why = outcome == Outcome::Failed ? "error" : "cancel";
+            Send("payFailedCallback", nlohmann::json{{"orderId", no}, {"errorMsg", why}}.dump());
         }
         return {};
     });

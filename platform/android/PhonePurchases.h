@@ -14,13 +14,15 @@ namespace platform::android {
 /// "products" section (product id -> object). Main thread.
 struct PhonePurchases {
     /// How the next order ends.
-    enum class Outcome { Paid, Failed, NoOrder, NoAnswer };
+    enum class Outcome { Paid, Failed, Cancelled, NoOrder, NoAnswer };
 
     bool supportPay = true;
     /// Answer of getProductInfoStatic by product id (a JSON object text).
     std::map<std::string, std::string> productInfo;
     /// Outcomes of the next orders; an empty queue pays.
     std::deque<Outcome> nextOutcomes;
+    /// Outcomes of the next orders of one product id; taken before `nextOutcomes`.
+    std::map<std::string, std::deque<Outcome>> nextOutcomesOf;
     /// Orders paid at the store, by order number: product id and delivery flag.
     struct Order {
         std::string productId;
@@ -37,6 +39,8 @@ struct PhonePurchases {
 
     /// The failed-order list the phone answers now: every paid order not yet delivered.
     std::string FailedOrders() const;
+    /// Takes the outcome of the next order of `productId`.
+    Outcome TakeOutcome(const std::string& productId);
 };
 
 } // namespace platform::android

@@ -110,7 +110,30 @@ TEST(ArenaMatchesTest, OneMatchEndsWithAResultLineAndASummaryLine) {
                             "clickInvincibleBtnNum"};
     std::string report = R"re("report":\{)re";
     for (size_t i = 0; i < std::size(fields); ++i) report += std::string(i ? "," : "") + "\"" + fields[i] + "\":-?\\d+";
-    EXPECT_TRUE(std::regex_search(text, std::regex(report + R"re(\}\}\n$)re"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex(report + R"re(\},"meta":\{"gold":\d+,"diamonds":\d+,"level":\d+,"wins":\d+,"finished":\d+\}\}\n$)re"))) << text;
+}
+
+// Each line's "meta" is the saved record after that match: the finished count counts every
+// match and the wins count the won ones.
+TEST(ArenaMatchesTest, TheSummaryMetaFollowsTheSavedProgress) {
+    ArenaInstall install("match-meta");
+    const auto summary = install.Root() / "meta.jsonl";
+    const auto outcome = install.Run({"--matches", "4", "--seed", "2", "--revive", "decline", "--summary", summary.string()});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
+    std::istringstream lines(ReadAll(summary));
+    std::string line;
+    int matches = 0, wins = 0;
+    while (std::getline(lines, line)) {
+        const auto row = nlohmann::json::parse(line);
+        ++matches;
+        wins += row["result"] == "Win" ? 1 : 0;
+        EXPECT_EQ(row["meta"]["finished"], matches) << line;
+        EXPECT_EQ(row["meta"]["wins"], wins) << line;
+    }
+    EXPECT_EQ(matches, 4);
+    const auto saved = nlohmann::json::parse(LastLocalSave(outcome.output));
+    EXPECT_EQ(saved["IntSavedArray"][1], 4) << saved;
+    EXPECT_EQ(saved["IntSavedArray"][2], wins) << saved;
 }
 
 TEST(ArenaMatchesTest, TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {

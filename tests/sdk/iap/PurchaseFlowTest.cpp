@@ -45,6 +45,23 @@ TEST_F(PurchaseTest, FailedOrderClosesTheCoverAndDeliversNothing) {
     EXPECT_TRUE(procedure->currentProductId.empty());
 }
 
+// The phone's answers for one product come before the answers queued for any order.
+TEST_F(PurchaseTest, AnswersOfOneProductComeBeforeTheAnswersOfAnyOrder) {
+    app.Purchases().nextOutcomesOf["com.g.gold1"] = {Outcome::Cancelled};
+    app.Purchases().nextOutcomes = {Outcome::Failed};
+    procedure->RequestBuyProduct("noads", "", true, false);
+    Frames(3);
+    procedure->RequestBuyProduct("gold1", "", true, false);
+    Frames(3);
+    EXPECT_TRUE(Logged("errorMsg[cancel]"));
+    EXPECT_TRUE(Logged("errorMsg[error]"));
+    EXPECT_TRUE(procedure->granted.empty());
+    procedure->RequestBuyProduct("gold1", "", true, false);
+    Frames(3);
+    EXPECT_EQ(procedure->granted, Lines{"gold1@Buy"});
+    EXPECT_EQ(procedure->buyOver, (std::vector<bool>{false, false, true}));
+}
+
 TEST_F(PurchaseTest, NonConsumableIsOwnedOnceGrantedAndRefundTakesItBack) {
     procedure->RequestBuyProduct("noads", "", true, false);
     Frames(3);
