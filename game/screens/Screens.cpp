@@ -206,7 +206,16 @@ void ReviveUI::Decline() {
 void GameOverUI::InitializeComponent() {
     OnClick(this, "CloseBtn", [](GameOverUI& ui) { ui.ClickClose(); });
     OnClick(this, "AgainBtn", [](GameOverUI& ui) { ui.ClickPlayAgain(); });
-    // The match's progress goes into the saved record before the after-match chain reads it.
+    SaveProgress();
+    // The chain starts once the screen has shown itself.
+    if (const auto shown = GetArg<std::function<void()>>()) MVRModule::Time()->AddFrameTimer(1.5f, true, [shown] { shown(); });
+}
+
+void GameOverUI::SaveProgress() {
+    if (m_progressSaved) return;
+    m_progressSaved = true;
+    // The match's progress goes into the saved record before the after-match chain reads it,
+    // also when the screen is closed before it has shown itself.
     const DeadUIData data = Data();
     MVRGameDataManage* game = MVRModule::GameData();
     game->FinishGameNum(game->FinishGameNum() + 1);
@@ -215,8 +224,6 @@ void GameOverUI::InitializeComponent() {
         game->WinCount(game->WinCount() + 1);
     }
     if (data.m_GetGold > 0) game->SetGold(data.m_GetGold, GoodType::Game, "gold1");
-    // The chain starts once the screen has shown itself.
-    if (const auto shown = GetArg<std::function<void()>>()) MVRModule::Time()->AddFrameTimer(1.5f, true, [shown] { shown(); });
 }
 
 void GameOverUI::Refresh() {
@@ -227,6 +234,7 @@ void GameOverUI::Refresh() {
 }
 
 void GameOverUI::ClickClose() {
+    SaveProgress();
     CloseSelf();
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::End, 0);
     // Back to the hall.
@@ -235,6 +243,7 @@ void GameOverUI::ClickClose() {
 }
 
 void GameOverUI::ClickPlayAgain() {
+    SaveProgress();
     CloseSelf();
     RazudGameCtrl::I()->ReStart();
 }

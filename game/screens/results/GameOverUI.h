@@ -17,6 +17,11 @@ public:
     void ClickClose();
     void ClickPlayAgain();
     DeadUIData Data() const { return GetArg<DeadUIData>(); }
+
+private:
+    /// Advances the finished-match, level and win counters and adds the match's gold, once.
+    void SaveProgress();
+    bool m_progressSaved = false;
 };
 
 } // namespace Proj_ylm
