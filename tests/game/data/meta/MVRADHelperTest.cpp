@@ -6,6 +6,7 @@
 #include "framework/data/GlobalData.h"
 #include "framework/data/UserDataPrefs.h"
 #include "framework/kernel/SdkServices.h"
+#include "game/data/meta/IAAMgr.h"
 #include "game/data/report/MVRADHelper.h"
 #include "sdk/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
@@ -197,6 +198,19 @@ TEST_F(MVRADHelperTest, EveryRecordCarriesExactlyItsFields) {
     Received();
     MVRADHelper::ReportGameLevel_WinOrFail(GameState::Pause, level);
     EXPECT_TRUE(Received().empty()) << "only a win or a loss";
+}
+
+TEST_F(MVRADHelperTest, TheInterstitialCoverClosesAfterThreeSeconds) {
+    IAAMgr* iaa = IAAMgr::I();
+    iaa->ShowADInterst("pause", false);
+    EXPECT_EQ(Interstitials(), std::vector<std::string>{"pause"});
+    EXPECT_TRUE(iaa->IsCoverShown());
+    EXPECT_TRUE(IsOpen("LoadVideoUI"));
+    Seconds(2.9f);
+    EXPECT_TRUE(IsOpen("LoadVideoUI"));
+    Seconds(0.2f);
+    EXPECT_FALSE(IsOpen("LoadVideoUI"));
+    EXPECT_FALSE(iaa->IsCoverShown());
 }
 
 } // namespace

@@ -52,6 +52,7 @@ METATEST_SCREEN(DevilAngelUI)
 METATEST_SCREEN(TimelimitPackUI)
 METATEST_SCREEN(RemoveADTipUI)
 METATEST_SCREEN(InsertPackUI)
+METATEST_SCREEN(LoadVideoUI)
 #undef METATEST_SCREEN
 
 /// Registers the stand-in of `T` unless a screen of that name is already registered.
@@ -80,6 +81,7 @@ protected:
         RegisterStandIn<FakeTimelimitPackUI>();
         RegisterStandIn<FakeRemoveADTipUI>();
         RegisterStandIn<FakeInsertPackUI>();
+        RegisterStandIn<FakeLoadVideoUI>();
         engine::PlayerPrefs::SetInt("isLocal", 1);  // the device clock, which the test moves
         SetClock(1767225600000);                    // 2026-01-01 00:00 UTC
         GameFramework::AppSetting::IsIgnoreSDK = false;
