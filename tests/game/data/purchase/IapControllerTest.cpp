@@ -126,7 +126,7 @@ TEST_F(IapControllerTest, RemoveAdsSetsTheFlagHidesTheBannerAndIsOwnedOnce) {
     EXPECT_EQ(app.CallsOf("hideBannerStatic").size(), 1u);
     EXPECT_EQ(messages.names, (std::vector<std::string>{"IapNonConsumableBuyComplete com.arena.removeads", "BuyADS"}));
     EXPECT_TRUE(log.Has("CP---购买了去广告"));
-    EXPECT_FALSE(log.Has("GetPropUI"));  // no reward screen
+    EXPECT_EQ(MVRModule::UI()->GetUI("GetPropUI"), nullptr);  // no reward screen
     EXPECT_TRUE(IapController::I()->HaveCommodity("com.arena.removeads"));
     EXPECT_EQ(Told(), std::vector<std::string>{"confirm GPA.1"});
     // Owned: a second purchase places no order.
@@ -151,7 +151,7 @@ TEST_F(IapControllerTest, TheDemonPackGrantsItsSkinsWithBadgesAfterItsMessage) {
     EXPECT_NE(MVRModule::LocalData()->GetStringSaved(StringSaved::BallItem).value_or("").find("25"), std::string::npos);
     EXPECT_TRUE(data->GetItemRedDotData()->IsShowRedDot(RedDotType::SkinRole, 18));
     EXPECT_TRUE(data->GetItemRedDotData()->IsShowRedDot(RedDotType::SkinBall, 25));
-    EXPECT_TRUE(log.Has("Proj_ylm.GetPropUI"));  // the reward screen is asked for
+    EXPECT_NE(MVRModule::UI()->GetUI("GetPropUI"), nullptr);  // the reward screen opens
     EXPECT_EQ(Told(), std::vector<std::string>{"confirm GPA.1"});
 }
 
