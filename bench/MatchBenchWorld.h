@@ -135,6 +135,7 @@ public:
         GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>()->SetLangData(std::move(lang));
         OnlineDataConfig::I()->OnInit();
         GameFramework::DataManagerPool::Instance()->OnInit();
+        ChangeSkinCtr::I()->Init();  // the equipped ids come from the loaded record
         GameAssets::SetLoader([](const std::string& path, GameAssets::Callback done) { done(LoadShipped(path)); });
         ok = StartUI();
         RazudGameCtrl::I()->OnInit();

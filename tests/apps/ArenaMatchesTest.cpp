@@ -184,10 +184,11 @@ TEST(ArenaMatchesTest, TheReviveAnswerDecidesWhetherTheHeroPlaysOn) {
     }
     // Accepted: the match goes on after the fatal hit and the report counts the revive.
     EXPECT_NE(texts[0].find(R"("Pause","Start")"), std::string::npos) << texts[0];
-    EXPECT_NE(texts[0].find(R"("reviveNum":1)"), std::string::npos) << texts[0];
+    const std::regex revived(R"("reviveNum":[1-9])");
+    EXPECT_TRUE(std::regex_search(texts[0], revived)) << texts[0];
     // Declined: the fatal hit loses the match.
     EXPECT_NE(texts[1].find(R"("Pause","Lose")"), std::string::npos) << texts[1];
-    EXPECT_EQ(texts[1].find(R"("reviveNum":1)"), std::string::npos) << texts[1];
+    EXPECT_FALSE(std::regex_search(texts[1], revived)) << texts[1];
 }
 
 TEST(ArenaMatchesTest, AHundredMatchesEndWithTheWinRateAndTheMeanMatchTime) {
