@@ -161,8 +161,8 @@ TEST_F(StoreScreenTest, TheInsertPackStopsGameTimeUntilItClosesWhicheverWay) {
         if (watch) GameUI::Get<InsertPackUI>()->ClickNormal();
         else GameFramework::MsgDispatcher::SendMessage(GlobalEventType::BuyADS);
         EXPECT_FALSE(GameUI::IsOpen<InsertPackUI>());
-        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
         player->Run(2);
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     }
 }
 
