@@ -10,7 +10,6 @@
 #include "game/screens/dialogs/GetPropUI.h"
 #include "game/screens/dialogs/PropCommonItem.h"
 #include "game/screens/dialogs/SettingUI.h"
-#include "game/screens/store/InsertPackUI.h"
 #include "game/screens/store/RemoveADTipUI.h"
 #include "game/screens/store/StoreADSItem.h"
 #include "game/screens/store/StorePropItem.h"
@@ -64,7 +63,6 @@ void RegisterScreensTypes() {
     r.Register<SettingUI>().Base<GameFramework::BaseUI>();
     r.Register<StoreUI>().Base<GameFramework::BaseUI>();
     r.Register<TimelimitPackUI>().Base<GameFramework::BaseUI>();
-    r.Register<InsertPackUI>().Base<GameFramework::BaseUI>();
     r.Register<RemoveADTipUI>().Base<GameFramework::BaseUI>();
     // Result screen and item tiles
     r.Register<GameOverRawImg>().Base<engine::Behaviour>();

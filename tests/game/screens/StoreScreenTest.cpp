@@ -9,11 +9,9 @@
 #include "game/screens/store/StoreADSItem.h"
 #include "game/screens/store/StorePropItem.h"
 #include "game/screens/store/StoreUI.h"
-#include "game/screens/store/InsertPackUI.h"
 #include "game/screens/store/RemoveADTipUI.h"
 #include "game/screens/store/TimelimitPackUI.h"
 #include "game/data/meta/LimitedPackCtr.h"
-#include "engine/time/Time.h"
 
 namespace matchtest {
 namespace {
@@ -151,21 +149,6 @@ TEST_F(StoreScreenTest, TheRemoveAdsCardFollowsTheAdFreeFlagAndFallsBackToRowOne
     EXPECT_FALSE(ads->GetTransform()->Find("CanBuy")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(ads->GetTransform()->Find("CanNotBuy")->GetGameObject()->ActiveSelf());
 }
-TEST_F(StoreScreenTest, TheInsertPackStopsGameTimeUntilItClosesWhicheverWay) {
-    for (bool watch : {true, false}) {
-        SCOPED_TRACE(watch ? "watch" : "ads removed");
-        GameUI::OpenUI<InsertPackUI>();
-        ASSERT_TRUE(RunUntil([] { return GameUI::Get<InsertPackUI>() && static_cast<bool>(GameUI::Get<InsertPackUI>()->sceneObject); }));
-        EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-        EXPECT_EQ(GameUI::Get<InsertPackUI>()->Get<engine::Text>("PriceTxt")->GetText().front(), '$');
-        if (watch) GameUI::Get<InsertPackUI>()->ClickNormal();
-        else GameFramework::MsgDispatcher::SendMessage(GlobalEventType::BuyADS);
-        EXPECT_FALSE(GameUI::IsOpen<InsertPackUI>());
-        player->Run(2);
-        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
-    }
-}
-
 TEST_F(StoreScreenTest, TheRemoveAdsPromptShowsThePriceAndClosesOnceAdsAreRemoved) {
     GameUI::OpenUI<RemoveADTipUI>();
     ASSERT_TRUE(RunUntil([] { return GameUI::Get<RemoveADTipUI>() && static_cast<bool>(GameUI::Get<RemoveADTipUI>()->sceneObject); }));
