@@ -274,7 +274,8 @@ void BallModel::FinishKill() {
     if (hitter && target) {
         target->BeRole(hitter);
         hitter->BeatRole(target->RoleName());
-        if (target != RoleCtrl::I()->Player()) KillMoveGoldCtr::I()->MoveGold(target->GetTransform()->GetPosition(), hitter);
+        if (target != RoleCtrl::I()->Player())
+            KillMoveGoldCtr::I()->MoveGold(target->GetTransform()->GetPosition(), hitter->GetTransform(), hitter == RoleCtrl::I()->Player());
     }
     m_target.Reset();
     m_beAttackCRole.Reset();

@@ -5,6 +5,7 @@
 #include "framework/data/ModelRegister.h"
 #include "game/data/hub/GameDefine.h"
 #include "game/data/hub/GameSoundData.h"
+#include "game/data/meta/RedDotItem.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 
 namespace Proj_ylm {
@@ -14,6 +15,9 @@ void RegisterDataTypes() {
     // Saved data, made by the data-manager pool when the game boots
     r.Register<MVRLoaclDataManager>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
         GameDefine::MineGameName, false);
+    // Badges placed on screen objects
+    r.Register<RedDotItemBase>().Base<engine::Behaviour>();
+    r.Register<RedDotItem>().Base<RedDotItemBase>();
     // The sound ids of the toolkit read the tables through this
     GameSoundData::InstallForSounds();
 }

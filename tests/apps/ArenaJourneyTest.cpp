@@ -64,11 +64,11 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
         const char* message;
     };
     const Case cases[] = {
-        {"wait ReviveUI 2\nadvance 1\n", "journey: line 1: wait ReviveUI 2: FAILED: ReviveUI not open after 2 s; open screens: GuideSoloUI"},
+        {"wait ReviveUI 2\nadvance 1\n", "journey: line 1: wait ReviveUI 2: FAILED: ReviveUI not open after 2 s; open screens: TipsUI, GuideSoloUI"},
         {"wait GuideSoloUI\ntap GuideSoloUI Nowhere/Btn\n", "FAILED: no element 'Nowhere/Btn' in GuideSoloUI"},
-        {"wait GuideSoloUI\nexpect screen HallUI\n", "FAILED: open screens: GuideSoloUI"},
+        {"wait GuideSoloUI\nexpect screen HallUI\n", "FAILED: open screens: TipsUI, GuideSoloUI"},
         {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the previous step"},
-        {"wait GuideSoloUI\ntap HallUI StartBtn\n", "FAILED: screen HallUI is not open; open screens: GuideSoloUI"},
+        {"wait GuideSoloUI\ntap HallUI StartBtn\n", "FAILED: screen HallUI is not open; open screens: TipsUI, GuideSoloUI"},
     };
     for (const Case& c : cases) {
         const auto outcome = Play(c.script);

@@ -67,6 +67,7 @@ const std::vector<std::string> kSampleBundles{
     "prefabs/map/map_01.prefab.pakx",
     "prefabs/map/map_02.prefab.pakx",
     "prefabs/map/skybox_01.prefab.pakx",
+    "prefabs/other/ylm_gold_01.prefab.pakx",
     "prefabs/prop/prop_gold.prefab.pakx",
     "prefabs/prop/prop_video.prefab.pakx",
     "prefabs/role/role_01.prefab.pakx",

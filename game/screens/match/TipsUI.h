@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/kernel/Any.h"
 #include "framework/ui/BaseUI.h"
+#include "game/data/meta/ITipsOverlay.h"
 
 #include <deque>
 #include <memory>
@@ -21,7 +22,7 @@ class TipItem;
 
 /// The always-open overlay above the screens: floating text tips from a growing pool, the
 /// full-screen transition image and the currency bar with its coin flight.
-class TipsUI : public GameFramework::BaseUI {
+class TipsUI : public GameFramework::BaseUI, public ITipsOverlay {
     ENGINE_TYPE("Proj_ylm.TipsUI")
 
 public:
@@ -29,14 +30,14 @@ public:
     ~TipsUI() override;
 
     /// Shows the text on the oldest idle tip, or on a new clone when none is idle.
-    void Show(const std::string& text);
-    void ShowTransition();
-    void HideTransition();
+    void Show(const std::string& text) override;
+    void ShowTransition() override;
+    void HideTransition() override;
     /// The currency bar's gold and diamond icons.
-    void ShowGold();
-    void HideGold();
+    void ShowGold() override;
+    void HideGold() override;
     /// The coin flight from `startPos` (world) for a gain of `amount` from `startValue`.
-    void PlayGoldAnim(const engine::Vector3& startPos, int startValue, int amount, int goodsId);
+    void PlayGoldAnim(const engine::Vector3& startPos, int startValue, int amount, int goodsId) override;
     /// Puts a finished tip back into the idle queue unless it is there.
     void Set(TipItem* item);
     void Refresh() override {}
