@@ -2,8 +2,9 @@
 // end) with the scene's hero-view camera present, so each opening makes its 1024 x 1024 render
 // texture. One item is one screen: the after-match chain's open with an outcome record, the
 // frames until it has shown itself (the 1.5 s wait), the close, and the frame that destroys it.
-// Counters: microseconds per screen, resident memory after 100 and after 1,000 screens (MB);
-// their difference is what the screens leave behind, target none. Build with scripts/bench.sh
+// Counters: microseconds per screen, resident memory after 100 and after all screens (MB);
+// their difference is what the screens leave behind, target none. GF_BENCH_SCREENS=N runs N
+// screens instead of 1,000; GF_BENCH_LOG=1 runs two with the log shown. Build with scripts/bench.sh
 // (the arena and its bundles are built beside the benchmark).
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
@@ -45,6 +46,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -151,7 +153,8 @@ void BM_ResultScreens(benchmark::State& state) {
         auto gone = [] { return !GameUI::IsOpen<GameOverUI>(); };
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
-            const int count = std::getenv("GF_BENCH_LOG") ? 2 : 1000;
+            const char* n = std::getenv("GF_BENCH_SCREENS");
+            const int count = std::getenv("GF_BENCH_LOG") ? 2 : n ? std::max(100, std::atoi(n)) : 1000;
             for (int i = 0; i < count; ++i) {
                 GameOverTipLogicCtr::I()->GameOver(outcome);
                 if (!player.RunUntil(shown, 200)) ++failures;
@@ -165,7 +168,7 @@ void BM_ResultScreens(benchmark::State& state) {
         }
         state.counters["us_per_screen"] = seconds * 1e6 / screens;
         state.counters["rss_MB_after_100"] = rss100;
-        state.counters["rss_MB_after_1000"] = ResidentMB();
+        state.counters["rss_MB_after_all"] = ResidentMB();
         state.counters["failures"] = failures;
         state.SetItemsProcessed(screens);
         for (auto shutdown : {&GameFrameEntry::ShutdownModule<UIModule>, &GameFrameEntry::ShutdownModule<ResourcesModule>,

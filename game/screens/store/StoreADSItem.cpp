@@ -23,16 +23,25 @@ namespace Proj_ylm {
 using GameFramework::EventHandler;
 using GameFramework::MsgDispatcher;
 
-void StoreADSItem::Init() {
+std::shared_ptr<StoreConfig> StoreADSItem::RemoveAdsRow(std::shared_ptr<StoreConfig> previous) {
     auto& table = ConfigMgr::I()->dicStore;
     auto it = table.find(OnlineDataConfig::I()->onLineADS);
-    if (it != table.end()) {
-        m_row = it->second;
-    } else if (!m_row) {
-        GameFramework::CLog::Error("CP---无法获取免广告在线参数");
-        auto first = table.find(1);
-        if (first != table.end()) m_row = first->second;
-    }
+    if (it != table.end()) return it->second;
+    if (previous) return previous;
+    GameFramework::CLog::Error("CP---无法获取免广告在线参数");
+    auto first = table.find(1);
+    return first != table.end() ? first->second : nullptr;
+}
+
+std::string StoreADSItem::PriceText(float price) {
+    std::string text = std::to_string(price);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return "$" + text;
+}
+
+void StoreADSItem::Init() {
+    m_row = RemoveAdsRow(m_row);
     if (!m_bound) {
         m_bound = true;
         engine::Ref<StoreADSItem> self(this);
@@ -61,11 +70,8 @@ void StoreADSItem::Refresh() {
     show("CanBuy", !bought);
     show("CanNotBuy", bought);
     if (!m_row) return;
-    std::string price = std::to_string(m_row->price);
-    price.erase(price.find_last_not_of('0') + 1);
-    if (!price.empty() && price.back() == '.') price.pop_back();
     if (engine::Transform* t = GetTransform()->Find("CanBuy/videoGoldNum"))
-        if (auto* text = t->GetGameObject()->GetComponent<engine::Text>()) text->SetText("$" + price);
+        if (auto* text = t->GetGameObject()->GetComponent<engine::Text>()) text->SetText(PriceText(m_row->price));
 }
 
 void StoreADSItem::ClickBuy() {

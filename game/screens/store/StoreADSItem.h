@@ -17,6 +17,11 @@ public:
     /// Editor field, not read.
     std::string m_OnlineKey;
 
+    /// The remove-ads store row: row onLineADS, else `previous`, else (logged) row 1.
+    static std::shared_ptr<StoreConfig> RemoveAdsRow(std::shared_ptr<StoreConfig> previous);
+    /// "$" and the price without trailing zeros ("$2.99", "$5").
+    static std::string PriceText(float price);
+
     void Init();
     void Refresh();
     void ClickBuy();

@@ -18,6 +18,7 @@
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/data/save/StoreData.h"
+#include "game/screens/store/StoreADSItem.h"
 #include "game/screens/widgets/LangText.h"
 #include "game/screens/widgets/UIVideoBtn.h"
 #include "game/support/AudioDefine.h"
@@ -136,10 +137,7 @@ void StorePropItem::Refresh() {
     if (m_row->currencyType == kRealMoney) {
         Show("CostPropIcon", false);
         Show("MoneyNum", true);
-        std::string price = std::to_string(m_row->price);
-        price.erase(price.find_last_not_of('0') + 1);
-        if (!price.empty() && price.back() == '.') price.pop_back();
-        setText("MoneyNum", "$" + price);
+        setText("MoneyNum", StoreADSItem::PriceText(m_row->price));
     } else {
         Show("GetOrCostNumStr", true);
         if (engine::GameObject* go = Child("GetOrCostNumStr"))

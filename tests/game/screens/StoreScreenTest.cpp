@@ -9,6 +9,9 @@
 #include "game/screens/store/StoreADSItem.h"
 #include "game/screens/store/StorePropItem.h"
 #include "game/screens/store/StoreUI.h"
+#include "game/screens/store/RemoveADTipUI.h"
+#include "game/screens/store/TimelimitPackUI.h"
+#include "game/data/meta/LimitedPackCtr.h"
 
 namespace matchtest {
 namespace {
@@ -145,6 +148,36 @@ TEST_F(StoreScreenTest, TheRemoveAdsCardFollowsTheAdFreeFlagAndFallsBackToRowOne
     GameFramework::MsgDispatcher::SendMessage(GlobalEventType::BuyADS);
     EXPECT_FALSE(ads->GetTransform()->Find("CanBuy")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(ads->GetTransform()->Find("CanNotBuy")->GetGameObject()->ActiveSelf());
+}
+TEST_F(StoreScreenTest, TheRemoveAdsPromptShowsThePriceAndClosesOnceAdsAreRemoved) {
+    GameUI::OpenUI<RemoveADTipUI>();
+    ASSERT_TRUE(RunUntil([] { return GameUI::Get<RemoveADTipUI>() && static_cast<bool>(GameUI::Get<RemoveADTipUI>()->sceneObject); }));
+    player->Run(2);
+    const auto row = StoreADSItem::RemoveAdsRow(nullptr);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(GameUI::Get<RemoveADTipUI>()->Get<engine::Text>("m_PriceStr")->GetText(), StoreADSItem::PriceText(row->price));
+    GameFramework::MsgDispatcher::SendMessage(GlobalEventType::BuyADS);
+    EXPECT_FALSE(GameUI::IsOpen<RemoveADTipUI>());
+}
+
+TEST_F(StoreScreenTest, TheLimitedPackMarksItsOfferOpenedAndEndsOnlyOnItsOwnPurchase) {
+    auto pack = ConfigMgr::I()->dicPack.find(8) != ConfigMgr::I()->dicPack.end() ? ConfigMgr::I()->dicPack.find(8)->second : nullptr;
+    ASSERT_NE(pack, nullptr);
+    LimitedPackCtr::I()->packConfig = pack;
+    MVRModule::GameData()->IsLimitedPackAutoOpen(false);
+    GameUI::OpenUI<TimelimitPackUI>();
+    ASSERT_TRUE(RunUntil([] { return GameUI::Get<TimelimitPackUI>() && static_cast<bool>(GameUI::Get<TimelimitPackUI>()->sceneObject); }));
+    auto* ui = GameUI::Get<TimelimitPackUI>();
+    EXPECT_TRUE(MVRModule::GameData()->IsLimitedPackAutoOpen());
+    EXPECT_EQ(ui->Get<engine::Text>("rew01Txt")->GetText(), "x300");
+    EXPECT_EQ(ui->Get<engine::Text>("rew02Txt")->GetText(), "x5000");
+    EXPECT_EQ(ui->Get<engine::Text>("discountBeforeTxt")->GetText(), "$19.99");
+    EXPECT_EQ(ui->Get<engine::Text>("discountAfterTxt")->GetText(), "$9.99");
+    GameFramework::MsgDispatcher::SendMessage(GlobalEventType::IapConsumableBuyComplete, GameFramework::ObjectArray{std::string("other.key")});
+    EXPECT_TRUE(GameUI::IsOpen<TimelimitPackUI>()) << "another purchase leaves the offer running";
+    const std::string key = ConfigMgr::I()->GetPackBuyKey(8).value_or("");
+    GameFramework::MsgDispatcher::SendMessage(GlobalEventType::IapConsumableBuyComplete, GameFramework::ObjectArray{key});
+    EXPECT_FALSE(GameUI::IsOpen<TimelimitPackUI>());
 }
 
 } // namespace
