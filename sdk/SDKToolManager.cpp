@@ -41,6 +41,18 @@ int SDKToolManager::GetDurationTimeStatic() {
     return SdkDispatch::Run<int>([](ISDK& sdk) { return sdk.GetDurationTimeStatic(); }, [] { return SDKToolAndroid::GetDurationTimeStatic(); });
 }
 
+void SDKToolManager::CreateNotify(const NotifyData& notifyData) { GameShowDelayNotify(notifyData.ToJson()); }
+
+void SDKToolManager::ClearNotify(const std::string& NotifyId) { GameClearLocalNotify(NotifyId); }
+
+void SDKToolManager::GameShowDelayNotify(const std::string& jsonStr) {
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.GameShowDelayNotify(jsonStr); }, [&] { SDKToolAndroid::GameShowDelayNotify(jsonStr); });
+}
+
+void SDKToolManager::GameClearLocalNotify(const std::string& notifyId) {
+    SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.GameClearLocalNotify(notifyId); }, [&] { SDKToolAndroid::GameClearLocalNotify(notifyId); });
+}
+
 bool SDKToolManager::IsGameHomeOwnEngine() const { return false; }
 
 int SDKToolManager::GetDaysByFirstLaunch() const { return 0; }

@@ -3,6 +3,7 @@
 #include "framework/kernel/GPAssetPackType.h"
 #include "framework/kernel/TeamType.h"
 #include "sdk/NativeSoundPool.h"
+#include "sdk/tools/NotifyData.h"
 
 #include <cstdint>
 #include <optional>
@@ -61,6 +62,14 @@ public:
     std::int64_t GetServerTimeByServerTimeZone() const;
     /// Server time for time zone zero in milliseconds; 0 with no platform side.
     std::int64_t GetServerTimeStaticZeroZone() const;
+
+    // Local notifications (no platform call with the SDK layer off)
+    /// Hands the platform the notification as its JSON object.
+    void CreateNotify(const NotifyData& notifyData);
+    /// Drops the platform's notification with the id.
+    void ClearNotify(const std::string& NotifyId);
+    static void GameShowDelayNotify(const std::string& jsonStr);
+    static void GameClearLocalNotify(const std::string& notifyId);
 
     // Native sound-effect pool (nothing happens and 0 is answered with the SDK layer off)
     /// Hands the pool its files: paths each followed by ",".

@@ -14,6 +14,9 @@
 #include "engine/core/SceneManager.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/startup/MineGameLogicModule.h"
+#include "game/screens/boot/NotifyControl.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/StartupFailure.h"
@@ -295,6 +298,8 @@ int main(int argc, char** argv) {
             player.Quit();
             return summary.Finish(stdout);
         }
+        // The phone's build schedules the local notifications: their controller joins the game's.
+        GameFramework::GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>()->RegisterLogicCtr(GMModule::NotifyControl::I(), true);
         const int status = Arena::ArenaMatchRunner::Run(player, matchOptions);
         summary.PlayedMatches(Arena::ArenaMatchRunner::MatchesPlayed());
         summary.RanFrames(bootFrames + Arena::ArenaMatchRunner::FramesRun());

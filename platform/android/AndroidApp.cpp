@@ -45,6 +45,7 @@ AndroidApp::AndroidApp() {
     DefineToolMethods();
     DefineReportMethods();
     DefinePurchaseMethods();
+    DefineNotifyMethods();
 }
 
 std::shared_ptr<JavaObject> AndroidApp::NewObject(const std::string& classPath) {
@@ -117,6 +118,8 @@ void AndroidApp::Reset() {
     m_pending.clear();
     m_delivered.clear();
     m_events.clear();
+    m_notifies.clear();
+    m_scheduled.clear();
     m_nextWidgetId = 1;
     m_purchases = PhonePurchases{};
 }

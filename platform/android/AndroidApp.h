@@ -6,6 +6,7 @@
 #include "platform/android/PhoneAnswer.h"
 #include "platform/android/PhonePurchases.h"
 #include "platform/android/ReceivedEvent.h"
+#include "platform/android/ReceivedNotify.h"
 
 #include <deque>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -79,6 +81,10 @@ public:
     /// Analytics events received so far, in order.
     const std::vector<ReceivedEvent>& Events() const { return m_events; }
     void ClearEvents() { m_events.clear(); }
+    /// Local-notification calls received so far, in order.
+    const std::vector<ReceivedNotify>& Notifies() const { return m_notifies; }
+    /// The notifications scheduled now, in the order they were scheduled: (id, JSON object).
+    const std::vector<std::pair<std::string, std::string>>& Scheduled() const { return m_scheduled; }
 
     // Answers
     /// Queues the message `method` with `text` for the hub object, due `delaySeconds` of real time
@@ -105,6 +111,7 @@ private:
     void DefineToolMethods();
     void DefineReportMethods();
     void DefinePurchaseMethods();
+    void DefineNotifyMethods();
     void Bind(JavaObject& object, const std::string& classPath, const std::string& method);
     JavaValue Invoke(const std::string& classPath, const std::string& method, const std::vector<JavaValue>& args);
     JavaValue FactValue(const std::string& method, char result) const;
@@ -120,6 +127,8 @@ private:
     std::deque<PhoneAnswer> m_pending;
     std::vector<PhoneAnswer> m_delivered;
     std::vector<ReceivedEvent> m_events;
+    std::vector<ReceivedNotify> m_notifies;
+    std::vector<std::pair<std::string, std::string>> m_scheduled;
     int m_nextWidgetId = 1;
     engine::Player* m_hookedPlayer = nullptr;
 };

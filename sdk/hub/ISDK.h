@@ -40,6 +40,8 @@ public:
     // Tools
     virtual void ShowToast(const std::string& /*msg*/) {}
     virtual void ShowExitDialog() {}
+    virtual void GameShowDelayNotify(const std::string& /*jsonStr*/) {}
+    virtual void GameClearLocalNotify(const std::string& /*notifyId*/) {}
     virtual std::int32_t GetDurationTimeStatic() { return 0; }
 
     // Ads

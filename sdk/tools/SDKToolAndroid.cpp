@@ -17,4 +17,12 @@ std::int32_t SDKToolAndroid::GetDurationTimeStatic() {
     return AndroidBridge::Query<std::int32_t>(LogTAG::SDK, AndroidClass::GameActHelper(), "getDurationTimeStatic");
 }
 
+void SDKToolAndroid::GameShowDelayNotify(const std::string& jsonStr) {
+    AndroidBridge::Action(LogTAG::SDK, AndroidClass::GameActHelper(), "gameShowDelayNotify", {{"jsonStr", jsonStr}});
+}
+
+void SDKToolAndroid::GameClearLocalNotify(const std::string& notifyId) {
+    AndroidBridge::Action(LogTAG::SDK, AndroidClass::GameActHelper(), "gameClearLocalNotify", {{"notifyId", notifyId}});
+}
+
 } // namespace Sdk

@@ -13,6 +13,8 @@ public:
     static void ShowToast(const std::string& msg);
     static void ShowExitDialog();
     static std::int32_t GetDurationTimeStatic();
+    static void GameShowDelayNotify(const std::string& jsonStr);
+    static void GameClearLocalNotify(const std::string& notifyId);
 };
 
 } // namespace Sdk

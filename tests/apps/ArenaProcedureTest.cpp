@@ -60,6 +60,32 @@ TEST_F(ArenaProcedureTest, GamePreloadsThenRunsAndLeavesWhenTheGameExits) {
     EXPECT_EQ(GameFramework::GameFrameEntry::HaveModule<GameFramework::ProcedureManager>(), nullptr);
 }
 
+TEST_F(ArenaProcedureTest, TheStartProcedureLogsItsSceneAndReadyExitGameLeadsThroughTheExitProcedure) {
+    ASSERT_TRUE(Boot());
+    const auto logged = [this](const std::string& text) {
+        for (const auto& line : capture->Lines())
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("FFEB04") && logged("场景加载完成"));
+    EXPECT_TRUE(logged("开始模式[None]"));
+
+    std::vector<std::string> sent;
+    for (const char* name : {"MineGameExitLogic", "ExitGame"})
+        GameFramework::MsgDispatcher::AddEventListener(
+            name, GameFramework::EventHandler{this, std::string("test:") + name, [&sent, name](const GameFramework::ObjectArray*) { sent.push_back(name); }});
+    GameFramework::MsgDispatcher::SendMessage("ReadyExitGame");
+    player->Step();
+
+    EXPECT_EQ(sent, (std::vector<std::string>{"MineGameExitLogic", "ExitGame"}));
+    auto lines = kStartLines;
+    lines.push_back("<color=#4688BC>[Fsm:]Leave 'Proj_ylm.ProcedureStarGame' procedure.</color>");
+    lines.push_back("<color=#4688BC>[Fsm:]Enter 'Proj_ylm.ProcedureExitGame' procedure.</color>");
+    const auto procedureLines = ProcedureLines();
+    ASSERT_GE(procedureLines.size(), lines.size());
+    EXPECT_EQ(std::vector<std::string>(procedureLines.begin(), procedureLines.begin() + static_cast<long>(lines.size())), lines);
+}
+
 TEST_F(ArenaProcedureTest, ASecondBootRegistersTheProceduresAgain) {
     ASSERT_TRUE(Boot());
     GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);

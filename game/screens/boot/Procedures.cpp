@@ -4,7 +4,11 @@
 #include "game/screens/boot/ProcedureStarGame.h"
 
 #include "engine/log/Debug.h"
+#include "engine/math/Color.h"
+#include "framework/data/UserDataPrefs.h"
+#include "framework/kernel/CLog.h"
 #include "framework/kernel/Fsm.h"
+#include "framework/data/AppSetting.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
@@ -26,13 +30,18 @@ void ProcedurePreLoad::OnEnter(ProcedureOwner* owner) {
 void ProcedureStarGame::OnEnter(ProcedureOwner* owner) {
     ProcedureBase::OnEnter(owner);
     MsgDispatcher::AddEventListener("ReadyExitGame", EventHandler::From(this, "ProcedureStarGame.ReadyExit", [this, owner](const GameFramework::ObjectArray*) {
+        MsgDispatcher::SendMessage("MineGameExitLogic");
         ChangeState<ProcedureExitGame>(owner);
     }));
-    m_loopTimer = MVRModule::Time()->AddLoopTimer(30.0f, false, true, true, [](float) {});
-    Sdk::ReportManager::Instance()->ReportRecord("game_model", "start");
+    // Play time in steps of 30 s of unpaused play, whatever the time scale.
+    m_loopTimer = MVRModule::Time()->AddLoopTimer(30.0f, true, false, true,
+                                                  [](float) { Sdk::ReportManager::Instance()->ReportGamePlayTime(30); });
+    Sdk::ReportManager::Instance()->StartGameModel(GameFramework::MineGameModel::None);
     GameFramework::GameStartEntry::EnterGame = true;
-    // No scene of its own is loaded here: the start scene is in place once the procedure runs.
+    // The arena scene is already the running one when the procedure starts, so it is not loaded
+    // a second time over it.
     MVRModule::EneterGame(MVRModule::MVRStartModule::Procedure);
+    GameFramework::CLog::LogByColor(engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f), "场景加载完成");
 }
 
 void ProcedureStarGame::OnUpdate(ProcedureOwner* owner, float elapseSeconds, float realElapseSeconds) {
@@ -49,6 +58,7 @@ void ProcedureStarGame::OnLeave(ProcedureOwner* owner, bool isShutdown) {
 
 void ProcedureExitGame::OnEnter(ProcedureOwner* owner) {
     ProcedureBase::OnEnter(owner);
+    GameFramework::UserDataPrefs::OnSave();
     MsgDispatcher::SendMessage("ExitGame");
 }
 

@@ -187,3 +187,21 @@ TEST_F(AndroidAppTest, ABrokenProfileIsRefusedWithItsReasonAndTheOldOneStays) {
 }
 
 } // namespace
+
+TEST_F(AndroidAppTest, ScheduledNotificationsAreKeptByIdAndTheEmptyIdClearsThemAll) {
+    auto helper = app.NewObject(std::string(AndroidApp::GameActHelper));
+    helper->Call<void>("gameShowDelayNotify", std::string(R"({"notifyId":"a","title":"t1"})"));
+    helper->Call<void>("gameShowDelayNotify", std::string(R"({"notifyId":"b"})"));
+    helper->Call<void>("gameShowDelayNotify", std::string(R"({"notifyId":"a","title":"t2"})"));
+    helper->Call<void>("gameShowDelayNotify", std::string("not json"));
+    using Entry = std::pair<std::string, std::string>;
+    EXPECT_EQ(app.Scheduled(), (std::vector<Entry>{{"b", R"({"notifyId":"b"})"}, {"a", R"({"notifyId":"a","title":"t2"})"}, {"", "not json"}}));
+    helper->Call<void>("gameClearLocalNotify", std::string("b"));
+    EXPECT_EQ(app.Scheduled().size(), 2u);
+    helper->Call<void>("gameClearLocalNotify", std::string(""));
+    EXPECT_TRUE(app.Scheduled().empty());
+    ASSERT_EQ(app.Notifies().size(), 6u);
+    EXPECT_EQ(app.Notifies()[4], (ReceivedNotify{"gameClearLocalNotify", "b", app.Notifies()[4].frame}));
+    app.Reset();
+    EXPECT_TRUE(app.Notifies().empty());
+}
