@@ -10,6 +10,8 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -124,10 +126,29 @@ struct JourneyRunner::Impl {
         engine::GameObject* element = Element(step);
         if (!element) return false;
         const engine::Vector2 at = ScreenCentre(element);
+        if (const std::string cover = CoveredBy(element, at); !cover.empty())
+            return Fail("a tap on '" + step.path + "' of " + step.screen + " lands on " + cover);
         input->Tap(engine::Time::FrameCount() + 1, at);
         // Down on the next frame, up on the one after, then one frame for the click's effect.
         for (int i = 0; i < 3; ++i) Frame();
         return true;
+    }
+
+    /// The path of what a finger at `at` would touch instead of `element` or a part of it; ""
+    /// when nothing else takes the touch first.
+    static std::string CoveredBy(engine::GameObject* element, engine::Vector2 at) {
+        engine::EventSystem* events = engine::EventSystem::Current();
+        if (!events) return {};
+        engine::PointerEventData probe;
+        probe.position = at;
+        std::vector<engine::RaycastResult> hits;
+        events->RaycastAll(probe, hits);
+        if (hits.empty() || !hits.front().gameObject) return {};
+        engine::Transform* top = hits.front().gameObject->GetTransform();
+        if (top->IsChildOf(element->GetTransform())) return {};
+        std::string path = top->GetGameObject()->GetName();
+        for (engine::Transform* t = top->GetParent(); t && t->GetParent(); t = t->GetParent()) path = t->GetGameObject()->GetName() + "/" + path;
+        return "'" + path + "'";
     }
 
     bool Drag(const JourneyStep& step) {

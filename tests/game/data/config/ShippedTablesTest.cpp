@@ -154,11 +154,20 @@ const Rule kRules[] = {
          if (it->second->GPGameKey.find("removeads") == std::string::npos) out.push_back("row 1 is not the remove-ads product");
          return out;
      }},
+    {"StoreRowsAreBoughtOrVideoCardsAndMoneyRowsHaveAProduct",
+     [](Shipped& s) {
+         std::vector<std::string> out;
+         for (const auto& [id, row] : s.cfg->dicStore) {
+             if (row->storeType != 2 && row->storeType != 3) out.push_back(std::to_string(id) + " storeType");
+             if (row->currencyType == 1 && row->GPGameKey.empty()) out.push_back(std::to_string(id) + " no product");
+         }
+         return out;
+     }},
     {"VideoCardsForGoldAndDiamonds",
      [](Shipped& s) {
          std::set<int> goods;
          for (const auto& [id, row] : s.cfg->dicStore)
-             if (row->currencyType == 0)
+             if (row->storeType == 3)
                  for (const auto& grant : row->getProps)
                      if (!grant.datas.empty()) goods.insert(grant.datas[0]);
          std::vector<std::string> out;
