@@ -32,12 +32,6 @@ constexpr float kStickReach = 60.0f;    ///< pixels the joystick finger moves fr
 constexpr int kStickFinger = 0;
 constexpr int kTapFinger = 1;
 
-/// The open screen once its template is shown, or null.
-template <class T>
-T* Shown() {
-    T* screen = GameUI::Get<T>();
-    return screen && !screen->m_isDispose && screen->sceneObject && screen->IsVisible() ? screen : nullptr;
-}
 } // namespace
 
 ArenaBot::ArenaBot(std::uint32_t seed, float missChance) : m_rng(seed), m_missChance(missChance) {}
@@ -158,7 +152,9 @@ void ArenaBot::Tick() {
             }
             moved = true;
         }
-        if (unit(m_rng) < 0.15f) Tap(stick, "btn_jump");
+        if (m_missChance >= 1.0f) {
+            // A hero that never guards uses nothing else that could save it either.
+        } else if (unit(m_rng) < 0.15f) Tap(stick, "btn_jump");
         // The skill when it is ready, now and then.
         else if (!stick->SkillCooling() && unit(m_rng) < 0.2f) {
             auto skill = ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Skill));

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
+#include "game/core/GameUI.h"
 
 #include <cstdint>
 #include <map>
@@ -9,11 +10,19 @@
 #include <random>
 #include <string>
 
-namespace GameFramework {
-class BaseUI;
-}
-
 namespace Arena {
+
+/// The open screen of that class name once its template is shown, or null.
+inline GameFramework::BaseUI* Shown(const std::string& className) {
+    GameFramework::BaseUI* screen = Proj_ylm::GameUI::Get(className);
+    return screen && !screen->m_isDispose && screen->sceneObject && screen->IsVisible() ? screen : nullptr;
+}
+/// The open screen of class T once its template is shown, or null.
+template <class T>
+T* Shown() {
+    T* screen = Proj_ylm::GameUI::Get<T>();
+    return screen && !screen->m_isDispose && screen->sceneObject && screen->IsVisible() ? screen : nullptr;
+}
 
 /// Plays the hero the way a player's fingers would: touches that the engine's event system
 /// turns into presses, drags and clicks on the battle screen's joystick area and its attack,

@@ -31,6 +31,18 @@ namespace {
 
 constexpr int kMatchFrameLimit = 60 * 60 * 10;  ///< ten minutes of 1/60 s frames
 constexpr int kScreenFrameLimit = 600;
+constexpr int kChainFrameLimit = 60 * 60;  ///< a minute for the result screen and what follows it
+constexpr int kTapFrames = 10;             ///< frames a tap is given before the next one
+
+/// The screens that can come over the result screen, topmost first, and what a player taps to
+/// leave each without buying or watching anything.
+constexpr std::pair<const char*, const char*> kChainExits[] = {
+    {"GetPropUI", "Mask"},
+    {"CommonTipUI", "Panel/cancelBtn"},
+    {"CommonPropUI", "Panel/GiveUp_Btn"},
+    {"RemoveADTipUI", "Panel/closeBtn"},
+    {"TimelimitPackUI", "Panel/closeBtn"},
+};
 
 std::string ReportJson(const LevelStruct& r) {
     std::ostringstream o;
@@ -80,18 +92,25 @@ struct StateLog {
     }
 };
 
-/// The open screen once its template is shown, or null.
-template <class T>
-T* Shown() {
-    T* screen = GameUI::Get<T>();
-    return screen && !screen->m_isDispose && screen->sceneObject && screen->IsVisible() ? screen : nullptr;
-}
 
 int g_frames = 0;
 int g_played = 0;
 std::string g_stopCause;
 
 /// Prints the cause of a stop and keeps it for the summary.
+/// Taps the way out of the topmost screen of the after-match chain, one tap at a time, each
+/// given the frames to land, so that no tap meant for a dialog falls through to the screen below
+/// once the dialog has closed. False when no such screen is open.
+bool DismissCover(ArenaBot& bot, int& tapAgainAt) {
+    for (auto [screen, exit] : kChainExits) {
+        if (!GameUI::IsOpen(screen)) continue;
+        if (g_frames >= tapAgainAt)
+            if (auto* shown = Shown(screen); shown && bot.Tap(shown, exit)) tapAgainAt = g_frames + kTapFrames;
+        return true;
+    }
+    return false;
+}
+
 void Stop(const std::string& cause) {
     g_stopCause = cause;
     std::fprintf(stderr, "arena: %s\n", cause.c_str());
@@ -169,7 +188,10 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             break;
         }
         auto leftHall = [ctrl] { return ctrl->m_GameState != RazudGameState::Enter || !ctrl->m_setupFailure.empty(); };
-        auto pressStart = [&bot] {
+        int tapAgainAt = 0;
+        auto pressStart = [&bot, &tapAgainAt] {
+            // An offer the chain left over the hall is dismissed first.
+            if (DismissCover(bot, tapAgainAt)) return;
             if (auto* guide = Shown<GuideSoloUI>()) bot.Tap(guide, "close_Btn");
             else if (auto* hall = Shown<HallUI>()) bot.Tap(hall, "Bottom/scrimmage_Btn");
         };
@@ -206,15 +228,19 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         const bool won = ctrl->m_GameState == RazudGameState::Win;
         const float gameTime = ctrl->GameTime;
         const int frames = g_frames - firstFrame;
-        // Game over, then back to the hall: the close button is pressed until the game-over
-        // screen takes it (a screen still showing itself ignores its buttons).
+        // Game over, then back to the hall as a player leaves it: each screen the after-match
+        // chain brings is dismissed, then the result screen's close button is tapped until it
+        // takes the tap (a screen still showing itself ignores its buttons).
         auto backAtHall = [ctrl] {
             return ctrl->m_GameState == RazudGameState::Enter && !GameUI::IsOpen<GameOverUI>() && GameUI::IsOpen<HallUI>();
         };
-        auto pressClose = [] {
-            if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
+        tapAgainAt = 0;
+        auto pressClose = [&bot, &tapAgainAt] {
+            bot.Tick();
+            if (g_frames < tapAgainAt || DismissCover(bot, tapAgainAt)) return;
+            if (auto* over = Shown<GameOverUI>(); over && bot.Tap(over, "AnimRoot/close_Btn")) tapAgainAt = g_frames + kTapFrames;
         };
-        if (!StepUntil(player, backAtHall, kScreenFrameLimit, pressClose)) {
+        if (!StepUntil(player, backAtHall, kChainFrameLimit, pressClose)) {
             Stop("match " + std::to_string(match) + " did not return to the hall");
             status = 1;
             break;

@@ -4,13 +4,14 @@
 #include "apps/arena/ArenaMatchRunner.h"
 #include "engine/time/Time.h"
 #include "framework/kernel/SdkServices.h"
-#include "game/core/MapCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/meta/ChangeSkinCtr.h"
+#include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/FrameworkBridge.h"
+#include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "tests/apps/ArenaTestSupport.h"
 
@@ -26,11 +27,6 @@ namespace {
 
 using platform::android::AndroidApp;
 using platform::android::ReceivedEvent;
-
-/// The level records of the match (start, fail, the mode switch back to the hall) come from the
-/// game's report helper; set this once it sends them through the SDK layer, and the match's
-/// expectation below holds them in full.
-constexpr bool kReportHelperSendsLevelRecords = false;
 
 /// One expected event: the platform method, the id, then a label or the JSON properties (compared
 /// field by field), and a count or duration when the call carries one.
@@ -71,6 +67,7 @@ class ArenaMatchEventsTest : public ArenaTest {
 protected:
     void SetUp() override {
         ArenaTest::SetUp();
+        Sdk::CashDataUtility::Reset();  // a first start: no game played before on this phone
         AndroidApp& app = AndroidApp::Instance();
         app.Reset();
         std::string error;
@@ -88,12 +85,16 @@ protected:
 TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
     ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
     AndroidApp& app = AndroidApp::Instance();
-    // The boot's own events: the game's start, once.
     std::vector<std::string> boot;
     for (const ReceivedEvent& e : app.Events())
         if (e.id.rfind("vexa_", 0) != 0) boot.push_back(e.method + " " + e.id + " " + e.text);
+    // The boot's own events: the game's start, once; the start procedure leaves any mode, then the
+    // game-state manager starts the level mode, which the hall keeps.
     EXPECT_EQ(boot, (std::vector<std::string>{"onEventOnlyOnce playpeople Arena", "onNewEventOnlyOnce start_first {\"game_total\":1,\"game_name\":\"Arena\"}",
-                                              "onNewEvent start {\"game_name\":\"Arena\"}"}));
+                                              "onNewEvent start {\"game_name\":\"Arena\"}", "onEventOnlyOnce playpeople_Arena None",
+                                              "onNewEvent mode_start {\"mode_name\":\"None\",\"game_name\":\"Arena\"}",
+                                              "onEventOnlyOnce playpeople_Arena putong_LevelModel",
+                                              "onNewEvent mode_start {\"mode_name\":\"putong_LevelModel\",\"game_name\":\"Arena\"}"}));
     const int startFrame = engine::Time::FrameCount();
     app.ClearEvents();
 
@@ -108,37 +109,47 @@ TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
     const std::string skill = std::to_string(skins->GetNowUseId(Proj_ylm::ChangeSkinEnum::Skill));
     const std::string weapon = std::to_string(skins->GetNowUseId(Proj_ylm::ChangeSkinEnum::Arms));
     const std::string ball = std::to_string(skins->GetNowUseId(Proj_ylm::ChangeSkinEnum::BallEffects));
-    const auto* map = Proj_ylm::MapCtrl::I()->CurMapCfg.get();
-    const std::string mapId = std::to_string(map ? map->id : 0);
+    // The map the match drew (the hall shows its own afterwards), as the match's end record holds it.
+    const Proj_ylm::LevelStruct record = Proj_ylm::MVRADHelper::lastEndRecord.value_or(Proj_ylm::LevelStruct{});
+    const std::string mapId = std::to_string(record.mapId);
     const std::string lineUp = std::to_string(Proj_ylm::RoleCtrl::I()->GameAIid);
     // The hall until 30 s of play since the game started (60 frames a second).
     player->Run(std::max(0, startFrame + 30 * 60 + 60 - engine::Time::FrameCount()));
 
-    std::vector<Expected> expected;
-    if (kReportHelperSendsLevelRecords) {
-        const std::string mode = "putong_LevelModel";
+    const std::string mode = "putong_LevelModel";
+    const std::string lv = std::to_string(level);
+    auto activity = [&mode](const char* record, const char* name, const std::string& mode1) {
+        return New(record, {{"mode_name", mode}, {"activity_name", name}, {"activity_mode1", mode1}, {"game_name", "Arena"}});
+    };
+    const nlohmann::json played = {{"mode_level", level},       {"mode_name", mode},        {"mode_level_skin", role},
+                                   {"activity_mode1", skill},   {"activity_param1", weapon}, {"activity_param2", ball},
+                                   {"activity_param3", mapId},  {"mode_level_answer", lineUp}, {"game_name", "Arena"}};
+    nlohmann::json won = played;
+    // The match's facts the report helper adds to the win: a clean first try of a 5 s match.
+    won.update({{"mode_level_error", 0}, {"activity_step_old", 0}, {"activity_step_old2", 0}, {"activity_step_old3", 0},
+                {"mode_level_progress", 0}, {"activity_mode2", "0"}, {"activity_mode3", "1"}, {"mode_startnum", 0},
+                {"mode_currentnum", 0}, {"mode_maxnum", 0}, {"_duration", 5}});
+    const std::vector<Expected> expected = {
         // The match starts: the old counters, then the level start.
-        for (const Expected& e : {Old("onEvent", "starttimes", "Arena"), Old("onEvent", "starttimes_Arena", mode),
-                                  Old("onEvent", "levelstarttimes_Arena", std::to_string(level)),
-                                  Old("onEventOnlyOnce", "levelFirststarttimes_Arena", std::to_string(level))})
-            expected.push_back(e);
-        expected.push_back(New("game_start", {{"mode_level", level}, {"mode_name", mode}, {"mode_level_skin", role},
-                                              {"activity_mode1", skill}, {"activity_param1", weapon}, {"activity_param2", ball},
-                                              {"activity_param3", mapId}, {"mode_level_answer", lineUp}, {"game_name", "Arena"}}));
-        // The match is lost: the old counters, then the level fail with the match's facts (the
-        // report helper's fields extend this object).
-        expected.push_back(Old("onEvent", "overtimes", "Arena"));
-        expected.push_back(Old("onEvent", "overtimes_Arena", mode));
-        expected.push_back(New("game_fail", {{"mode_level", level}, {"mode_name", mode}, {"mode_level_skin", role},
-                                             {"activity_param1", weapon}, {"activity_param2", ball}, {"activity_param3", mapId},
-                                             {"mode_level_answer", lineUp}, {"game_name", "Arena"}}));
-        // Back in the hall the mode becomes "None".
-        expected.push_back(Old("onEventOnlyOnce", "playpeople_Arena", "None"));
-        expected.push_back(New("mode_start", {{"mode_name", "None"}, {"game_name", "Arena"}}));
-    }
-    // The whole game's first play-time step, old and new style.
-    expected.push_back(Old("onEventDuration", "playtime", "Arena", 30000));
-    expected.push_back(New("gaming", {{"_duration", 30}, {"game_name", "Arena"}}));
+        Old("onEvent", "starttimes", "Arena"), Old("onEvent", "starttimes_Arena", mode), Old("onEvent", "levelstarttimes_Arena", lv),
+        Old("onEventOnlyOnce", "levelFirststarttimes_Arena", lv), New("game_start", played),
+        // The match is won: the old counters of a success, the level's play time, then the win.
+        Old("onEvent", "overtimes", "Arena"), Old("onEvent", "overtimes_Arena", mode), Old("onEvent", "levelovertimes_Arena", lv),
+        Old("onEventOnlyOnce", "levelFirstovertimes_Arena", lv),
+        New("level_gaming", {{"mode_level", level}, {"mode_name", mode}, {"_duration", 5}, {"game_name", "Arena"}}),
+        New("game_complete", won),
+        // The result screen: its buttons as they show, the kill-gold video, the kills, then the
+        // player's close.
+        activity("activity_unlock", "BtnClick", "OverRemoveAds"),
+        New("video_show", {{"mode_level", level}, {"mode_name", mode}, {"video_name", "PropVideo"}, {"video_param1", "prop"},
+                           {"video_param2", "gold"}, {"game_name", "Arena"}}),
+        activity("activity_complete", "KillNumber", std::to_string(record.killNum)),
+        activity("activity_unlock", "BtnClick", "OverSkin"), activity("activity_unlock", "BtnClick", "OverClose"),
+        activity("activity_unlock", "BtnClick", "OverNext"), activity("activity_start", "BtnClick", "OverClose"),
+        // The whole game's and the mode's first play-time steps, old and new style.
+        Old("onEventDuration", "playtime", "Arena", 30000), New("gaming", {{"_duration", 30}, {"game_name", "Arena"}}),
+        New("mode_gaming", {{"mode_name", mode}, {"_duration", 30}, {"game_name", "Arena"}}),
+        Old("onEventDuration", "playtime_Arena", mode, 30000)};
 
     // The language and online-parameter errors of the device are not the match's.
     std::vector<ReceivedEvent> got;
