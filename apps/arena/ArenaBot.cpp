@@ -124,8 +124,10 @@ void ArenaBot::Tick() {
         return;
     }
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    // A guide level stops time and prompts for the guard: the player answers the prompt.
-    if (stick->GuidePromptShown()) {
+    // A guide level stops time and prompts for the guard: the player answers the prompt. (Other
+    // levels may show the same glow as a hint, which the player weighs like any approach.)
+    RazudGameCtrl* game = RazudGameCtrl::I();
+    if (stick->GuidePromptShown() && (game->IsGuideModel() || game->m_gameMode == GameMode::Teaching)) {
         if (!stick->AttackCooling() && Tap(stick, "btn_Atk")) ++m_guards;
         if (m_stickDown) Finger(next, m_stickAt, engine::TouchPhase::Stationary);
         return;

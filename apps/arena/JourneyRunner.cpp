@@ -24,7 +24,11 @@
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RazudGameState.h"
 #include "game/core/RoleCtrl.h"
+#include "game/core/MapCtrl.h"
 #include "game/data/hub/MVRModule.h"
+#include "game/data/save/MVRLoaclDataManager.h"
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -198,7 +202,23 @@ struct JourneyRunner::Impl {
         const auto revive = [] { return OpenScreen("ReviveUI") != nullptr; };
         const bool lose = step.value == "lose";
         ArenaBot bot(seed ^ 0x9e3779b9u, lose ? 1.0f : 0.3f);
+        // A loss: the hero never guards, and the match's level sends the ball to the hero after
+        // every other role it meets, as the levels that target the player do.
+        std::shared_ptr<LevelConfig> level;
+        bool targetedPlayer = false;
+        struct Restore {
+            std::shared_ptr<LevelConfig>& level;
+            bool& was;
+            ~Restore() {
+                if (level) level->targetPlayer = was;
+            }
+        } restore{level, targetedPlayer};
         const auto each = [&] {
+            if (lose && !level && MapCtrl::I()->CurLevelConfig) {
+                level = MapCtrl::I()->CurLevelConfig;
+                targetedPlayer = level->targetPlayer;
+                level->targetPlayer = true;
+            }
             if (step.value == "win")
                 if (CHero* hero = RoleCtrl::I()->Player()) hero->StartInvincible();  // ignored while it runs
             bot.Tick();
@@ -263,7 +283,52 @@ JourneyRunner::JourneyRunner(engine::Player& player, std::shared_ptr<engine::Scr
 
 JourneyRunner::~JourneyRunner() = default;
 
-JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep) {
+std::string JourneyRunner::RecordText() {
+    MVRLoaclDataManager* local = MVRModule::LocalData();
+    return local && local->data() ? local->data()->ToJson() : std::string{};
+}
+
+namespace {
+
+/// The slots whose values differ between two record texts, as "IntSavedArray[23] 80 -> 0".
+std::vector<std::string> SlotDifferences(const std::string& before, const std::string& after) {
+    const auto a = nlohmann::json::parse(before, nullptr, false);
+    const auto b = nlohmann::json::parse(after, nullptr, false);
+    if (a.is_discarded() || b.is_discarded()) return {"the record is no JSON"};
+    std::vector<std::string> out;
+    for (const auto& [member, value] : a.items()) {
+        const auto other = b.contains(member) ? b[member] : nlohmann::json();
+        if (value.is_array() && other.is_array() && value.size() == other.size()) {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (value[i] != other[i])
+                    out.push_back(member + "[" + std::to_string(i) + "] " + value[i].dump() + " -> " + other[i].dump());
+        } else if (value != other) {
+            out.push_back(member + " " + value.dump() + " -> " + other.dump());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, const std::string& savedRecord) {
+    if (firstStep > 0 && !savedRecord.empty()) {
+        const JourneyStep& restart = script.steps[static_cast<size_t>(firstStep) - 1];
+        m_impl->failure.clear();
+        // Compared once the game has started again: its first screen is open.
+        const bool loaded = m_impl->StepUntil(
+            [] { return !RecordText().empty() && (OpenScreen("HallUI") || OpenScreen("GuideSoloUI")); }, 30.0f);
+        const std::vector<std::string> changed = loaded ? SlotDifferences(savedRecord, RecordText()) : std::vector<std::string>{};
+        if (!loaded || !changed.empty()) {
+            std::string why = !loaded ? (m_impl->failure.empty() ? "the game did not start again with its record" : m_impl->failure)
+                                      : std::to_string(changed.size()) + " slots changed:";
+            for (const std::string& c : changed) why += " " + c + ";";
+            std::printf("journey: line %d: %s: FAILED: %s\n", restart.line, restart.text.c_str(), why.c_str());
+            std::fflush(stdout);
+            return {JourneyOutcome::Kind::Failed, firstStep - 1};
+        }
+        std::printf("journey: line %d: %s: started again, every slot as saved\n", restart.line, restart.text.c_str());
+    }
     for (size_t i = static_cast<size_t>(firstStep); i < script.steps.size(); ++i) {
         const JourneyStep& step = script.steps[i];
         if (step.kind == JourneyStep::Kind::Restart) {

@@ -27,8 +27,13 @@ public:
     JourneyRunner(const JourneyRunner&) = delete;
     JourneyRunner& operator=(const JourneyRunner&) = delete;
 
-    /// Runs the steps from `firstStep`; stops at the first failure or at a restart.
-    JourneyOutcome Run(const JourneyParse& script, int firstStep);
+    /// Runs the steps from `firstStep`; stops at the first failure or at a restart. A run that
+    /// goes on after a restart is given the record as it was saved (`savedRecord`, its JSON) and
+    /// first checks, once the record is loaded again, that every slot still holds it.
+    JourneyOutcome Run(const JourneyParse& script, int firstStep, const std::string& savedRecord = {});
+
+    /// The saved record's JSON text as the game holds it now ("" before it is loaded).
+    static std::string RecordText();
 
     /// The element at `path` under the open screen `screen`, or null.
     static engine::GameObject* FindElement(const std::string& screen, const std::string& path);

@@ -39,6 +39,8 @@
 namespace {
 
 constexpr int kStartFrameLimit = 600;
+/// Carries the saved record across a journey's restart, from the program that exits to the one it starts.
+constexpr const char* kSavedRecordVariable = "GF_JOURNEY_SAVED_RECORD";
 
 void PrintHelp() {
     std::puts(
@@ -229,13 +231,19 @@ int main(int argc, char** argv) {
 
     if (!scriptPath.empty()) {
         Arena::JourneyRunner runner(player, scriptedInput, matchOptions.seed.value_or(0));
-        const Arena::JourneyOutcome outcome = runner.Run(journey, resumeStep);
+        // A run that goes on after a restart gets the record as the program before it saved it.
+        const char* saved = std::getenv(kSavedRecordVariable);
+        const std::string savedRecord = resumeStep > 0 && saved ? saved : "";
+        ::unsetenv(kSavedRecordVariable);
+        const Arena::JourneyOutcome outcome = runner.Run(journey, resumeStep, savedRecord);
         if (outcome.kind == Arena::JourneyOutcome::Kind::Failed && GameFramework::StartupFailure::HasFailed())
             std::fprintf(stderr, "arena: start-up stopped: %s\n", GameFramework::StartupFailure::Line().c_str());
         // The phone leaves the game: it loses the focus (the game saves), then closes.
         player.SetFocus(false);
         GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
         player.Step();
+        if (outcome.kind == Arena::JourneyOutcome::Kind::Restart)
+            ::setenv(kSavedRecordVariable, Arena::JourneyRunner::RecordText().c_str(), 1);
         player.Quit();
         if (audioSink) audioSink->Close();
         if (outcome.kind != Arena::JourneyOutcome::Kind::Restart)

@@ -1,6 +1,9 @@
 // The arena's journey scripts as a user meets them: the program, its lines and its exit status.
+#include "game/data/save/MVRLoaclData.h"
 #include "tests/apps/ArenaProgram.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -76,6 +79,26 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
         EXPECT_EQ(outcome.output.find("journey: passed"), std::string::npos) << outcome.output;
     }
+}
+
+TEST_F(ArenaJourneyTest, ARestartChecksThatTheGameStartsAgainWithEverySlotAsSaved) {
+    const auto outcome = Play("wait GuideSoloUI\nadvance 1\nrestart\nadvance 1\n");
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("journey: line 3: restart: started again, every slot as saved"), std::string::npos) << outcome.output;
+
+    // The program after the restart is told of a record that differs from the one it loads.
+    Proj_ylm::MVRLoaclData told;
+    told.InitInfo();
+    told.IntSavedArray[23] = 999;
+    ::setenv("GF_JOURNEY_SAVED_RECORD", told.ToJson().c_str(), 1);
+    const auto path = install.Root() / "trip.journey";
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto changed = install.Run({"--script", path.string(), "--seed", "3", "--journey-resume", "3:" + std::to_string(now)});
+    ::unsetenv("GF_JOURNEY_SAVED_RECORD");
+    EXPECT_EQ(changed.exitStatus, 1) << changed.output;
+    EXPECT_NE(changed.output.find("journey: line 3: restart: FAILED:"), std::string::npos) << changed.output;
+    EXPECT_NE(changed.output.find("IntSavedArray[23] 999 -> 0;"), std::string::npos) << changed.output;
+    EXPECT_EQ(changed.output.find("journey: passed"), std::string::npos) << changed.output;
 }
 
 } // namespace
