@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "framework/kernel/SdkServices.h"
 #include "game/core/RoleCtrl.h"
+#include "game/data/config/OnlineDataConfig.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/meta/ChangeSkinCtr.h"
 #include "game/data/report/MVRADHelper.h"
@@ -165,6 +166,19 @@ TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
             EXPECT_TRUE(difference.empty()) << "event " << i << " (" << expected[i].id << ") " << difference;
         }
     }
+}
+
+TEST_F(ArenaMatchEventsTest, TheBattleScreenShowsTheBannerForTheMatchAndHidesItAfter) {
+    ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
+    Proj_ylm::OnlineDataConfig::I()->showBanner = -1;  // banners from the first match on
+    AndroidApp& app = AndroidApp::Instance();
+    ArenaMatchRunner::Seed(3);
+    MatchRunOptions once;
+    once.acceptRevive = false;
+    ASSERT_EQ(ArenaMatchRunner::Run(*player, once), 0);
+    ASSERT_EQ(app.CallsOf("showBannerStatic").size(), 1u);
+    EXPECT_EQ(app.CallsOf("showBannerStatic")[0].args, (std::vector<platform::android::JavaValue>{std::int32_t{1}, true}));
+    EXPECT_EQ(app.CallsOf("hideBannerStatic").size(), 1u) << "hidden when the battle screen closes";
 }
 
 } // namespace

@@ -137,6 +137,7 @@ void JpyStickUI::BindParts() {
 void JpyStickUI::Awake() {
     BindParts();
     if (auto* tips = GameUI::Get<TipsUI>()) tips->HideGold();
+    MVRADHelper::ShowBanner();
 
     // Pointer handlers of the camera area and the joystick area.
     std::weak_ptr<GameFramework::UIObject> weak = weak_from_this();
@@ -205,6 +206,7 @@ void JpyStickUI::Awake() {
 
 void JpyStickUI::Dispose() {
     if (auto* tips = GameUI::Get<TipsUI>()) tips->ShowGold();
+    MVRADHelper::HideBanner();
     RestAllData();
     StopInvincibleCountdown();
     const auto handlers = Handlers();
