@@ -15,6 +15,8 @@
 #include "game/core/GameUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
+#include "game/screens/results/KillRankOverUI.h"
+#include "game/screens/results/KillRankUI.h"
 #include "game/screens/match/ReviveUI.h"
 
 #include <cstdio>
@@ -97,6 +99,14 @@ void Stop(const std::string& cause) {
     std::fprintf(stderr, "arena: %s\n", cause.c_str());
 }
 
+/// The kill-ranking screens are answered with a finger: the reward taken plainly, the board
+/// closed. Answers whether one was tapped.
+bool DismissKillRank(ArenaBot& bot) {
+    if (auto* end = Shown<KillRankOverUI>()) return bot.Tap(end, "Panel/GiveUp_Btn");
+    if (auto* board = Shown<KillRankUI>()) return bot.Tap(board, "AnimRoot/Panel/closeBtn");
+    return false;
+}
+
 bool StepUntil(engine::Player& player, const std::function<bool()>& done, int limit, const std::function<void()>& each = {}) {
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;
@@ -170,6 +180,7 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         }
         auto leftHall = [ctrl] { return ctrl->m_GameState != RazudGameState::Enter || !ctrl->m_setupFailure.empty(); };
         auto pressStart = [&bot] {
+            if (DismissKillRank(bot)) return;
             if (auto* guide = Shown<GuideSoloUI>()) bot.Tap(guide, "close_Btn");
             else if (auto* hall = Shown<HallUI>()) bot.Tap(hall, "Bottom/scrimmage_Btn");
         };
@@ -187,6 +198,7 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         // free first time), or give up.
         GameFramework::BaseUI* answered = nullptr;
         auto play = [&bot, &options, &answered] {
+            DismissKillRank(bot);
             if (auto* revive = Shown<ReviveUI>(); revive && revive != answered) {
                 const bool tapped = options.acceptRevive ? bot.Tap(revive, "reviveBtn") || bot.Tap(revive, "quitbtn") : bot.Tap(revive, "quitbtn");
                 if (tapped) answered = revive;
