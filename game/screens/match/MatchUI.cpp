@@ -3,7 +3,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/kernel/CLog.h"
@@ -15,8 +14,8 @@
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/config/GameRandom.h"
 #include "game/data/meta/ChangeSkinCtr.h"
-#include "game/data/meta/KillRankCtr.h"
 #include "game/screens/match/MatchPlayerInfo.h"
+#include "game/screens/results/KillRankUI.h"
 #include "game/screens/widgets/LangText.h"
 #include "game/screens/widgets/ScreenPart.h"
 #include "game/support/AudioDefine.h"
@@ -114,12 +113,7 @@ engine::Routine MatchUI::OpenMask() {
     co_await engine::WaitForSeconds(longestDelay + 0.5f);
     if (m_isDispose) co_return;
     auto done = [this] {
-        // A contest that opens now shows its board over the paused match.
-        bool justOpened = false;
-        if (KillRankCtr::I()->IsNeedOpen(justOpened) && justOpened) {
-            KillRankCtr::I()->OpenRankUI();
-            engine::Time::SetTimeScale(0);
-        }
+        KillRankUI::OpenAtMatchStart();
         if (m_isDispose || !countDown) {
             if (!m_isDispose) CloseUI();
             return;

@@ -24,9 +24,9 @@ using GameFramework::MsgDispatcher;
 namespace {
 constexpr const char* kAtlas = "KillRank";
 constexpr const char* kReport = "MainKillRank";
+constexpr const char* kOpenStateKey = "HallKillRankItem.OnOpenState";
+constexpr const char* kRefreshKey = "HallKillRankItem.OnRefresh";
 } // namespace
-
-HallKillRankItem::~HallKillRankItem() { Dispose(); }
 
 void HallKillRankItem::Init(engine::GameObject* root) {
     m_Root = root;
@@ -41,8 +41,13 @@ void HallKillRankItem::Init(engine::GameObject* root) {
             KillRankCtr::I()->OpenRankUI();
             MVRADHelper::ReportActivity_Start(ActivityEnum::BtnClick, kReport, "", "");
         });
-    MsgDispatcher::AddEventListener(GlobalEventType::KillRankOpenState, EventHandler::From(this, &HallKillRankItem::OnOpenState));
-    MsgDispatcher::AddEventListener(GlobalEventType::RefreshKillRank, EventHandler::From(this, &HallKillRankItem::OnRefresh));
+    std::weak_ptr<HallKillRankItem> weak = weak_from_this();
+    MsgDispatcher::AddEventListener(GlobalEventType::KillRankOpenState, EventHandler::From(this, kOpenStateKey, [weak](const GameFramework::ObjectArray*) {
+                                        if (auto self = weak.lock()) self->ApplyOpenState();
+                                    }));
+    MsgDispatcher::AddEventListener(GlobalEventType::RefreshKillRank, EventHandler::From(this, kRefreshKey, [weak](const GameFramework::ObjectArray*) {
+                                        if (auto self = weak.lock()) self->PlaceMarkers();
+                                    }));
     m_listening = true;
     ApplyOpenState();
 
@@ -59,12 +64,9 @@ void HallKillRankItem::Init(engine::GameObject* root) {
 void HallKillRankItem::Dispose() {
     if (!m_listening) return;
     m_listening = false;
-    MsgDispatcher::RemoveEventListener(GlobalEventType::KillRankOpenState, EventHandler::From(this, &HallKillRankItem::OnOpenState));
-    MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshKillRank, EventHandler::From(this, &HallKillRankItem::OnRefresh));
+    MsgDispatcher::RemoveEventListener(GlobalEventType::KillRankOpenState, EventHandler::From(this, kOpenStateKey, {}));
+    MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshKillRank, EventHandler::From(this, kRefreshKey, {}));
 }
-
-void HallKillRankItem::OnOpenState(const GameFramework::ObjectArray*) { ApplyOpenState(); }
-void HallKillRankItem::OnRefresh(const GameFramework::ObjectArray*) { PlaceMarkers(); }
 
 void HallKillRankItem::ApplyOpenState() {
     if (!m_Root) return;

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "framework/kernel/Any.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -15,11 +16,10 @@ namespace Proj_ylm {
 /// The hall's strip of the kill-ranking contest on its node "killRankRoot": one flag per
 /// contestant at a distance proportional to its kills, the leader's drawn on top. A tap opens
 /// the board; the strip is hidden while no contest runs.
-class HallKillRankItem {
+class HallKillRankItem : public std::enable_shared_from_this<HallKillRankItem> {
 public:
-    ~HallKillRankItem();
-
-    /// Sets up the strip on `root` and starts following the contest.
+    /// Sets up the strip on `root` and starts following the contest (the item must be owned by
+    /// a shared pointer; its listeners do nothing once it is gone).
     void Init(engine::GameObject* root);
     /// Stops listening to "KillRankOpenState" and "RefreshKillRank".
     void Dispose();
@@ -37,8 +37,6 @@ public:
     float m_KillDistance = 0.0f;
 
 private:
-    void OnOpenState(const GameFramework::ObjectArray* args);
-    void OnRefresh(const GameFramework::ObjectArray* args);
     bool m_listening = false;
 };
 

@@ -47,8 +47,6 @@ void ShowPlain(RQDFramework::UI::LangText* text, const std::string& value) {
 }
 } // namespace
 
-KillRankItem::~KillRankItem() { Dispose(); }
-
 float KillRankItem::BarWidth(int kills) {
     const int max = OnlineDataConfig::I()->killRankKillMax;
     const float width = max > 0 ? static_cast<float>(kills) / static_cast<float>(max) * kBarWidth : 0.0f;

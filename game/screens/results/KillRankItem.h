@@ -35,8 +35,6 @@ public:
     static constexpr float kMoveSeconds = 1.0f;
     static constexpr float kGrowSeconds = 3.0f;
 
-    ~KillRankItem();
-
     /// Finds the widgets below `obj` and shows the rank and the row (`index` is 1-based).
     void Init(engine::GameObject* obj, const KillRankInfo& info, int index);
     /// Moves the row object from `from` (world) to where it stands now in 1 s, replacing a

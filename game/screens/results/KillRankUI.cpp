@@ -29,6 +29,13 @@ KillRankUI::KillRankUI() {
 
 // ---- Opening ---------------------------------------------------------------------------------
 
+void KillRankUI::OpenAtMatchStart() {
+    bool justOpened = false;
+    if (!KillRankCtr::I()->IsNeedOpen(justOpened) || !justOpened) return;
+    KillRankCtr::I()->OpenRankUI();
+    engine::Time::SetTimeScale(0);
+}
+
 void KillRankUI::Awake() {
     OnClick(this, "closeBtn", [](KillRankUI& ui) { ui.ClickClose(); });
     RankLogic();

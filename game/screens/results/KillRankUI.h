@@ -35,6 +35,9 @@ public:
     KillRankUI();
     void Refresh() override {}
 
+    /// At a match start: a contest that opens now shows the board over the paused match.
+    static void OpenAtMatchStart();
+
     /// Builds the rows and starts the player's move when the rank changed.
     void RankLogic();
     /// With the contest's end reached the close button takes no press.

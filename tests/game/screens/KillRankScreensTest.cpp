@@ -4,6 +4,7 @@
 // places one flag per contestant by kills.
 #include "tests/game/core/MatchTestSupport.h"
 
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -341,6 +342,17 @@ TEST_F(KillRankScreensTest, ARivalTheTableLacksKeepsItsRowWithoutAName) {
     EXPECT_EQ(unknown.nameTxt->GetText(), "");
     EXPECT_EQ(unknown.progressTxt->GetText(), "3/10");
     EXPECT_TRUE(log.Has("RankAiInfoConfig配置表没有对应id9999"));
+}
+
+TEST_F(KillRankScreensTest, AFingerOnTheCloseButtonClosesTheBoardOverTheHall) {
+    auto input = std::make_shared<engine::ScriptedInput>();
+    player->SetInputSource(input);
+    KillRankUI* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    auto corners = board->Get("closeBtn")->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    input->Tap(engine::Time::FrameCount() + 1, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    player->Run(3);
+    EXPECT_FALSE(GameUI::IsOpen<KillRankUI>());
 }
 
 TEST_F(KillRankScreensTest, AnEndedContestLeavesTheBoardToTheEndScreen) {
