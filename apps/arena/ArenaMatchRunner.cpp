@@ -34,9 +34,11 @@ constexpr int kScreenFrameLimit = 600;
 constexpr int kChainFrameLimit = 60 * 60;  ///< a minute for the result screen and what follows it
 constexpr int kTapFrames = 10;             ///< frames a tap is given before the next one
 
-/// The screens that can come over the result screen, topmost first, and what a player taps to
-/// leave each without buying or watching anything.
+/// The screens that can come over the result screen (the contest's also over a match and the
+/// hall), topmost first, and what a player taps to leave each without buying or watching anything.
 constexpr std::pair<const char*, const char*> kChainExits[] = {
+    {"KillRankOverUI", "Panel/GiveUp_Btn"},
+    {"KillRankUI", "AnimRoot/Panel/closeBtn"},
     {"GetPropUI", "Mask"},
     {"CommonTipUI", "Panel/cancelBtn"},
     {"CommonPropUI", "Panel/GiveUp_Btn"},
@@ -206,9 +208,11 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             return ctrl->m_GameState == RazudGameState::Win || ctrl->m_GameState == RazudGameState::Lose || !ctrl->m_setupFailure.empty();
         };
         // The revive offer is answered with a finger too: the revive button (a video after the
-        // free first time), or give up.
+        // free first time), or give up; a contest board over the paused match is closed.
         GameFramework::BaseUI* answered = nullptr;
-        auto play = [&bot, &options, &answered] {
+        tapAgainAt = 0;
+        auto play = [&bot, &options, &answered, &tapAgainAt] {
+            DismissCover(bot, tapAgainAt);
             if (auto* revive = Shown<ReviveUI>(); revive && revive != answered) {
                 const bool tapped = options.acceptRevive ? bot.Tap(revive, "reviveBtn") || bot.Tap(revive, "quitbtn") : bot.Tap(revive, "quitbtn");
                 if (tapped) answered = revive;

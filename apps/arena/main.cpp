@@ -21,8 +21,10 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/StartupFailure.h"
 #include "platform/android/AndroidApp.h"
+#include "platform/android/DeviceProfile.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <chrono>
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     int resumeStep = 0;          // a journey restarted by its own "restart" step goes on here
     long long resumeClockMs = 0;  // and its device clock keeps the time it had moved on
+    std::string resumeOnline;     // and the phone keeps the online parameters it was given
     Arena::MatchRunOptions matchOptions;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -109,7 +112,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if ((arg == "--frames" || arg == "--data-dir" || arg == "--matches" || arg == "--seed" || arg == "--revive" ||
-             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--device") &&
+             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--journey-online" || arg == "--device") &&
             i + 1 >= argc) {
             std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
             return 2;
@@ -153,6 +156,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
             resumeClockMs = std::atoll(value.c_str() + colon + 1);
+        } else if (arg == "--journey-online") {
+            // Internal: the online parameters as a JSON object, written by the restart step.
+            resumeOnline = argv[++i];
         } else if (arg == "--data-dir") {
             dataDir = argv[++i];
         } else if (arg == "--audio-out" && i + 1 < argc) {
@@ -180,6 +186,15 @@ int main(int argc, char** argv) {
         }
     } else {
         std::fprintf(stderr, "arena: no device profile at %s; the phone answers empty values\n", shippedProfile.string().c_str());
+    }
+    if (!resumeOnline.empty()) {
+        const nlohmann::json params = nlohmann::json::parse(resumeOnline, nullptr, false);
+        if (!params.is_object()) {
+            std::fprintf(stderr, "arena: --journey-online needs a JSON object, got '%s'\n", resumeOnline.c_str());
+            return 2;
+        }
+        for (const auto& [key, value] : params.items())
+            if (value.is_string()) platform::android::AndroidApp::Instance().Profile().SetOnlineParam(key, value.get<std::string>());
     }
     engine::PlayerSettings settings;
     settings.dataPath = (exeDir / "Data").string();
@@ -250,14 +265,18 @@ int main(int argc, char** argv) {
             return outcome.kind == Arena::JourneyOutcome::Kind::Passed ? 0 : 1;
         // Started again on the same data folder, going on after the restart step.
         std::vector<std::string> args(argv, argv + argc);
-        for (size_t i = 0; i + 1 < args.size(); ++i)
-            if (args[i] == "--journey-resume") args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        for (size_t i = 0; i + 1 < args.size();) {
+            if (args[i] == "--journey-resume" || args[i] == "--journey-online") args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            else ++i;
+        }
         if (dataDir.empty()) {
             args.push_back("--data-dir");
             args.push_back(settings.persistentDataPath);
         }
         args.push_back("--journey-resume");
         args.push_back(std::to_string(outcome.nextStep) + ":" + std::to_string(engine::WallClock::NowUnixMilliseconds()));
+        args.push_back("--journey-online");
+        args.push_back(platform::android::AndroidApp::Instance().Profile().AllOnlineParams());
         std::vector<char*> raw;
         for (auto& a : args) raw.push_back(a.data());
         raw.push_back(nullptr);

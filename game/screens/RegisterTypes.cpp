@@ -17,6 +17,8 @@
 #include "game/screens/store/TimelimitPackUI.h"
 #include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/results/GameOverUI.h"
+#include "game/screens/results/KillRankOverUI.h"
+#include "game/screens/results/KillRankUI.h"
 #include "game/screens/match/DifficultySelectUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
@@ -58,6 +60,8 @@ void RegisterScreensTypes() {
     r.Register<MatchUI>().Base<GameFramework::BaseUI>();
     r.Register<ReviveUI>().Base<GameFramework::BaseUI>();
     r.Register<GameOverUI>().Base<GameFramework::BaseUI>();
+    r.Register<KillRankUI>().Base<GameFramework::BaseUI>();
+    r.Register<KillRankOverUI>().Base<GameFramework::BaseUI>();
     r.Register<TipsUI>().Base<GameFramework::BaseUI>();
     r.Register<CommonTipUI>().Base<GameFramework::BaseUI>();
     r.Register<CommonPropUI>().Base<GameFramework::BaseUI>();

@@ -150,6 +150,8 @@ const std::vector<std::string> kSampleBundles{
     "ui/proj_ylm/guidesoloui.prefab.pakx",
     "ui/proj_ylm/hallui.prefab.pakx",
     "ui/proj_ylm/jpystickui.prefab.pakx",
+    "ui/proj_ylm/killrankoverui.prefab.pakx",
+    "ui/proj_ylm/killrankui.prefab.pakx",
     "ui/proj_ylm/loadingui.prefab.pakx",
     "ui/proj_ylm/matchui.prefab.pakx",
     "ui/proj_ylm/removeadtipui.prefab.pakx",
@@ -163,6 +165,7 @@ const std::vector<std::string> kSampleBundles{
     "uiatlas/common.spriteatlas.pakx",
     "uiatlas/gameoverui.spriteatlas.pakx",
     "uiatlas/jpystickui.spriteatlas.pakx",
+    "uiatlas/killrank.spriteatlas.pakx",
     "arena",
 };
 /// The short sounds the native sound pool reads as plain files, listed in the index after the bundles.

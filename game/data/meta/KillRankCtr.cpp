@@ -2,6 +2,7 @@
 #include "game/data/meta/MetaScreens.h"
 
 #include "framework/data/RandomHelper.h"
+#include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
 #include "game/data/config/ConfigMgr.h"
@@ -190,6 +191,31 @@ void KillRankCtr::EndKillRank() {
 
 void KillRankCtr::OpenRankUI() {
     if (!IsScreenOpen(BoardScreen)) OpenScreen(BoardScreen);
+}
+
+bool KillRankCtr::GetRankGold(int rank, int& plainGold, int& videoGold) {
+    plainGold = 0;
+    videoGold = 0;
+    ConfigMgr* config = ConfigMgr::I();
+    const auto row = config->GetRankRewConfig(rank);
+    if (!row) return false;
+    auto broken = [rank](const char* what) {
+        GameFramework::CLog::Error("排行奖励配置无效:" + std::to_string(rank) + " " + what);
+        return false;
+    };
+    auto known = [config](int goodsId) { return config->dicGoods.contains(goodsId); };
+    if (row->adRew.size() < 2 || !known(row->adRew[0])) return broken("adRew");
+    if (row->adRew[1] < 0) return broken("adRew");
+    int plain = 0;
+    if (rank <= 3) {
+        if (row->rankRew.empty() || row->rankRew.front().datas.size() < 2) return broken("rankRew");
+        const auto& first = row->rankRew.front().datas;
+        if (!known(first[0]) || first[1] <= 0) return broken("rankRew");
+        plain = first[1];
+    }
+    plainGold = plain;
+    videoGold = row->adRew[1];
+    return true;
 }
 
 } // namespace Proj_ylm

@@ -37,6 +37,10 @@ public:
     void EndKillRank();
     /// Opens the board unless it is open.
     void OpenRankUI();
+    /// The gold of a final rank by its `RankRewConfig` row: plain (ranks 1-3 only, else 0) and
+    /// by video. False, after a log line, when the row is missing or broken (a short group, a
+    /// goods id the goods table lacks, a negative amount, a podium rank without plain gold).
+    static bool GetRankGold(int rank, int& plainGold, int& videoGold);
 
     bool IsOpen() const { return m_isOpen; }
     bool IsRefreshTiming() const { return m_refreshTimer > 0; }

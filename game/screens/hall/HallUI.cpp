@@ -12,11 +12,13 @@
 #include "game/core/RazudGameCtrl.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/MVRModule.h"
+#include "game/data/meta/KillRankCtr.h"
 #include "game/data/meta/RedDotCtr.h"
 #include "game/data/save/BoolSaved.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/screens/match/TipsUI.h"
+#include "game/screens/results/HallKillRankItem.h"
 #include "game/screens/widgets/LangText.h"
 #include "game/screens/widgets/ScreenPart.h"
 #include "game/support/AudioDefine.h"
@@ -69,6 +71,8 @@ void HallUI::Awake() {
     OnBuyADS(nullptr);
     OnTimelimitPackState(nullptr);
     OnWinPackState(nullptr);
+    killRankItem = std::make_shared<HallKillRankItem>();
+    killRankItem->Init(killRankRoot ? killRankRoot->GetGameObject() : nullptr);
 
     CheckStore();
     std::weak_ptr<GameFramework::UIObject> weak = weak_from_this();
@@ -87,6 +91,8 @@ void HallUI::Dispose() {
     MsgDispatcher::RemoveEventListener("BuyADS", EventHandler::From(this, &HallUI::OnBuyADS));
     MsgDispatcher::RemoveEventListener("TimelimitPackState", EventHandler::From(this, &HallUI::OnTimelimitPackState));
     MsgDispatcher::RemoveEventListener("WinPackState", EventHandler::From(this, &HallUI::OnWinPackState));
+    if (killRankItem) killRankItem->Dispose();
+    killRankItem.reset();
     BaseUI::Dispose();
 }
 
@@ -118,6 +124,7 @@ void HallUI::ClickRemoveAds() { OpenScreen("RemoveADTipUI"); }
 // ---- Starting a match ------------------------------------------------------------------------
 
 void HallUI::StartGame(GameMode mode) {
+    KillRankCtr::I()->allowAotoOpenUI = false;
     MVRGameDataManage* data = MVRModule::GameData();
     if (data->IsFirstEnterGame()) {
         CloseSelf();

@@ -4,6 +4,7 @@
 #include "framework/ui/BaseUI.h"
 #include "game/core/RazudGameState.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,8 @@ class LangText;
 }
 
 namespace Proj_ylm {
+
+class HallKillRankItem;
 
 /// The main menu between matches: starts matches (a brawl, or the teaching match), opens the
 /// skin shop, store, settings, remove-ads, angel-and-demon and pack screens, keeps the pack
@@ -69,6 +72,7 @@ private:
     int limitedPackTimerId = -1;
     int winPackTimerId = -1;
     std::vector<int> storeGoods;
+    std::shared_ptr<HallKillRankItem> killRankItem;
 };
 
 } // namespace Proj_ylm

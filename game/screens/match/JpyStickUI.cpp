@@ -46,6 +46,7 @@
 #include "game/screens/widgets/UIVideoBtn.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/match/TipsUI.h"
+#include "game/screens/results/KillRankUI.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/ads/AdsManager.h"
 
@@ -231,6 +232,7 @@ engine::Routine JpyStickUI::WaitMatchStart() {
     co_await engine::WaitUntil([] { return RazudGameCtrl::I()->m_GameState == RazudGameState::WaitStart; });
     // Outside guide levels the match-making screen starts the match.
     if (!RazudGameCtrl::I()->IsGuideModel()) co_return;
+    KillRankUI::OpenAtMatchStart();
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Start, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "game/data/config/GameRandom.h"
 #include "game/data/meta/ChangeSkinCtr.h"
 #include "game/screens/match/MatchPlayerInfo.h"
+#include "game/screens/results/KillRankUI.h"
 #include "game/screens/widgets/LangText.h"
 #include "game/screens/widgets/ScreenPart.h"
 #include "game/support/AudioDefine.h"
@@ -112,6 +113,7 @@ engine::Routine MatchUI::OpenMask() {
     co_await engine::WaitForSeconds(longestDelay + 0.5f);
     if (m_isDispose) co_return;
     auto done = [this] {
+        KillRankUI::OpenAtMatchStart();
         if (m_isDispose || !countDown) {
             if (!m_isDispose) CloseUI();
             return;

@@ -139,6 +139,8 @@ TEST_F(EventSystemTest, HitTestSwitches) {
         {"object inactive", [&] { go->SetActive(false); }, [&] { go->SetActive(true); }},
         {"group blocks nothing", [&] { go->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false); },
          [&] { engine::Object::DestroyImmediate(go->GetComponent<engine::CanvasGroup>()); }},
+        {"scaled to nothing (hidden)", [&] { go->GetTransform()->SetLocalScale({0, 0, 0}); },
+         [&] { go->GetTransform()->SetLocalScale({1, 1, 1}); }},
     };
     for (const Case& c : cases) {
         c.apply();

@@ -105,6 +105,7 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
         {"GameOverUI", {"close_Btn", "killNum", "getGoldNum", "receive_btn", "again_Btn", "videoGoldNum", "feedback_Btn", "share_Btn", "PropCommonItem",
                          "AnimRoot", "removeAdsBtn", "changeSkin_Btn", "killRankBtn", "MaskAll", "gameOverRawImg", "Bg01", "Bg02", "TitleImg"}},
         {"CommonTipUI", {"okBtn", "okBtnTT", "cancelBtn", "cancelBtnTT", "titleTT", "disTT"}},
+        {"KillRankUI", {"closeBtn", "rankItem", "killDes", "AnimRoot", "mask"}},
         {"SettingUI", {"music", "sound", "shock", "CameraSw", "music_Btn", "sound_Btn", "shock_Btn", "Camera_Btn", "CameraSwHorSpeed",
                        "CameraSwVerSpeed", "HorSpeedStr", "VerSpeedStr", "close_Btn", "RecoverBtn", "policy_Btn", "userProtocol_Btn", "gdpr_Btn",
                        "feedback_Btn", "share_Btn", "gameClose_Btn"}},
@@ -116,7 +117,8 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
         EXPECT_EQ(screen->UIPath(), std::string("Proj_ylm/") + c.name);
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screen->sceneObject); })) << c.name << " did not load";
         const std::string name = c.name;
-        const std::string layer = name == "LoadingUI" ? "UIMessage" : name == "CommonTipUI" ? "UIStory" : "UIWindow";
+        const bool story = name == "CommonTipUI" || name == "KillRankUI";
+        const std::string layer = name == "LoadingUI" ? "UIMessage" : story ? "UIStory" : "UIWindow";
         EXPECT_EQ(screen->sceneObject->GetTransform()->GetParent(), UI()->_GetUINode(layer)) << c.name;
         EXPECT_TRUE(screen->sceneObject->ActiveSelf()) << c.name;
         for (const char* outlet : c.outlets) EXPECT_NE(screen->Get(outlet), nullptr) << c.name << "." << outlet;
