@@ -15,6 +15,7 @@
 #include "game/data/hub/GlobalEventType.h"
 #include "game/data/save/ItemRedDotData.h"
 #include "game/data/save/PlayerHavaItem.h"
+#include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/skins/ChangeSkinMoveLogic.h"
 #include "game/screens/skins/ChangeSkinUI.h"
 #include "game/screens/skins/PreViewUI.h"
@@ -449,25 +450,29 @@ TEST_F(SkinScreensTest, ThePreviewsRenderTexturesGoWithTheirScreensHoweverOftenT
     engine::GameObject* heroCam = engine::GameObject::Create("Cam01");
     heroCam->GetTransform()->SetParent(heroRoot->GetTransform(), false);
     heroCam->AddComponent<engine::Camera>();
-    auto openAndClose = [this] {
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("opening " + std::to_string(i));
+        std::vector<engine::Ref<engine::Texture2D>> textures;
         ChangeSkinUI* shop = OpenShop();
-        ASSERT_NE(shop->Texture(), nullptr);
+        textures.emplace_back(shop->Texture());
+        ASSERT_TRUE(textures.back());
         shop->ShowBallTab();
         player->Run(5);
         shop->OnPreviewClick();
         ASSERT_TRUE(RunUntil([] { return GameUI::Get<PreViewUI>() && GameUI::Get<PreViewUI>()->Texture(); }));
+        textures.emplace_back(GameUI::Get<PreViewUI>()->Texture());
+        ASSERT_TRUE(textures.back());
         GameUI::Get<PreViewUI>()->OnMaskClick();
         CloseShop(shop);
-        DeadUIData data;
-        GameOverTipLogicCtr::I()->GameOver(data);
+        GameOverTipLogicCtr::I()->GameOver(DeadUIData{});
         ASSERT_TRUE(RunUntil([] { return GameUI::Get<GameOverUI>() && GameUI::Get<GameOverUI>()->IsShown(); }));
-        GameUI::Get<GameOverUI>()->ClickClose();
+        GameOverUI* over = GameUI::Get<GameOverUI>();
+        textures.emplace_back(over->Get<GameOverRawImg>("gameOverRawImg")->Texture());
+        ASSERT_TRUE(textures.back());
+        over->ClickClose();
         player->Run(3);
-    };
-    openAndClose();
-    const int live = engine::Asset::LiveCount();
-    for (int i = 0; i < 4; ++i) openAndClose();
-    EXPECT_EQ(engine::Asset::LiveCount(), live) << "no texture stays behind a closed screen";
+        for (std::size_t t = 0; t < textures.size(); ++t) EXPECT_FALSE(textures[t]) << "texture " << t << " outlived its screen";
+    }
 }
 
 } // namespace
