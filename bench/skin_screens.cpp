@@ -1,71 +1,26 @@
-// The skin shop opened and closed 1,000 times headless, on the arena's bundles (classic back end)
-// with the scene's preview cameras present: each opening makes the shop's 1024 x 1024 render
-// texture and loads its role model, opens the ball tab and the ball preview (its own 1024 x 512
-// texture), then closes both. Counters: microseconds per opening, resident memory and live
-// assets after 100 and after all openings; their differences are what the screens leave behind,
-// target none. GF_BENCH_SCREENS=N runs N openings instead of 1,000; GF_BENCH_LOG=1 runs two with
-// the log shown. Build with scripts/bench.sh (the arena and its bundles are built beside it).
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/AssetBundleWriter.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
-#include "engine/log/Debug.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/data/AppSetting.h"
-#include "framework/data/DataManagerPool.h"
-#include "framework/data/RandomHelper.h"
-#include "framework/kernel/CLog.h"
-#include "framework/kernel/GameFrameEntry.h"
-#include "framework/kernel/TimeModule.h"
-#include "framework/resources/AssetbundleModule.h"
-#include "framework/resources/ConfigRead.h"
-#include "framework/resources/ResourcesInfo.h"
-#include "framework/resources/ResourcesModule.h"
-#include "framework/resources/StreamingBundleServices.h"
-#include "framework/startup/RegisterTypes.h"
-#include "framework/ui/UIModule.h"
-#include "game/core/GameUI.h"
-#include "game/data/config/ConfigMgr.h"
-#include "game/data/config/OnlineDataConfig.h"
-#include "game/data/hub/GameDefine.h"
-#include "game/data/meta/ChangeSkinCtr.h"
+// The skin shop opened and closed 1,000 times headless in the hall, with the scene's preview
+// cameras present: each opening makes the shop's 1024 x 1024 render texture and loads its role
+// model, opens the ball tab and the ball preview (its own 1024 x 512 texture), then closes both.
+// Counters: microseconds per opening, resident memory and live assets after 100 openings and
+// after all; their differences are what the screens leave behind, target none.
+// GF_BENCH_SCREENS=N runs N openings instead of 1,000.
+#include "bench/MatchBenchWorld.h"
+
 #include "engine/assets/Asset.h"
 #include "game/screens/skins/ChangeSkinUI.h"
 #include "game/screens/skins/PreViewUI.h"
-#include "game/start/GameTypes.h"
-
-#include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Proj_ylm;
-
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-/// The build folder holding this program's folder.
-fs::path BuildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+using benchsupport::ScreensWorld;
 
 double ResidentMB() {
     std::ifstream statm("/proc/self/statm");
@@ -74,121 +29,57 @@ double ResidentMB() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+void AddPreviewCameras() {
+    engine::GameObject* rawCam = engine::GameObject::Create("RawCam");
+    rawCam->AddComponent<engine::Camera>();
+    engine::GameObject::Create("ObjRoot")->GetTransform()->SetParent(rawCam->GetTransform(), false);
+    engine::GameObject* previewRoot = engine::GameObject::Create("RawPreViewCam");
+    engine::GameObject* previewCam = engine::GameObject::Create("Camera");
+    previewCam->GetTransform()->SetParent(previewRoot->GetTransform(), false);
+    previewCam->AddComponent<engine::Camera>();
+    engine::GameObject::Create("ObjRoot")->GetTransform()->SetParent(previewRoot->GetTransform(), false);
+}
+
 void BM_SkinScreens(benchmark::State& state) {
-    engine::RegisterEngineTypes();
-    GameFramework::RegisterFrameworkTypes();
-    RegisterGameTypes();
-    engine::Debug::SetEcho(false);
-    const fs::path build = BuildDir();
-    const fs::path assets = build.parent_path() / "assets";
-    const fs::path data = build / "apps/arena/Data";
-    const fs::path temp = fs::temp_directory_path() / ("gf-bench-skins-" + std::to_string(::getpid()));
-    fs::remove_all(temp);
-    fs::create_directories(temp / "data");
-    fs::create_directory_symlink(data / "StreamingAssets", temp / "data" / "StreamingAssets");
-    GameFramework::AppSetting::MineGameName = GameDefine::MineGameName;
-    {
-        using namespace GameFramework;
-        engine::Player player(engine::PlayerSettings{.frameSeconds = 0.02f, .dataPath = (temp / "data").string(),
-                                                     .persistentDataPath = (temp / "save").string()});
-        RandomHelper::SetSeed(3);
-        auto* time = GameFrameEntry::GetModule<TimeModule>();
-        time->Init({});
-        player.AddFrameHook(engine::FramePhase::Input, [time] {
-            if (auto* res = GameFrameEntry::HaveModule<ResourcesModule>())
-                if (res->isInit) res->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-            time->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-        });
-        engine::AssetBundleWriter writer;
-        for (const char* folder : {"config", "lang"})
-            for (const auto& entry : fs::directory_iterator(assets / folder))
-                if (entry.path().extension() == ".json") writer.AddAsset(engine::TextAsset(entry.path().stem().string(), ReadText(entry.path())));
-        auto tables = std::make_shared<ResourcesInfo>("data/config.pakx");
-        tables->SetAssetBundle(engine::AssetBundle::LoadFromMemory(writer.ToBytes()));
-        ConfigRead::configRes = tables;
-        ConfigMgr::I()->Initialize();
-        OnlineDataConfig::I()->OnInit();
-        DataManagerPool::Instance()->OnInit();
-        ChangeSkinCtr::I()->Init();  // the meta hub starts it at boot
-
-        auto services = std::make_shared<StreamingBundleServices>();
-        services->ReadStreamingPatchManifest(ReadText(data / "StreamingAssets" / AppSetting::PlatformName / GameDefine::MineGameName / "ABFiles.txt"));
-        ResourcesModule::SetBundleServices(services);
-        bool ready = false;
-        GameFrameEntry::Initialize(GameFrameEntry::GetModule<AssetbundleModule>(), [&] { ready = true; });
-        player.RunUntil([&] { return ready; }, 600);
-        ready = false;
-        GameFrameEntry::Initialize(GameFrameEntry::GetModule<ResourcesModule>(), [&] { ready = true; });
-        player.RunUntil([&] { return ready; }, 600);
-        engine::GameObject* canvas = engine::GameObject::Create("UICanvas");
-        canvas->SetTag("GFUICanvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({720, 1280});
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        ready = false;
-        GameFrameEntry::Initialize(GameFrameEntry::GetModule<UIModule>(), [&] { ready = true; });
-        player.RunUntil([&] { return ready; }, 600);
-        // The scene's preview cameras.
-        engine::GameObject* rawCam = engine::GameObject::Create("RawCam");
-        rawCam->AddComponent<engine::Camera>();
-        engine::GameObject::Create("ObjRoot")->GetTransform()->SetParent(rawCam->GetTransform(), false);
-        engine::GameObject* previewRoot = engine::GameObject::Create("RawPreViewCam");
-        engine::GameObject* previewCam = engine::GameObject::Create("Camera");
-        previewCam->GetTransform()->SetParent(previewRoot->GetTransform(), false);
-        previewCam->AddComponent<engine::Camera>();
-        engine::GameObject::Create("ObjRoot")->GetTransform()->SetParent(previewRoot->GetTransform(), false);
-        CLog::SetIsShowLog(std::getenv("GF_BENCH_LOG") != nullptr);
-        if (std::getenv("GF_BENCH_LOG")) engine::Debug::SetEcho(true);
-
-        int screens = 0, failures = 0, assets100 = 0;
-        double rss100 = 0;
-        double seconds = 0;
-        auto shopShown = [] { return GameUI::Get<ChangeSkinUI>() && GameUI::Get<ChangeSkinUI>()->RoleModel(); };
-        auto ballShown = [] { return GameUI::Get<ChangeSkinUI>() && GameUI::Get<ChangeSkinUI>()->BallModel(); };
-        auto previewShown = [] { return GameUI::Get<PreViewUI>() && GameUI::Get<PreViewUI>()->MapModel(); };
-        auto gone = [] { return !GameUI::IsOpen<ChangeSkinUI>() && !GameUI::IsOpen<PreViewUI>(); };
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            const char* n = std::getenv("GF_BENCH_SCREENS");
-            const int count = std::getenv("GF_BENCH_LOG") ? 2 : n ? std::max(100, std::atoi(n)) : 1000;
-            for (int i = 0; i < count; ++i) {
-                GameUI::OpenUI<ChangeSkinUI>();
-                if (!player.RunUntil(shopShown, 200)) ++failures;
-                if (ChangeSkinUI* shop = GameUI::Get<ChangeSkinUI>()) {
-                    shop->ShowBallTab();
-                    if (!player.RunUntil(ballShown, 200)) ++failures;
-                    shop->OnPreviewClick();
-                    if (!player.RunUntil(previewShown, 200)) ++failures;
-                    if (PreViewUI* preview = GameUI::Get<PreViewUI>()) preview->ClosePreview();
-                    shop->Close();
-                }
-                if (!player.RunUntil(gone, 10)) ++failures;
-                player.Run(1);
-                ++screens;
-                if (screens == 100) {
-                    rss100 = ResidentMB();
-                    assets100 = engine::Asset::LiveCount();
-                }
+    ScreensWorld world(0);
+    AddPreviewCameras();
+    auto shopShown = [] { return GameUI::Get<ChangeSkinUI>() && GameUI::Get<ChangeSkinUI>()->RoleModel(); };
+    auto ballShown = [] { return GameUI::Get<ChangeSkinUI>() && GameUI::Get<ChangeSkinUI>()->BallModel(); };
+    auto previewShown = [] { return GameUI::Get<PreViewUI>() && GameUI::Get<PreViewUI>()->MapModel(); };
+    auto gone = [] { return !GameUI::IsOpen<ChangeSkinUI>() && !GameUI::IsOpen<PreViewUI>(); };
+    int screens = 0, failures = 0, assets100 = 0;
+    double rss100 = 0, seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const char* n = std::getenv("GF_BENCH_SCREENS");
+        const int count = n ? std::max(100, std::atoi(n)) : 1000;
+        for (int i = 0; i < count; ++i) {
+            GameUI::OpenUI<ChangeSkinUI>();
+            if (!world.RunUntil(shopShown, 200)) ++failures;
+            if (ChangeSkinUI* shop = GameUI::Get<ChangeSkinUI>()) {
+                shop->ShowBallTab();
+                if (!world.RunUntil(ballShown, 200)) ++failures;
+                shop->OnPreviewClick();
+                if (!world.RunUntil(previewShown, 200)) ++failures;
+                if (PreViewUI* preview = GameUI::Get<PreViewUI>()) preview->ClosePreview();
+                shop->Close();
             }
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (!world.RunUntil(gone, 10)) ++failures;
+            world.player->Run(1);
+            if (++screens == 100) {
+                rss100 = ResidentMB();
+                assets100 = engine::Asset::LiveCount();
+            }
         }
-        state.counters["us_per_opening"] = seconds * 1e6 / screens;
-        state.counters["rss_MB_after_100"] = rss100;
-        state.counters["rss_MB_after_all"] = ResidentMB();
-        state.counters["live_assets_after_100"] = assets100;
-        state.counters["live_assets_after_all"] = engine::Asset::LiveCount();
-        state.counters["failures"] = failures;
-        state.SetItemsProcessed(screens);
-        for (auto shutdown : {&GameFrameEntry::ShutdownModule<UIModule>, &GameFrameEntry::ShutdownModule<ResourcesModule>,
-                              &GameFrameEntry::ShutdownModule<AssetbundleModule>})
-            shutdown();
-        ResourcesModule::SetBundleServices(nullptr);
-        DataManagerPool::Instance()->Reset();
-        GameFrameEntry::ShutdownModule<TimeModule>();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    fs::remove_all(temp);
+    state.counters["us_per_opening"] = seconds * 1e6 / screens;
+    state.counters["rss_MB_after_100"] = rss100;
+    state.counters["rss_MB_after_all"] = ResidentMB();
+    state.counters["live_assets_after_100"] = assets100;
+    state.counters["live_assets_after_all"] = engine::Asset::LiveCount();
+    state.counters["failures"] = failures;
+    state.SetItemsProcessed(screens);
 }
 BENCHMARK(BM_SkinScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,7 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <exception>
 #include <tuple>
 
 namespace Proj_ylm {
@@ -70,6 +71,17 @@ bool IsKind(ChangeSkinEnum kind) { return kind >= ChangeSkinEnum::Exterio && kin
 std::string LangOf(const std::string& key) {
     GameFramework::LangModule* lang = MVRModule::Lang();
     return lang ? lang->Get(key) : key;
+}
+
+/// The ball effect's preview angles: x and y from the row's "x_y" text; a text that is not two
+/// numbers shows the effect unturned.
+engine::Vector3 ShowAngle(const BallConfig& row) {
+    try {
+        return SKTool::ToVector3(row.showAngle, false);
+    } catch (const std::exception&) {
+        CLog::Error("球展示角度配置无效:ID" + std::to_string(row.id) + " " + row.showAngle);
+        return engine::Vector3::Zero();
+    }
 }
 
 /// The last segment of a template path: the name its instance bears.
@@ -623,7 +635,7 @@ void ChangeSkinUI::LoadBallPreview(const std::shared_ptr<BallConfig>& row) {
         if (auto* root = ui->m_objRoot.Get()) root->SetLocalPosition(kBallRootPosition);
         ui->m_ballModel = go;
         if (auto* renderer = go->GetComponent<engine::MeshRenderer>()) renderer->SetCastShadows(false);
-        ui->m_ballEffect = GameFx::ShowEffect(row->ownerEffect, go->GetTransform(), SKTool::ToVector3(row->showAngle, false));
+        ui->m_ballEffect = GameFx::ShowEffect(row->ownerEffect, go->GetTransform(), ShowAngle(*row));
         if (ui->nowType != ChangeSkinEnum::BallEffects) {
             go->SetActive(false);
         } else if (auto* logic = ui->m_moveLogic.Get()) {
