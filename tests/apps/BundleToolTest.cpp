@@ -66,8 +66,8 @@ const std::vector<std::string> kSampleBundles{
     "prefabs/camera/camerarig.prefab.pakx",
     "prefabs/map/map_01.prefab.pakx",
     "prefabs/map/map_02.prefab.pakx",
-    "prefabs/map/ylm_map_07.prefab.pakx",
     "prefabs/map/skybox_01.prefab.pakx",
+    "prefabs/map/ylm_map_07.prefab.pakx",
     "prefabs/other/ylm_gold_01.prefab.pakx",
     "prefabs/prop/prop_gold.prefab.pakx",
     "prefabs/prop/prop_video.prefab.pakx",
@@ -301,7 +301,7 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     EXPECT_EQ(icon->GetWidth(), 4);
     auto* atlas = opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->LoadAsset<engine::SpriteAtlas>("common");
     ASSERT_NE(atlas, nullptr);
-    EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"button", "panel"}));
+    EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"Ty_pic_zuanshi", "button", "gold", "panel"}));
     EXPECT_EQ(opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->GetAllAssetNames().front(), "common") << "the atlas is the bundle's main object";
     auto* texture = opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->LoadAsset<engine::Texture2D>("common_texture");
     ASSERT_NE(texture, nullptr);
