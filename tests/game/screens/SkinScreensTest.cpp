@@ -190,10 +190,12 @@ TEST_F(SkinScreensTest, TheTabsKeepTheRoleModelShowTheSkillTextAndThePreviewButt
     EXPECT_EQ(shop->Get<RQDFramework::UI::LangText>("skillDesText")->GetKey(), "SkillDesc_FourHop");
     EXPECT_EQ(role->GetComponent<WeaponModel>()->m_curWeaponId(), 6) << "a skill changes no weapon";
     EXPECT_FALSE(Shows(shop, "previewBtn"));
+    // A ball whose angle text is not in the x_y form still shows.
+    ConfigMgr::I()->GetBallcfg(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::BallEffects))->showAngle = "0,30,0";
     LogLines log;
     shop->ShowBallTab();
     player->Run(5);
-    EXPECT_TRUE(log.Has("球展示角度配置无效")) << "the shipped \"0,30,0\" is not the x_y form";
+    EXPECT_TRUE(log.Has("球展示角度配置无效"));
     EXPECT_FALSE(Shows(shop, "Mask")) << "a bad angle text still ends the load";
     EXPECT_TRUE(Shows(shop, "previewBtn"));
     EXPECT_FALSE(role->ActiveSelf()) << "the ball view hides the role";
