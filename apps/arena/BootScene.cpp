@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +41,26 @@ void RegisterBootScene(const BootSettings& settings) {
         uiCamera->SetOrthographic(true);
         uiCanvas->SetWorldCamera(uiCamera);
         scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+        // The skin screens' preview cameras, each drawing into its screen's texture.
+        auto previewCamera = [&scene](const char* name, engine::Transform* parent) {
+            engine::GameObject* go = scene.CreateGameObject(name);
+            if (parent) go->GetTransform()->SetParent(parent, false);
+            go->AddComponent<engine::Camera>();
+            return go->GetTransform();
+        };
+        auto child = [&scene](const char* name, engine::Transform* parent) {
+            engine::GameObject* go = scene.CreateGameObject(name);
+            go->GetTransform()->SetParent(parent, false);
+            return go;
+        };
+        engine::Transform* rawCam = previewCamera("RawCam", nullptr);
+        rawCam->SetPosition({0, -100, 0});
+        child("ObjRoot", rawCam);
+        child("Light", rawCam)->AddComponent<engine::Light>();
+        engine::GameObject* previewRoot = scene.CreateGameObject("RawPreViewCam");
+        previewRoot->GetTransform()->SetPosition({0, -200, 0});
+        previewCamera("Camera", previewRoot->GetTransform());
+        child("ObjRoot", previewRoot->GetTransform());
 
         engine::GameObject* go = scene.CreateGameObject("GameStartEntry");
         go->SetActive(false);

@@ -61,6 +61,17 @@ int GameFx::ShowEffect(int id, engine::Transform* owner) {
     return uid;
 }
 
+int GameFx::ShowEffect(int id, engine::Transform* owner, const engine::Vector3& localRotation) {
+    if (!owner) return NoEffect;
+    Remember(effects, id);
+    GameFramework::EffectModule* module = RunningEffects();
+    const int uid = module ? module->Show(id, engine::Vector3::Zero(), localRotation, owner, GameFramework::EffectModule::KeepTemplateOrder,
+                                          GameFramework::EffectModule::KeepTemplateOrder)
+                           : LoggedEffect(id, "@" + owner->GetGameObject()->GetName());
+    if (uid != NoEffect) Remember(attached, uid);
+    return uid;
+}
+
 void GameFx::CloseEffect(int uid) {
     if (uid == NoEffect) return;
     if (s_loggedUids.erase(uid)) {

@@ -25,6 +25,9 @@ public:
     static int ShowEffect(int id, const engine::Vector3& position, const engine::Vector3& rotation);
     /// Shows effect `id` attached to `owner` (zero local position and rotation), so it follows it.
     static int ShowEffect(int id, engine::Transform* owner);
+    /// Shows effect `id` attached to `owner` at zero local position, turned by the local Euler
+    /// angles `localRotation`.
+    static int ShowEffect(int id, engine::Transform* owner, const engine::Vector3& localRotation);
     static void CloseEffect(int uid);
     /// The sound id of the background music.
     static constexpr int MusicId = 101;

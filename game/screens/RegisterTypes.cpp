@@ -19,6 +19,10 @@
 #include "game/screens/results/GameOverUI.h"
 #include "game/screens/results/KillRankOverUI.h"
 #include "game/screens/results/KillRankUI.h"
+#include "game/screens/skins/ChangeSkinMoveLogic.h"
+#include "game/screens/skins/ChangeSkinUI.h"
+#include "game/screens/skins/PreViewUI.h"
+#include "game/screens/skins/RoleInfoItem.h"
 #include "game/screens/match/DifficultySelectUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
@@ -70,6 +74,8 @@ void RegisterScreensTypes() {
     r.Register<StoreUI>().Base<GameFramework::BaseUI>();
     r.Register<TimelimitPackUI>().Base<GameFramework::BaseUI>();
     r.Register<RemoveADTipUI>().Base<GameFramework::BaseUI>();
+    r.Register<ChangeSkinUI>().Base<GameFramework::BaseUI>();
+    r.Register<PreViewUI>().Base<GameFramework::BaseUI>();
     // Result screen and item tiles
     r.Register<GameOverRawImg>().Base<engine::Behaviour>();
     r.Register<PropCommonItem>().Base<engine::Behaviour>();
@@ -118,6 +124,9 @@ void RegisterScreensTypes() {
         .Base<engine::Behaviour>()
         .Field("m_NumItems", &GameFramework::ScrollView::m_NumItems)
         .Field("m_FixedCount", &GameFramework::ScrollView::m_FixedCount);
+    // Skin shop: list entry and preview drag
+    r.Register<RoleInfoItem>().Base<GameFramework::ScrollItem>();
+    r.Register<ChangeSkinMoveLogic>().Base<engine::Behaviour>().Field("speed", &ChangeSkinMoveLogic::speed);
     // Widgets: currency
     r.Register<CurrencyTextController>().Base<engine::Behaviour>().Field("MoveAnimationLength", &CurrencyTextController::MoveAnimationLength);
     r.Register<ModelVideoBtn>()

@@ -67,12 +67,14 @@ const std::vector<std::string> kSampleBundles{
     "prefabs/map/map_01.prefab.pakx",
     "prefabs/map/map_02.prefab.pakx",
     "prefabs/map/skybox_01.prefab.pakx",
+    "prefabs/map/ylm_map_07.prefab.pakx",
     "prefabs/other/ylm_gold_01.prefab.pakx",
     "prefabs/prop/prop_gold.prefab.pakx",
     "prefabs/prop/prop_video.prefab.pakx",
     "prefabs/role/role_01.prefab.pakx",
     "prefabs/role/role_02.prefab.pakx",
     "prefabs/role/role_03.prefab.pakx",
+    "prefabs/role/ylm_01.prefab.pakx",
     "prefabs/role/ylm_role_01.prefab.pakx",
     "prefabs/role/ylm_role_shield.prefab.pakx",
     "prefabs/role/ylm_template.prefab.pakx",
@@ -142,6 +144,7 @@ const std::vector<std::string> kSampleBundles{
     "textures/skin/weapon_icon_16.png.pakx",
     "textures/skin/weapon_icon_17.png.pakx",
     "textures/skin/weapon_icon_18.png.pakx",
+    "ui/proj_ylm/changeskinui.prefab.pakx",
     "ui/proj_ylm/commonpropui.prefab.pakx",
     "ui/proj_ylm/commontipui.prefab.pakx",
     "ui/proj_ylm/difficultyselectui.prefab.pakx",
@@ -154,6 +157,7 @@ const std::vector<std::string> kSampleBundles{
     "ui/proj_ylm/killrankui.prefab.pakx",
     "ui/proj_ylm/loadingui.prefab.pakx",
     "ui/proj_ylm/matchui.prefab.pakx",
+    "ui/proj_ylm/previewui.prefab.pakx",
     "ui/proj_ylm/removeadtipui.prefab.pakx",
     "ui/proj_ylm/reviveui.prefab.pakx",
     "ui/proj_ylm/settingui.prefab.pakx",
@@ -300,7 +304,7 @@ TEST_P(BundleToolFormTest, WritesSampleBundlesThatReadBackWithTheirIndex) {
     EXPECT_EQ(icon->GetWidth(), 4);
     auto* atlas = opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->LoadAsset<engine::SpriteAtlas>("common");
     ASSERT_NE(atlas, nullptr);
-    EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"button", "panel"}));
+    EXPECT_EQ(atlas->GetSpriteNames(), (std::vector<std::string>{"Ty_pic_zuanshi", "button", "gold", "panel"}));
     EXPECT_EQ(opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->GetAllAssetNames().front(), "common") << "the atlas is the bundle's main object";
     auto* texture = opened[SampleIndex("uiatlas/common.spriteatlas.pakx")]->LoadAsset<engine::Texture2D>("common_texture");
     ASSERT_NE(texture, nullptr);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace GameFramework {
 
@@ -93,6 +94,8 @@ void ScrollView::RefreshList() {
         if (!entry) entry = Take();
         if (!entry) return;
         entry->index = i;
+        // Named by index, so a script or a test reaches the entry of a row by its path.
+        if (engine::GameObject* tpl = m_ItemTemplate.Get()) entry->GetGameObject()->SetName(tpl->GetName() + "_" + std::to_string(i));
         entry->GetGameObject()->SetActive(true);
         const int row = i / perRow, col = i % perRow;
         const float along = margin + static_cast<float>(row) * pitch - m_scroll;
