@@ -99,13 +99,25 @@ void Stop(const std::string& cause) {
     std::fprintf(stderr, "arena: %s\n", cause.c_str());
 }
 
-/// The kill-ranking screens are answered with a finger: the reward taken plainly, the board
-/// closed. Answers whether one was tapped.
-bool DismissKillRank(ArenaBot& bot) {
-    if (auto* end = Shown<KillRankOverUI>()) return bot.Tap(end, "Panel/GiveUp_Btn");
-    if (auto* board = Shown<KillRankUI>()) return bot.Tap(board, "AnimRoot/Panel/closeBtn");
-    return false;
-}
+/// The kill-ranking screens of one match's round, answered with a finger: the end screen's
+/// reward taken plainly (its gold counted once), the board closed.
+struct KillRankAnswers {
+    const KillRankOverUI* taken = nullptr;
+    int gold = 0;
+
+    static bool AnyOpen() { return GameUI::IsOpen<KillRankUI>() || GameUI::IsOpen<KillRankOverUI>(); }
+    /// Answers whether a screen was tapped.
+    bool Dismiss(ArenaBot& bot) {
+        if (auto* end = Shown<KillRankOverUI>()) {
+            if (end == taken || !bot.Tap(end, "Panel/GiveUp_Btn")) return false;
+            taken = end;
+            gold += end->PlainGold();
+            return true;
+        }
+        if (auto* board = Shown<KillRankUI>()) return bot.Tap(board, "AnimRoot/Panel/closeBtn");
+        return false;
+    }
+};
 
 bool StepUntil(engine::Player& player, const std::function<bool()>& done, int limit, const std::function<void()>& each = {}) {
     for (int i = 0; i < limit; ++i) {
@@ -178,9 +190,10 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             status = 1;
             break;
         }
+        KillRankAnswers contest;
         auto leftHall = [ctrl] { return ctrl->m_GameState != RazudGameState::Enter || !ctrl->m_setupFailure.empty(); };
-        auto pressStart = [&bot] {
-            if (DismissKillRank(bot)) return;
+        auto pressStart = [&bot, &contest] {
+            if (contest.Dismiss(bot) || KillRankAnswers::AnyOpen()) return;
             if (auto* guide = Shown<GuideSoloUI>()) bot.Tap(guide, "close_Btn");
             else if (auto* hall = Shown<HallUI>()) bot.Tap(hall, "Bottom/scrimmage_Btn");
         };
@@ -197,8 +210,8 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         // The revive offer is answered with a finger too: the revive button (a video after the
         // free first time), or give up.
         GameFramework::BaseUI* answered = nullptr;
-        auto play = [&bot, &options, &answered] {
-            DismissKillRank(bot);
+        auto play = [&bot, &options, &answered, &contest] {
+            contest.Dismiss(bot);
             if (auto* revive = Shown<ReviveUI>(); revive && revive != answered) {
                 const bool tapped = options.acceptRevive ? bot.Tap(revive, "reviveBtn") || bot.Tap(revive, "quitbtn") : bot.Tap(revive, "quitbtn");
                 if (tapped) answered = revive;
@@ -221,10 +234,13 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         // Game over, then back to the hall: the close button is pressed until the game-over
         // screen takes it (a screen still showing itself ignores its buttons).
         auto backAtHall = [ctrl] {
-            return ctrl->m_GameState == RazudGameState::Enter && !GameUI::IsOpen<GameOverUI>() && GameUI::IsOpen<HallUI>();
+            return ctrl->m_GameState == RazudGameState::Enter && !GameUI::IsOpen<GameOverUI>() && GameUI::IsOpen<HallUI>() &&
+                   !KillRankAnswers::AnyOpen();
         };
-        auto pressClose = [] {
+        // The kill-ranking screens the result brought stay over the hall and are answered there.
+        auto pressClose = [&bot, &contest] {
             if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
+            else contest.Dismiss(bot);
         };
         if (!StepUntil(player, backAtHall, kScreenFrameLimit, pressClose)) {
             Stop("match " + std::to_string(match) + " did not return to the hall");
@@ -243,7 +259,8 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             summary << "{\"match\":" << match << ",\"result\":\"" << (won ? "Win" : "Lose") << "\",\"frames\":" << frames
                     << ",\"gameTime\":" << gameTime << ",\"states\":[";
             for (size_t i = 0; i < log.states.size(); ++i) summary << (i ? "," : "") << '"' << StateName(log.states[i]) << '"';
-            summary << "],\"report\":" << ReportJson(report) << ",\"meta\":" << MetaJson() << "}\n";
+            summary << "],\"report\":" << ReportJson(report) << ",\"killRankGold\":" << contest.gold << ",\"meta\":" << MetaJson()
+                    << "}\n";
             summary.flush();
             if (!summary) {
                 std::fprintf(stderr, "arena: --summary: writing '%s' failed after match %d\n", options.summaryPath.c_str(), match);
