@@ -12,6 +12,8 @@
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/screens/results/GameOverUI.h"
+#include "game/screens/results/KillRankOverUI.h"
+#include "game/screens/results/KillRankUI.h"
 #include "game/core/GameUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
@@ -34,11 +36,10 @@ constexpr int kScreenFrameLimit = 600;
 constexpr int kChainFrameLimit = 60 * 60;  ///< a minute for the result screen and what follows it
 constexpr int kTapFrames = 10;             ///< frames a tap is given before the next one
 
-/// The screens that can come over the result screen (the contest's also over a match and the
-/// hall), topmost first, and what a player taps to leave each without buying or watching anything.
+/// The screens that can come over the result screen, topmost first, and what a player taps to
+/// leave each without buying or watching anything (the contest's screens, which also come over
+/// a match and the hall, are answered by `KillRankAnswers`).
 constexpr std::pair<const char*, const char*> kChainExits[] = {
-    {"KillRankOverUI", "Panel/GiveUp_Btn"},
-    {"KillRankUI", "AnimRoot/Panel/closeBtn"},
     {"GetPropUI", "Mask"},
     {"CommonTipUI", "Panel/cancelBtn"},
     {"CommonPropUI", "Panel/GiveUp_Btn"},
@@ -100,10 +101,34 @@ int g_played = 0;
 std::string g_stopCause;
 
 /// Prints the cause of a stop and keeps it for the summary.
+/// The kill-ranking screens of one match's round, answered with a finger: the end screen's
+/// reward taken plainly (its gold counted once), the board closed.
+struct KillRankAnswers {
+    const KillRankOverUI* taken = nullptr;
+    int gold = 0;
+
+    static bool AnyOpen() { return GameUI::IsOpen<KillRankUI>() || GameUI::IsOpen<KillRankOverUI>(); }
+    /// Answers whether a screen was tapped.
+    bool Dismiss(ArenaBot& bot) {
+        if (auto* end = Shown<KillRankOverUI>()) {
+            if (end == taken || !bot.Tap(end, "Panel/GiveUp_Btn")) return false;
+            taken = end;
+            gold += end->PlainGold();
+            return true;
+        }
+        if (auto* board = Shown<KillRankUI>()) return bot.Tap(board, "AnimRoot/Panel/closeBtn");
+        return false;
+    }
+};
+
 /// Taps the way out of the topmost screen of the after-match chain, one tap at a time, each
 /// given the frames to land, so that no tap meant for a dialog falls through to the screen below
 /// once the dialog has closed. False when no such screen is open.
-bool DismissCover(ArenaBot& bot, int& tapAgainAt) {
+bool DismissCover(ArenaBot& bot, int& tapAgainAt, KillRankAnswers& contest) {
+    if (KillRankAnswers::AnyOpen()) {
+        if (g_frames >= tapAgainAt && contest.Dismiss(bot)) tapAgainAt = g_frames + kTapFrames;
+        return true;
+    }
     for (auto [screen, exit] : kChainExits) {
         if (!GameUI::IsOpen(screen)) continue;
         if (g_frames >= tapAgainAt)
@@ -117,6 +142,7 @@ void Stop(const std::string& cause) {
     g_stopCause = cause;
     std::fprintf(stderr, "arena: %s\n", cause.c_str());
 }
+
 
 bool StepUntil(engine::Player& player, const std::function<bool()>& done, int limit, const std::function<void()>& each = {}) {
     for (int i = 0; i < limit; ++i) {
@@ -189,11 +215,12 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             status = 1;
             break;
         }
+        KillRankAnswers contest;
         auto leftHall = [ctrl] { return ctrl->m_GameState != RazudGameState::Enter || !ctrl->m_setupFailure.empty(); };
         int tapAgainAt = 0;
-        auto pressStart = [&bot, &tapAgainAt] {
+        auto pressStart = [&bot, &tapAgainAt, &contest] {
             // An offer the chain left over the hall is dismissed first.
-            if (DismissCover(bot, tapAgainAt)) return;
+            if (DismissCover(bot, tapAgainAt, contest)) return;
             if (auto* guide = Shown<GuideSoloUI>()) bot.Tap(guide, "close_Btn");
             else if (auto* hall = Shown<HallUI>()) bot.Tap(hall, "Bottom/scrimmage_Btn");
         };
@@ -211,8 +238,8 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         // free first time), or give up; a contest board over the paused match is closed.
         GameFramework::BaseUI* answered = nullptr;
         tapAgainAt = 0;
-        auto play = [&bot, &options, &answered, &tapAgainAt] {
-            DismissCover(bot, tapAgainAt);
+        auto play = [&bot, &options, &answered, &tapAgainAt, &contest] {
+            DismissCover(bot, tapAgainAt, contest);
             if (auto* revive = Shown<ReviveUI>(); revive && revive != answered) {
                 const bool tapped = options.acceptRevive ? bot.Tap(revive, "reviveBtn") || bot.Tap(revive, "quitbtn") : bot.Tap(revive, "quitbtn");
                 if (tapped) answered = revive;
@@ -236,12 +263,13 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         // chain brings is dismissed, then the result screen's close button is tapped until it
         // takes the tap (a screen still showing itself ignores its buttons).
         auto backAtHall = [ctrl] {
-            return ctrl->m_GameState == RazudGameState::Enter && !GameUI::IsOpen<GameOverUI>() && GameUI::IsOpen<HallUI>();
+            return ctrl->m_GameState == RazudGameState::Enter && !GameUI::IsOpen<GameOverUI>() && GameUI::IsOpen<HallUI>() &&
+                   !KillRankAnswers::AnyOpen();
         };
         tapAgainAt = 0;
-        auto pressClose = [&bot, &tapAgainAt] {
+        auto pressClose = [&bot, &tapAgainAt, &contest] {
             bot.Tick();
-            if (g_frames < tapAgainAt || DismissCover(bot, tapAgainAt)) return;
+            if (g_frames < tapAgainAt || DismissCover(bot, tapAgainAt, contest)) return;
             if (auto* over = Shown<GameOverUI>(); over && bot.Tap(over, "AnimRoot/close_Btn")) tapAgainAt = g_frames + kTapFrames;
         };
         if (!StepUntil(player, backAtHall, kChainFrameLimit, pressClose)) {
@@ -261,7 +289,8 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             summary << "{\"match\":" << match << ",\"result\":\"" << (won ? "Win" : "Lose") << "\",\"frames\":" << frames
                     << ",\"gameTime\":" << gameTime << ",\"states\":[";
             for (size_t i = 0; i < log.states.size(); ++i) summary << (i ? "," : "") << '"' << StateName(log.states[i]) << '"';
-            summary << "],\"report\":" << ReportJson(report) << ",\"meta\":" << MetaJson() << "}\n";
+            summary << "],\"report\":" << ReportJson(report) << ",\"killRankGold\":" << contest.gold << ",\"meta\":" << MetaJson()
+                    << "}\n";
             summary.flush();
             if (!summary) {
                 std::fprintf(stderr, "arena: --summary: writing '%s' failed after match %d\n", options.summaryPath.c_str(), match);

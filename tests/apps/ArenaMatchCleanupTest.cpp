@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/config/ConfigMgr.h"
+#include "game/data/config/OnlineDataConfig.h"
 #include "game/support/AudioManager.h"
 #include "game/support/SoundEffect.h"
 #include "tests/apps/ArenaTestSupport.h"
@@ -62,10 +63,14 @@ TEST_F(ArenaMatchCleanupTest, AMatchEndsWithTheSceneAsItFoundIt) {
     ArenaMatchRunner::Seed(3);
     // One map for every level, so each match is set on the same ground.
     for (auto& [id, level] : Proj_ylm::ConfigMgr::I()->dicLevel) level->mapId = {1};
+    // A short kill contest opens at the second match and ends soon after: its hall strip, board,
+    // end screen and reward flight are behind the census, and its cool-down outlasts the test.
+    Proj_ylm::OnlineDataConfig::I()->killRankOpen = 1;
+    Proj_ylm::OnlineDataConfig::I()->killRankKillMax = 2;
     MatchRunOptions once;
     once.acceptRevive = false;
     // The guide and three brawls make what every later match reuses (screens, pools, the hero,
-    // the pick-ups offered from the third finished match on).
+    // the pick-ups offered from the third finished match on, the contest's screens).
     for (int match = 1; match <= 4; ++match) ASSERT_EQ(ArenaMatchRunner::Run(*player, once), 0) << match;
     // The effects of the last moments (hits, kills, landings) run out within 2 s.
     player->Run(200);

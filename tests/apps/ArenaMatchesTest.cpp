@@ -110,7 +110,7 @@ TEST(ArenaMatchesTest, OneMatchEndsWithAResultLineAndASummaryLine) {
                             "clickInvincibleBtnNum"};
     std::string report = R"re("report":\{)re";
     for (size_t i = 0; i < std::size(fields); ++i) report += std::string(i ? "," : "") + "\"" + fields[i] + "\":-?\\d+";
-    EXPECT_TRUE(std::regex_search(text, std::regex(report + R"re(\},"meta":\{"gold":\d+,"diamonds":\d+,"level":\d+,"wins":\d+,"finished":\d+\}\}\n$)re"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex(report + R"re(\},"killRankGold":\d+,"meta":\{"gold":\d+,"diamonds":\d+,"level":\d+,"wins":\d+,"finished":\d+\}\}\n$)re"))) << text;
 }
 
 // Each line's "meta" is the saved record after that match: the finished count counts every

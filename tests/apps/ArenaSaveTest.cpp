@@ -44,10 +44,11 @@ struct Progress {
 
 Progress FromSummary(const std::string& summary, int killAward) {
     Progress p;
-    const std::regex line(R"re("result":"(Win|Lose)".*"killNum":(\d+).*"pickUpGold":(\d+))re");
+    // The kill gold and pick-ups of the match, and the reward of a kill contest it ended.
+    const std::regex line(R"re("result":"(Win|Lose)".*"killNum":(\d+).*"pickUpGold":(\d+).*"killRankGold":(\d+))re");
     for (auto it = std::sregex_iterator(summary.begin(), summary.end(), line); it != std::sregex_iterator(); ++it) {
         p.wins += (*it)[1] == "Win";
-        p.gold += std::stoi((*it)[2]) * killAward + std::stoi((*it)[3]);
+        p.gold += std::stoi((*it)[2]) * killAward + std::stoi((*it)[3]) + std::stoi((*it)[4]);
     }
     return p;
 }

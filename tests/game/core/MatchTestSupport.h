@@ -343,6 +343,8 @@ protected:
     /// From the hall to Start through the match-making screen; the hall closes as its start does.
     void StartBrawl() {
         if (GameUI::IsOpen<HallUI>()) GameUI::CloseUI<HallUI>();
+        // A kill contest due now would hold the start behind its board: none opens here.
+        OnlineDataConfig::I()->killRankOpen = 0;
         RazudGameCtrl::I()->Init(GameMode::Brawl);
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; })) << static_cast<int>(State());
     }

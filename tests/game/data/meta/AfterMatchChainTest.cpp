@@ -151,7 +151,8 @@ TEST_F(AfterMatchChainTest, KillsThatEndTheContestDoNotWaitForTheBoard) {
     // The contest's own screens and the reward dialog are open in the same frame.
     EXPECT_EQ(Drive(true), (std::vector<std::string>{"KillRankUI", "KillRankOverUI", "CommonPropUI"}));
     EXPECT_FALSE(KillRankCtr::I()->IsOpen());
-    EXPECT_EQ(KillRankCtr::I()->killNum, 4);
+    // Closing the board settled it; the player's row stopped at the target.
+    EXPECT_EQ(KillRankCtr::I()->playerInfo()->killNum, Online()->killRankKillMax);
 }
 
 TEST_F(AfterMatchChainTest, StoppingTheChainAtTheBoardOpensNothingMore) {
