@@ -26,7 +26,9 @@ protected:
         MatchTest::SetUp();
         BootToHall();
         ctr = KillRankCtr::I();
-        MVRModule::GameData()->FinishGameNum(OnlineDataConfig::I()->killRankOpen);
+        // Due whether or not an earlier contest of this program ended (its cool-down passed).
+        OnlineDataConfig* online = OnlineDataConfig::I();
+        MVRModule::GameData()->FinishGameNum(online->killRankOpen + online->killRankOpenLvCD + ctr->Data()->ActivityEndLv);
         bool justOpened = false;
         ASSERT_TRUE(ctr->IsNeedOpen(justOpened));
         ctr->allowAotoOpenUI = false;  // the tests end contests themselves
@@ -407,6 +409,14 @@ TEST_F(KillRankScreensTest, TheHallStripPlacesOneFlagPerContestantByKillsAndOpen
     player->Run(2);
     hall = OpenLoaded<HallUI>([] { GameUI::OpenUI<HallUI>(); });
     EXPECT_FALSE(hall->Get("killRankRoot")->ActiveSelf());
+}
+
+TEST_F(KillRankScreensTest, AMatchStartedInTheHallKeepsTheContestsScreensFromOpeningByThemselves) {
+    HallUI* hall = OpenLoaded<HallUI>([] { GameUI::OpenUI<HallUI>(); });
+    ASSERT_NE(hall, nullptr);
+    ctr->allowAotoOpenUI = true;
+    hall->ClickStart();
+    EXPECT_FALSE(ctr->allowAotoOpenUI);
 }
 
 } // namespace
