@@ -151,6 +151,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 bool RectTransform::ContainsWorldPoint(const Vector2& worldPoint) const {
     ApplyLayout();
+    // A rect scaled to nothing (a hidden cover) holds no point; the inverse would map every
+    // point onto its centre.
+    const Vector3 scale = GetTransform()->GetLossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     Vector3 local = GetTransform()->InverseTransformPoint({worldPoint.x, worldPoint.y, 0});
     Rect r = GetRect().Ordered();
     return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
