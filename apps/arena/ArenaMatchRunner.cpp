@@ -12,6 +12,9 @@
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/screens/results/GameOverUI.h"
+#include "game/screens/store/DevilAngelUI.h"
+#include "game/screens/store/InsertPackUI.h"
+#include "game/screens/store/WinPackUI.h"
 #include "game/core/GameUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/hall/HallUI.h"
@@ -170,7 +173,10 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         }
         auto leftHall = [ctrl] { return ctrl->m_GameState != RazudGameState::Enter || !ctrl->m_setupFailure.empty(); };
         auto pressStart = [&bot] {
-            if (auto* guide = Shown<GuideSoloUI>()) bot.Tap(guide, "close_Btn");
+            // The offers the last match brought up are declined first.
+            if (auto* offer = Shown<DevilAngelUI>()) offer->ClickClose();
+            else if (auto* pack = Shown<WinPackUI>()) pack->ClickClose();
+            else if (auto* guide = Shown<GuideSoloUI>()) bot.Tap(guide, "close_Btn");
             else if (auto* hall = Shown<HallUI>()) bot.Tap(hall, "Bottom/scrimmage_Btn");
         };
         if (!StepUntil(player, leftHall, kScreenFrameLimit, pressStart)) {
@@ -212,6 +218,8 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
             return ctrl->m_GameState == RazudGameState::Enter && !GameUI::IsOpen<GameOverUI>() && GameUI::IsOpen<HallUI>();
         };
         auto pressClose = [] {
+            // The interstitial's cover stops game time until it is answered: the bot watches.
+            if (auto* cover = GameUI::Get<InsertPackUI>(); cover && cover->sceneObject) cover->ClickNormal();
             if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
         };
         if (!StepUntil(player, backAtHall, kScreenFrameLimit, pressClose)) {
