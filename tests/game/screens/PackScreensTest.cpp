@@ -103,6 +103,10 @@ protected:
 // ---- The interstitial cover -------------------------------------------------------------------
 
 TEST_F(PackScreensTest, TheInsertPackStopsGameTimeUntilItClosesWhicheverWay) {
+    // Interstitials are due, so watching shows one; its pause must not keep the stopped time.
+    OnlineDataConfig::I()->insertOpen = 1;
+    OnlineDataConfig::I()->showInsert = 0;
+    Game()->FinishGameNum(5);
     for (bool watch : {true, false}) {
         SCOPED_TRACE(watch ? "watch" : "ads removed");
         InsertPackUI* ui = Open<InsertPackUI>();
