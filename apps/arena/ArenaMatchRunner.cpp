@@ -37,14 +37,17 @@ constexpr int kChainFrameLimit = 60 * 60;  ///< a minute for the result screen a
 constexpr int kTapFrames = 10;             ///< frames a tap is given before the next one
 
 /// The screens that can come over the result screen, topmost first, and what a player taps to
-/// leave each without buying or watching anything (the contest's screens, which also come over
+/// leave each without buying anything (the contest's screens, which also come over
 /// a match and the hall, are answered by `KillRankAnswers`).
 constexpr std::pair<const char*, const char*> kChainExits[] = {
+    {"InsertPackUI", "Panel/NormalBtn"},  // the cover stops game time until the interstitial is watched
     {"GetPropUI", "Mask"},
     {"CommonTipUI", "Panel/cancelBtn"},
     {"CommonPropUI", "Panel/GiveUp_Btn"},
     {"RemoveADTipUI", "Panel/closeBtn"},
     {"TimelimitPackUI", "Panel/closeBtn"},
+    {"WinPackUI", "Panel/closeBtn"},
+    {"DevilAngelUI", "AnimRoot/closeBtn"},  // back to both sides, then closed
 };
 
 std::string ReportJson(const LevelStruct& r) {

@@ -11,6 +11,12 @@ Animation::~Animation() {
 void Animation::Awake() {
     AnimationSystem::Add(this);
     m_registered = true;
+    for (const AnimationClipEntry& entry : clips) {
+        auto clip = std::make_unique<AnimationClip>(entry.name, entry.length);
+        clip->loop = entry.loop;
+        AddClip(clip.get(), entry.name);
+        m_ownClips.push_back(std::move(clip));
+    }
 }
 
 void Animation::OnDestroy() {

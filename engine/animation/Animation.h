@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationClipEntry.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Behaviour.h"
@@ -48,6 +49,8 @@ public:
 
     /// Advance on unscaled time instead of scaled time.
     bool unscaledTime = false;
+    /// Clips given by the template; each becomes a state of its name when the player wakes.
+    std::vector<AnimationClipEntry> clips;
 
     void EvaluateAnimation(float deltaTime, float unscaledDeltaTime) override;
 
@@ -57,6 +60,8 @@ protected:
 
 private:
     std::vector<std::unique_ptr<AnimationState>> m_states;
+    /// The clips made from `clips`, owned by this player.
+    std::vector<std::unique_ptr<AnimationClip>> m_ownClips;
     std::string m_default;
     int m_samples = 0;
     bool m_registered = false;

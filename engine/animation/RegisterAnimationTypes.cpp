@@ -16,6 +16,10 @@ void RegisterAnimationTypes() {
         .Field("inTangent", &Keyframe::inTangent)
         .Field("outTangent", &Keyframe::outTangent);
     r.Register<AnimationCurve>().Field("keys", &AnimationCurve::keys);
+    r.Register<AnimationClipEntry>()
+        .Field("name", &AnimationClipEntry::name)
+        .Field("length", &AnimationClipEntry::length)
+        .Field("loop", &AnimationClipEntry::loop);
     // Players
     r.Register<Animator>()
         .Base<Behaviour>()
@@ -29,7 +33,7 @@ void RegisterAnimationTypes() {
         .Field("headBone", &Animator::m_headBone)
         .Field("leftHandBone", &Animator::m_leftHandBone)
         .Field("rightHandBone", &Animator::m_rightHandBone);
-    r.Register<Animation>().Base<Behaviour>().Field("unscaledTime", &Animation::unscaledTime);
+    r.Register<Animation>().Base<Behaviour>().Field("unscaledTime", &Animation::unscaledTime).Field("clips", &Animation::clips);
 }
 
 } // namespace engine

@@ -10,11 +10,14 @@
 #include "game/screens/dialogs/GetPropUI.h"
 #include "game/screens/dialogs/PropCommonItem.h"
 #include "game/screens/dialogs/SettingUI.h"
+#include "game/screens/store/DevilAngelUI.h"
+#include "game/screens/store/InsertPackUI.h"
 #include "game/screens/store/RemoveADTipUI.h"
 #include "game/screens/store/StoreADSItem.h"
 #include "game/screens/store/StorePropItem.h"
 #include "game/screens/store/StoreUI.h"
 #include "game/screens/store/TimelimitPackUI.h"
+#include "game/screens/store/WinPackUI.h"
 #include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/results/GameOverUI.h"
 #include "game/screens/results/KillRankOverUI.h"
@@ -76,6 +79,9 @@ void RegisterScreensTypes() {
     r.Register<RemoveADTipUI>().Base<GameFramework::BaseUI>();
     r.Register<ChangeSkinUI>().Base<GameFramework::BaseUI>();
     r.Register<PreViewUI>().Base<GameFramework::BaseUI>();
+    r.Register<InsertPackUI>().Base<GameFramework::BaseUI>();
+    r.Register<WinPackUI>().Base<GameFramework::BaseUI>();
+    r.Register<DevilAngelUI>().Base<GameFramework::BaseUI>();
     // Result screen and item tiles
     r.Register<GameOverRawImg>().Base<engine::Behaviour>();
     r.Register<PropCommonItem>().Base<engine::Behaviour>();

@@ -12,6 +12,7 @@
 #include "game/screens/match/JpyStickUI.h"
 #include "game/screens/match/GuideSoloUI.h"
 #include "game/screens/results/GameOverUI.h"
+#include "game/screens/store/InsertPackUI.h"
 #include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ TEST_F(ArenaBotScreensTest, TheBotStartsFromTheHallSeesTheCardsAndTheCountDownAn
         // Back to the hall for the next match.
         if (game->m_GameState == RazudGameState::Pause) RoleCtrl::I()->PlayerDead();
         ASSERT_TRUE(StepUntil([&] {
+            // The interstitial's cover stops game time until it is answered: the bot watches.
+            if (auto* cover = GameUI::Get<InsertPackUI>(); cover && cover->sceneObject) cover->ClickNormal();
             if (auto* over = GameUI::Get<GameOverUI>()) over->ClickClose();
             return game->m_GameState == RazudGameState::Enter && GameUI::IsOpen<HallUI>();
         }));

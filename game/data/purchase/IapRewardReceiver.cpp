@@ -9,9 +9,8 @@
 #include "game/data/hub/GameDefine.h"
 #include "game/data/hub/GlobalEventType.h"
 #include "game/data/hub/MVRModule.h"
-#include "game/data/meta/ChangeSkinCtr.h"
-#include "game/data/meta/RedDotType.h"
 #include "game/data/meta/TipCtr.h"
+#include "game/data/purchase/PackGrant.h"
 #include "game/data/save/BoolSaved.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
@@ -35,21 +34,6 @@ std::shared_ptr<StoreConfig> StoreRow(const std::string& key) {
 std::shared_ptr<PackConfig> PackRow(const std::string& key) {
     ConfigMgr* config = Config();
     return config ? config->GetPackConfig(key) : nullptr;
-}
-
-struct SkinGrant {
-    ChangeSkinEnum skin;
-    RedDotType dot;
-    YLMPropType prop;
-};
-
-SkinGrant SkinGrantOf(int entryKind) {
-    switch (entryKind) {
-    case 1: return {ChangeSkinEnum::Exterio, RedDotType::SkinRole, YLMPropType::RoleType};
-    case 2: return {ChangeSkinEnum::Arms, RedDotType::SkinWeapon, YLMPropType::WeaponType};
-    case 3: return {ChangeSkinEnum::BallEffects, RedDotType::SkinBall, YLMPropType::BallType};
-    default: return {ChangeSkinEnum::None, RedDotType::SkinRole, YLMPropType::GoodsType};
-    }
 }
 
 } // namespace
@@ -146,35 +130,16 @@ bool IapRewardReceiver::TryDeliverPack(const std::string& key) {
     m_list.clear();
     const std::shared_ptr<PackConfig> pack = PackRow(key);
     if (!pack) return false;
-    MVRGameDataManage* data = MVRModule::GameData();
-    if (pack->id == static_cast<int>(GameDefine::DevilAngeEnum::Demon)) {
-        if (data) data->IsHavaDemonPack(true);
-        GrantPackSkins(*pack);
-    } else if (pack->id == static_cast<int>(GameDefine::DevilAngeEnum::Angel)) {
-        if (data) data->IsHavaAngelPack(true);
-        GrantPackSkins(*pack);
-    } else {
+    const bool devilAngel = pack->id == static_cast<int>(GameDefine::DevilAngeEnum::Demon) ||
+                            pack->id == static_cast<int>(GameDefine::DevilAngeEnum::Angel);
+    if (!devilAngel) {
         // Only the angel and demon packs are sold once; any other pack would grant nothing.
         CLog::Error("IAP:非消耗性礼包无可发放内容，未发放：GameKey=[" + key + "] packId=[" + std::to_string(pack->id) + "]");
         return false;
     }
+    m_list = PackGrant::GrantDevilAngelPack(*pack);
     OpenGetPropUI();
     return true;
-}
-
-void IapRewardReceiver::GrantPackSkins(const PackConfig& pack) {
-    if (pack.rewardType != 2) return;
-    MVRGameDataManage* data = MVRModule::GameData();
-    ChangeSkinCtr* skins = ChangeSkinCtr::I();
-    for (const auto& entry : pack.rew) {
-        if (entry.datas.size() < 2) continue;
-        const SkinGrant grant = SkinGrantOf(entry.datas[0]);
-        const int id = entry.datas[1];
-        PlayerHavaItem* record = skins->AddItem(grant.skin, id);
-        if (data && data->GetItemRedDotData()) data->GetItemRedDotData()->AddRedDot(grant.dot, id);
-        if (record) skins->SavePlayerHavaItem(grant.skin, *record);
-        m_list.emplace_back(grant.prop, id, 1);
-    }
 }
 
 void IapRewardReceiver::OpenGetPropUI() {

@@ -36,7 +36,6 @@ private:
     bool DeliverConsumable(const std::string& key);
     bool TryDeliverRemoveAds(const std::string& key);
     bool TryDeliverPack(const std::string& key);
-    void GrantPackSkins(const PackConfig& pack);
     void AddCurrency(int goodsId, int count, GoodType reasonKind, const std::string& reason);
     void OpenGetPropUI();
 

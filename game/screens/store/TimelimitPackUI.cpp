@@ -9,6 +9,7 @@
 #include "game/data/hub/MVRModule.h"
 #include "game/data/meta/LimitedPackCtr.h"
 #include "game/data/purchase/IapController.h"
+#include "game/data/purchase/PackGrant.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/screens/store/StoreADSItem.h"
 #include "game/screens/widgets/LangText.h"
@@ -33,6 +34,11 @@ void TimelimitPackUI::InitializeComponent() {
     OnClick(this, "closeBtn", [](TimelimitPackUI& ui) { ui.ClickClose(); });
     m_pack = LimitedPackCtr::I()->packConfig;
     if (!m_pack) return;  // no offer: nothing to sell
+    if (!PackGrant::CheckRow(*m_pack)) {
+        m_pack = nullptr;
+        CloseSelf();
+        return;
+    }
     MVRModule::GameData()->IsLimitedPackAutoOpen(true);
     auto count = [this](std::size_t i) {
         const auto& rew = m_pack->rew;

@@ -14,6 +14,11 @@ void MVRVideoBtn::AddVideoPlayCallBack(std::function<void(bool)> callback) {
     UIVideoBtn::AddVideoPlayCallBack(std::move(callback));
 }
 
+void MVRVideoBtn::RemoveVideoBtnListeners() {
+    m_callback = nullptr;
+    UIVideoBtn::RemoveVideoBtnListeners();
+}
+
 void MVRVideoBtn::OnPointerClick(engine::PointerEventData& eventData) {
     if (!IsInteractable()) return;
     if (m_state == VideoBtnState::Video) {

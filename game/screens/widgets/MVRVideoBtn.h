@@ -24,6 +24,8 @@ public:
     VideoBtnState State() const { return m_state; }
     /// Keeps the callback and registers it with the video button too.
     void AddVideoPlayCallBack(std::function<void(bool)> callback);
+    /// Drops the kept callback too.
+    void RemoveVideoBtnListeners();
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
 private:

@@ -41,6 +41,17 @@ TEST_F(RectTransformTest, StretchedChildFollowsOffsets) {
     EXPECT_FLOAT_EQ(rt->GetAnchoredPosition().x, 0.0f) << "a symmetric inset keeps the centre";
 }
 
+TEST_F(RectTransformTest, ARectScaledToNothingHoldsNoPoint) {
+    engine::RectTransform* rt = RT(MakeUI("Cover"));
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    EXPECT_TRUE(rt->ContainsWorldPoint({100, 1500}));
+    rt->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+    for (Vector2 p : {Vector2{100, 1500}, Vector2{540, 960}}) EXPECT_FALSE(rt->ContainsWorldPoint(p)) << p.x << "," << p.y;
+}
+
 TEST_F(RectTransformTest, AnchoredPositionPlacesThePivot) {
     engine::GameObject* go = MakeUI("Box");
     engine::RectTransform* rt = RT(go);

@@ -60,6 +60,7 @@
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/widgets/ModelVideoBtn.h"
 #include "game/screens/match/ReviveUI.h"
+#include "game/screens/store/InsertPackUI.h"
 #include "framework/ui/LangModule.h"
 #include "framework/resources/ConfigRead.h"
 #include "tests/game/data/config/ConfigBundleSupport.h"
@@ -336,6 +337,8 @@ protected:
     /// button shows): a screen still showing itself takes no press.
     void WaitResultShown(bool again = false) {
         ASSERT_TRUE(RunUntil([again] {
+            // The interstitial's cover stops game time until it is answered: the player watches.
+            if (auto* cover = GameUI::Get<InsertPackUI>(); cover && cover->sceneObject) cover->ClickNormal();
             auto* over = GameUI::Get<GameOverUI>();
             return over && over->IsShown() && (!again || (over->Get("again_Btn") && over->Get("again_Btn")->ActiveSelf()));
         })) << "the result screen did not show itself";

@@ -57,6 +57,8 @@ TEST_F(ResultScreenTest, TheMatchIsAppliedAtOnceAndTheKillGoldWhenTheScreenShows
         int kills;
     };
     const Case cases[] = {{true, 3}, {false, 0}, {false, 2}, {true, 0}};
+    // No interstitial: its cover would stop game time before the screen shows.
+    OnlineDataConfig::I()->insertOpen = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.win ? "win " : "loss ") + std::to_string(c.kills));
         const int level = Game()->LevelID(), wins = Game()->WinCount(), finished = Game()->FinishGameNum(), gold = Gold();
