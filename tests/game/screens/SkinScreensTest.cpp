@@ -470,7 +470,7 @@ TEST_F(SkinScreensTest, ThePreviewsRenderTexturesGoWithTheirScreensHoweverOftenT
         GameUI::Get<PreViewUI>()->OnMaskClick();
         CloseShop(shop);
         GameOverTipLogicCtr::I()->GameOver(DeadUIData{});
-        ASSERT_TRUE(RunUntil([] { return GameUI::Get<GameOverUI>() && GameUI::Get<GameOverUI>()->IsShown(); }));
+        WaitResultShown();
         GameOverUI* over = GameUI::Get<GameOverUI>();
         textures.emplace_back(over->Get<GameOverRawImg>("gameOverRawImg")->Texture());
         ASSERT_TRUE(textures.back());
