@@ -9,7 +9,10 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/data/hub/GlobalEventType.h"
+#include "game/data/meta/ChangeSkinCtr.h"
+#include "game/data/meta/RewardCtr.h"
 #include "game/screens/results/GameOverRawImg.h"
+#include "game/screens/results/KillRewTipItem.h"
 #include "game/screens/results/PathTween.h"
 #include "game/screens/widgets/LangText.h"
 
@@ -140,6 +143,39 @@ TEST_F(ResultScreenTest, TheRemoveAdsClickIsBoundOnceHoweverOftenTheAdFreeStateI
     MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsBuyADFree, true);
     GameFramework::MsgDispatcher::SendMessage(GlobalEventType::BuyADS);
     EXPECT_FALSE(btn->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(ResultScreenTest, TheRewardButtonGoesOnceTheRewardIsGrantedSoNothingIsSoldTwice) {
+    BootToHall();
+    OnlineDataConfig::I()->insertOpen = 0;
+    OnlineDataConfig::I()->onLineKillReward = 1;  // the kill plan runs from the first finished match
+    // Kills enough for the first row of the kill plan: its reward is due.
+    if (RewardCtr::I()->KillPlan().empty()) RewardCtr::I()->OnInit();
+    const auto& plan = RewardCtr::I()->KillPlan();
+    ASSERT_FALSE(plan.empty());
+    MVRModule::LocalData()->SetIntSaved(IntSaved::CurrKillRewardID, plan.front()->jindu);
+    GameOverUI* over = Open(Data(true, plan.front()->Params));
+    ASSERT_NE(over, nullptr);
+    Advance(1.6f);
+    const RewardCtr::Row due = RewardCtr::I()->GetRrewardConfig();
+    ASSERT_TRUE(due);
+    ASSERT_EQ(due->type, 1);
+    engine::Transform* found = over->sceneObject->GetTransform()->Find("AnimRoot/PropCommonItem/OpenRewardBtn");
+    ASSERT_NE(found, nullptr);
+    engine::GameObject* button = found->GetGameObject();
+    // The chain's dialog grants it (here straight through the owned-skins controller).
+    const ChangeSkinEnum kind = due->rewardType == 3 ? ChangeSkinEnum::BallEffects
+                                : due->rewardType == 2 ? ChangeSkinEnum::Arms
+                                                       : ChangeSkinEnum::Exterio;
+    ChangeSkinCtr::I()->AddItem(kind, due->skin);
+    EXPECT_FALSE(button->ActiveSelf()) << "the button of a reward already owned is hidden";
+    // Even a press that reaches it opens no second sale.
+    if (GameUI::IsOpen("CommonPropUI")) GameUI::CloseUI("CommonPropUI");
+    player->Run(2);
+    ASSERT_NE(over->TipItem(), nullptr);
+    over->TipItem()->ClickOpenReward();
+    player->Run(2);
+    EXPECT_FALSE(GameUI::IsOpen("CommonPropUI"));
 }
 
 TEST_F(ResultScreenTest, TheHeroViewsRenderTextureIsReleasedWhenTheScreenCloses) {
