@@ -142,6 +142,8 @@ void BM_ResultScreens(benchmark::State& state) {
         CLog::SetIsShowLog(std::getenv("GF_BENCH_LOG") != nullptr);
         if (std::getenv("GF_BENCH_LOG")) engine::Debug::SetEcho(true);
 
+        // The result screens alone: no interstitial, whose cover would stop game time.
+        OnlineDataConfig::I()->insertOpen = 0;
         DeadUIData outcome;
         outcome.m_IsWin = true;
         outcome.m_DeadCount = 2;
