@@ -32,6 +32,7 @@
 #include "framework/resources/StreamingBundleServices.h"
 #include "framework/startup/RegisterTypes.h"
 #include "framework/ui/UIModule.h"
+#include "platform/android/AndroidApp.h"
 #include "game/core/GameUI.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/config/OnlineDataConfig.h"
@@ -163,6 +164,10 @@ void BM_ResultScreens(benchmark::State& state) {
                 GameUI::CloseUI("GameOverUI");
                 if (!player.RunUntil(gone, 10)) ++failures;
                 player.Run(1);
+                // The phone side keeps every call and event it received for inspection: dropped
+                // here, so that the memory figures are the game's.
+                platform::android::AndroidApp::Instance().ClearCalls();
+                platform::android::AndroidApp::Instance().ClearEvents();
                 ++screens;
                 if (screens == 100) rss100 = ResidentMB();
             }
