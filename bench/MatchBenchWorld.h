@@ -134,6 +134,10 @@ public:
                 if (row) lang.emplace(row->id, row);
         GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>()->SetLangData(std::move(lang));
         OnlineDataConfig::I()->OnInit();
+        // Matches alone: no kill contest holding a start behind its board, no interstitial cover
+        // stopping game time after a match.
+        OnlineDataConfig::I()->killRankOpen = 0;
+        OnlineDataConfig::I()->insertOpen = 0;
         GameFramework::DataManagerPool::Instance()->OnInit();
         ChangeSkinCtr::I()->Init();  // the equipped ids come from the loaded record
         GameAssets::SetLoader([](const std::string& path, GameAssets::Callback done) { done(LoadShipped(path)); });
