@@ -92,7 +92,7 @@ JavaValue AndroidApp::Invoke(const std::string& classPath, const std::string& me
     if (it == overloads.end())
         throw JavaException("java.lang.NoSuchMethodError: " + classPath + "." + method + "(" + signature + ")");
     const std::size_t index = m_calls.size();
-    m_calls.push_back({classPath, method, args, {}, engine::Time::FrameCount()});
+    Keep(m_calls, JavaCall{classPath, method, args, {}, engine::Time::FrameCount()});
     JavaValue result = it->handler(args);
     m_calls[index].result = result;
     return result;
@@ -167,7 +167,7 @@ void AndroidApp::DeliverDue() {
         engine::GameObject* hub = engine::GameObject::Find(HubObject);
         answer.received = hub && hub->SendMessage(answer.method, answer.text);
         if (!answer.received) engine::Debug::LogWarning("android: no receiver on " + std::string(HubObject) + " for " + answer.method);
-        m_delivered.push_back(std::move(answer));
+        Keep(m_delivered, std::move(answer));
     }
 }
 

@@ -71,7 +71,15 @@ public:
     /// An empty profile, no recorded calls or events, no queued or delivered answers, no ad widgets.
     void Reset();
 
-    // Record
+    // Record. Each record keeps its latest `KeptRecords` entries at the most (older ones are
+    // dropped half a record at a time), so that a long run does not grow without end.
+    static constexpr std::size_t KeptRecords = 20000;
+    /// Appends `entry` to `record`, dropping its older half when it is full.
+    template <class T>
+    static void Keep(std::vector<T>& record, T entry) {
+        if (record.size() >= KeptRecords) record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(KeptRecords / 2));
+        record.push_back(std::move(entry));
+    }
     const std::vector<JavaCall>& Calls() const { return m_calls; }
     /// The recorded calls of `method`, in order.
     std::vector<JavaCall> CallsOf(std::string_view method) const;

@@ -16,7 +16,7 @@ void AndroidApp::DefineReportMethods() {
                 if (const auto* text = std::get_if<std::string>(&args[i])) (i == 0 ? event.id : event.text) = *text;
                 else if (const auto* number = std::get_if<std::int32_t>(&args[i])) event.number = *number;
             }
-            m_events.push_back(std::move(event));
+            Keep(m_events, std::move(event));
             return {};
         };
     };

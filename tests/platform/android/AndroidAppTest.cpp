@@ -63,6 +63,17 @@ TEST_F(AndroidAppTest, AClassAnswersItsMethodsFromTheProfileAndRecordsEachCall) 
     EXPECT_EQ(app.CallsOf("getAppChannel")[0].result, JavaValue(std::string("vivo12")));
 }
 
+TEST_F(AndroidAppTest, ALongRunKeepsTheLatestCallsAndDropsTheOldest) {
+    auto object = app.NewObject(std::string(AndroidApp::GameActHelper));
+    const std::int32_t total = static_cast<std::int32_t>(AndroidApp::KeptRecords) + 7;
+    for (std::int32_t i = 0; i < total; ++i) object->Call<void>("setGameId", i);
+    const auto calls = app.CallsOf("setGameId");
+    ASSERT_LE(calls.size(), AndroidApp::KeptRecords);
+    ASSERT_GE(calls.size(), AndroidApp::KeptRecords / 2);
+    EXPECT_EQ(calls.back().args, std::vector<JavaValue>{total - 1}) << "the latest call is kept";
+    EXPECT_EQ(calls.front().args, std::vector<JavaValue>{total - static_cast<std::int32_t>(calls.size())}) << "in order, none lost in between";
+}
+
 TEST_F(AndroidAppTest, TheCommonClassOffersTheMethodsOfEveryRole) {
     auto common = app.NewObject(std::string(AndroidApp::CommonGameActHelper));
     app.Profile().SetOnlineParam("EnShare", "1");
