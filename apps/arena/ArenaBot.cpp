@@ -71,6 +71,10 @@ engine::InputFrame& ArenaBot::FrameAt(int frame) {
 
 void ArenaBot::Flush(int frame) {
     if (m_input) m_input->At(frame, m_frames[frame]);
+    // Frames already run are polled no more: a long run keeps only the frames ahead.
+    const int now = engine::Time::FrameCount();
+    m_frames.erase(m_frames.begin(), m_frames.lower_bound(now));
+    if (m_input) m_input->ForgetBefore(now);
 }
 
 void ArenaBot::Finger(int frame, engine::Vector2 position, engine::TouchPhase phase) {

@@ -134,6 +134,8 @@ InputFrame ScriptedInput::Poll(int frame) {
     return it == m_frames.end() ? InputFrame{} : it->second;
 }
 
+void ScriptedInput::ForgetBefore(int frame) { m_frames.erase(m_frames.begin(), m_frames.lower_bound(frame)); }
+
 void ScriptedInput::Tap(int frame, Vector2 position) {
     CheckFrames("Tap", frame, 1);
     int id = FreeFingerId(frame, frame + 1);

@@ -111,6 +111,8 @@ public:
     /// Sets the input of one frame, replacing what the frame held.
     void At(int frame, InputFrame input);
     InputFrame Poll(int frame) override;
+    /// Drops the frames before `frame`, for a source fed as it goes that no one polls again.
+    void ForgetBefore(int frame);
 
     // Builders
     /// A finger that touches `position` at `frame` (Began) and lifts at `frame` + 1 (Ended).

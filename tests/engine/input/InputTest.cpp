@@ -214,6 +214,16 @@ TEST_F(InputTest, ScriptedTapBeginsAndEndsAtTheSamePlace) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(InputTest, ForgottenFramesAreGoneAndTheFramesAheadStay) {
+    m_script->Tap(2, {1, 1});
+    m_script->Tap(6, {10, 20});
+    m_script->ForgetBefore(4);
+    EXPECT_TRUE(m_script->Poll(2).touches.empty()) << "a frame before the bound is dropped";
+    ASSERT_EQ(m_script->Poll(6).touches.size(), 1u);
+    EXPECT_EQ(m_script->Poll(6).touches[0].position, Vector2(10, 20));
+    ASSERT_EQ(m_script->Poll(7).touches.size(), 1u) << "the lift of the tap ahead stays";
+}
+
 TEST_F(InputTest, ScriptedDragMovesInEvenStepsAndEndsOnTarget) {
     const Vector2 from{0, 0};
     const Vector2 to{90, -30};
