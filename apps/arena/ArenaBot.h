@@ -12,16 +12,17 @@
 
 namespace Arena {
 
-/// The open screen of that class name once its template is shown, or null.
-inline GameFramework::BaseUI* Shown(const std::string& className) {
-    GameFramework::BaseUI* screen = Proj_ylm::GameUI::Get(className);
+/// `screen` when it is open with its template shown, else null.
+template <class T>
+T* IfShown(T* screen) {
     return screen && !screen->m_isDispose && screen->sceneObject && screen->IsVisible() ? screen : nullptr;
 }
+/// The open screen of that class name once its template is shown, or null.
+inline GameFramework::BaseUI* Shown(const std::string& className) { return IfShown(Proj_ylm::GameUI::Get(className)); }
 /// The open screen of class T once its template is shown, or null.
 template <class T>
 T* Shown() {
-    T* screen = Proj_ylm::GameUI::Get<T>();
-    return screen && !screen->m_isDispose && screen->sceneObject && screen->IsVisible() ? screen : nullptr;
+    return IfShown(Proj_ylm::GameUI::Get<T>());
 }
 
 /// Plays the hero the way a player's fingers would: touches that the engine's event system
