@@ -52,6 +52,7 @@
 #include "game/screens/results/GameOverUI.h"
 #include "game/start/GameStart.h"
 #include "game/start/GameTypes.h"
+#include "game/screens/ScreenDesign.h"
 
 #include <benchmark/benchmark.h>
 
@@ -224,7 +225,7 @@ private:
         canvas->SetTag("GFUICanvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({720, 1280});
+        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::GameObject* camera = engine::GameObject::Create("UICamera");
         camera->GetTransform()->SetParent(canvas->GetTransform(), false);

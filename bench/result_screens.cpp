@@ -42,6 +42,7 @@
 #include "game/screens/results/GameOverRawImg.h"
 #include "game/screens/results/GameOverUI.h"
 #include "game/start/GameTypes.h"
+#include "game/screens/ScreenDesign.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,7 +127,7 @@ void BM_ResultScreens(benchmark::State& state) {
         canvas->SetTag("GFUICanvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({720, 1280});
+        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         ready = false;

@@ -13,7 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/startup/RegisterTypes.h"
+#include "game/screens/ScreenDesign.h"
 #include "game/start/GameStart.h"
+#include "game/support/CanvasAdaptive.h"
 #include "game/start/GameTypes.h"
 #include "sdk/FrameworkBridge.h"
 
@@ -32,8 +34,11 @@ void RegisterBootScene(const BootSettings& settings) {
         canvas->AddComponent<engine::RectTransform>();
         auto* uiCanvas = canvas->AddComponent<engine::Canvas>();
         auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-        scaler->SetReferenceResolution({720, 1280});
+        scaler->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
         scaler->SetMatchWidthOrHeight(1.0f);
+        // Width or height matched by the screen's shape; the design is wider than the
+        // 720-unit limit of a height-matched root, so no limit applies.
+        canvas->AddComponent<Proj_ylm::CanvasAdaptive>()->isHeightCtrWidthFixedWidth = false;
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::GameObject* camera = scene.CreateGameObject("UICamera");
         camera->GetTransform()->SetParent(canvas->GetTransform(), false);

@@ -45,21 +45,35 @@ FieldValue ToFieldValue(const json& j) {
     return std::monostate{};
 }
 
-void ApplyFields(Reflectable& target, const json& fields, const std::string& where);
+/// A stored reference met while fields are applied: filled once the whole tree stands, so a
+/// path may name any object of the tree, built before or after the referring one.
+struct PendingRef {
+    const ValueShape* shape;
+    void* slot;
+    std::string path;
+    std::string where;
+};
+using PendingRefs = std::vector<PendingRef>;
 
-void ApplyValue(const ValueShape& shape, void* value, const json& j, const std::string& where) {
+void ApplyFields(Reflectable& target, const json& fields, const std::string& where, PendingRefs& refs);
+
+void ApplyValue(const ValueShape& shape, void* value, const json& j, const std::string& where, PendingRefs& refs) {
     switch (shape.form) {
     case ValueShape::Form::Scalar:
         shape.set(value, ToFieldValue(j));
         break;
     case ValueShape::Form::Object:
-        if (j.is_object()) ApplyFields(*shape.asObject(value), j, where);
+        if (j.is_object()) ApplyFields(*shape.asObject(value), j, where, refs);
         break;
-    case ValueShape::Form::Sequence:
+    case ValueShape::Form::Sequence: {
         if (!j.is_array()) break;
         shape.reset(value);
-        for (const json& e : j) ApplyValue(*shape.element, shape.append(value), e, where);
+        // Every element first, so the addresses handed to pending references stay put.
+        for (std::size_t i = 0; i < j.size(); ++i) shape.append(value);
+        for (std::size_t i = 0; i < j.size(); ++i)
+            ApplyValue(*shape.element, const_cast<void*>(shape.at(value, i)), j[i], where, refs);
         break;
+    }
     case ValueShape::Form::Map:
         if (!j.is_object()) break;
         shape.reset(value);
@@ -73,8 +87,13 @@ void ApplyValue(const ValueShape& shape, void* value, const json& j, const std::
                     continue;
                 }
             }
-            if (void* mapped = shape.emplace(value, key)) ApplyValue(*shape.element, mapped, v, where);
+            if (void* mapped = shape.emplace(value, key)) ApplyValue(*shape.element, mapped, v, where, refs);
         }
+        break;
+    case ValueShape::Form::Reference:
+        shape.reset(value);
+        if (j.is_string()) refs.push_back({&shape, value, j.get<std::string>(), where});
+        else if (!j.is_null()) Debug::LogWarning("Skipped a reference of " + where + ": not a path");
         break;
     case ValueShape::Form::Opaque:
         break;
@@ -91,7 +110,7 @@ const FieldInfo* FindFieldInChain(const TypeInfo* info, std::string_view name) {
     return nullptr;
 }
 
-void ApplyFields(Reflectable& target, const json& fields, const std::string& where) {
+void ApplyFields(Reflectable& target, const json& fields, const std::string& where, PendingRefs& refs) {
     const TypeInfo* info = TypeRegistry::Instance().Find(target.GetTypeName());
     for (const auto& [name, value] : fields.items()) {
         const FieldInfo* field = FindFieldInChain(info, name);
@@ -99,7 +118,7 @@ void ApplyFields(Reflectable& target, const json& fields, const std::string& whe
             Debug::LogWarning("Skipped unknown field '" + name + "' of " + where);
             continue;
         }
-        if (field->shape && field->locate) ApplyValue(*field->shape, field->locate(target), value, where);
+        if (field->shape && field->locate) ApplyValue(*field->shape, field->locate(target), value, where, refs);
         else if (field->set) field->set(target, ToFieldValue(value));
     }
 }
@@ -208,31 +227,57 @@ json TemplateNode::ToJson() const {
     return j;
 }
 
-GameObject* TemplateNode::Build(Scene& scene, Transform* parent) const {
-    GameObject* obj = scene.CreateGameObject(name);
+namespace {
+
+/// Points a stored reference at the object `path` names below `root` ("" is the root itself):
+/// the object, or the first of its components of the reference's type.
+void Resolve(Transform* root, const PendingRef& ref) {
+    Transform* at = ref.path.empty() ? root : root->Find(ref.path);
+    if (!at) {
+        Debug::LogError("Skipped reference '" + ref.path + "' of " + ref.where + ": no object at that path");
+        return;
+    }
+    GameObject* obj = at->GetGameObject();
+    if (ref.shape->assign(ref.slot, obj)) return;
+    for (const auto& c : obj->GetAllComponents())
+        if (ref.shape->assign(ref.slot, c.get())) return;
+    Debug::LogError("Skipped reference '" + ref.path + "' of " + ref.where + ": the object there has no component of its type");
+}
+
+GameObject* BuildTree(const TemplateNode& node, Scene& scene, Transform* parent, PendingRefs& refs) {
+    GameObject* obj = scene.CreateGameObject(node.name);
     // Asleep while it is filled in; the caller's root activation wakes the whole tree.
     obj->SetActive(false);
     if (parent) obj->GetTransform()->SetParent(parent, false);
     Transform* t = obj->GetTransform();
-    t->SetLocalPosition(localPosition);
-    t->SetLocalRotation(localRotation);
-    t->SetLocalScale(localScale);
-    obj->SetLayer(layer);
-    obj->SetTag(tag);
-    for (const auto& c : components) {
+    t->SetLocalPosition(node.localPosition);
+    t->SetLocalRotation(node.localRotation);
+    t->SetLocalScale(node.localScale);
+    obj->SetLayer(node.layer);
+    obj->SetTag(node.tag);
+    for (const auto& c : node.components) {
         Component* comp = obj->AddComponent(c.type);
         if (!comp) {
-            Debug::LogError("Skipped component '" + c.type + "' of '" + name + "': the type is unknown or no component");
+            Debug::LogError("Skipped component '" + c.type + "' of '" + node.name + "': the type is unknown or no component");
             continue;
         }
         json fields = json::parse(c.fieldsJson, nullptr, false);
-        if (fields.is_object()) ApplyFields(*comp, fields, "'" + c.type + "' on '" + name + "'");
+        if (fields.is_object()) ApplyFields(*comp, fields, "'" + c.type + "' on '" + node.name + "'", refs);
     }
-    for (const auto& child : children) {
-        GameObject* built = child.Build(scene, t);
+    for (const auto& child : node.children) {
+        GameObject* built = BuildTree(child, scene, t, refs);
         built->SetActive(child.active);
     }
     return obj;
+}
+
+} // namespace
+
+GameObject* TemplateNode::Build(Scene& scene, Transform* parent) const {
+    PendingRefs refs;
+    GameObject* root = BuildTree(*this, scene, parent, refs);
+    for (const PendingRef& ref : refs) Resolve(root->GetTransform(), ref);
+    return root;
 }
 
 } // namespace engine

@@ -41,7 +41,10 @@ struct TemplateNode {
 
     /// Builds the tree in `scene` under `parent` (null for a root). Components are created
     /// through the type registry before the root wakes, so Awake sees the stored fields;
-    /// unknown types and fields are logged and skipped.
+    /// unknown types and fields are logged and skipped. A stored reference (an engine::Ref
+    /// field) is a path below this node, "" for the node itself, and points at that object or
+    /// its first component of the reference's type; a path that names none is logged and the
+    /// reference stays empty.
     GameObject* Build(Scene& scene, Transform* parent) const;
 };
 

@@ -81,6 +81,15 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() { m_life.reset(); }
 
+    /// Points `slot`, a Ref<T>, at `obj` when it is a T; answers whether it was (stored
+    /// references of templates are filled through this).
+    static bool AssignFrom(void* slot, Object* obj) {
+        T* target = dynamic_cast<T*>(obj);
+        if (!target) return false;
+        *static_cast<Ref*>(slot) = Ref(target);
+        return true;
+    }
+
 private:
     std::shared_ptr<ObjectLife> m_life;
 };

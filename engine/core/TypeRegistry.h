@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Object;
+
 /// Base of attributes attached to registered types (model registration, ordering and so on).
 class Attribute {
 public:
@@ -38,6 +40,7 @@ struct ValueShape {
         Object,    ///< a default-constructible class deriving from Reflectable
         Sequence,  ///< std::vector of a non-bool element
         Map,       ///< std::map with a scalar key
+        Reference, ///< a weak handle to an engine object (engine::Ref), pointed at a scene object
         Opaque,    ///< anything else
     };
     using EntryVisitor = std::function<void(const void* key, const void* mapped)>;
@@ -71,6 +74,9 @@ struct ValueShape {
     /// Maps: adds a default mapped value under `key` (converted as the key's scalar set does) and
     /// returns it; null when the key is present already.
     void* (*emplace)(void* value, const FieldValue& key) = nullptr;
+    /// References: points the handle at `target` when it is of the handle's type; answers
+    /// whether it was.
+    bool (*assign)(void* value, Object* target) = nullptr;
 };
 
 template <class T>
@@ -249,6 +255,11 @@ struct ShapeMaker {
             s.reset = [](void* v) { *static_cast<M*>(v) = M{}; };
             s.asObject = [](void* v) -> Reflectable* { return static_cast<M*>(v); };
             s.asConstObject = [](const void* v) -> const Reflectable* { return static_cast<const M*>(v); };
+        } else if constexpr (requires(void* v, Object* o) { M::AssignFrom(v, o); }) {
+            s.form = ValueShape::Form::Reference;
+            s.typeName = "reference";
+            s.reset = [](void* v) { *static_cast<M*>(v) = M{}; };
+            s.assign = [](void* v, Object* o) { return M::AssignFrom(v, o); };
         }
         return s;
     }

@@ -23,6 +23,7 @@ std::string_view JsonTools::GetDataType(const engine::ValueShape& type) {
     case Form::Object: return DataType::OBJECT;
     case Form::Sequence: return DataType::ARRAY;
     case Form::Map: return DataType::DICTIONARY;
+    case Form::Reference:
     case Form::Opaque: break;
     }
     return DataType::OTHER;

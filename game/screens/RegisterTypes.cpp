@@ -49,6 +49,7 @@
 #include "game/screens/widgets/ScrollItem.h"
 #include "game/screens/widgets/ScrollView.h"
 #include "game/screens/widgets/SpecialAdapter.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screens/widgets/SpriteAtlasList.h"
 #include "game/screens/widgets/UIVideoBtn.h"
 #include "game/screens/match/ReviveUI.h"
@@ -113,7 +114,11 @@ void RegisterScreensTypes() {
         .Base<engine::Behaviour>()
         .Field("isIgnoreTopAdaptiveBangs", &RQDFramework::UI::BgAdapter::isIgnoreTopAdaptiveBangs)
         .Field("isIgnoreBotAdaptiveBangs", &RQDFramework::UI::BgAdapter::isIgnoreBotAdaptiveBangs);
-    r.Register<RQDFramework::UI::SpecialAdapter>().Base<engine::Behaviour>();
+    r.Register<RQDFramework::UI::SpecialAdapter>()
+        .Base<engine::Behaviour>()
+        .Field("_topRectTrans", &RQDFramework::UI::SpecialAdapter::_topRectTrans)
+        .Field("_botRectTrans", &RQDFramework::UI::SpecialAdapter::_botRectTrans)
+        .Field("_allRectTrans", &RQDFramework::UI::SpecialAdapter::_allRectTrans);
     r.Register<RQDFramework::UI::ExtendImage>().Base<engine::Image>().Field("m_SlicedClipMode", &RQDFramework::UI::ExtendImage::m_SlicedClipMode);
     // Widgets: buttons, models, lists
     r.Register<GMModule::ButtonAnimation>()

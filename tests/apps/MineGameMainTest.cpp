@@ -29,6 +29,7 @@
 #include "game/start/MineGameMain.h"
 #include "sdk/FrameworkBridge.h"
 #include "tests/apps/ArenaTestSupport.h"
+#include "game/screens/ScreenDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
             canvas->SetTag("GFUICanvas");
             canvas->AddComponent<engine::RectTransform>();
             auto* uiCanvas = canvas->AddComponent<engine::Canvas>();
-            canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({720, 1280});
+            canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
             canvas->AddComponent<engine::GraphicRaycaster>();
             engine::GameObject* camera = scene.CreateGameObject("UICamera");
             camera->GetTransform()->SetParent(canvas->GetTransform(), false);

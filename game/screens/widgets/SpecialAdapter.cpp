@@ -6,6 +6,7 @@
 namespace RQDFramework::UI {
 
 namespace {
+// Values are screen pixels of the safe area, added to the offsets unchanged.
 void Top(engine::RectTransform* rt, const engine::Rect& safe) {
     engine::Vector2 max = rt->GetOffsetMax();
     max.y += safe.height + safe.y - static_cast<float>(engine::Screen::Height());
@@ -13,7 +14,7 @@ void Top(engine::RectTransform* rt, const engine::Rect& safe) {
 }
 void Bottom(engine::RectTransform* rt, const engine::Rect& safe) {
     engine::Vector2 min = rt->GetOffsetMin();
-    min.y += safe.height;
+    min.y += safe.y;  // the bottom inset: the whole safe height would lift the edge off the screen
     rt->SetOffsetMin(min);
 }
 } // namespace

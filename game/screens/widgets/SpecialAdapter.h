@@ -17,7 +17,7 @@ class SpecialAdapter : public engine::Behaviour {
 
 public:
     std::vector<engine::Ref<engine::RectTransform>> _topRectTrans;  ///< top edge follows the safe area
-    std::vector<engine::Ref<engine::RectTransform>> _botRectTrans;  ///< bottom edge raised
+    std::vector<engine::Ref<engine::RectTransform>> _botRectTrans;  ///< bottom edge raised by the bottom inset
     std::vector<engine::Ref<engine::RectTransform>> _allRectTrans;  ///< both changes
 
 protected:

@@ -65,6 +65,20 @@ class Tag : public Component {
     ENGINE_TYPE("AssetsTest.Tag")
 };
 
+/// Holds stored references to objects of its tree.
+class Links : public Behaviour {
+    ENGINE_TYPE("AssetsTest.Links")
+public:
+    Ref<GameObject> target;
+    Ref<Health> health;
+    std::vector<Ref<Transform>> route;
+
+    bool healthAtAwake = false;  ///< references are in place before the object wakes
+
+protected:
+    void Awake() override { healthAtAwake = static_cast<bool>(health); }
+};
+
 constexpr const char* kEnemy = R"({
   "name": "Enemy", "layer": 8, "tag": "Foe",
   "position": [1, 2, 3], "rotation": [0, 0.7071068, 0, 0.7071068], "scale": [2, 2, 2],
@@ -102,6 +116,11 @@ protected:
             .Field("loot", &Health::loot);
         r.Register<BossHealth>().Base<Health>().Field("phases", &BossHealth::phases);
         r.Register<Tag>().Base<Component>();
+        r.Register<Links>()
+            .Base<Behaviour>()
+            .Field("target", &Links::target)
+            .Field("health", &Links::health)
+            .Field("route", &Links::route);
     }
 
     Player player;
@@ -173,6 +192,48 @@ TEST_F(GameObjectTemplateTest, InstantiateUnderAParentAndInactiveRootsStayAsleep
     EXPECT_EQ(a->GetComponent<Health>()->hpAtAwake, -1);
     a->SetActive(true);
     EXPECT_EQ(a->GetComponent<Health>()->hpAtAwake, 3);
+}
+
+TEST_F(GameObjectTemplateTest, StoredReferencesPointAtTheObjectsTheirPathsNameInTheSameTree) {
+    LogCapture logs;
+    // The referring object comes first, so its paths name objects built after it.
+    auto tmpl = GameObjectTemplate::FromJson("links", R"({"name": "Root",
+      "components": [{"type": "AssetsTest.Links", "fields": {
+        "target": "Arm/Hand", "health": "Arm", "route": ["", "Arm", "Nowhere", 7, "Arm/Hand"]}}],
+      "children": [{"name": "Arm", "components": [{"type": "AssetsTest.Health"}],
+                    "children": [{"name": "Hand"}]}]})");
+    ASSERT_NE(tmpl, nullptr);
+
+    GameObject* a = tmpl->Instantiate();
+    GameObject* b = tmpl->Instantiate();
+
+    auto* links = a->GetComponent<Links>();
+    Transform* arm = a->GetTransform()->Find("Arm");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(links->target.Get(), a->GetTransform()->Find("Arm/Hand")->GetGameObject());
+    EXPECT_EQ(links->health.Get(), arm->GetGameObject()->GetComponent<Health>());
+    EXPECT_TRUE(links->healthAtAwake);
+    ASSERT_EQ(links->route.size(), 5u);
+    EXPECT_EQ(links->route[0].Get(), a->GetTransform());
+    EXPECT_EQ(links->route[1].Get(), arm);
+    EXPECT_EQ(links->route[2].Get(), nullptr);
+    EXPECT_EQ(links->route[3].Get(), nullptr);
+    EXPECT_EQ(links->route[4].Get(), arm->Find("Hand"));
+    EXPECT_TRUE(logs.Contains(LogType::Error, "Skipped reference 'Nowhere' of 'AssetsTest.Links' on 'Root': no object at that path"));
+    EXPECT_TRUE(logs.Contains(LogType::Warning, "not a path"));
+    // Each copy points into its own tree.
+    EXPECT_EQ(b->GetComponent<Links>()->health.Get(), b->GetTransform()->Find("Arm")->GetGameObject()->GetComponent<Health>());
+}
+
+TEST_F(GameObjectTemplateTest, AReferenceToAnObjectWithoutItsTypeStaysEmpty) {
+    LogCapture logs;
+    auto tmpl = GameObjectTemplate::FromJson("links", R"({"name": "Root",
+      "components": [{"type": "AssetsTest.Links", "fields": {"health": "Plain"}}],
+      "children": [{"name": "Plain"}]})");
+    ASSERT_NE(tmpl, nullptr);
+    GameObject* root = tmpl->Instantiate();
+    EXPECT_EQ(root->GetComponent<Links>()->health.Get(), nullptr);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "Skipped reference 'Plain' of 'AssetsTest.Links' on 'Root': the object there has no component of its type"));
 }
 
 TEST_F(GameObjectTemplateTest, MalformedTemplateJsonIsRefused) {

@@ -64,6 +64,7 @@
 #include "framework/ui/LangModule.h"
 #include "framework/resources/ConfigRead.h"
 #include "tests/game/data/config/ConfigBundleSupport.h"
+#include "game/screens/ScreenDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -295,7 +296,7 @@ protected:
         canvas->SetTag("GFUICanvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({720, 1280});
+        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::GameObject* camera = engine::GameObject::Create("UICamera");
         camera->GetTransform()->SetParent(canvas->GetTransform(), false);

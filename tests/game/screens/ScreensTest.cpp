@@ -3,6 +3,7 @@
 // joystick and buttons, or on the buttons of the hall and the game-over screen, drives the match.
 #include "tests/game/core/MatchTestSupport.h"
 
+#include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -131,6 +132,58 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
     EXPECT_FALSE(log.Has("未找到UI节点"));
     EXPECT_FALSE(log.Has("的模板缺少元素")) << "every element a screen names is in its template";
     EXPECT_FALSE(log.Has("缺少组件"));
+}
+
+TEST_F(ScreensTest, OnATallPhoneEveryButtonAndTextOfTheScreensLiesInsideTheSafeArea) {
+    // 1080 x 2340 with a notch band of 90 pixels at the top and a home bar of 63 at the bottom.
+    const engine::Rect safe{0, 63, 1080, 2187};
+    struct TallPhone {
+        TallPhone(const engine::Rect& area) {
+            engine::Screen::SetResolution(1080, 2340);
+            engine::Screen::SetSafeArea(area);
+        }
+        ~TallPhone() {
+            engine::Screen::SetResolution(1080, 1920);
+            engine::Screen::SetSafeArea({0, 0, 0, 0});
+        }
+    } phone(safe);
+    LogLines log;
+    // Every screen that opens outside a match (the revive offer closes itself there).
+    const char* names[] = {"LoadingUI",  "HallUI",     "GuideSoloUI", "DifficultySelectUI", "MatchUI",   "JpyStickUI",   "GameOverUI",
+                           "CommonTipUI", "KillRankUI", "SettingUI",  "StoreUI",            "ChangeSkinUI", "TipsUI"};
+    for (const char* name : names) {
+        BaseUI* screen = UI()->Open("Proj_ylm", name);
+        ASSERT_NE(screen, nullptr) << name;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screen->sceneObject); })) << name << " did not load";
+        if (std::string(name) == "JpyStickUI") ShownStick();
+        player->Run(2);
+        screen = UI()->GetUI(name);
+        ASSERT_TRUE(screen && screen->sceneObject) << name << " closed itself";
+        // Screen pixels from the screen's own rect, which spans the canvas.
+        auto span = screen->sceneObject->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        auto pixels = [&](engine::Vector3 p) {
+            return engine::Vector2{(p.x - span[0].x) / (span[2].x - span[0].x) * 1080, (p.y - span[0].y) / (span[2].y - span[0].y) * 2340};
+        };
+        int checked = 0;
+        for (auto* rt : screen->sceneObject->GetComponentsInChildren<engine::RectTransform>()) {
+            engine::GameObject* go = rt->GetGameObject();
+            if (!go->GetComponent<engine::Button>() && !go->GetComponent<engine::Text>()) continue;
+            auto corners = rt->GetWorldCorners();
+            const engine::Vector2 lo = pixels(corners[0]), hi = pixels(corners[2]);
+            if (hi.x - lo.x >= 1079 && hi.y - lo.y >= 2339) continue;  // a full-screen cover
+            ++checked;
+            const std::string where = std::string(name) + "/" + go->GetName();
+            EXPECT_GE(lo.x, safe.x - 0.5f) << where;
+            EXPECT_GE(lo.y, safe.y - 0.5f) << where << " reaches into the home bar";
+            EXPECT_LE(hi.x, safe.x + safe.width + 0.5f) << where;
+            EXPECT_LE(hi.y, safe.y + safe.height + 0.5f) << where << " reaches into the notch band";
+        }
+        EXPECT_GT(checked, 0) << name;
+        UI()->CloseForName(name);
+        engine::Ref<engine::GameObject> object = screen->sceneObject;
+        ASSERT_TRUE(RunUntil([&] { return !object; })) << name << " was not destroyed";
+    }
+    EXPECT_FALSE(log.Has("Skipped reference")) << "every adapter's path names an element of its template";
 }
 
 TEST_F(ScreensTest, AFingerOnTheJoystickAreaMovesTheHeroAndTheKnobStopsAtTheRadius) {

@@ -22,6 +22,7 @@
 #include "game/screens/widgets/ModelOutlet.h"
 #include "game/screens/widgets/ScrollItem.h"
 #include "game/screens/widgets/ScrollView.h"
+#include "game/screens/widgets/SpecialAdapter.h"
 #include "platform/tween/Tweens.h"
 #include "tests/game/support/GameTestSupport.h"
 
@@ -43,6 +44,7 @@ protected:
     void TearDown() override {
         GameFramework::AppSetting::IsPortrait = false;
         engine::Screen::SetResolution(1080, 1920);
+        engine::Screen::SetSafeArea({0, 0, 0, 0});
         GameTest::TearDown();
     }
     static engine::GameObject* UI(const std::string& name, engine::GameObject* parent, engine::Vector2 size) {
@@ -78,6 +80,41 @@ TEST_F(WidgetsTest, TheBackgroundGrowsOverTheNotchBandOnlyOnTallScreensWithBothF
         EXPECT_FLOAT_EQ(min.y - rt->GetOffsetMin().y, c.top && c.bottom ? c.grow : 0) << c.height << c.top << c.bottom;
         EXPECT_FLOAT_EQ(bg->GetTransform()->GetLocalScale().x, 1);
         engine::Object::Destroy(canvas);
+        player->Step();
+    }
+}
+
+TEST_F(WidgetsTest, TheSafeAreaAdapterMovesTheTopEdgesDownByTheTopBandAndTheBottomEdgesUpByTheBottomInset) {
+    struct Case {
+        engine::Rect safe;  // {0,0,0,0}: the device reports none, the whole screen is safe
+        float top, bottom;  // how far the top edges come down and the bottom edges go up
+    };
+    const Case cases[] = {
+        {{0, 63, 1080, 2187}, 90, 63},  // notch at the top, home bar at the bottom
+        {{0, 0, 1080, 2250}, 90, 0},
+        {{0, 0, 0, 0}, 0, 0},
+    };
+    engine::Screen::SetResolution(1080, 2340);
+    for (const Case& c : cases) {
+        engine::Screen::SetSafeArea(c.safe);
+        engine::GameObject* root = UI("Screen", nullptr, {1080, 2340});
+        auto* top = UI("Top", root, {0, 0})->GetComponent<engine::RectTransform>();
+        auto* bottom = UI("Bottom", root, {0, 0})->GetComponent<engine::RectTransform>();
+        auto* all = UI("Content", root, {0, 0})->GetComponent<engine::RectTransform>();
+        auto* gone = UI("Gone", root, {0, 0})->GetComponent<engine::RectTransform>();
+        auto* adapter = root->AddComponent<RQDFramework::UI::SpecialAdapter>();
+        adapter->_topRectTrans = {top, gone, nullptr};
+        adapter->_botRectTrans = {bottom};
+        adapter->_allRectTrans = {all};
+        engine::Object::DestroyImmediate(gone->GetGameObject());  // an entry whose object is gone is skipped
+        player->Step();
+        EXPECT_FLOAT_EQ(top->GetOffsetMax().y, -c.top) << c.safe.height;
+        EXPECT_FLOAT_EQ(top->GetOffsetMin().y, 0) << c.safe.height;
+        EXPECT_FLOAT_EQ(bottom->GetOffsetMin().y, c.bottom) << c.safe.height;
+        EXPECT_FLOAT_EQ(bottom->GetOffsetMax().y, 0) << c.safe.height;
+        EXPECT_FLOAT_EQ(all->GetOffsetMax().y, -c.top) << c.safe.height;
+        EXPECT_FLOAT_EQ(all->GetOffsetMin().y, c.bottom) << c.safe.height;
+        engine::Object::Destroy(root);
         player->Step();
     }
 }
