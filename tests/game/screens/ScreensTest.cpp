@@ -134,54 +134,64 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
     EXPECT_FALSE(log.Has("缺少组件"));
 }
 
-TEST_F(ScreensTest, OnATallPhoneEveryButtonAndTextOfTheScreensLiesInsideTheSafeArea) {
-    // 1080 x 2340 with a notch band of 90 pixels at the top and a home bar of 63 at the bottom.
-    const engine::Rect safe{0, 63, 1080, 2187};
-    struct TallPhone {
-        TallPhone(const engine::Rect& area) {
-            engine::Screen::SetResolution(1080, 2340);
-            engine::Screen::SetSafeArea(area);
-        }
-        ~TallPhone() {
+TEST_F(ScreensTest, OnTheDesignScreenAndATallPhoneEveryButtonAndTextOfTheScreensLiesInsideTheSafeArea) {
+    struct Phone {
+        const char* name;
+        int width, height;
+        engine::Rect safe;
+    };
+    const Phone phones[] = {
+        {"design screen", 1080, 1920, {0, 0, 1080, 1920}},
+        {"tall phone", 1080, 2340, {0, 63, 1080, 2187}},  // a notch band of 90 pixels, a home bar of 63
+    };
+    struct ScreenReset {
+        ~ScreenReset() {
             engine::Screen::SetResolution(1080, 1920);
             engine::Screen::SetSafeArea({0, 0, 0, 0});
         }
-    } phone(safe);
+    } reset;
     LogLines log;
     // Every screen that opens outside a match (the revive offer closes itself there).
     const char* names[] = {"LoadingUI",  "HallUI",     "GuideSoloUI", "DifficultySelectUI", "MatchUI",   "JpyStickUI",   "GameOverUI",
                            "CommonTipUI", "KillRankUI", "SettingUI",  "StoreUI",            "ChangeSkinUI", "TipsUI"};
-    for (const char* name : names) {
-        BaseUI* screen = UI()->Open("Proj_ylm", name);
-        ASSERT_NE(screen, nullptr) << name;
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screen->sceneObject); })) << name << " did not load";
-        if (std::string(name) == "JpyStickUI") ShownStick();
-        player->Run(2);
-        screen = UI()->GetUI(name);
-        ASSERT_TRUE(screen && screen->sceneObject) << name << " closed itself";
-        // Screen pixels from the screen's own rect, which spans the canvas.
-        auto span = screen->sceneObject->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        auto pixels = [&](engine::Vector3 p) {
-            return engine::Vector2{(p.x - span[0].x) / (span[2].x - span[0].x) * 1080, (p.y - span[0].y) / (span[2].y - span[0].y) * 2340};
-        };
-        int checked = 0;
-        for (auto* rt : screen->sceneObject->GetComponentsInChildren<engine::RectTransform>()) {
-            engine::GameObject* go = rt->GetGameObject();
-            if (!go->GetComponent<engine::Button>() && !go->GetComponent<engine::Text>()) continue;
-            auto corners = rt->GetWorldCorners();
-            const engine::Vector2 lo = pixels(corners[0]), hi = pixels(corners[2]);
-            if (hi.x - lo.x >= 1079 && hi.y - lo.y >= 2339) continue;  // a full-screen cover
-            ++checked;
-            const std::string where = std::string(name) + "/" + go->GetName();
-            EXPECT_GE(lo.x, safe.x - 0.5f) << where;
-            EXPECT_GE(lo.y, safe.y - 0.5f) << where << " reaches into the home bar";
-            EXPECT_LE(hi.x, safe.x + safe.width + 0.5f) << where;
-            EXPECT_LE(hi.y, safe.y + safe.height + 0.5f) << where << " reaches into the notch band";
+    for (const Phone& phone : phones) {
+        engine::Screen::SetResolution(phone.width, phone.height);
+        engine::Screen::SetSafeArea(phone.safe);
+        const engine::Rect& safe = phone.safe;
+        for (const char* name : names) {
+            const std::string where = std::string(phone.name) + " " + name;
+            BaseUI* screen = UI()->Open("Proj_ylm", name);
+            ASSERT_NE(screen, nullptr) << where;
+            ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screen->sceneObject); })) << where << " did not load";
+            if (std::string(name) == "JpyStickUI") ShownStick();
+            player->Run(2);
+            screen = UI()->GetUI(name);
+            ASSERT_TRUE(screen && screen->sceneObject) << where << " closed itself";
+            // Screen pixels from the screen's own rect, which spans the canvas.
+            auto span = screen->sceneObject->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            auto pixels = [&](engine::Vector3 p) {
+                return engine::Vector2{(p.x - span[0].x) / (span[2].x - span[0].x) * static_cast<float>(phone.width),
+                                       (p.y - span[0].y) / (span[2].y - span[0].y) * static_cast<float>(phone.height)};
+            };
+            int checked = 0;
+            for (auto* rt : screen->sceneObject->GetComponentsInChildren<engine::RectTransform>()) {
+                engine::GameObject* go = rt->GetGameObject();
+                if (!go->GetComponent<engine::Button>() && !go->GetComponent<engine::Text>()) continue;
+                auto corners = rt->GetWorldCorners();
+                const engine::Vector2 lo = pixels(corners[0]), hi = pixels(corners[2]);
+                if (hi.x - lo.x >= phone.width - 1 && hi.y - lo.y >= phone.height - 1) continue;  // a full-screen cover
+                ++checked;
+                const std::string element = where + "/" + go->GetName();
+                EXPECT_GE(lo.x, safe.x - 0.5f) << element;
+                EXPECT_GE(lo.y, safe.y - 0.5f) << element << " reaches into the home bar";
+                EXPECT_LE(hi.x, safe.x + safe.width + 0.5f) << element;
+                EXPECT_LE(hi.y, safe.y + safe.height + 0.5f) << element << " reaches into the notch band";
+            }
+            EXPECT_GT(checked, 0) << where;
+            UI()->CloseForName(name);
+            engine::Ref<engine::GameObject> object = screen->sceneObject;
+            ASSERT_TRUE(RunUntil([&] { return !object; })) << where << " was not destroyed";
         }
-        EXPECT_GT(checked, 0) << name;
-        UI()->CloseForName(name);
-        engine::Ref<engine::GameObject> object = screen->sceneObject;
-        ASSERT_TRUE(RunUntil([&] { return !object; })) << name << " was not destroyed";
     }
     EXPECT_FALSE(log.Has("Skipped reference")) << "every adapter's path names an element of its template";
 }
