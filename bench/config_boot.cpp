@@ -3,6 +3,10 @@
 // texts with nlohmann::json alone. The ratio of the two is the cost of the typed rows, the
 // checks and the lookups on top of the parse. The boot runs under an engine player, as in the
 // game, so the device and report objects it asks are made once, not at every reading.
+// Both loops pay for dropping what they built: each boot's tables are destroyed at the end of its
+// iteration, as each nlohmann document is. (The singleton's Release would keep every old
+// instance alive, so the boot's teardown would go untimed while its heap grew at every
+// iteration.) Only the online parameters' own object is released as the game releases it.
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"
@@ -70,16 +74,15 @@ void BM_ConfigBootReadsEveryTable(benchmark::State& state) {
     auto bundle = UseBundle();
     std::int64_t bytes = 0;
     for (const auto& t : AllTexts()) bytes += static_cast<std::int64_t>(t.size());
+    ConfigMgr::Release();
     for (auto _ : state) {
-        ConfigMgr::Release();
         OnlineDataConfig::Release();
-        ConfigMgr* cfg = ConfigMgr::I();
-        cfg->Initialize();
-        benchmark::DoNotOptimize(cfg->dicGameAi().size() + cfg->dicGoodsSkin().size() + cfg->dicReward().size());
+        ConfigMgr cfg;
+        cfg.Initialize();
+        benchmark::DoNotOptimize(cfg.dicGameAi().size() + cfg.dicGoodsSkin().size() + cfg.dicReward().size());
         if (GameFramework::StartupFailure::HasFailed()) state.SkipWithError("the shipped tables stopped the boot");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
-    ConfigMgr::Release();
     OnlineDataConfig::Release();
     bundle->Unload(true);
 }

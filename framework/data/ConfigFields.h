@@ -1,15 +1,16 @@
 #pragma once
-// Mapping of configuration rows from JSON. A row class lists its columns once, in its own
-// namespace, after the class:
+// Mapping of configuration rows from parsed table texts (ConfigTree). A row class lists its
+// columns once, in its own namespace, after the class:
 //
 //     GF_CONFIG_FIELDS(SettingConfig, id, name, speeds)
 //
-// which gives nlohmann's reader a from_json for the class and gives the readers the table
-// name (the class's simple name). A member fills the field of the same name; members without
+// which gives the readers a ReadConfigRecord for the class and the table name (the class's
+// simple name). A member fills the field of the same name; members without
 // a field are ignored, fields without a member (or with null) keep their defaults. Values are
 // converted strictly: a value of the wrong JSON type raises ConfigValueError with the path of
 // the failing value ("speeds[2]").
 
+#include "framework/data/ConfigTree.h"
 #include "framework/data/SavedNumber.h"
 
 #include <nlohmann/json.hpp>
@@ -60,48 +61,77 @@ struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
 
-[[noreturn]] inline void Mismatch(const char* expected, const nlohmann::json& j) {
-    throw ConfigValueError({}, std::string("expected ") + expected + ", got " + j.type_name());
+[[noreturn]] inline void Mismatch(const char* expected, const ConfigValue& j) {
+    throw ConfigValueError({}, std::string("expected ") + expected + ", got " + j.TypeName());
+}
+
+/// The number of `j` as a nlohmann value, for the checks it shares with saved data.
+inline nlohmann::json NumberJson(const ConfigValue& j) {
+    switch (j.GetKind()) {
+    case ConfigValue::Kind::Unsigned: return j.AsUnsigned();
+    case ConfigValue::Kind::Integer: return j.AsInteger();
+    default: return j.AsFloat();
+    }
 }
 
 /// Fills `out` from `j`; throws ConfigValueError when the value does not fit.
 template <class M>
-void ReadValue(const nlohmann::json& j, M& out) {
+void ReadValue(const ConfigValue& j, M& out) {
     if constexpr (std::is_same_v<M, bool>) {
-        if (!j.is_boolean()) Mismatch("a boolean", j);
-        out = j.get<bool>();
+        if (!j.IsBoolean()) Mismatch("a boolean", j);
+        out = j.AsBoolean();
     } else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) {
         using I = typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::type_identity<M>>::type;
-        if (!j.is_number()) Mismatch("an integer", j);
+        using Kind = ConfigValue::Kind;
+        const Kind kind = j.GetKind();
+        // Whole numbers in range, the common case, without the float checks below.
+        if (kind == Kind::Integer && std::in_range<I>(j.AsInteger())) {
+            out = static_cast<M>(static_cast<I>(j.AsInteger()));
+            return;
+        }
+        if (kind == Kind::Unsigned && std::in_range<I>(j.AsUnsigned())) {
+            out = static_cast<M>(static_cast<I>(j.AsUnsigned()));
+            return;
+        }
+        if (!j.IsNumber()) Mismatch("an integer", j);
         long double v = 0;
-        if (j.is_number_unsigned()) v = static_cast<long double>(j.get<std::uint64_t>());
-        else if (j.is_number_integer()) v = static_cast<long double>(j.get<std::int64_t>());
+        if (kind == Kind::Unsigned) v = static_cast<long double>(j.AsUnsigned());
+        else if (kind == Kind::Integer) v = static_cast<long double>(j.AsInteger());
         else {
-            v = static_cast<long double>(j.get<double>());
-            if (std::floor(v) != v) throw ConfigValueError({}, "expected an integer, got " + j.dump());
+            v = static_cast<long double>(j.AsFloat());
+            if (std::floor(v) != v) throw ConfigValueError({}, "expected an integer, got " + j.NumberText());
         }
         const bool fits = v >= static_cast<long double>(std::numeric_limits<I>::min()) &&
                v <= static_cast<long double>(std::numeric_limits<I>::max());
-        if (!fits) throw ConfigValueError({}, "integer " + j.dump() + " is out of range");
-        if (j.is_number_unsigned()) out = static_cast<M>(static_cast<I>(j.get<std::uint64_t>()));
-        else if (j.is_number_integer()) out = static_cast<M>(static_cast<I>(j.get<std::int64_t>()));
+        if (!fits) throw ConfigValueError({}, "integer " + j.NumberText() + " is out of range");
+        if (kind == Kind::Unsigned) out = static_cast<M>(static_cast<I>(j.AsUnsigned()));
+        else if (kind == Kind::Integer) out = static_cast<M>(static_cast<I>(j.AsInteger()));
         else out = static_cast<M>(static_cast<I>(v));
     } else if constexpr (std::is_floating_point_v<M>) {
-        if (!j.is_number()) Mismatch("a number", j);
-        const std::optional<M> fit = SavedNumber::Fit<M>(j);
-        if (!fit) throw ConfigValueError({}, "number " + j.dump() + " is out of range");
+        if (!j.IsNumber()) Mismatch("a number", j);
+        // Finite floats within M's range, as SavedNumber::Fit takes them.
+        if (j.GetKind() == ConfigValue::Kind::Float) {
+            const long double d = static_cast<long double>(j.AsFloat());
+            if (std::isfinite(d) && std::fabs(d) <= static_cast<long double>(std::numeric_limits<M>::max())) {
+                out = static_cast<M>(d);
+                return;
+            }
+        }
+        const std::optional<M> fit = SavedNumber::Fit<M>(NumberJson(j));
+        if (!fit) throw ConfigValueError({}, "number " + j.NumberText() + " is out of range");
         out = *fit;
     } else if constexpr (std::is_same_v<M, std::string>) {
-        if (!j.is_string()) Mismatch("a string", j);
-        out = j.get_ref<const std::string&>();
+        if (!j.IsString()) Mismatch("a string", j);
+        out = j.AsString();
     } else if constexpr (IsVector<M>::value) {
-        if (!j.is_array()) Mismatch("an array", j);
+        if (!j.IsArray()) Mismatch("an array", j);
         M items;
         items.reserve(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        std::size_t i = 0;
+        for (ConfigValue at = j.First(); !at.IsEnd(j); at = at.Next(), ++i) {
             auto& item = items.emplace_back();
             try {
-                ReadValue(j[i], item);
+                ReadValue(at, item);
             } catch (ConfigValueError& e) {
                 e.Prefix("[" + std::to_string(i) + "]");
                 throw;
@@ -110,18 +140,19 @@ void ReadValue(const nlohmann::json& j, M& out) {
         out = std::move(items);
     } else {
         // A nested record declared with GF_CONFIG_FIELDS.
-        if (!j.is_object()) Mismatch("an object", j);
-        from_json(j, out);
+        if (!j.IsObject()) Mismatch("an object", j);
+        ReadConfigRecord(j, out);
     }
 }
 
-/// Fills `out` from the member `name` of the object `j`; an absent or null member leaves it.
+/// Fills `out` from the member `name` of the object `members` reads; an absent or null
+/// member leaves it.
 template <class M>
-void ReadField(const nlohmann::json& j, const char* name, M& out) {
-    const auto it = j.find(name);
-    if (it == j.end() || it->is_null()) return;
+void ReadField(ConfigObjectReader& members, std::string_view name, M& out) {
+    ConfigValue value;
+    if (!members.Find(name, value) || value.IsNull()) return;
     try {
-        ReadValue(*it, out);
+        ReadValue(value, out);
     } catch (ConfigValueError& e) {
         e.Prefix(name);
         throw;
@@ -131,14 +162,20 @@ void ReadField(const nlohmann::json& j, const char* name, M& out) {
 } // namespace ConfigFields
 } // namespace GameFramework
 
-#define GF_CONFIG_FIELD_READ(field) ::GameFramework::ConfigFields::ReadField(gfConfigJson, #field, gfConfigRow.field);
+#define GF_CONFIG_FIELD_READ(field)                                                                   \
+    ::GameFramework::ConfigFields::ReadField(gfConfigMembers, std::string_view(#field), gfConfigRow.field);
+
+/// The reader of a record's columns, for GF_CONFIG_FIELDS and classes that name their table.
+#define GF_CONFIG_RECORD_READER(Type, ...)                                                                       \
+    [[maybe_unused]] inline void ReadConfigRecord(const ::GameFramework::ConfigValue& gfConfigValue, Type& gfConfigRow) { \
+        if (!gfConfigValue.IsObject()) ::GameFramework::ConfigFields::Mismatch("an object", gfConfigValue);      \
+        ::GameFramework::ConfigObjectReader gfConfigMembers(gfConfigValue);                                       \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GF_CONFIG_FIELD_READ, __VA_ARGS__))                            \
+    }
 
 /// Declares the columns of a row (or nested record) class; use in the class's namespace.
 #define GF_CONFIG_FIELDS(Type, ...)                                                                   \
-    [[maybe_unused]] inline void from_json(const nlohmann::json& gfConfigJson, Type& gfConfigRow) {   \
-        if (!gfConfigJson.is_object()) ::GameFramework::ConfigFields::Mismatch("an object", gfConfigJson); \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GF_CONFIG_FIELD_READ, __VA_ARGS__))                  \
-    }                                                                                                 \
+    GF_CONFIG_RECORD_READER(Type, __VA_ARGS__)                                                        \
     [[maybe_unused]] constexpr std::string_view GFConfigTableName(std::type_identity<Type>) {         \
         return ::GameFramework::ConfigFields::SimpleName(#Type);                                      \
     }

@@ -22,31 +22,31 @@ std::size_t RequireDepthWithin(std::string_view text) {
     return end;
 }
 
+ConfigTree Read(std::string_view text) {
+    try {
+        return ConfigTree::Read(text);
+    } catch (const json::exception& e) {
+        throw ConfigTableError(std::string("JSON格式错误：") + e.what());
+    }
+}
+
 /// The first JSON value of `text` from the first `open` on; what follows it is ignored.
-json ParseFrom(std::string_view text, char open) {
+ConfigTree ParseFrom(std::string_view text, char open) {
     const auto at = text.find(open);
     if (at == std::string_view::npos)
         throw ConfigTableError(std::string("表中没有\"") + open + "\"，不是JSON" + (open == '{' ? "对象" : "数组"));
     const std::string_view rest = text.substr(at);
     const std::size_t end = RequireDepthWithin(rest);
-    try {
-        return json::parse(rest.substr(0, end));
-    } catch (const json::exception& e) {
-        throw ConfigTableError(std::string("JSON格式错误：") + e.what());
-    }
+    return Read(rest.substr(0, end));
 }
 
-json ParseWhole(std::string_view text) {
+ConfigTree ParseWhole(std::string_view text) {
     RequireDepthWithin(text);
-    try {
-        return json::parse(text);
-    } catch (const json::exception& e) {
-        throw ConfigTableError(std::string("JSON格式错误：") + e.what());
-    }
+    return Read(text);
 }
 
-void RequireArray(const json& rows) {
-    if (!rows.is_array()) throw ConfigTableError(std::string("应为行的数组，实为") + rows.type_name());
+void RequireArray(const ConfigValue& rows) {
+    if (!rows.IsArray()) throw ConfigTableError(std::string("应为行的数组，实为") + rows.TypeName());
 }
 
 std::string_view TrimQuotes(std::string_view text) {
@@ -57,23 +57,24 @@ std::string_view TrimQuotes(std::string_view text) {
 
 } // namespace
 
-json ConfigTableText::Parse(std::string_view text, ConfigTextForm form) {
+ConfigTree ConfigTableText::Parse(std::string_view text, ConfigTextForm form) {
     switch (form) {
     case ConfigTextForm::Wrapper: {
-        json root = ParseFrom(text, '{');
-        if (!root.is_object()) throw ConfigTableError(std::string("应为对象，实为") + root.type_name());
-        const auto it = root.find("Datas");
-        if (it == root.end() || it->is_null()) return nullptr;
-        RequireArray(*it);
-        return std::move(*it);
+        ConfigTree root = ParseFrom(text, '{');
+        if (!root.IsObject()) throw ConfigTableError(std::string("应为对象，实为") + root.TypeName());
+        ConfigValue datas;
+        if (!root.Find("Datas", datas) || datas.IsNull()) return ConfigTree::Null();
+        RequireArray(datas);
+        root.Select(datas);
+        return root;
     }
     case ConfigTextForm::Array: {
-        json rows = ParseFrom(text, '[');
+        ConfigTree rows = ParseFrom(text, '[');
         RequireArray(rows);
         return rows;
     }
     case ConfigTextForm::WholeArray: {
-        json rows = ParseWhole(text);
+        ConfigTree rows = ParseWhole(text);
         RequireArray(rows);
         return rows;
     }

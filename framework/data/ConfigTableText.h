@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "framework/data/ConfigTree.h"
 
 #include <cstddef>
 #include <map>
@@ -24,14 +24,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Reading of table texts into JSON, without knowledge of row classes.
+/// Reading of table texts into value trees, without knowledge of row classes.
 class ConfigTableText {
 public:
     /// The rows of `text`: an array for the array forms, the "Datas" member for the wrapper
     /// form (null when it is absent or null), the object for the single-object form. Throws
     /// ConfigTableError when the text is not JSON of its form or nests deeper than
     /// engine::MaxJsonDepth levels (refused before it is parsed).
-    static nlohmann::json Parse(std::string_view text, ConfigTextForm form);
+    static ConfigTree Parse(std::string_view text, ConfigTextForm form);
 
     /// Raw records separated by "^" (the text after the last one is ignored, empty pieces are
     /// skipped), keyed by the text between each record's first ":" and first "," with double

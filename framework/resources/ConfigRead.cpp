@@ -29,12 +29,13 @@ bool ConfigRead::CheckSource() {
     return false;
 }
 
-std::optional<std::string> ConfigRead::FetchText(const std::string& table, bool logMissing) {
-    std::optional<std::string> text;
+std::optional<ConfigText> ConfigRead::FetchText(const std::string& table, bool logMissing) {
+    std::optional<ConfigText> text;
     if (isUseNewRes()) {
         text = FetchPackageText(table);
     } else if (configRes) {
-        if (const auto* asset = configRes->LoadAsset<engine::TextAsset>(table)) text = asset->GetText();
+        // The bundle keeps its loaded assets while the handle holds it.
+        if (const auto* asset = configRes->LoadAsset<engine::TextAsset>(table)) text.emplace(asset->GetText(), configRes);
     }
     if (!text && logMissing) LogMissing(table);
     return text;
@@ -44,7 +45,7 @@ std::optional<std::map<std::string, std::string>> ConfigRead::ReadRecords(const 
     const bool source = CheckSource();
     ++m_started;
     std::optional<std::map<std::string, std::string>> records;
-    std::optional<std::string> text;
+    std::optional<ConfigText> text;
     if (source) text = FetchText(table, true);
     else LogMissing(table);
     if (text) {
@@ -64,13 +65,16 @@ engine::Task<> ConfigRead::waitLoadComplate() {
     co_await engine::WaitUntil(done);
 }
 
-std::optional<std::string> ConfigRead::FetchPackageText(const std::string& table) {
+std::optional<ConfigText> ConfigRead::FetchPackageText(const std::string& table) {
     auto* module = GameFrameEntry::GetModule<YOResourcesModule>();
     if (!module) return std::nullopt;
     const std::shared_ptr<YOResourcesModule::AssetHandle> handle = module->LoadAssetSync<engine::TextAsset>(table);
     if (!handle) return std::nullopt;
-    std::optional<std::string> text;
-    if (const auto* asset = handle->GetAssetObject<engine::TextAsset>()) text = asset->GetText();
+    std::optional<ConfigText> text;
+    if (const auto* asset = handle->GetAssetObject<engine::TextAsset>()) {
+        auto copy = std::make_shared<const std::string>(asset->GetText());
+        text.emplace(*copy, copy);
+    }
     // The text is copied out, so the load handle goes at once.
     handle->Release();
     return text;

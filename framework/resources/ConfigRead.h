@@ -6,8 +6,6 @@
 #include "framework/data/ConfigTableText.h"
 #include "framework/data/UnSerialization.h"
 
-#include <nlohmann/json.hpp>
-
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -23,6 +21,18 @@
 namespace GameFramework {
 
 class ResourcesInfo;
+
+/// The text of a table asset as its source holds it, not copied; valid while this lives.
+class ConfigText {
+public:
+    ConfigText(std::string_view text, std::shared_ptr<const void> holder) : m_text(text), m_holder(std::move(holder)) {}
+    operator std::string_view() const { return m_text; }
+    std::string_view View() const { return m_text; }
+
+private:
+    std::string_view m_text;
+    std::shared_ptr<const void> m_holder;  ///< what keeps the text alive
+};
 
 /// A row class readable as a table: derived from BaseConfig, columns declared with GF_CONFIG_FIELDS.
 template <class T>
@@ -123,7 +133,7 @@ public:
 
     /// The text of the table asset `table` from the current source, or nothing when it is
     /// missing (not logged).
-    static std::optional<std::string> TableText(const std::string& table) { return FetchText(table, false); }
+    static std::optional<ConfigText> TableText(const std::string& table) { return FetchText(table, false); }
 
     // Text to rows (no source, no logs)
     /// The table name of a row class: its simple name.
@@ -146,7 +156,7 @@ private:
         const std::string table(TableName<T>());
         const bool source = CheckSource();
         if (counted) ++m_started;
-        std::optional<std::string> text;
+        std::optional<ConfigText> text;
         if (source) text = FetchText(table, true);
         else LogMissing(table);
         if (!text && replace) dic.clear();
@@ -183,22 +193,22 @@ private:
     /// Nothing for a wrapper without "Datas"; otherwise as RowsFromText.
     template <ConfigRow T>
     static std::optional<Rows<T>> ParseRows(std::string_view text, ConfigTextForm form) {
-        nlohmann::json parsed = ConfigTableText::Parse(text, form);
-        if (form == ConfigTextForm::SingleObject) return Rows<T>{RowFromJson<T>(parsed, std::nullopt)};
-        if (form != ConfigTextForm::Wrapper) return RowsFromJson<T>(parsed);
+        const ConfigTree parsed = ConfigTableText::Parse(text, form);
+        if (form == ConfigTextForm::SingleObject) return Rows<T>{RowFromValue<T>(parsed, std::nullopt)};
+        if (form != ConfigTextForm::Wrapper) return RowsFromValue<T>(parsed);
         // The wrapper's rows are collected as its UnSerialization would hold them.
         UnSerialization<T> wrapper;
-        if (!parsed.is_null()) {
+        if (!parsed.IsNull()) {
             wrapper.Datas.emplace();
-            for (auto& row : RowsFromJson<T>(parsed)) wrapper.Add(std::move(row));
+            for (auto& row : RowsFromValue<T>(parsed)) wrapper.Add(std::move(row));
         }
         return std::move(wrapper.Datas);
     }
     template <ConfigRow T>
-    static std::shared_ptr<T> RowFromJson(const nlohmann::json& json, std::optional<std::size_t> index) {
+    static std::shared_ptr<T> RowFromValue(const ConfigValue& value, std::optional<std::size_t> index) {
         auto row = std::make_shared<T>();
         try {
-            from_json(json, *row);
+            ReadConfigRecord(value, *row);
         } catch (const ConfigValueError& e) {
             std::string where = index ? ConfigTableText::RowLabel(*index) : std::string("数据");
             if (!e.Path().empty()) where += "字段" + e.Path();
@@ -207,11 +217,12 @@ private:
         return row;
     }
     template <ConfigRow T>
-    static Rows<T> RowsFromJson(const nlohmann::json& rows) {
+    static Rows<T> RowsFromValue(const ConfigValue& rows) {
         Rows<T> out;
-        if (rows.is_null()) return out;
+        if (rows.IsNull()) return out;
         out.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) out.push_back(RowFromJson<T>(rows[i], i));
+        std::size_t i = 0;
+        for (ConfigValue row = rows.First(); !row.IsEnd(rows); row = row.Next(), ++i) out.push_back(RowFromValue<T>(row, i));
         return out;
     }
     template <class K, class T>
@@ -252,9 +263,9 @@ private:
     /// False, with "ResourcesInfo为NULL" logged, when there is neither a handle nor the package.
     static bool CheckSource();
     /// The text of the table asset `table`, or nothing (logged when `logMissing`).
-    static std::optional<std::string> FetchText(const std::string& table, bool logMissing);
+    static std::optional<ConfigText> FetchText(const std::string& table, bool logMissing);
     /// The text of the asset `table` loaded synchronously from the package-backed module.
-    static std::optional<std::string> FetchPackageText(const std::string& table);
+    static std::optional<ConfigText> FetchPackageText(const std::string& table);
     static std::optional<std::map<std::string, std::string>> ReadRecords(const std::string& table);
     static void LogMissing(const std::string& table);
     static void LogDuplicate(const std::string& table, const std::string& key);

@@ -2,10 +2,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
-#include "framework/kernel/CLog.h"
+#include "framework/data/ConfigTableText.h"
 #include "framework/data/GlobalData.h"
-
-#include <nlohmann/json.hpp>
+#include "framework/kernel/CLog.h"
 
 namespace GameFramework {
 
@@ -39,9 +38,9 @@ const char* const kLangList[kKeys][5] = {
      "계정에 로그인 후 구매를 권장합니다. 구매 내역은 서버에 저장되며 분실되지 않습니다."},
 };
 
-void ReadOptional(const nlohmann::json& row, const char* name, std::optional<std::string>& out) {
-    auto it = row.find(name);
-    if (it != row.end() && it->is_string()) out = it->get<std::string>();
+void ReadOptional(const ConfigValue& row, std::string_view name, std::optional<std::string>& out) {
+    const ConfigValue value = row[name];
+    if (value.IsString()) out = std::string(value.AsString());
 }
 } // namespace
 
@@ -70,15 +69,17 @@ void GameFrameWorkLang::LoadConfig() {
         CLog::Error("GFLanguageConfig配置文件不存在");
         return;
     }
-    nlohmann::json rows = nlohmann::json::parse(text->GetText(), nullptr, false);
-    if (!rows.is_array()) {
+    std::optional<ConfigTree> rows;
+    try {
+        rows = ConfigTableText::Parse(text->GetText(), ConfigTextForm::WholeArray);
+    } catch (const ConfigTableError&) {
         CLog::Error("GFLanguageConfig配置文件格式错误");
         return;
     }
-    for (const auto& j : rows) {
-        if (!j.is_object()) continue;
+    for (ConfigValue j = rows->First(); !j.IsEnd(*rows); j = j.Next()) {
+        if (!j.IsObject()) continue;
         auto row = std::make_shared<GFLanguageConfig>();
-        if (auto it = j.find("id"); it != j.end() && it->is_string()) row->id = it->get<std::string>();
+        if (const ConfigValue id = j["id"]; id.IsString()) row->id = std::string(id.AsString());
         ReadOptional(j, "ZH_CN", row->ZH_CN);
         ReadOptional(j, "ZH_TW", row->ZH_TW);
         ReadOptional(j, "EN", row->EN);

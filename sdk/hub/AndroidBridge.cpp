@@ -10,7 +10,7 @@ using platform::android::JavaValue;
 void AndroidBridge::Action(GameFramework::LogTAG tag, const JavaObjectPtr& object, std::string_view method,
                            std::initializer_list<JavaArg> args) {
     object->CallWith<void>(std::string(method), Box(args));
-    Log(tag, ActionLine(method, args));
+    if (Logs(tag)) Log(tag, ActionLine(method, args));
 }
 
 std::string AndroidBridge::QueryLine(std::string_view method, std::initializer_list<JavaArg> args, std::string_view result,
@@ -53,7 +53,9 @@ std::string AndroidBridge::ValueText(const JavaValue& value) {
         value);
 }
 
-void AndroidBridge::Log(GameFramework::LogTAG tag, const std::string& line) { GameFramework::CLog::Log(tag, line); }
+bool AndroidBridge::Logs(GameFramework::LogTAG tag) { return GameFramework::CLog::IsTagActive(tag); }
+
+void AndroidBridge::Log(GameFramework::LogTAG tag, std::string line) { GameFramework::CLog::Log(tag, std::move(line)); }
 
 std::vector<JavaValue> AndroidBridge::Box(std::initializer_list<JavaArg> args) {
     std::vector<JavaValue> boxed;

@@ -32,7 +32,8 @@ public:
                    std::initializer_list<JavaArg> args = {}) {
         static_assert(!std::is_void_v<R>, "an action has no result");
         R result = object->CallWith<R>(std::string(method), Box(args));
-        Log(tag, QueryLine(method, args, ValueText(platform::android::JavaValue(result)), tag == GameFramework::LogTAG::Ads));
+        if (Logs(tag))
+            Log(tag, QueryLine(method, args, ValueText(platform::android::JavaValue(result)), tag == GameFramework::LogTAG::Ads));
         return result;
     }
     /// Calls the action `method`.
@@ -48,7 +49,9 @@ public:
     static std::string ValueText(const platform::android::JavaValue& value);
     /// name[value] for each argument, without separators.
     static std::string ArgsText(std::initializer_list<JavaArg> args, bool spaced = false);
-    static void Log(GameFramework::LogTAG tag, const std::string& line);
+    static void Log(GameFramework::LogTAG tag, std::string line);
+    /// Whether a line of `tag` would be written now, so it is only built then.
+    static bool Logs(GameFramework::LogTAG tag);
 
 private:
     static std::vector<platform::android::JavaValue> Box(std::initializer_list<JavaArg> args);

@@ -23,11 +23,7 @@ struct VideoBtnData : BaseConfig {
     ConfigKey UniqueID() const override { return id; }
 };
 // Columns as GF_CONFIG_FIELDS declares them; the table is named "VideoBtnConfig", not after the row.
-[[maybe_unused]] inline void from_json(const nlohmann::json& gfConfigJson, VideoBtnData& gfConfigRow) {
-    if (!gfConfigJson.is_object()) ConfigFields::Mismatch("an object", gfConfigJson);
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GF_CONFIG_FIELD_READ, id, VideFlag, showType, AudioId, Video_param1, Video_param2,
-                                             ReportLable))
-}
+GF_CONFIG_RECORD_READER(VideoBtnData, id, VideFlag, showType, AudioId, Video_param1, Video_param2, ReportLable)
 [[maybe_unused]] constexpr std::string_view GFConfigTableName(std::type_identity<VideoBtnData>) { return "VideoBtnConfig"; }
 
 } // namespace GameFramework

@@ -48,6 +48,11 @@ public:
         if (auto it = find(key); it != m_rows.end()) it->second = std::move(value);
         else emplace(key, std::move(value));
     }
+    /// Room for `count` rows in all.
+    void reserve(std::size_t count) {
+        m_rows.reserve(count);
+        m_index.reserve(count);
+    }
     void clear() {
         m_rows.clear();
         m_index.clear();

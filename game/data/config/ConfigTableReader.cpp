@@ -5,7 +5,7 @@ namespace Proj_ylm {
 using GameFramework::CLog;
 using GameFramework::ConfigRead;
 
-std::optional<std::string> ConfigTableReader::Text(const std::string& table, ConfigTableStatus& status) {
+std::optional<GameFramework::ConfigText> ConfigTableReader::Text(const std::string& table, ConfigTableStatus& status) {
     if (!ConfigRead::configRes && !ConfigRead::isUseNewRes()) CLog::Error("ResourcesInfo为NULL");
     auto text = ConfigRead::TableText(table);
     if (!text) {

@@ -42,6 +42,7 @@ public:
         } catch (const std::exception& e) {
             return Unreadable(status, e.what());
         }
+        dic.reserve(dic.size() + rows.size());
         for (auto& row : rows) {
             const int key = row->UniqueID().AsInt();
             if (dic.contains(key)) GameFramework::CLog::Error("表[" + table + "]中有相同键(" + std::to_string(key) + ")");
@@ -69,7 +70,7 @@ public:
 
 private:
     /// The table's text; nothing (logged, status Missing) when the asset is absent.
-    static std::optional<std::string> Text(const std::string& table, ConfigTableStatus& status);
+    static std::optional<GameFramework::ConfigText> Text(const std::string& table, ConfigTableStatus& status);
     static ConfigTableStatus Unreadable(ConfigTableStatus status, const std::string& why);
 };
 

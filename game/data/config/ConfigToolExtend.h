@@ -43,6 +43,7 @@ private:
             GameFramework::CLog::Error(std::string(GameFramework::ConfigRead::TableName<Row>()) + "解析失败：" + e.what());
             return;
         }
+        if constexpr (requires { dic.reserve(rows.size()); }) dic.reserve(dic.size() + rows.size());
         for (auto& row : rows) {
             const GameFramework::ConfigKey id = row->UniqueID();
             Key key{};
@@ -52,8 +53,10 @@ private:
             } else {
                 key = id.ToString();
             }
-            const std::string shown = id.ToString();
-            if (dic.contains(key)) GameFramework::CLog::Warning("key" + shown + "相同 中有相同键(" + shown + ")");
+            if (dic.contains(key)) {
+                const std::string shown = id.ToString();
+                GameFramework::CLog::Warning("key" + shown + "相同 中有相同键(" + shown + ")");
+            }
             dic.insert_or_assign(key, std::move(row));
         }
     }

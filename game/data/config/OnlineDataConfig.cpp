@@ -42,6 +42,26 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     }
 }
 
+/// GetValueFromArray(SplitAt(NoWhiteSpace(text), separator), index, defaultValue), without
+/// copying every piece of a long text.
+std::string PieceAt(const std::string& text, char separator, int index, const std::string& defaultValue) {
+    std::string compact = NoWhiteSpace(text);
+    std::size_t from = 0;
+    for (int i = 0; i < index; ++i) {
+        const std::size_t at = compact.find(separator, from);
+        if (at == std::string::npos) {
+            from = std::string::npos;
+            break;
+        }
+        from = at + 1;
+    }
+    // Out of range: let GetValueFromArray log it as it logs any other.
+    if (index < 0 || from == std::string::npos) return OnlineDataConfig::GetValueFromArray({std::string()}, -1, defaultValue);
+    const std::size_t end = compact.find(separator, from);
+    if (from == 0 && end == std::string::npos) return compact;
+    return compact.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
 OnlineDataConfig::DeviceSource AppInfoDevice() {
     OnlineDataConfig::DeviceSource d;
     d.GetOnlineConfigParams = [](const std::string& key) { return Sdk::AppInfoManager::GetOnlineConfigParams(key); };
@@ -171,12 +191,12 @@ void OnlineDataConfig::ApplyOnlineValues() {
         const std::optional<std::string> remote = GetOnlineStr(a.Key, std::nullopt);
         std::string value;
         if (remote && !remote->empty()) {
-            value = GetValueFromArray(SplitAt(NoWhiteSpace(*remote), separator), a.Index, *a.DefaultValue);
+            value = PieceAt(*remote, separator, a.Index, *a.DefaultValue);
         } else {
             std::string ab;
             const bool known = abDefaults && abDefaults->GetValue(a.Key, ab);
             if (known) {
-                value = GetValueFromArray(SplitAt(NoWhiteSpace(ab), separator), a.Index, *a.DefaultValue);
+                value = PieceAt(ab, separator, a.Index, *a.DefaultValue);
             } else {
                 LogOnline("【GameOnlineTool】参数" + a.Key + " ==没有默认值????");
                 value = *a.DefaultValue;
