@@ -6,7 +6,8 @@
 // Both loops pay for dropping what they built: each boot's tables are destroyed at the end of its
 // iteration, as each nlohmann document is. (The singleton's Release would keep every old
 // instance alive, so the boot's teardown would go untimed while its heap grew at every
-// iteration.) Only the online parameters' own object is released as the game releases it.
+// iteration.) The online parameters' object is released as the game releases it, and the
+// released one freed, so the heap stays as one boot leaves it.
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"
@@ -18,6 +19,7 @@
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/config/OnlineDataDefaults.h"
+#include "game/support/Singleton.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -77,6 +79,8 @@ void BM_ConfigBootReadsEveryTable(benchmark::State& state) {
     ConfigMgr::Release();
     for (auto _ : state) {
         OnlineDataConfig::Release();
+        // The game boots once: the last boot's parameters go, rather than being kept for ever.
+        RetiredInstances<OnlineDataConfig>::Free();
         ConfigMgr cfg;
         cfg.Initialize();
         benchmark::DoNotOptimize(cfg.dicGameAi().size() + cfg.dicGoodsSkin().size() + cfg.dicReward().size());

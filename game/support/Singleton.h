@@ -17,6 +17,9 @@ public:
     static void Keep(std::unique_ptr<T> old) {
         if (old) Kept().push_back(std::move(old));
     }
+    /// Frees the kept instances; only for a caller that knows no pointer to them is left (a
+    /// benchmark that boots many times in one process).
+    static void Free() { Kept().clear(); }
 
 private:
     static std::vector<std::unique_ptr<T>>& Kept() {
