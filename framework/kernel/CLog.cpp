@@ -130,5 +130,4 @@ std::string CLog::ObjectsToString(const ObjectArray& args, std::string_view pref
     return out;
 }
 
-
 } // namespace GameFramework
