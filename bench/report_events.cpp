@@ -1,5 +1,5 @@
 // Cost of one analytics event from the game's call to the phone's record of it, with the log
-// switched off as in a release build, and of writing the largest event class as JSON.
+// switched off as in a release build, and of writing the largest and the smallest event class as JSON.
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
@@ -7,6 +7,7 @@
 #include "platform/android/AndroidApp.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/report/events/game_complete.h"
+#include "sdk/report/events/user_level_update.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,5 +63,19 @@ void BM_ToJsonLargestEvent(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_ToJsonLargestEvent);
+
+// The class without keys of its own: only `game_name` is written.
+void BM_ToJsonSmallestEvent(benchmark::State& state) {
+    Sdk::user_level_update report;
+    report.game_name = "Arena";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string json = report.ToJson();
+        bytes += json.size();
+        benchmark::DoNotOptimize(json.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_ToJsonSmallestEvent);
 
 } // namespace
