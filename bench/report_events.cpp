@@ -6,8 +6,7 @@
 #include "framework/kernel/CLog.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/report/ReportManager.h"
-#include "sdk/report/events/game_complete.h"
-#include "sdk/report/events/user_level_update.h"
+#include "sdk/report/events/ReportEvents.h"
 
 #include <benchmark/benchmark.h>
 

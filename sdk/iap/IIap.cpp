@@ -16,9 +16,7 @@
 #include "sdk/iap/IapManager.h"
 #include "sdk/hub/Util.h"
 #include "sdk/report/ReportManager.h"
-#include "sdk/report/events/pay_show.h"
-#include "sdk/report/events/resume_request.h"
-#include "sdk/report/events/resume_success.h"
+#include "sdk/report/events/ReportEvents.h"
 
 #include <expat.h>
 

@@ -3,20 +3,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "sdk/report/ReportManager.h"
-#include "sdk/report/events/game_background.h"
-#include "sdk/report/events/game_complete.h"
-#include "sdk/report/events/game_continue.h"
-#include "sdk/report/events/game_draw.h"
-#include "sdk/report/events/game_fail.h"
-#include "sdk/report/events/game_foreground.h"
-#include "sdk/report/events/game_foul.h"
-#include "sdk/report/events/game_pause.h"
-#include "sdk/report/events/game_progress.h"
-#include "sdk/report/events/game_revive.h"
-#include "sdk/report/events/game_skip.h"
-#include "sdk/report/events/game_start.h"
-#include "sdk/report/events/level_gaming.h"
-#include "sdk/report/events/login_nethttperror.h"
+#include "sdk/report/events/ReportEvents.h"
 
 namespace Sdk {
 

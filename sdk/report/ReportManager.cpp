@@ -16,121 +16,8 @@
 #include "sdk/hub/ISDK.h"
 #include "sdk/hub/SdkDispatch.h"
 #include "sdk/report/ReportAndroid.h"
-#include "sdk/report/events/in_app_purchase.h"
-#include "sdk/report/events/pay_show.h"
-#include "sdk/report/events/start.h"
-#include "sdk/report/events/gaming.h"
-#include "sdk/report/events/start_first.h"
-#include "sdk/report/events/mode_start.h"
-#include "sdk/report/events/mode_gaming.h"
-#include "sdk/report/events/game_start.h"
-#include "sdk/report/events/level_gaming.h"
-#include "sdk/report/events/game_complete.h"
-#include "sdk/report/events/game_fail.h"
-#include "sdk/report/events/game_draw.h"
-#include "sdk/report/events/game_revive.h"
-#include "sdk/report/events/game_pause.h"
-#include "sdk/report/events/game_continue.h"
-#include "sdk/report/events/game_quit.h"
-#include "sdk/report/events/game_skip.h"
-#include "sdk/report/events/game_progress.h"
-#include "sdk/report/events/game_foul.h"
-#include "sdk/report/events/game_foreground.h"
-#include "sdk/report/events/game_background.h"
-#include "sdk/report/events/game_unlock.h"
-#include "sdk/report/events/game_loadstart.h"
-#include "sdk/report/events/game_loadover.h"
-#include "sdk/report/events/game_loadfail.h"
-#include "sdk/report/events/game_click.h"
-#include "sdk/report/events/game_round_start.h"
-#include "sdk/report/events/game_round_complete.h"
-#include "sdk/report/events/item_get.h"
-#include "sdk/report/events/item_cost.h"
-#include "sdk/report/events/item_use.h"
-#include "sdk/report/events/tools_unlock.h"
-#include "sdk/report/events/tools_fail.h"
-#include "sdk/report/events/tools_use.h"
-#include "sdk/report/events/activity_warmup.h"
-#include "sdk/report/events/activity_unlock.h"
-#include "sdk/report/events/activity_enter.h"
-#include "sdk/report/events/activity_start.h"
-#include "sdk/report/events/activity_fail.h"
-#include "sdk/report/events/activity_success.h"
-#include "sdk/report/events/activity_reward.h"
-#include "sdk/report/events/activity_reset.h"
-#include "sdk/report/events/activity_giveup.h"
-#include "sdk/report/events/activity_complete.h"
-#include "sdk/report/events/live_activity_start.h"
-#include "sdk/report/events/live_activity_click.h"
-#include "sdk/report/events/live_activity_update.h"
-#include "sdk/report/events/live_activity_complete.h"
-#include "sdk/report/events/develop_trail.h"
-#include "sdk/report/events/develop_unlock.h"
-#include "sdk/report/events/develop_use.h"
-#include "sdk/report/events/develop_levelup.h"
-#include "sdk/report/events/skin_unlock.h"
-#include "sdk/report/events/skin_use.h"
-#include "sdk/report/events/element_show.h"
-#include "sdk/report/events/ui_open.h"
-#include "sdk/report/events/ui_close.h"
-#include "sdk/report/events/element_use.h"
-#include "sdk/report/events/element_result.h"
-#include "sdk/report/events/game_ui_sort.h"
-#include "sdk/report/events/res_downloadstart.h"
-#include "sdk/report/events/res_downloadover.h"
-#include "sdk/report/events/res_downloadfail.h"
-#include "sdk/report/events/res_read_fail.h"
-#include "sdk/report/events/mail_check.h"
-#include "sdk/report/events/mail_delete.h"
-#include "sdk/report/events/mail_receive.h"
-#include "sdk/report/events/video_show.h"
-#include "sdk/report/events/video_click.h"
-#include "sdk/report/events/video_play.h"
-#include "sdk/report/events/video_success.h"
-#include "sdk/report/events/video_unable.h"
-#include "sdk/report/events/video_noAds.h"
-#include "sdk/report/events/video_fail.h"
-#include "sdk/report/events/insert_all.h"
-#include "sdk/report/events/insert_nonet.h"
-#include "sdk/report/events/insert_select.h"
-#include "sdk/report/events/insert_show.h"
-#include "sdk/report/events/inters_click.h"
-#include "sdk/report/events/insert_close.h"
-#include "sdk/report/events/insert_show_level.h"
-#include "sdk/report/events/tcp_delay.h"
-#include "sdk/report/events/login_register.h"
-#include "sdk/report/events/login_bind.h"
-#include "sdk/report/events/login_request.h"
-#include "sdk/report/events/login_success.h"
-#include "sdk/report/events/login_fail.h"
-#include "sdk/report/events/login_enterfsm.h"
-#include "sdk/report/events/login_leavefsm.h"
-#include "sdk/report/events/login_sdk.h"
-#include "sdk/report/events/login_startserver.h"
-#include "sdk/report/events/login_server.h"
-#include "sdk/report/events/login_startsyndata.h"
-#include "sdk/report/events/login_SynDatachangeuser.h"
-#include "sdk/report/events/login_focusupdate.h"
-#include "sdk/report/events/login_focusupload.h"
-#include "sdk/report/events/login_synData_needUpdateData.h"
-#include "sdk/report/events/login_syndata_needuploaddata.h"
-#include "sdk/report/events/login_syndata_actionsuccess.h"
-#include "sdk/report/events/login_syndata_fsmsuccess.h"
-#include "sdk/report/events/login_nethttperror.h"
-#include "sdk/report/events/login_download_request.h"
-#include "sdk/report/events/login_download_success.h"
-#include "sdk/report/events/login_download_fail.h"
-#include "sdk/report/events/login_upload_request.h"
-#include "sdk/report/events/login_upload_success.h"
-#include "sdk/report/events/login_upload_fail.h"
-#include "sdk/report/events/user_level_update.h"
-#include "sdk/report/events/login_userid_change.h"
-#include "sdk/report/events/vexa_error.h"
-#include "sdk/report/events/vexa_save_userdata.h"
-#include "sdk/report/events/login_ReportGameNetInfo.h"
-#include "sdk/report/events/vexa_online_config_params.h"
-#include "sdk/report/events/resume_request.h"
-#include "sdk/report/events/resume_success.h"
+#include "sdk/report/events/ReportEvents.h"
+
 #include <algorithm>
 
 namespace Sdk {
@@ -483,17 +370,22 @@ void ReportManager::ReportGameNetInfo(int netType, const std::string& url, const
 
 // Event wrappers
 
-#define GF_REPORT_DEFINE_MODE(name)                                    \
-    void ReportManager::NewReport_##name(name& ReportClass) {          \
-        ReportClass.mode_name = AppSetting::mineGameModelName;         \
-        OnNewEvent(ReportClass);                                       \
+#define GF_REPORT_WRAPPER_ModeName(name)                          \
+    void ReportManager::NewReport_##name(name& ReportClass) { \
+        ReportClass.mode_name = AppSetting::mineGameModelName; \
+        OnNewEvent(ReportClass);                               \
     }
-#define GF_REPORT_DEFINE_PLAIN(name) \
+#define GF_REPORT_WRAPPER_AsGiven(name) \
     void ReportManager::NewReport_##name(name& ReportClass) { OnNewEvent(ReportClass); }
-GF_REPORT_WRAPPERS_WITH_MODE(GF_REPORT_DEFINE_MODE)
-GF_REPORT_WRAPPERS_PLAIN(GF_REPORT_DEFINE_PLAIN)
-#undef GF_REPORT_DEFINE_MODE
-#undef GF_REPORT_DEFINE_PLAIN
+#define GF_REPORT_WRAPPER_Ignored(name)
+#define GF_REPORT_WRAPPER_Own(name)
+#define GF_REPORT_DEFINE(name, wrapper, ...) GF_REPORT_WRAPPER_##wrapper(name)
+GF_REPORT_EVENTS(GF_REPORT_DEFINE)
+#undef GF_REPORT_DEFINE
+#undef GF_REPORT_WRAPPER_ModeName
+#undef GF_REPORT_WRAPPER_AsGiven
+#undef GF_REPORT_WRAPPER_Ignored
+#undef GF_REPORT_WRAPPER_Own
 
 // Level flow
 

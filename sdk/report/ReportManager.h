@@ -4,6 +4,7 @@
 #include "sdk/report/LevelReportTracker.h"
 #include "sdk/report/NewReportJsonProperties.h"
 #include "sdk/report/Timer.h"
+#include "sdk/report/events/ReportEventList.h"
 #include "engine/core/Behaviour.h"
 
 #include <map>
@@ -18,121 +19,9 @@ enum class MineGameModel;
 
 namespace Sdk {
 
-class in_app_purchase;
-class pay_show;
-class start;
-class gaming;
-class start_first;
-class mode_start;
-class mode_gaming;
-class game_start;
-class level_gaming;
-class game_complete;
-class game_fail;
-class game_draw;
-class game_revive;
-class game_pause;
-class game_continue;
-class game_quit;
-class game_skip;
-class game_progress;
-class game_foul;
-class game_foreground;
-class game_background;
-class game_unlock;
-class game_loadstart;
-class game_loadover;
-class game_loadfail;
-class game_click;
-class game_round_start;
-class game_round_complete;
-class item_get;
-class item_cost;
-class item_use;
-class tools_unlock;
-class tools_fail;
-class tools_use;
-class activity_warmup;
-class activity_unlock;
-class activity_enter;
-class activity_start;
-class activity_fail;
-class activity_success;
-class activity_reward;
-class activity_reset;
-class activity_giveup;
-class activity_complete;
-class live_activity_start;
-class live_activity_click;
-class live_activity_update;
-class live_activity_complete;
-class develop_trail;
-class develop_unlock;
-class develop_use;
-class develop_levelup;
-class skin_unlock;
-class skin_use;
-class element_show;
-class ui_open;
-class ui_close;
-class element_use;
-class element_result;
-class game_ui_sort;
-class res_downloadstart;
-class res_downloadover;
-class res_downloadfail;
-class res_read_fail;
-class mail_check;
-class mail_delete;
-class mail_receive;
-class video_show;
-class video_click;
-class video_play;
-class video_success;
-class video_unable;
-class video_noAds;
-class video_fail;
-class insert_all;
-class insert_nonet;
-class insert_select;
-class insert_show;
-class inters_click;
-class insert_close;
-class insert_show_level;
-class tcp_delay;
-class login_register;
-class login_bind;
-class login_request;
-class login_success;
-class login_fail;
-class login_enterfsm;
-class login_leavefsm;
-class login_sdk;
-class login_startserver;
-class login_server;
-class login_startsyndata;
-class login_SynDatachangeuser;
-class login_focusupdate;
-class login_focusupload;
-class login_synData_needUpdateData;
-class login_syndata_needuploaddata;
-class login_syndata_actionsuccess;
-class login_syndata_fsmsuccess;
-class login_nethttperror;
-class login_download_request;
-class login_download_success;
-class login_download_fail;
-class login_upload_request;
-class login_upload_success;
-class login_upload_fail;
-class user_level_update;
-class login_userid_change;
-class vexa_error;
-class vexa_save_userdata;
-class login_ReportGameNetInfo;
-class vexa_online_config_params;
-class resume_request;
-class resume_success;
+#define GF_REPORT_FORWARD(name, wrapper, ...) class name;
+GF_REPORT_EVENTS(GF_REPORT_FORWARD)
+#undef GF_REPORT_FORWARD
 
 /// Which analytics styles are sent.
 enum class UseReportType : int { OldReport = 0, NewReport = 1, ALL = 2 };
@@ -150,88 +39,6 @@ enum class ErrorCode : int {
 /// The one entry of analytics events: counting events of the old style and event objects of the
 /// new style, both ending in the platform operations; it also keeps the play-time timers and the
 /// level tracker. A component of the hub object; main thread.
-#define GF_REPORT_WRAPPERS_WITH_MODE(X) \
-    X(game_unlock) \
-    X(game_loadstart) \
-    X(game_loadover) \
-    X(game_loadfail) \
-    X(game_click) \
-    X(game_round_start) \
-    X(game_round_complete) \
-    X(item_get) \
-    X(item_cost) \
-    X(item_use) \
-    X(tools_fail) \
-    X(tools_use) \
-    X(activity_warmup) \
-    X(activity_unlock) \
-    X(activity_enter) \
-    X(activity_start) \
-    X(activity_fail) \
-    X(activity_success) \
-    X(activity_reward) \
-    X(activity_reset) \
-    X(activity_giveup) \
-    X(activity_complete) \
-    X(develop_levelup) \
-    X(element_use) \
-    X(element_result) \
-    X(insert_all) \
-    X(insert_nonet) \
-    X(insert_select) \
-    X(insert_show) \
-    X(insert_close) \
-    X(resume_request)
-#define GF_REPORT_WRAPPERS_PLAIN(X) \
-    X(tools_unlock) \
-    X(live_activity_start) \
-    X(live_activity_click) \
-    X(live_activity_update) \
-    X(live_activity_complete) \
-    X(develop_trail) \
-    X(develop_unlock) \
-    X(develop_use) \
-    X(element_show) \
-    X(game_ui_sort) \
-    X(res_downloadstart) \
-    X(res_downloadover) \
-    X(res_downloadfail) \
-    X(res_read_fail) \
-    X(mail_check) \
-    X(mail_delete) \
-    X(mail_receive) \
-    X(inters_click) \
-    X(insert_show_level) \
-    X(tcp_delay) \
-    X(login_register) \
-    X(login_bind) \
-    X(login_request) \
-    X(login_success) \
-    X(login_fail) \
-    X(login_enterfsm) \
-    X(login_leavefsm) \
-    X(login_sdk) \
-    X(login_startserver) \
-    X(login_server) \
-    X(login_startsyndata) \
-    X(login_SynDatachangeuser) \
-    X(login_focusupdate) \
-    X(login_focusupload) \
-    X(login_synData_needUpdateData) \
-    X(login_syndata_needuploaddata) \
-    X(login_syndata_actionsuccess) \
-    X(login_syndata_fsmsuccess) \
-    X(login_nethttperror) \
-    X(login_download_request) \
-    X(login_download_success) \
-    X(login_download_fail) \
-    X(login_upload_request) \
-    X(login_upload_success) \
-    X(login_upload_fail) \
-    X(user_level_update) \
-    X(vexa_online_config_params) \
-    X(resume_success)
-
 class ReportManager : public engine::Behaviour {
     ENGINE_TYPE("Sdk.ReportManager")
 
@@ -328,12 +135,18 @@ public:
                            const std::string& errorMsg, int time);
 
     // Event wrappers
-#define GF_REPORT_DECLARE(name) void NewReport_##name(name& ReportClass);
-    GF_REPORT_WRAPPERS_WITH_MODE(GF_REPORT_DECLARE)
-    GF_REPORT_WRAPPERS_PLAIN(GF_REPORT_DECLARE)
+    // NewReport_<class>(ReportClass) for each event whose wrapper is not Own.
+#define GF_REPORT_WRAPPER_ModeName(name) void NewReport_##name(name& ReportClass);
+#define GF_REPORT_WRAPPER_AsGiven(name) void NewReport_##name(name& ReportClass);
+#define GF_REPORT_WRAPPER_Ignored(name) void NewReport_##name(name& /*ReportClass*/) {}
+#define GF_REPORT_WRAPPER_Own(name)
+#define GF_REPORT_DECLARE(name, wrapper, ...) GF_REPORT_WRAPPER_##wrapper(name)
+    GF_REPORT_EVENTS(GF_REPORT_DECLARE)
 #undef GF_REPORT_DECLARE
-    void NewReport_game_foreground(game_foreground& /*ReportClass*/) {}
-    void NewReport_game_background(game_background& /*ReportClass*/) {}
+#undef GF_REPORT_WRAPPER_ModeName
+#undef GF_REPORT_WRAPPER_AsGiven
+#undef GF_REPORT_WRAPPER_Ignored
+#undef GF_REPORT_WRAPPER_Own
 
     // Level flow and play time
     void NewReportGameStart(game_start& report, std::optional<int> LevelId);

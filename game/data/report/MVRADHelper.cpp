@@ -11,21 +11,7 @@
 #include "sdk/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/report/ReportManager.h"
-#include "sdk/report/events/activity_complete.h"
-#include "sdk/report/events/activity_giveup.h"
-#include "sdk/report/events/activity_reward.h"
-#include "sdk/report/events/activity_start.h"
-#include "sdk/report/events/activity_unlock.h"
-#include "sdk/report/events/develop_levelup.h"
-#include "sdk/report/events/game_complete.h"
-#include "sdk/report/events/game_continue.h"
-#include "sdk/report/events/game_fail.h"
-#include "sdk/report/events/game_pause.h"
-#include "sdk/report/events/game_skip.h"
-#include "sdk/report/events/game_start.h"
-#include "sdk/report/events/item_cost.h"
-#include "sdk/report/events/item_get.h"
-#include "sdk/report/events/item_use.h"
+#include "sdk/report/events/ReportEvents.h"
 
 namespace Proj_ylm {
 

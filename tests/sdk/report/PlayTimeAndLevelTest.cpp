@@ -1,12 +1,6 @@
 #include "tests/sdk/report/ReportTestSupport.h"
 #include "sdk/report/Timer.h"
-#include "sdk/report/events/game_complete.h"
-#include "sdk/report/events/game_continue.h"
-#include "sdk/report/events/game_fail.h"
-#include "sdk/report/events/game_pause.h"
-#include "sdk/report/events/game_revive.h"
-#include "sdk/report/events/game_skip.h"
-#include "sdk/report/events/game_start.h"
+#include "sdk/report/events/ReportEvents.h"
 
 #include <functional>
 #include <utility>

@@ -1,14 +1,6 @@
 #include "tests/sdk/report/ReportTestSupport.h"
 #include "sdk/report/ReportHelper.h"
-#include "sdk/report/events/game_complete.h"
-#include "sdk/report/events/gaming.h"
-#include "sdk/report/events/in_app_purchase.h"
-#include "sdk/report/events/ui_open.h"
-#include "sdk/report/events/user_level_update.h"
-#include "sdk/report/events/video_click.h"
-#include "sdk/report/events/video_fail.h"
-#include "sdk/report/events/video_noAds.h"
-#include "sdk/report/events/video_show.h"
+#include "sdk/report/events/ReportEvents.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
 #include "tests/sdk/report/ReportTestSupport.h"
-#include "sdk/report/events/game_start.h"
+#include "sdk/report/events/ReportEvents.h"
 
 namespace sdktest {
 namespace {
