@@ -142,14 +142,14 @@ void RegisterScreensTypes() {
     r.Register<CurrencyTextController>().Base<engine::Behaviour>().Field("MoveAnimationLength", &CurrencyTextController::MoveAnimationLength);
     r.Register<ModelVideoBtn>()
         .Base<engine::Behaviour>()
-        .Field("videoID", &ModelVideoBtn::videoID)
-        .Field("AutoCallBtnShow", &ModelVideoBtn::AutoCallBtnShow)
+        .Field<int>("videoID", &ModelVideoBtn::videoID)
+        .Field<bool>("AutoCallBtnShow", &ModelVideoBtn::AutoCallBtnShow)
         .Field("UseThisMousDwon", &ModelVideoBtn::UseThisMousDwon);
     r.Register<JpyTouchArea>().Base<engine::Behaviour>();
     r.Register<UIVideoBtn>()
         .Base<engine::Button>()
-        .Field("videoID", &UIVideoBtn::videoID)
-        .Field("AutoCallBtnShow", &UIVideoBtn::AutoCallBtnShow);
+        .Field<int>("videoID", &UIVideoBtn::videoID)
+        .Field<bool>("AutoCallBtnShow", &UIVideoBtn::AutoCallBtnShow);
     r.Register<MVRVideoBtn>().Base<UIVideoBtn>();
     r.Register<IAPButton>()
         .Base<engine::Behaviour>()

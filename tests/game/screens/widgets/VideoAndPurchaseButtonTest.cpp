@@ -288,6 +288,26 @@ TEST_F(ButtonTest, ShowRulesFollowTheRowAndTheSwitch) {
     EXPECT_TRUE(Funnel().empty());
 }
 
+TEST_F(ButtonTest, AnotherRowTakesItsReportTextsOnTheUIButtonOnly) {
+    UIVideoBtn* ui = Button<UIVideoBtn>(1);
+    ModelVideoBtn* model = Button<ModelVideoBtn>(1);
+    ASSERT_EQ(ui->reportLabel, "PropVideo");
+    ASSERT_EQ(model->reportLabel, "PropVideo");
+    ui->ResetVideoBtnData(3);
+    model->ResetVideoBtnData(3);
+    EXPECT_EQ(ui->videoID, 3);
+    EXPECT_EQ(model->videoID, 3);
+    EXPECT_EQ(ui->btnData->id, 3);
+    EXPECT_EQ(model->btnData->id, 3);
+    EXPECT_EQ(ui->reportLabel, "Skin");
+    EXPECT_EQ(model->reportLabel, "PropVideo");
+    // A row that does not exist hides both.
+    ui->ResetVideoBtnData(9);
+    model->ResetVideoBtnData(9);
+    EXPECT_FALSE(ui->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(model->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(ButtonTest, FreeStateGrantsAtOnceWithoutAVideo) {
     MVRVideoBtn* button = Button<MVRVideoBtn>(1);
     std::vector<bool> results;
