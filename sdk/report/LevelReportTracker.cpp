@@ -26,9 +26,24 @@ LevelReportTracker::LevelReportTracker(ReportManager& manager)
     : m_manager(manager), m_Timer([this](int step, int total) { ReportGameLvTimes(step, total); }) {}
 
 template <class T>
-void LevelReportTracker::Fill(T& report) {
+void LevelReportTracker::Send(T& report) {
     report.mode_name = AppSetting::mineGameModelName;
     report._duration = m_Timer.TotalTime();
+    m_manager.OnNewEvent(report);
+}
+
+template <class T>
+void LevelReportTracker::End(T& report) {
+    m_Timer.Pause();
+    m_LvReportState = LevelReportState::LvNoStart;
+    Send(report);
+}
+
+bool LevelReportTracker::Running(const char* line) {
+    CLog::ReportLog(line);
+    if (m_LvReportState == LevelReportState::LvRunning) return true;
+    Misuse("上报不合规：关卡未开始" + ToString(m_LvReportState));
+    return false;
 }
 
 void LevelReportTracker::ReportGameLvTimes(int step, int /*total*/) {
@@ -57,16 +72,13 @@ void LevelReportTracker::Start(game_start& report) {
 }
 
 void LevelReportTracker::Pause(game_pause& report) {
-    CLog::ReportLog("上报关卡暂停");
-    if (m_LvReportState != LevelReportState::LvRunning) {
-        Misuse("上报不合规：关卡未开始" + ToString(m_LvReportState));
+    if (!Running("上报关卡暂停")) {
         m_IsGamePause = false;
         return;
     }
     m_Timer.Pause();
     m_LvReportState = LevelReportState::LvPause;
-    Fill(report);
-    m_manager.OnNewEvent(report);
+    Send(report);
 }
 
 void LevelReportTracker::Continue(game_continue& report) {
@@ -77,8 +89,7 @@ void LevelReportTracker::Continue(game_continue& report) {
     }
     m_Timer.Continue();
     m_LvReportState = LevelReportState::LvRunning;
-    Fill(report);
-    m_manager.OnNewEvent(report);
+    Send(report);
 }
 
 void LevelReportTracker::Quit() {
@@ -93,26 +104,18 @@ void LevelReportTracker::Quit() {
 }
 
 void LevelReportTracker::Progress(game_progress& report) {
-    CLog::ReportLog("上报关卡进度");
-    if (m_LvReportState != LevelReportState::LvRunning) return Misuse("上报不合规：关卡未开始" + ToString(m_LvReportState));
-    Fill(report);
-    m_manager.OnNewEvent(report);
+    if (Running("上报关卡进度")) Send(report);
 }
 
 void LevelReportTracker::Foul(game_foul& report) {
-    CLog::ReportLog("上报关卡Foul");
-    if (m_LvReportState != LevelReportState::LvRunning) return Misuse("上报不合规：关卡未开始" + ToString(m_LvReportState));
-    Fill(report);
-    m_manager.OnNewEvent(report);
+    if (Running("上报关卡Foul")) Send(report);
 }
 
 void LevelReportTracker::Fail(game_fail& report) {
-    CLog::ReportLog("上报关卡失败");
-    if (m_LvReportState != LevelReportState::LvRunning) return Misuse("上报不合规：关卡未开始" + ToString(m_LvReportState));
+    if (!Running("上报关卡失败")) return;
     m_Timer.Pause();
     m_LvReportState = LevelReportState::LvCanRevive;
-    Fill(report);
-    m_manager.OnNewEvent(report);
+    Send(report);
 }
 
 void LevelReportTracker::Revive(game_revive& report) {
@@ -121,38 +124,25 @@ void LevelReportTracker::Revive(game_revive& report) {
     m_IsGamePause = false;
     m_Timer.Continue();
     m_LvReportState = LevelReportState::LvRunning;
-    Fill(report);
-    m_manager.OnNewEvent(report);
+    Send(report);
 }
 
 void LevelReportTracker::Complete(game_complete& report) {
-    CLog::ReportLog("上报关卡完成");
-    if (m_LvReportState != LevelReportState::LvRunning) return Misuse("上报不合规：关卡未开始" + ToString(m_LvReportState));
-    m_Timer.Pause();
-    m_LvReportState = LevelReportState::LvNoStart;
-    Fill(report);
-    m_manager.OnNewEvent(report);
+    if (Running("上报关卡完成")) End(report);
 }
 
 void LevelReportTracker::Draw(game_draw& report) {
-    CLog::ReportLog("上报关卡平局");
-    if (m_LvReportState != LevelReportState::LvRunning) return Misuse("上报不合规：关卡未开始" + ToString(m_LvReportState));
-    m_Timer.Pause();
-    m_LvReportState = LevelReportState::LvNoStart;
-    Fill(report);
-    m_manager.OnNewEvent(report);
+    if (Running("上报关卡平局")) End(report);
 }
 
 void LevelReportTracker::Skip(game_skip& report) {
-    if (m_LvReportState == LevelReportState::LvRunning) {
-        m_Timer.Pause();
-        m_IsGamePause = false;
-        m_LvReportState = LevelReportState::LvNoStart;
-        Fill(report);
-    } else {
+    if (m_LvReportState != LevelReportState::LvRunning) {
         report._duration = 0;
+        m_manager.OnNewEvent(report);
+        return;
     }
-    m_manager.OnNewEvent(report);
+    m_IsGamePause = false;
+    End(report);
 }
 
 void LevelReportTracker::Stop() {
@@ -184,15 +174,13 @@ void LevelReportTracker::Focus(bool hasFocus) {
         CLog::ReportLog("上报关卡后台");
         auto report = m_manager.GetNewReportJsonData<game_background>(false, false);
         report->mode_level = m_LevelId;
-        Fill(*report);
-        m_manager.OnNewEvent(*report);
+        Send(*report);
     } else {
         CLog::ReportLog("m_LvReportState=" + ToString(m_LvReportState));
         CLog::ReportLog("上报关卡前台");
         auto report = m_manager.GetNewReportJsonData<game_foreground>(false, false);
         report->mode_level = m_LevelId;
-        Fill(*report);
-        m_manager.OnNewEvent(*report);
+        Send(*report);
     }
 }
 

@@ -54,8 +54,14 @@ private:
     void AutoPause();
     void AutoContinue();
     bool IsOpen() const { return m_LvReportState == LevelReportState::LvRunning || m_LvReportState == LevelReportState::LvPause; }
+    /// Logs `line`; true while the level runs, else the misuse is reported.
+    bool Running(const char* line);
+    /// Adds the mode name and the level time, and sends.
     template <class T>
-    void Fill(T& report);
+    void Send(T& report);
+    /// The level ends: its timer paused, no level open, the event sent.
+    template <class T>
+    void End(T& report);
 
     ReportManager& m_manager;
     LevelReportState m_LvReportState = LevelReportState::LvNoStart;
