@@ -48,11 +48,9 @@ void BM_EventFromGameToPhone(benchmark::State& state) {
 }
 BENCHMARK(BM_EventFromGameToPhone);
 
-void BM_ToJsonLargestEvent(benchmark::State& state) {
-    Sdk::game_complete report;
-    report.game_name = "Arena";
-    FillAll fill;
-    report.VisitProperties(fill);
+// Writes `report` as JSON once an iteration.
+template <class Event>
+void ToJsonLoop(benchmark::State& state, const Event& report) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string json = report.ToJson();
@@ -61,19 +59,21 @@ void BM_ToJsonLargestEvent(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
+
+void BM_ToJsonLargestEvent(benchmark::State& state) {
+    Sdk::game_complete report;
+    report.game_name = "Arena";
+    FillAll fill;
+    report.VisitProperties(fill);
+    ToJsonLoop(state, report);
+}
 BENCHMARK(BM_ToJsonLargestEvent);
 
 // The class without keys of its own: only `game_name` is written.
 void BM_ToJsonSmallestEvent(benchmark::State& state) {
     Sdk::user_level_update report;
     report.game_name = "Arena";
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string json = report.ToJson();
-        bytes += json.size();
-        benchmark::DoNotOptimize(json.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    ToJsonLoop(state, report);
 }
 BENCHMARK(BM_ToJsonSmallestEvent);
 

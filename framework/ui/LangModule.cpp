@@ -116,35 +116,33 @@ void LangModule::SetLangType(ELangType value) {
 
 // ---- Tables ---------------------------------------------------------------------------------
 
-void LangModule::LoadLangTable() {
-    // Before Init there is no table to read into: Get reports the empty collection.
-    if (m_langLoaded || !m_langTable) return;
+namespace {
+// Reads `config` into `table` once: rows keyed by id, a repeated id logged with the table's
+// `label`. Without the configuration bundle nothing is read and it is tried again next time.
+template <class Row, class Table>
+void LoadTableOnce(bool& loaded, std::optional<Table>& table, const char* config, const char* log, const char* label) {
+    if (loaded || !table) return;
     if (!ConfigRead::configRes && !ConfigRead::isUseNewRes()) {
         CLog::Error("Lang:配置文件AB资源为null");
         return;
     }
-    CLog::LangLog("Lang:设置多语言数据");
-    if (auto rows = ConfigRead::readConfigList<LangData>("LanguageConfig"))
+    CLog::LangLog(log);
+    if (auto rows = ConfigRead::readConfigList<Row>(config))
         for (const auto& row : *rows) {
             if (!row) continue;
-            if (!m_langTable->emplace(row->id, row).second) CLog::Error("表[语言表]中有相同键(" + row->id + ")");
+            if (!table->emplace(row->id, row).second) CLog::Error(std::string("表[") + label + "]中有相同键(" + row->id + ")");
         }
-    m_langLoaded = true;
+    loaded = true;
+}
+} // namespace
+
+void LangModule::LoadLangTable() {
+    // Before Init there is no table to read into: Get reports the empty collection.
+    LoadTableOnce<LangData>(m_langLoaded, m_langTable, "LanguageConfig", "Lang:设置多语言数据", "语言表");
 }
 
 void LangModule::LoadImageTable() {
-    if (m_imageLoaded || !m_imageTable) return;
-    if (!ConfigRead::configRes && !ConfigRead::isUseNewRes()) {
-        CLog::Error("Lang:配置文件AB资源为null");
-        return;
-    }
-    CLog::LangLog("Lang:设置多语言数据图片");
-    if (auto rows = ConfigRead::readConfigList<ImageData>("MLanguageImageConfig"))
-        for (const auto& row : *rows) {
-            if (!row) continue;
-            if (!m_imageTable->emplace(row->id, row).second) CLog::Error("表[多语言图片表]中有相同键(" + row->id + ")");
-        }
-    m_imageLoaded = true;
+    LoadTableOnce<ImageData>(m_imageLoaded, m_imageTable, "MLanguageImageConfig", "Lang:设置多语言数据图片", "多语言图片表");
 }
 
 void LangModule::SetLangData(std::optional<LangTable> table) {

@@ -140,7 +140,11 @@ private:
     /// Ages the pool by the scaled frame time; at most one effect ends per frame: its time ran
     /// out, it looks finished, or its source stopped (ran out on the real clock, stopped outside).
     void TickSfxPool();
-    SoundEffect* NewSfxObject(engine::AudioClip* clip, engine::Vector2 location);
+    /// A new "TempAudio" effect in the pool, playing `clip` for `duration` seconds of scaled time.
+    SoundEffect* StartSfx(engine::AudioClip* clip, engine::Vector2 location, bool loop, float volume, float pitch, float duration,
+                          bool singleton, Callback callback);
+    /// The pooled effect at `index` runs for `duration` seconds from now.
+    engine::AudioSource* Rearm(int index, float duration);
     void EndEntry(std::size_t index, bool runCallback);
     bool MixerValue(bool music, float& linear) const;
     static bool NearlyEqual(float a, float b, float t) { return std::abs(a - b) < t; }

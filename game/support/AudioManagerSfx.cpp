@@ -26,7 +26,8 @@ namespace {
 constexpr float kDone = 0.0001f;
 } // namespace
 
-SoundEffect* AudioManager::NewSfxObject(engine::AudioClip* clip, engine::Vector2 location) {
+SoundEffect* AudioManager::StartSfx(engine::AudioClip* clip, engine::Vector2 location, bool loop, float volume, float pitch,
+                                    float duration, bool singleton, Callback callback) {
     engine::GameObject* go = engine::GameObject::Create("TempAudio");
     go->GetTransform()->SetPosition({location.x, location.y, 0.0f});
     go->GetTransform()->SetParent(GetTransform(), true);
@@ -38,8 +39,23 @@ SoundEffect* AudioManager::NewSfxObject(engine::AudioClip* clip, engine::Vector2
     source->SetOutputAudioMixerGroup(_soundFxMixerGroup);
     source->SetClip(clip);
     source->SetMute(!_soundFxOn);
+    source->SetLoop(loop);
+    source->SetVolume(_soundFxVolume * volume);
+    source->SetPitch(pitch);
     fx->audioSource = source;
+    fx->singleton = singleton;
+    fx->originalVolume = volume;
+    fx->time = fx->duration = duration;
+    fx->callback = std::move(callback);
+    _sfxEntries.push_back(fx);
+    source->Play();
     return fx;
+}
+
+engine::AudioSource* AudioManager::Rearm(int index, float duration) {
+    SoundEffect* fx = _sfxEntries[static_cast<std::size_t>(index)].Get();
+    fx->time = fx->duration = duration;
+    return fx->Source();
 }
 
 int AudioManager::IndexOfSoundFxPool(const std::string& name, bool singleton) const {
@@ -52,26 +68,8 @@ int AudioManager::IndexOfSoundFxPool(const std::string& name, bool singleton) co
 engine::AudioSource* AudioManager::PlaySFX(engine::AudioClip* clip, engine::Vector2 location, float duration, float volume,
                                            bool singleton, float pitch, Callback callback) {
     if (duration <= 0.0f || !clip) return nullptr;
-    if (singleton) {
-        if (const int i = IndexOfSoundFxPool(clip->GetName(), true); i >= 0) {
-            SoundEffect* fx = _sfxEntries[static_cast<std::size_t>(i)].Get();
-            fx->time = fx->duration = duration;
-            return fx->Source();
-        }
-    }
-    SoundEffect* fx = NewSfxObject(clip, location);
-    engine::AudioSource* source = fx->Source();
-    source->SetLoop(clip->length < duration);
-    source->SetVolume(_soundFxVolume * volume);
-    source->SetPitch(pitch);
-    fx->time = duration;
-    fx->originalVolume = volume;
-    fx->duration = duration;
-    fx->singleton = singleton;
-    fx->callback = std::move(callback);
-    _sfxEntries.push_back(fx);
-    source->Play();
-    return source;
+    if (const int i = singleton ? IndexOfSoundFxPool(clip->GetName(), true) : -1; i >= 0) return Rearm(i, duration);
+    return StartSfx(clip, location, clip->length < duration, volume, pitch, duration, singleton, std::move(callback))->Source();
 }
 
 engine::AudioSource* AudioManager::PlaySFX(engine::AudioClip* clip, engine::Vector2 location, float duration, bool singleton,
@@ -88,23 +86,8 @@ engine::AudioSource* AudioManager::RepeatSFX(engine::AudioClip* clip, engine::Ve
     if (!clip) return nullptr;
     if (repeat == 0) return PlayOneShot(clip, location, volume, pitch, std::move(callback));
     const float t = repeat > 0 ? clip->length * static_cast<float>(repeat) : SoundEffect::Forever;
-    if (const int i = IndexOfSoundFxPool(clip->GetName(), singleton); i >= 0) {
-        SoundEffect* fx = _sfxEntries[static_cast<std::size_t>(i)].Get();
-        fx->time = fx->duration = t;
-        return fx->Source();
-    }
-    SoundEffect* fx = NewSfxObject(clip, location);
-    engine::AudioSource* source = fx->Source();
-    source->SetLoop(true);
-    source->SetVolume(_soundFxVolume * volume);
-    source->SetPitch(pitch);
-    fx->originalVolume = volume;
-    fx->time = fx->duration = t;
-    fx->singleton = singleton;
-    fx->callback = std::move(callback);
-    _sfxEntries.push_back(fx);
-    source->Play();
-    return source;
+    if (const int i = IndexOfSoundFxPool(clip->GetName(), singleton); i >= 0) return Rearm(i, t);
+    return StartSfx(clip, location, true, volume, pitch, t, singleton, std::move(callback))->Source();
 }
 
 engine::AudioSource* AudioManager::RepeatSFX(engine::AudioClip* clip, engine::Vector2 location, int repeat, bool singleton,
@@ -119,18 +102,7 @@ engine::AudioSource* AudioManager::RepeatSFX(engine::AudioClip* clip, int repeat
 engine::AudioSource* AudioManager::PlayOneShot(engine::AudioClip* clip, engine::Vector2 location, float volume, float pitch,
                                                Callback callback) {
     if (!clip) return nullptr;
-    SoundEffect* fx = NewSfxObject(clip, location);
-    engine::AudioSource* source = fx->Source();
-    source->SetLoop(false);
-    source->SetVolume(_soundFxVolume * volume);
-    source->SetPitch(pitch);
-    fx->singleton = false;
-    fx->originalVolume = volume;
-    fx->time = fx->duration = clip->length;
-    fx->callback = std::move(callback);
-    _sfxEntries.push_back(fx);
-    source->Play();
-    return source;
+    return StartSfx(clip, location, false, volume, pitch, clip->length, false, std::move(callback))->Source();
 }
 
 engine::AudioSource* AudioManager::PlayOneShot(engine::AudioClip* clip, engine::Vector2 location, Callback callback) {
@@ -146,19 +118,9 @@ engine::AudioSource* AudioManager::RepeatRandomSFX(const std::vector<engine::Aud
     if (clips.empty()) return nullptr;
     engine::AudioClip* clip = clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
     if (!clip) return nullptr;
-    SoundEffect* fx = NewSfxObject(clip, {});
-    engine::AudioSource* source = fx->Source();
-    source->SetLoop(true);
-    source->SetVolume(_soundFxVolume);
-    source->SetPitch(pitch);
-    fx->singleton = singleton;
-    fx->originalVolume = 1.0f;
-    fx->time = fx->duration = clip->length;
-    fx->callback = std::move(callback);
+    SoundEffect* fx = StartSfx(clip, {}, true, 1.0f, pitch, clip->length, singleton, std::move(callback));
     fx->audioClips.assign(clips.begin(), clips.end());
-    _sfxEntries.push_back(fx);
-    source->Play();
-    return source;
+    return fx->Source();
 }
 
 void AudioManager::EndEntry(std::size_t index, bool runCallback) {

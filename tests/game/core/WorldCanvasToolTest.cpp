@@ -6,10 +6,10 @@
 #include "game/core/CameraCtrl.h"
 #include "game/core/WorldCanvasTool.h"
 
+#include "tests/support/OwnProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -17,29 +17,9 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 
-/// In the child of InOwnProcess: prints its failed checks for the parent and ends the child.
-[[noreturn]] void EndChild() {
-    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int i = 0; i < result->total_part_count(); ++i) {
-        const ::testing::TestPartResult& part = result->GetTestPartResult(i);
-        if (part.failed())
-            std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?", part.line_number(), part.message());
-    }
-    std::fflush(stderr);
-    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-}
-
 /// The camera manager is a component singleton whose end is final for a process: each case runs
 /// in a process of its own.
-void InOwnProcess(const std::function<void()>& body) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            body();
-            EndChild();
-        },
-        ::testing::ExitedWithCode(0), "");
-}
+using testsupport::InOwnProcess;
 
 TEST(WorldCanvasTool, TurnsTowardTheMainCameraAndEasesThere) {
     InOwnProcess([] {

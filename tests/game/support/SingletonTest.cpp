@@ -8,10 +8,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
+#include "tests/support/OwnProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -108,31 +108,7 @@ int CountNamed(const std::string& name) {
     return count;
 }
 
-/// In the child of InOwnProcess: writes its failed checks where the parent shows them (the
-/// child prints nothing itself) and ends the child, with status 1 after a failure.
-[[noreturn]] void EndChild() {
-    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int i = 0; i < result->total_part_count(); ++i) {
-        const ::testing::TestPartResult& part = result->GetTestPartResult(i);
-        if (part.failed())
-            std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?", part.line_number(), part.message());
-    }
-    std::fflush(stderr);
-    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-}
-
-/// Runs `body` in a process of its own and expects no check in it to fail. The end of an
-/// instance is final for the rest of a process, so each case needs a process in which no object
-/// of its type has been made yet, whatever ran before it and however often the suite repeats.
-void InOwnProcess(const std::function<void()>& body) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            body();
-            EndChild();
-        },
-        ::testing::ExitedWithCode(0), "");
-}
+using testsupport::InOwnProcess;
 
 } // namespace
 
