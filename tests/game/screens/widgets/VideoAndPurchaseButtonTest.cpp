@@ -25,6 +25,7 @@
 #include "sdk/hub/Util.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/iap/IapNewProcedureBase.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/report/ReportManager.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,29 @@ TEST_F(ButtonTest, AnotherRowTakesItsReportTextsOnTheUIButtonOnly) {
     model->ResetVideoBtnData(9);
     EXPECT_FALSE(ui->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(model->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(ButtonTest, AClickWithoutTheAdsManagerLogsAndAsksForNoVideo) {
+    UIVideoBtn* ui = Button<UIVideoBtn>(1);
+    ModelVideoBtn* model = Button<ModelVideoBtn>(1);
+    ASSERT_NE(Sdk::AdsManager::Instance(), nullptr);
+    engine::Object::Destroy(Sdk::AdsManager::Instance());
+    player.Step();
+    ASSERT_EQ(Sdk::AdsManager::Instance(), nullptr);
+    ui->SetButtonState(Sdk::BtnState::Active);
+    model->SetButtonState(Sdk::BtnState::Active);
+    std::vector<bool> clicks;
+    ui->AddVideoBtnEvent([&](bool active) { clicks.push_back(active); });
+    model->AddVideoBtnEvent([&](bool active) { clicks.push_back(active); });
+    lines.clear();
+    engine::PointerEventData click;
+    ui->OnPointerClick(click);
+    model->ClickVideoBtn();
+    EXPECT_EQ(clicks, (std::vector<bool>{true, true}));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("激励视频：广告管理器未启动") != std::string::npos; }),
+              2);
+    EXPECT_EQ(Plays(), 0);
 }
 
 TEST_F(ButtonTest, FreeStateGrantsAtOnceWithoutAVideo) {
