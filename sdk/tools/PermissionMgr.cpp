@@ -1,4 +1,4 @@
-#include "sdk/PermissionMgr.h"
+#include "sdk/tools/PermissionMgr.h"
 
 
 namespace Sdk {
