@@ -88,7 +88,7 @@ public:
     }
     void ShowUpdateDalogStatic() override { AppUserManager::ShowUpdateDalogStatic(); }
     void TryRequestPermission(int count, float seconds) override { PermissionMgr::TryRequestPermission(count, seconds); }
-    void PermissionShutdown() override { PermissionMgr::Shutdown(); }
+    void PermissionShutdown() override { PermissionMgr::ResetPermissions(); }
     // LoginProcedure and IsUseServer keep their switched-off answers: the account layer has no
     // login procedure and no server yet.
 };

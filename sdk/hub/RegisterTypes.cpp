@@ -6,6 +6,7 @@
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/report/ReportManager.h"
+#include "sdk/tools/IDFAEntryView.h"
 #include "sdk/tools/SDKToolManager.h"
 
 namespace Sdk {
@@ -53,6 +54,8 @@ void RegisterTypes() {
         .Message("downloadGoogleAssetSuccessCallBack", &SDKToolManager::downloadGoogleAssetSuccessCallBack)
         .Message("downloadGoogleAssetFailCallBack", &SDKToolManager::downloadGoogleAssetFailCallBack)
         .Message("downloadGoogleAssetScheduleCallBack", &SDKToolManager::downloadGoogleAssetScheduleCallBack);
+    // Tools' views
+    r.Register<IDFAEntryView>().Base<engine::Behaviour>();
 }
 
 } // namespace Sdk

@@ -5,6 +5,7 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/hub/GlobalEventType.h"
+#include "sdk/tools/PermissionMgr.h"
 #include "sdk/tools/SDKToolManager.h"
 
 #include <algorithm>
@@ -117,7 +118,10 @@ void NotifyControl::ClearNotify() {
     if (engine::Application::Platform() == engine::RuntimePlatform::Android) Sdk::SDKToolManager::ClearNotify("");
 }
 
-void NotifyControl::Permission() { ClearNotify(); }
+void NotifyControl::Permission() {
+    ClearNotify();
+    Sdk::PermissionMgr::DefineRequestPermission(Sdk::PermissionType::Push);
+}
 
 bool NotifyControl::LoadFixedNotifies() {
     const std::string text = OnlineParam("CommonLocalNotify");
