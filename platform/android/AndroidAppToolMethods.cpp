@@ -180,7 +180,12 @@ void AndroidApp::DefineAssetPackMethods() {
         return TextOf(Entry(m_profile.Fact("getGameCDNDomainStatic"), std::get<std::string>(args[0])));
     });
     Define(GameActHelper, "getGoogleAssetPath", "S", [this](const std::vector<JavaValue>& args) -> JavaValue {
-        return TextOf(Entry(m_profile.Fact("getGoogleAssetPath"), std::get<std::string>(args[0])));
+        const std::string& module = std::get<std::string>(args[0]);
+        // While the download's answers are still on their way the pack is not on the device.
+        const std::string quoted = nlohmann::json(module).dump();
+        for (const PhoneAnswer& answer : m_pending)
+            if (answer.method.starts_with("downloadGoogleAsset") && answer.text.find(quoted) != std::string::npos) return std::string();
+        return TextOf(Entry(m_profile.Fact("getGoogleAssetPath"), module));
     });
     auto sizeOf = [this](const std::string& module, const char* key) -> std::int64_t {
         const nlohmann::json* pack = Entry(m_profile.Fact("downloadGoogleAsset"), module);

@@ -150,10 +150,9 @@ void SDKToolManager::ShowPhotoCameraAuthorizationStatic_Override(int type, std::
 engine::Task<bool> SDKToolManager::IsCanShowGM() {
     if (IsDebugVer) co_return true;
     IsIntranet();
-    // The component outlives every caller (it lives as long as the app), and a destroyed one
-    // ends the wait with a refusal.
-    engine::Ref<SDKToolManager> self(this);
-    co_await engine::WaitUntil([self] { return !self || self->IsIntranetCheckOver; });
+    // The component lives as long as the app; one destroyed meanwhile ends the wait with a refusal.
+    co_await engine::WaitUntil([] { return !Instance() || Instance()->IsIntranetCheckOver; });
+    SDKToolManager* self = Instance();
     if (!self) co_return false;
     const std::string param = AppInfoManager::GetOnlineConfigParams("gm_tool_param");
     if (param.empty()) co_return self->IntranetResult;

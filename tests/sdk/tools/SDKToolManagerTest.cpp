@@ -1,7 +1,9 @@
 // The tools component on the hub object: creation, the tester gate, the answers of the general
 // tools, test-domain mode, CDN paths, the asset-pack table and downloads, launch extras.
 #include "framework/data/GlobalData.h"
+#include "framework/data/UserDataPrefs.h"
 #include "framework/ui/LangModule.h"
+#include "sdk/FrameworkBridge.h"
 #include "sdk/hub/DomainIsolationMgr.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -21,9 +23,17 @@ bool HasEvent(const platform::android::AndroidApp& app, std::string_view id) {
 
 class ToolsTest : public sdktest::SdkTest {
 protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        Sdk::InstallFrameworkBridge();
+        GameFramework::UserDataPrefs::Reset();
+        GameFramework::UserDataPrefs::OnInit();
+    }
     void TearDown() override {
         GameFramework::LangModule::IsChinaPhone = true;
+        GameFramework::UserDataPrefs::Reset();
         SdkTest::TearDown();
+        GameFramework::SdkServices::Install(nullptr);
     }
     /// Starts the SDK layer as a release (or debug) build and lets the tools' first frame run.
     SDKToolManager& Start(bool debugBuild) {
