@@ -1,6 +1,9 @@
 // The SDK's own files: the two caches and the two enciphered files, their round trips, the
 // damaged forms they may come in, and the platform's user text.
 #include "framework/data/GamePath.h"
+#include "sdk/FrameworkBridge.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/report/ReportManager.h"
 #include "framework/data/XXTEAHelper.h"
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/SdkDefine.h"
@@ -323,6 +326,36 @@ TEST_F(CashDataTest, ResolvedUsersTakeEveryFieldByNameAndEmptyTextForTheRest) {
     EXPECT_EQ(user->nickName, "a,b");
     EXPECT_EQ(user->deviceId, "d");
     EXPECT_EQ(user->email, "");
+}
+
+} // namespace
+
+namespace {
+
+// What the SDK saved holds across a restart of the whole layer: the games played on the device,
+// the last game's name and the remove-ads state.
+TEST_F(CashDataTest, ARestartRemembersTheGamesPlayedTheLastGameAndRemoveAds) {
+    Sdk::InstallFrameworkBridge();
+    StartSdk();
+    Sdk::ReportManager::Instance()->StartMineGame();
+    Sdk::AdsManager::Instance()->SetRemoveAds_M();
+    Sdk::ROZOVAZadezev::Shutdown();
+    player.Step();
+    CashDataUtility::Reset();
+    app.ClearEvents();
+
+    StartSdk();
+    Sdk::ReportManager::Instance()->StartMineGame();
+    std::vector<std::string> events;
+    for (const auto& e : app.Events()) events.push_back(e.id + " " + e.text);
+    EXPECT_NE(std::find(events.begin(), events.end(), R"(start {"game_name_last":"Arena","game_name":"Arena"})"), events.end())
+        << ::testing::PrintToString(events);
+    EXPECT_EQ(CashDataUtility::SDKGlobalCashData().GameIsplayed, std::vector<std::string>{"Arena"});
+    // Even a phone that forgot its own remove-ads state keeps it through the SDK's cache.
+    app.Profile().SetFact("getRemoveAdsState", 0);
+    EXPECT_EQ(Sdk::AdsManager::Instance()->GetRemoveAdsState_Override(), 1);
+    EXPECT_TRUE(Logged("框架去广告值为1"));
+    GameFramework::SdkServices::Install(nullptr);
 }
 
 } // namespace
