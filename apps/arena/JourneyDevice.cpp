@@ -4,6 +4,8 @@
 #include "sdk/iap/IIap.h"
 #include "sdk/iap/IapManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 
 namespace Arena {
@@ -49,6 +51,12 @@ std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
         phone.SetFact("getNetworkingStateStatic", reachable ? 1 : 0);
         phone.SetFact("getNetworkTypeStatic", reachable ? "WIFI" : "NONE");
         phone.SetFact("isWifi", reachable);
+        return {};
+    }
+    if (what == "fact" && words.size() == 3) {
+        // Any answer of a Java method: a JSON value, or else the word as a text.
+        nlohmann::json value = nlohmann::json::parse(words[2], nullptr, false);
+        phone.SetFact(words[1], value.is_discarded() ? nlohmann::json(words[2]) : value);
         return {};
     }
     return "the phone side takes no '" + what + "' answers";

@@ -145,7 +145,7 @@ private:
 
     std::string ParseExpect(JourneyStep& step) {
         using K = JourneyStep::Kind;
-        if (m_words.size() < 2) return "'expect' needs screen, text, slot or log";
+        if (m_words.size() < 2) return "'expect' needs screen, text, slot, log or pref";
         const std::string what = m_words[1].text;
         if (what == "screen") {
             step.kind = K::ExpectScreen;
@@ -193,12 +193,19 @@ private:
             step.value = m_words[2].text;
             return {};
         }
-        return "'expect' needs screen, text, slot or log, got '" + what + "'";
+        if (what == "pref") {
+            step.kind = K::ExpectPref;
+            if (auto e = Count(4, 4); !e.empty()) return e;
+            step.slot = m_words[2].text;
+            step.value = m_words[3].text;
+            return {};
+        }
+        return "'expect' needs screen, text, slot, log or pref, got '" + what + "'";
     }
 
     std::string ParseDevice(JourneyStep& step) {
         step.kind = JourneyStep::Kind::Device;
-        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, online or reachable";
+        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, online, reachable or fact";
         for (size_t i = 1; i < m_words.size(); ++i) step.words.push_back(m_words[i].text);
         const std::string what = m_words[1].text;
         if (what == "video") {
@@ -216,7 +223,7 @@ private:
             if (!OneOf(m_words[3].text, {"success", "fail", "cancel"})) return "device purchase needs success, fail or cancel";
             return {};
         }
-        if (what == "online") return Count(4, 4);
+        if (what == "online" || what == "fact") return Count(4, 4);
         if (what == "reachable") {
             if (auto e = Count(3, 3); !e.empty()) return e;
             if (!OneOf(m_words[2].text, {"true", "false"})) return "device reachable needs true or false";
