@@ -10,6 +10,7 @@
 #include "framework/kernel/TimeHelper.h"
 #include "framework/net/transfer/RemoteLogFilter.h"
 #include "framework/net/transfer/RemoteLogReply.h"
+#include "framework/net/transfer/WebRequestHeaders.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
@@ -197,8 +198,7 @@ engine::Routine RemoteLogManager::Upload(std::string body) {
     request->SetMaxResponseBytes(MaxReplyBytes);
     request->SetCertificateAuthorityFile(m_caFile);
     const float timeout = m_timeout;
-    if (timeout > 0.0f && std::isfinite(timeout))
-        request->SetTimeout(static_cast<int>(std::min(std::ceil(static_cast<double>(timeout)) + 1.0, 86400.0)));
+    request->SetTimeout(EngineTimeoutSeconds(timeout));
     request->SendWebRequest();
     const double started = engine::Time::UnscaledTime();
     // Named first: a capturing lambda written inside co_await is destroyed twice by GCC 12.

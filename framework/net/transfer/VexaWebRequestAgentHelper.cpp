@@ -8,22 +8,13 @@
 #include "framework/kernel/SdkServices.h"
 #include "framework/net/transfer/WebRequestAgentHelperCompleteEventArgs.h"
 #include "framework/net/transfer/WebRequestAgentHelperErrorEventArgs.h"
+#include "framework/net/transfer/WebRequestHeaders.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 namespace GameFramework {
-
-namespace {
-
-/// The engine's own limit backs the agent's time-out up in runs that block on transfers.
-int EngineTimeoutSeconds(float timeout) {
-    if (!(timeout > 0.0f) || !std::isfinite(timeout)) return 0;
-    return static_cast<int>(std::min(std::ceil(static_cast<double>(timeout)) + 1.0, 86400.0));
-}
-
-} // namespace
 
 void VexaWebRequestAgentHelper::Request(const std::string& url, const WebRequestHeaders* headers) {
     if (m_complete.Empty() || m_error.Empty()) {

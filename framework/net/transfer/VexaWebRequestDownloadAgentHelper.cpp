@@ -6,6 +6,7 @@
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/DownloadAgentHelperErrorEventArgs.h"
 #include "framework/net/transfer/DownloadAgentHelperEventArgs.h"
+#include "framework/net/transfer/WebRequestHeaders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +14,6 @@
 #include <stdexcept>
 
 namespace GameFramework {
-
-namespace {
-
-int EngineTimeoutSeconds(float timeout) {
-    if (!(timeout > 0.0f) || !std::isfinite(timeout)) return 0;
-    return static_cast<int>(std::min(std::ceil(static_cast<double>(timeout)) + 1.0, 86400.0));
-}
-
-} // namespace
 
 void VexaWebRequestDownloadAgentHelper::Awake() {
     DownloadAgentHelperBase::Awake();
