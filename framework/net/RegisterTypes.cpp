@@ -1,8 +1,14 @@
 #include "framework/net/RegisterTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "framework/data/SaveDataSync.h"
 #include "framework/net/GameDataVersionMgr.h"
 #include "framework/net/HttpManager.h"
+#include "framework/net/shared/AIMgr.h"
+#include "framework/net/shared/AIRespondData.h"
+#include "framework/net/transfer/DownloadManager.h"
+#include "framework/net/transfer/RegisterTransferTypes.h"
+#include "framework/resources/BundleDownloads.h"
 
 namespace GameFramework {
 
@@ -18,10 +24,26 @@ public:
         HttpManager::Instance()->QueueDataUpload(key, text);
     }
 };
+/// The resource module's bundle downloads through the download manager.
+class NetBundleDownloads : public BundleDownloads {
+public:
+    int AddDownload(const std::string& downloadPath, const std::string& downloadUri, int priority, Any userData) override {
+        return DownloadManager::Instance()->AddDownload(downloadPath, downloadUri, priority, std::move(userData));
+    }
+    int HaveDownTask(const std::string& downloadUri) override { return DownloadManager::Instance()->HaveDownTask(downloadUri); }
+    bool HaveDownTask(int serialId) override { return DownloadManager::Instance()->HaveDownTask(serialId); }
+    void ChangeDownTaskPriority(int serialId, int priority) override {
+        DownloadManager::Instance()->ChangeDownTaskPriority(serialId, priority);
+    }
+};
 } // namespace
 
 void RegisterNetTypes() {
-    // No types of its own yet.
+    RegisterTransferTypes();
+    // Chat-completion model
+    engine::TypeRegistry::Instance().Register<AIMgr>().Base<engine::Behaviour>();
+    AIRespondData::RegisterTypes();
+    BundleDownloads::Install(std::make_shared<NetBundleDownloads>());
     SaveDataSync::Install(std::make_shared<NetSaveDataSync>());
 }
 
