@@ -1,5 +1,6 @@
 // Damaged stored records: each gets a clear log line, keeps every slot that reads, never stops
-// the start, and a text that is no record at all is kept aside for a fresh one.
+// the start and is kept aside before the repaired record is saved; a text that is no record at
+// all is kept aside for a fresh one.
 #include "tests/game/data/save/SaveTestSupport.h"
 
 namespace savetest {
@@ -117,7 +118,13 @@ TEST_F(SaveTest, DamagedRecordsKeepEveryReadableSlot) {
         EXPECT_EQ(local->data()->BoolSavedArray.size(), 20u) << c.name;
         EXPECT_EQ(local->data()->FlotSavedArray.size(), 100u) << c.name;
         EXPECT_EQ(local->data()->StringSavedArray.size(), 30u) << c.name;
-        EXPECT_FALSE(KeptAside()) << c.name;
+        // A record with damaged slots stays beside the repaired one, named with its file.
+        const bool damaged = *c.logged != '\0';
+        EXPECT_EQ(KeptAside(), damaged) << c.name;
+        if (damaged) {
+            EXPECT_TRUE(log.Has("MVRLoaclDataManager.txt 的槽位已重置: ")) << c.name;
+            EXPECT_TRUE(log.Has("本地存档原文件 ")) << c.name;
+        }
         // What was read is written back whole.
         SaveAll();
         EXPECT_EQ(StoredJson()["IntSavedArray"].size(), 200u) << c.name;
