@@ -105,6 +105,13 @@ TEST_F(SaveTest, DamagedRecordsKeepEveryReadableSlot) {
          "FlotSavedArray 缺失", 500, 9, true},
     };
     for (const Damage& c : cases) {
+        // Each case starts with nothing kept aside by the one before.
+        const fs::path folder = fs::path(FilePath()).parent_path();
+        std::vector<fs::path> aside;
+        if (fs::exists(folder))
+            for (auto& e : fs::directory_iterator(folder))
+                if (e.path().string().find(".corrupt") != std::string::npos) aside.push_back(e.path());
+        for (const fs::path& p : aside) fs::remove_all(p);
         Log log;
         MVRLoaclDataManager* local = BootOn(c.text());
         ASSERT_TRUE(local && local->data()) << c.name;
