@@ -169,9 +169,28 @@ struct JourneyRunner::Impl {
         engine::GameObject* element = Element(step);
         if (!element) return false;
         const engine::Vector2 from = ScreenCentre(element);
+        const engine::Vector2 to = from + engine::Vector2{step.dx, step.dy};
         const int frames = FramesFor(step.seconds);
-        input->Drag(engine::Time::FrameCount() + 1, from, from + engine::Vector2{step.dx, step.dy}, frames);
-        for (int i = 0; i < frames + 3; ++i) Frame();
+        // Fed one frame ahead, so a long drag holds one frame of input at a time: down, moves
+        // in even steps that end exactly on `to`, up one frame later.
+        engine::Vector2 previous = from;
+        for (int i = 0; i <= frames + 1; ++i) {
+            engine::Touch touch{0, from, engine::Vector2{}, engine::TouchPhase::Began};
+            if (i > 0 && i <= frames) {
+                const engine::Vector2 at = i == frames ? to : from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+                touch = {0, at, at - previous, engine::TouchPhase::Moved};
+                previous = at;
+            } else if (i > frames) {
+                touch = {0, to, engine::Vector2{}, engine::TouchPhase::Ended};
+            }
+            const int next = engine::Time::FrameCount() + 1;
+            engine::InputFrame frame;
+            frame.touches.push_back(touch);
+            input->At(next, std::move(frame));
+            Frame();
+            input->ForgetBefore(next);
+        }
+        Frame();
         return true;
     }
 

@@ -1,11 +1,17 @@
 #include "apps/arena/JourneyScript.h"
 
+#include "engine/log/TextExcerpt.h"
+
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace Arena {
 
 namespace {
+
+/// A word of the script as an error line shows it: short, with control bytes escaped.
+std::string Quote(const std::string& word) { return "'" + engine::TextExcerpt(word) + "'"; }
 
 struct Word {
     std::string text;
@@ -87,7 +93,8 @@ public:
             if (auto e = Screen(1, step.screen); !e.empty()) return e;
             if (m_words.size() == 3) {
                 if (!ParseSeconds(m_words[2].text, step.seconds) || step.seconds <= 0)
-                    return "malformed number of seconds '" + m_words[2].text + "'";
+                    return "malformed number of seconds " + Quote(m_words[2].text);
+                return Bounded(verb, step.seconds, kJourneyMaxWaitSeconds);
             }
             return {};
         }
@@ -103,18 +110,18 @@ public:
             if (auto e = Count(6, 6); !e.empty()) return e;
             if (auto e = Screen(1, step.screen); !e.empty()) return e;
             step.path = m_words[2].text;
-            if (!ParseOffset(m_words[3].text, step.dx)) return "malformed number '" + m_words[3].text + "'";
-            if (!ParseOffset(m_words[4].text, step.dy)) return "malformed number '" + m_words[4].text + "'";
-            if (!ParseSeconds(m_words[5].text, step.seconds)) return "malformed number of seconds '" + m_words[5].text + "'";
-            return {};
+            if (!ParseOffset(m_words[3].text, step.dx)) return "malformed number " + Quote(m_words[3].text);
+            if (!ParseOffset(m_words[4].text, step.dy)) return "malformed number " + Quote(m_words[4].text);
+            if (!ParseSeconds(m_words[5].text, step.seconds)) return "malformed number of seconds " + Quote(m_words[5].text);
+            return Bounded(verb, step.seconds, kJourneyMaxDragSeconds);
         }
         if (verb == "expect") return ParseExpect(step);
         if (verb == "device") return ParseDevice(step);
         if (verb == "advance" || verb == "away") {
             step.kind = verb == "advance" ? K::Advance : K::Away;
             if (auto e = Count(2, 2); !e.empty()) return e;
-            if (!ParseSeconds(m_words[1].text, step.seconds)) return "malformed number of seconds '" + m_words[1].text + "'";
-            return {};
+            if (!ParseSeconds(m_words[1].text, step.seconds)) return "malformed number of seconds " + Quote(m_words[1].text);
+            return Bounded(verb, step.seconds, verb == "advance" ? kJourneyMaxAdvanceSeconds : kJourneyMaxAwaySeconds);
         }
         if (verb == "restart") {
             step.kind = K::Restart;
@@ -124,22 +131,29 @@ public:
             step.kind = K::Play;
             if (auto e = Count(2, 2); !e.empty()) return e;
             step.value = m_words[1].text;
-            if (!OneOf(step.value, {"bot", "win", "lose"})) return "play needs bot, win or lose, got '" + step.value + "'";
+            if (!OneOf(step.value, {"bot", "win", "lose"})) return "play needs bot, win or lose, got " + Quote(step.value);
             return {};
         }
-        return "unknown step '" + verb + "'";
+        return "unknown step " + Quote(verb);
     }
 
 private:
+    static std::string Bounded(const std::string& verb, float seconds, float most) {
+        if (seconds <= most) return {};
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%g s is too long: '%s' lasts at most %g s", seconds, verb.c_str(), most);
+        return buf;
+    }
+
     std::string Count(size_t min, size_t max) const {
-        if (m_words.size() < min) return "'" + m_words[0].text + "' needs more words";
-        if (m_words.size() > max) return "'" + m_words[0].text + "' has too many words (from '" + m_words[max].text + "')";
+        if (m_words.size() < min) return Quote(m_words[0].text) + " needs more words";
+        if (m_words.size() > max) return Quote(m_words[0].text) + " has too many words (from " + Quote(m_words[max].text) + ")";
         return {};
     }
 
     std::string Screen(size_t index, std::string& out) const {
         out = m_words[index].text;
-        if (m_isScreen && !m_isScreen(out)) return "no screen named '" + out + "'";
+        if (m_isScreen && !m_isScreen(out)) return "no screen named " + Quote(out);
         return {};
     }
 
@@ -170,19 +184,19 @@ private:
             const std::string kind = step.slot.substr(0, dot);
             if (dot == std::string::npos || dot + 1 == step.slot.size() ||
                 !OneOf(kind, {"StringSaved", "IntSaved", "FlotSaved", "BoolSaved"}))
-                return "a slot is StringSaved.NAME, IntSaved.NAME, FlotSaved.NAME or BoolSaved.NAME, got '" + step.slot + "'";
-            if (m_isSlot && !m_isSlot(step.slot)) return "no slot named '" + step.slot + "'";
+                return "a slot is StringSaved.NAME, IntSaved.NAME, FlotSaved.NAME or BoolSaved.NAME, got " + Quote(step.slot);
+            if (m_isSlot && !m_isSlot(step.slot)) return "no slot named " + Quote(step.slot);
             if (kind == "StringSaved" && !m_words[3].quoted) return "a string slot's value goes in double quotes";
-            if (kind == "BoolSaved" && !OneOf(step.value, {"true", "false"})) return "a flag slot is true or false, got '" + step.value + "'";
+            if (kind == "BoolSaved" && !OneOf(step.value, {"true", "false"})) return "a flag slot is true or false, got " + Quote(step.value);
             if (kind == "IntSaved") {
                 long long v = 0;
                 const char* end = step.value.data() + step.value.size();
                 auto [ptr, ec] = std::from_chars(step.value.data(), end, v);
-                if (ec != std::errc() || ptr != end) return "malformed whole number '" + step.value + "'";
+                if (ec != std::errc() || ptr != end) return "malformed whole number " + Quote(step.value);
             }
             if (kind == "FlotSaved") {
                 float v = 0;
-                if (!ParseOffset(step.value, v)) return "malformed number '" + step.value + "'";
+                if (!ParseOffset(step.value, v)) return "malformed number " + Quote(step.value);
             }
             return {};
         }
@@ -200,7 +214,7 @@ private:
             step.value = m_words[3].text;
             return {};
         }
-        return "'expect' needs screen, text, slot, log or pref, got '" + what + "'";
+        return "'expect' needs screen, text, slot, log or pref, got " + Quote(what);
     }
 
     std::string ParseDevice(JourneyStep& step) {
@@ -229,7 +243,7 @@ private:
             if (!OneOf(m_words[2].text, {"true", "false"})) return "device reachable needs true or false";
             return {};
         }
-        return "unknown device answer '" + what + "'";
+        return "unknown device answer " + Quote(what);
     }
 
     std::vector<Word> m_words;
@@ -284,7 +298,7 @@ JourneyParse ParseJourney(std::string_view text, const std::function<bool(const 
                 break;
             }
         }
-        step.text = std::string(Trim(shown));
+        step.text = engine::TextExcerpt(Trim(shown), 160);
         out.steps.push_back(std::move(step));
         if (end == text.size()) break;
     }

@@ -14,7 +14,7 @@ struct JourneyStep {
 
     Kind kind = Kind::Wait;
     int line = 0;             ///< 1-based line of the script
-    std::string text;         ///< the line as written, without comment and outer blanks
+    std::string text;         ///< the line as written, without comment and outer blanks (a long one cut short)
     std::string screen;       ///< screen class (wait, gone, tap, drag, expect screen/text)
     std::string path;         ///< element path inside the screen's template (tap, drag, expect text)
     std::string slot;         ///< "IntSaved.Gold" (expect slot), the user-data key (expect pref)
@@ -40,5 +40,10 @@ JourneyParse ParseJourney(std::string_view text, const std::function<bool(const 
 
 /// Default time-out of wait and gone, in seconds of game time.
 inline constexpr float kJourneyWaitSeconds = 30.0f;
+/// The longest each timed step may last (seconds of game time; away moves the device clock).
+inline constexpr float kJourneyMaxWaitSeconds = 600.0f;
+inline constexpr float kJourneyMaxDragSeconds = 60.0f;
+inline constexpr float kJourneyMaxAdvanceSeconds = 600.0f;
+inline constexpr float kJourneyMaxAwaySeconds = 31536000.0f;  ///< one year
 
 } // namespace Arena

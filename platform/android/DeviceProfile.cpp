@@ -1,7 +1,12 @@
 #include "platform/android/DeviceProfile.h"
 
+#include "engine/log/TextExcerpt.h"
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -54,9 +59,18 @@ json OutcomeJson(const AdOutcome& outcome) { return json{{"result", outcome.resu
 } // namespace
 
 bool DeviceProfile::Parse(std::string_view text, std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = "the device profile is not a JSON object";
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // The reader's reason and byte position, short and printable.
+        std::string_view reason = e.what();
+        if (const auto at = reason.find(": "); at != std::string_view::npos) reason.remove_prefix(at + 2);
+        error = "the device profile is not JSON (at byte " + std::to_string(e.byte) + "): " + engine::TextExcerpt(reason, 160);
+        return false;
+    }
+    if (!root.is_object()) {
+        error = std::string("the device profile is a JSON ") + root.type_name() + ", not a JSON object";
         return false;
     }
     if (auto it = root.find("facts"); it != root.end() && !it->is_object()) {
@@ -85,13 +99,23 @@ bool DeviceProfile::Parse(std::string_view text, std::string& error) {
 }
 
 bool DeviceProfile::Load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "cannot read the device profile " + path + ": not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read the device profile " + path;
+        error = "cannot read the device profile " + path + ": " + std::strerror(errno);
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the device profile " + path + ": " + std::strerror(errno);
+        return false;
+    }
     if (!Parse(text.str(), error)) {
         error = path + ": " + error;
         return false;

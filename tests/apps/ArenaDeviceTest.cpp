@@ -44,7 +44,7 @@ TEST(ArenaDeviceTest, AProfileThatCannotBeReadStopsTheProgramNamingWhy) {
     std::ofstream(install.Data() / "DeviceProfile.json") << "{";
     const auto brokenShipped = install.Run({"--matches", "0"});
     EXPECT_EQ(brokenShipped.exitStatus, 2) << brokenShipped.output;
-    EXPECT_NE(brokenShipped.output.find("DeviceProfile.json: the device profile is not a JSON object"), std::string::npos)
+    EXPECT_NE(brokenShipped.output.find("DeviceProfile.json: the device profile is not JSON (at byte 2): syntax error"), std::string::npos)
         << brokenShipped.output;
     std::filesystem::remove(install.Data() / "DeviceProfile.json");
     const auto missing = install.Run({"--matches", "0"});

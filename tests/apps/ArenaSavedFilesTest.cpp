@@ -1,7 +1,6 @@
 // The arena program on a damaged data folder: each saved file damaged each way a device can
-// damage it. The boot goes on, the damaged file is kept aside (or, when it cannot be read at
-// all, left untouched and never overwritten), every other file keeps its data, and the next
-// run saves again.
+// damage it. The boot goes on, the damaged file (also one that cannot be read at all) is kept
+// aside, every other file keeps its data, and the next run saves again.
 #include "tests/apps/ArenaProgram.h"
 
 #include <gtest/gtest.h>
@@ -113,15 +112,6 @@ void MakeUnreadable(const fs::path& path) {
     fs::create_symlink(path.filename(), path);
 }
 
-void MakeReadableAgain(const fs::path& path) {
-    if (::geteuid() != 0) {
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-        return;
-    }
-    fs::remove(path);
-    fs::rename(fs::path(path.string() + ".real"), path);
-}
-
 /// Damages the file; answers its bytes afterwards (empty for a folder or an unreadable file).
 std::string Apply(Damage damage, const SavedFile& file, const fs::path& path) {
     std::string bytes = ReadAll(path);
@@ -202,40 +192,28 @@ TEST_P(ArenaSavedFilesTest, TheBootGoesOnTheOtherFilesKeepTheirDataAndTheNextSav
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(run.output.find("match 1: "), std::string::npos) << "the match was played";
 
-    // A model file nobody can read is left as it is and never overwritten; the rest is kept aside.
-    const bool untouched = c.file.model && c.damage == Damage::Unreadable;
+    // The damaged file is kept aside, also one nobody can read, and a fresh one is saved.
     const std::vector<fs::path> aside = KeptAside(path);
-    if (untouched) {
-        EXPECT_TRUE(aside.empty());
-        EXPECT_EQ(fs::symlink_status(path).type(), damagedType) << "left as it was";
-        EXPECT_NE(run.output.find("is refused so that it is not overwritten"), std::string::npos) << run.output;
-        EXPECT_EQ(LastSave(run.output, c.file), "") << "nothing was written over it";
-    } else {
-        ASSERT_EQ(aside.size(), 1u) << run.output;
-        EXPECT_EQ(fs::symlink_status(aside[0]).type(), damagedType);
-        if (c.damage != Damage::Folder && c.damage != Damage::Unreadable) {
-            EXPECT_EQ(ReadAll(aside[0]), damaged);
-        }
-        EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << "a fresh file was saved";
-        EXPECT_NE(run.output.find(path.string()), std::string::npos) << "the output names the file";
+    ASSERT_EQ(aside.size(), 1u) << run.output;
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), damagedType);
+    if (c.damage != Damage::Folder && c.damage != Damage::Unreadable) {
+        EXPECT_EQ(ReadAll(aside[0]), damaged);
     }
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << "a fresh file was saved";
+    EXPECT_NE(run.output.find(path.string()), std::string::npos) << "the output names the file";
     for (const SavedFile& other : kFiles) {
         if (std::string(other.name) == c.file.name) continue;
         EXPECT_TRUE(KeptData(data, other, run.output)) << other.name << " lost its data\n" << run.output;
         EXPECT_TRUE(KeptAside(data / other.path).empty()) << other.name;
     }
 
-    // The next run saves every file again; an unreadable file that reads again had lost nothing.
-    if (untouched) MakeReadableAgain(path);
+    // The next run saves every file again.
     const auto next = s_install->Run({"--matches", "1", "--seed", "1"});
     ASSERT_EQ(next.exitStatus, 0) << next.output;
     EXPECT_EQ(KeptAside(path).size(), aside.size()) << next.output;
     EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
     if (c.file.model) {
         EXPECT_NE(LastSave(next.output, c.file), "") << next.output;
-    }
-    if (untouched) {
-        EXPECT_TRUE(KeptData(data, c.file, next.output)) << "the file read again had lost nothing\n" << next.output;
     }
 }
 

@@ -108,4 +108,39 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
     }
 }
 
+TEST(JourneyScriptTest, EachTimedStepHasABoundThatItsLastValueMeets) {
+    struct Case {
+        const char* step;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"wait HallUI 600", true},   {"wait HallUI 600.5", false},      {"gone HallUI 600", true},
+        {"gone HallUI 1e9", false},  {"drag HallUI Stick 1 2 60", true}, {"drag HallUI Stick 1 2 60.1", false},
+        {"advance 600", true},       {"advance 601", false},             {"advance 3e38", false},
+        {"away 31536000", true},     {"away 31536010", false},           {"away 1e10", false},
+    };
+    for (const Case& c : cases) {
+        const auto parse = ParseJourney(c.step, KnownScreen);
+        EXPECT_EQ(parse.Ok(), c.ok) << c.step << " -> " << parse.error;
+        if (!c.ok) {
+            EXPECT_NE(parse.error.find("is too long"), std::string::npos) << parse.error;
+        }
+    }
+}
+
+TEST(JourneyScriptTest, AnErrorQuotesAShortExcerptWithControlBytesEscaped) {
+    const std::string word = "\x07\x1b" + std::string(10 << 20, 'z');
+    const auto parse = ParseJourney("tap HallUI Btn\nunknown" + word + "\n", KnownScreen);
+    ASSERT_FALSE(parse.Ok());
+    EXPECT_EQ(parse.errorLine, 2);
+    EXPECT_LT(parse.error.size(), 200u) << parse.error.size();
+    EXPECT_EQ(parse.error.find('\x1b'), std::string::npos);
+    EXPECT_NE(parse.error.find("'unknown\\x07\\x1bzzz"), std::string::npos) << parse.error;
+    EXPECT_NE(parse.error.find("(10485769 bytes)"), std::string::npos) << parse.error;
+    // A step that reads keeps its text short for the lines the run prints.
+    const auto step = ParseJourney("tap HallUI " + std::string(1 << 20, 'p'), KnownScreen);
+    ASSERT_TRUE(step.Ok());
+    EXPECT_LT(step.steps[0].text.size(), 200u);
+}
+
 } // namespace

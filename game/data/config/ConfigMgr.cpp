@@ -8,6 +8,8 @@
 #include "game/data/config/ConfigTableReader.h"
 #include "game/data/config/ConfigToolExtend.h"
 #include "game/data/config/OnlineDataConfig.h"
+#include "game/data/config/OnlineDataDefaults.h"
+#include "game/data/config/OnlineTableCheck.h"
 #include "game/data/hub/MVRModule.h"
 #include "framework/ui/LangModule.h"
 
@@ -28,9 +30,18 @@ std::shared_ptr<T> FindOrLog(const ConfigMgr::Table<T>& table, int id, const cha
     return nullptr;
 }
 
+/// Rows of an online table; a text that cannot be read, or rows no match can use, leave the
+/// default table in their place.
 template <class T>
-void FillOnline(ConfigMgr::Table<T>& table, const std::string& text) {
-    if (table.empty()) MVRConfigTool::ConfigToolExtend::GetConfigByDatasJson(table, text);
+void FillOnline(ConfigMgr::Table<T>& table, const std::string& text, const char* key, const char* defaultText) {
+    if (!table.empty()) return;
+    const bool read = MVRConfigTool::ConfigToolExtend::GetConfigByDatasJson(table, text);
+    if (text.empty() || text == defaultText) return;
+    const std::optional<std::string> fault = read ? OnlineTableCheck::FirstFault(table) : std::optional<std::string>("无法解析");
+    if (!fault) return;
+    CLog::Error(std::string(GameFramework::ConfigRead::TableName<T>()) + "（在线参数" + key + "）" + *fault + "，使用默认表");
+    table.clear();
+    MVRConfigTool::ConfigToolExtend::GetConfigByDatasJson(table, defaultText);
 }
 
 } // namespace
@@ -77,17 +88,17 @@ void ConfigMgr::ReadBundleTables() {
 // ---- Online-parameter tables ----------------------------------------------------------------
 
 ConfigMgr::Table<GameAiConfig>& ConfigMgr::dicGameAi() {
-    FillOnline(m_dicGameAi, OnlineDataConfig::I()->onlineGameAiConfig);
+    FillOnline(m_dicGameAi, OnlineDataConfig::I()->onlineGameAiConfig, "ylm_gameAiConfig", OnlineDataDefaults::GameAiTable());
     return m_dicGameAi;
 }
 
 ConfigMgr::Table<GoodsSkinConfig>& ConfigMgr::dicGoodsSkin() {
-    FillOnline(m_dicGoodsSkin, OnlineDataConfig::I()->onlineSkinShopConfig);
+    FillOnline(m_dicGoodsSkin, OnlineDataConfig::I()->onlineSkinShopConfig, "ylm_pfsd", OnlineDataDefaults::SkinShopTable());
     return m_dicGoodsSkin;
 }
 
 ConfigMgr::Table<RewardConfig>& ConfigMgr::dicReward() {
-    FillOnline(m_dicReward, OnlineDataConfig::I()->onLineRewardTable);
+    FillOnline(m_dicReward, OnlineDataConfig::I()->onLineRewardTable, "ylm_OnlineLevelreward", OnlineDataDefaults::RewardTable());
     return m_dicReward;
 }
 

@@ -17,31 +17,31 @@ namespace MVRConfigTool {
 class ConfigToolExtend {
 public:
     /// Rows of the JSON array that starts at the first "[" of `text`; an empty text, or one
-    /// holding no readable array, adds nothing.
+    /// holding no readable array, adds nothing. False when the text could not be read.
     template <class Dict>
-    static void GetConfigByJson(Dict& dic, std::string_view text) {
-        Fill(dic, text, GameFramework::ConfigTextForm::Array);
+    static bool GetConfigByJson(Dict& dic, std::string_view text) {
+        return Fill(dic, text, GameFramework::ConfigTextForm::Array);
     }
     /// Rows of a {"Datas":[...]} text; one pair of double quotes around the whole text is
-    /// dropped first.
+    /// dropped first. False when the text could not be read.
     template <class Dict>
-    static void GetConfigByDatasJson(Dict& dic, std::string_view text) {
+    static bool GetConfigByDatasJson(Dict& dic, std::string_view text) {
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-        Fill(dic, text, GameFramework::ConfigTextForm::Wrapper);
+        return Fill(dic, text, GameFramework::ConfigTextForm::Wrapper);
     }
 
 private:
     template <class Dict>
-    static void Fill(Dict& dic, std::string_view text, GameFramework::ConfigTextForm form) {
+    static bool Fill(Dict& dic, std::string_view text, GameFramework::ConfigTextForm form) {
         using Row = typename Dict::mapped_type::element_type;
         using Key = typename Dict::key_type;
-        if (text.empty()) return;
+        if (text.empty()) return true;
         GameFramework::ConfigRead::Rows<Row> rows;
         try {
             rows = GameFramework::ConfigRead::RowsFromText<Row>(text, form);
         } catch (const std::exception& e) {
             GameFramework::CLog::Error(std::string(GameFramework::ConfigRead::TableName<Row>()) + "解析失败：" + e.what());
-            return;
+            return false;
         }
         if constexpr (requires { dic.reserve(rows.size()); }) dic.reserve(dic.size() + rows.size());
         for (auto& row : rows) {
@@ -59,6 +59,7 @@ private:
             }
             dic.insert_or_assign(key, std::move(row));
         }
+        return true;
     }
 };
 

@@ -2,6 +2,7 @@
 #include "game/data/config/OnlineDataConfig.h"
 
 #include "engine/app/PlayerPrefs.h"
+#include "engine/log/TextExcerpt.h"
 #include "engine/math/Color.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
@@ -14,6 +15,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <type_traits>
 
@@ -97,6 +100,12 @@ std::optional<T> Parse(const std::string& text) {
     return value;
 }
 
+std::string Number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 } // namespace
 
 // ---- Device source --------------------------------------------------------------------------
@@ -122,47 +131,47 @@ std::function<OnlineDataConfig::OnlineField::Target(OnlineDataConfig&)> Of(T Onl
 const std::vector<OnlineDataConfig::OnlineField>& OnlineDataConfig::Fields() {
     using C = OnlineDataConfig;
     static const std::vector<OnlineField> fields = {
-        {"insertOpen", {"ylm_insert_control", 0, "1"}, Of(&C::insertOpen)},
-        {"showEval", {"ylm_insert_control", 1, "1"}, Of(&C::showEval)},
-        {"showInsert", {"ylm_insert_control", 2, "2"}, Of(&C::showInsert)},
-        {"showBanner", {"ylm_insert_control", 3, "99999"}, Of(&C::showBanner)},
-        {"aiAtkCoefficient", {"ylm_scrimmage", "100"}, Of(&C::aiAtkCoefficient)},
-        {"ballSpeedAcc", {"ylm_ballSpeedAcc", "6"}, Of(&C::ballSpeedAcc)},
-        {"aiInvincible", {"ylm_aiInvincible", "10"}, Of(&C::aiInvincible)},
-        {"ballKillCD", {"ylm_ballKillCD", "3"}, Of(&C::ballKillCD)},
-        {"ballMaxSpeed", {"ylm_ballMaxSpeed", "80"}, Of(&C::ballMaxSpeed)},
-        {"ballSpeed", {"ylm_ballSpeed", "7"}, Of(&C::ballSpeed)},
+        {"insertOpen", {"ylm_insert_control", 0, "1"}, Of(&C::insertOpen), Range{0, 1}},
+        {"showEval", {"ylm_insert_control", 1, "1"}, Of(&C::showEval), Range{0, 100000}},
+        {"showInsert", {"ylm_insert_control", 2, "2"}, Of(&C::showInsert), Range{0, 100000}},
+        {"showBanner", {"ylm_insert_control", 3, "99999"}, Of(&C::showBanner), Range{0, 100000}},
+        {"aiAtkCoefficient", {"ylm_scrimmage", "100"}, Of(&C::aiAtkCoefficient), Range{0, 1000}},
+        {"ballSpeedAcc", {"ylm_ballSpeedAcc", "6"}, Of(&C::ballSpeedAcc), Range{0.1, 100}},
+        {"aiInvincible", {"ylm_aiInvincible", "10"}, Of(&C::aiInvincible), Range{0, 60}},
+        {"ballKillCD", {"ylm_ballKillCD", "3"}, Of(&C::ballKillCD), Range{0.1, 30}},
+        {"ballMaxSpeed", {"ylm_ballMaxSpeed", "80"}, Of(&C::ballMaxSpeed), Range{1, 500}},
+        {"ballSpeed", {"ylm_ballSpeed", "7"}, Of(&C::ballSpeed), Range{1, 100}},
         {"onLineRewardTable", {"ylm_OnlineLevelreward", OnlineDataDefaults::RewardTable()}, Of(&C::onLineRewardTable)},
-        {"onLineADS", {"ylm_removead", "1"}, Of(&C::onLineADS)},
-        {"onLineLevelReward", {"ylm_Levelreward", "1"}, Of(&C::onLineLevelReward)},
-        {"onLineKillReward", {"ylm_Killreward", "1"}, Of(&C::onLineKillReward)},
+        {"onLineADS", {"ylm_removead", "1"}, Of(&C::onLineADS), Range{0, 1000000}},
+        {"onLineLevelReward", {"ylm_Levelreward", "1"}, Of(&C::onLineLevelReward), Range{0, 100000}},
+        {"onLineKillReward", {"ylm_Killreward", "1"}, Of(&C::onLineKillReward), Range{0, 100000}},
         {"onlineAIGroup", {"ylm_AI", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"}, Of(&C::onlineAIGroup)},
-        {"onlineDelAdOpenLv", {"ylm_delAd", 0, "4"}, Of(&C::onlineDelAdOpenLv)},
-        {"onlineDelAdTime", {"ylm_delAd", 1, "360"}, Of(&C::onlineDelAdTime)},
-        {"onlineDelAdNumber", {"ylm_delAd", 2, "2"}, Of(&C::onlineDelAdNumber)},
-        {"onlineRevive", {"ylm_revive", "2"}, Of(&C::onlineRevive)},
-        {"onlineOpenKillBuff", {"ylm_killBuff", "2"}, Of(&C::onlineOpenKillBuff)},
-        {"onlineInvincibleOpen", {"ylm_invincible", 0, "3"}, Of(&C::onlineInvincibleOpen)},
-        {"onlineInvincibleTime", {"ylm_invincible", 1, "30"}, Of(&C::onlineInvincibleTime)},
-        {"onlineInvincibleCD", {"ylm_invincible", 2, "20"}, Of(&C::onlineInvincibleCD)},
-        {"onlinePickUpGold", {"ylm_goldPickup", "3"}, Of(&C::onlinePickUpGold)},
-        {"onlineSkinUIVideoShow", {"ylm_skinAd", "1"}, Of(&C::onlineSkinUIVideoShow)},
-        {"onlineDefenseBtnGlow", {"ylm_defenseShine", "3"}, Of(&C::onlineDefenseBtnGlow)},
-        {"killRankOpen", {"ylm_killCompetition", 0, "5"}, Of(&C::killRankOpen)},
-        {"killRankOpenLvCD", {"ylm_killCompetition", 1, "8"}, Of(&C::killRankOpenLvCD)},
-        {"killRankKillMax", {"ylm_killCompetition", 2, "10"}, Of(&C::killRankKillMax)},
-        {"onlineInsertDesOpen", {"ylm_cpsm", "0"}, Of(&C::onlineInsertDesOpen)},
-        {"onlineLimitedOpen", {"ylm_xslb", 0, "2"}, Of(&C::onlineLimitedOpen)},
-        {"onlineLimitedNum", {"ylm_xslb", 1, "10"}, Of(&C::onlineLimitedNum)},
+        {"onlineDelAdOpenLv", {"ylm_delAd", 0, "4"}, Of(&C::onlineDelAdOpenLv), Range{0, 100000}},
+        {"onlineDelAdTime", {"ylm_delAd", 1, "360"}, Of(&C::onlineDelAdTime), Range{0, 2592000}},
+        {"onlineDelAdNumber", {"ylm_delAd", 2, "2"}, Of(&C::onlineDelAdNumber), Range{0, 1000}},
+        {"onlineRevive", {"ylm_revive", "2"}, Of(&C::onlineRevive), Range{0, 100000}},
+        {"onlineOpenKillBuff", {"ylm_killBuff", "2"}, Of(&C::onlineOpenKillBuff), Range{0, 100000}},
+        {"onlineInvincibleOpen", {"ylm_invincible", 0, "3"}, Of(&C::onlineInvincibleOpen), Range{0, 100000}},
+        {"onlineInvincibleTime", {"ylm_invincible", 1, "30"}, Of(&C::onlineInvincibleTime), Range{1, 120}},
+        {"onlineInvincibleCD", {"ylm_invincible", 2, "20"}, Of(&C::onlineInvincibleCD), Range{1, 600}},
+        {"onlinePickUpGold", {"ylm_goldPickup", "3"}, Of(&C::onlinePickUpGold), Range{0, 100000}},
+        {"onlineSkinUIVideoShow", {"ylm_skinAd", "1"}, Of(&C::onlineSkinUIVideoShow), Range{0, 1}},
+        {"onlineDefenseBtnGlow", {"ylm_defenseShine", "3"}, Of(&C::onlineDefenseBtnGlow), Range{0, 100000}},
+        {"killRankOpen", {"ylm_killCompetition", 0, "5"}, Of(&C::killRankOpen), Range{0, 100000}},
+        {"killRankOpenLvCD", {"ylm_killCompetition", 1, "8"}, Of(&C::killRankOpenLvCD), Range{0, 100000}},
+        {"killRankKillMax", {"ylm_killCompetition", 2, "10"}, Of(&C::killRankKillMax), Range{1, 1000}},
+        {"onlineInsertDesOpen", {"ylm_cpsm", "0"}, Of(&C::onlineInsertDesOpen), Range{0, 1}},
+        {"onlineLimitedOpen", {"ylm_xslb", 0, "2"}, Of(&C::onlineLimitedOpen), Range{0, 1000}},
+        {"onlineLimitedNum", {"ylm_xslb", 1, "10"}, Of(&C::onlineLimitedNum), Range{0, 1000}},
         {"onlineSkinShopConfig", {"ylm_pfsd", OnlineDataDefaults::SkinShopTable()}, Of(&C::onlineSkinShopConfig)},
         {"onlineGameAiConfig", {"ylm_gameAiConfig", OnlineDataDefaults::GameAiTable()}, Of(&C::onlineGameAiConfig)},
-        {"onlineWinPackFirstOpen", {"ylm_winGift", 0, "4"}, Of(&C::onlineWinPackFirstOpen)},
-        {"onlineWinPackLastOpen", {"ylm_winGift", 1, "6"}, Of(&C::onlineWinPackLastOpen)},
-        {"onlineWinPackDuration", {"ylm_winGift", 2, "360"}, Of(&C::onlineWinPackDuration)},
-        {"onlineAngleGiftFirstOpen", {"ylm_angleGift", 0, "5"}, Of(&C::onlineAngleGiftFirstOpen)},
-        {"onlineAngleGiftLastOpen", {"ylm_angleGift", 1, "8"}, Of(&C::onlineAngleGiftLastOpen)},
-        {"onlineAngleGiftGetType", {"ylm_angleGift", 2, "0"}, Of(&C::onlineAngleGiftGetType)},
-        {"onlineAngleGiftValue", {"ylm_angleGift", 3, "0"}, Of(&C::onlineAngleGiftValue)},
+        {"onlineWinPackFirstOpen", {"ylm_winGift", 0, "4"}, Of(&C::onlineWinPackFirstOpen), Range{0, 100000}},
+        {"onlineWinPackLastOpen", {"ylm_winGift", 1, "6"}, Of(&C::onlineWinPackLastOpen), Range{0, 100000}},
+        {"onlineWinPackDuration", {"ylm_winGift", 2, "360"}, Of(&C::onlineWinPackDuration), Range{1, 604800}},
+        {"onlineAngleGiftFirstOpen", {"ylm_angleGift", 0, "5"}, Of(&C::onlineAngleGiftFirstOpen), Range{0, 100000}},
+        {"onlineAngleGiftLastOpen", {"ylm_angleGift", 1, "8"}, Of(&C::onlineAngleGiftLastOpen), Range{0, 100000}},
+        {"onlineAngleGiftGetType", {"ylm_angleGift", 2, "0"}, Of(&C::onlineAngleGiftGetType), Range{0, 2}},
+        {"onlineAngleGiftValue", {"ylm_angleGift", 3, "0"}, Of(&C::onlineAngleGiftValue), Range{0, 100}},
     };
     return fields;
 }
@@ -307,6 +316,7 @@ void OnlineDataConfig::SetValue(const OnlineField* field, const std::string& val
     CLog::Log("【GameOnlineTool】 设置在线参数 字段:" + std::string(TypeName(target)) + " " + field->name + ",值:" + value);
     if (value.empty()) {
         CLog::Error(field->name + ",默认值没有赋值");
+        HoldRange(*field, value);
         return;
     }
     std::visit(
@@ -332,6 +342,30 @@ void OnlineDataConfig::SetValue(const OnlineField* field, const std::string& val
             } else {
                 CLog::Error(field->name + ",未知类型");
             }
+        },
+        target);
+    HoldRange(*field, value);
+}
+
+void OnlineDataConfig::HoldRange(const OnlineField& field, const std::string& value) {
+    if (!field.range || !field.attribute.DefaultValue) return;
+    const OnlineField::Target target = field.target(*this);
+    std::optional<double> now;
+    std::visit(
+        [&](auto* place) {
+            using T = std::remove_pointer_t<decltype(place)>;
+            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double>) now = *place;
+        },
+        target);
+    if (!now || (std::isfinite(*now) && *now >= field.range->min && *now <= field.range->max)) return;
+    const std::string& fallback = *field.attribute.DefaultValue;
+    CLog::Error("【GameOnlineTool】参数" + field.attribute.Key + " 字段" + field.name + " 的值\"" + engine::TextExcerpt(value) +
+                "\"不在范围[" + Number(field.range->min) + "," + Number(field.range->max) + "]内，使用默认值" + fallback);
+    std::visit(
+        [&](auto* place) {
+            using T = std::remove_pointer_t<decltype(place)>;
+            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double>)
+                if (auto parsed = Parse<T>(fallback)) *place = *parsed;
         },
         target);
 }

@@ -41,12 +41,19 @@ public:
     /// Back to the app-info manager's answers.
     static void ResetDevice();
 
-    /// A marked field: its name, attribute and where its value lives in an object.
+    /// The values a numeric parameter may take, both ends included.
+    struct Range {
+        double min = 0;
+        double max = 0;
+    };
+    /// A marked field: its name, attribute, where its value lives in an object and, for a
+    /// number, the range its readers can use (a value outside it leaves the default).
     struct OnlineField {
         using Target = std::variant<int*, float*, bool*, std::string*, double*>;
         std::string name;
         OnlineDataAttribute attribute;
         std::function<Target(OnlineDataConfig&)> target;
+        std::optional<Range> range;
     };
     /// Every marked field in declaration order.
     static const std::vector<OnlineField>& Fields();
@@ -100,6 +107,8 @@ public:
     /// Once per object: code maps, A/B defaults, then every marked field.
     void OnInit();
     /// Converts `value` for the field's type and stores it (logged; a bad value keeps the field).
+    /// A number field left outside its range (not finite, too small or too large) logs the
+    /// parameter, the value and the range, and takes its default.
     void SetValue(const OnlineField* field, const std::string& value);
 
     // Helpers
@@ -127,6 +136,7 @@ private:
     std::vector<int> ParseCodeList(const std::string& text, const std::map<std::string, std::string>& codes) const;
     std::vector<std::string> ParseChannelList(const std::string& text) const;
     static void LogOnline(const std::string& text);
+    void HoldRange(const OnlineField& field, const std::string& value);
 
     std::unique_ptr<MVRModuleABOnline::ABOnlineDefaultValueManager> abDefaults;
     std::map<std::string, std::string> languageCodes;

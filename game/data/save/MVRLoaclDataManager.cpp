@@ -1,5 +1,6 @@
 #include "game/data/save/MVRLoaclDataManager.h"
 
+#include "framework/data/DataCipher.h"
 #include "framework/kernel/CLog.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/MVRModule.h"
@@ -41,6 +42,20 @@ void MVRLoaclDataManager::OnInit() {
     UpdataData(true);
 }
 
+std::string MVRLoaclDataManager::ReadLocalData() {
+    using GameFramework::DataCipher;
+    const DataCipher::ReadResult read = DataCipher::TryReadDataFile(DataKey(), AutoSyn());
+    if (read.status == DataCipher::ReadStatus::Unreadable && !read.path.empty()) {
+        GameFramework::CLog::Warning("本地存档无法读取: " + read.path + " (" + read.error + ")");
+        const std::string aside = KeepAsideLocalData("MVRLoaclDataReadError");
+        if (!aside.empty()) {
+            GameFramework::CLog::Warning("无法读取的本地存档 " + read.path + " 已另存为 " + aside + "，使用新存档");
+            return {};
+        }
+    }
+    return DataManagerBase::ReadLocalData();
+}
+
 void MVRLoaclDataManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
     ReadRecord(text);
@@ -63,7 +78,20 @@ void MVRLoaclDataManager::ReadRecord(const std::string& text) {
             record = std::make_unique<MVRLoaclData>();
             fresh = true;
         } else {
-            for (const std::string& p : problems) GameFramework::CLog::Warning("本地存档数据有误: " + p);
+            if (!problems.empty()) {
+                // The original stays beside the repaired record, so nothing it held is lost.
+                std::string path;
+                try {
+                    path = GameFramework::DataCipher::DataFilePath(DataKey(), AutoSyn());
+                } catch (const std::exception& e) {
+                    path = DataKey() + " (" + e.what() + ")";
+                }
+                std::string slots;
+                for (const std::string& p : problems) slots += (slots.empty() ? "" : "; ") + p;
+                GameFramework::CLog::Warning("本地存档数据有误: " + path + " 的槽位已重置: " + slots);
+                const std::string aside = KeepAsideLocalData("MVRLoaclDataShapeError");
+                if (!aside.empty()) GameFramework::CLog::Warning("本地存档原文件 " + path + " 已另存为 " + aside);
+            }
             // Every array reaches its full size, so no slot of a short record is lost.
             record->CheckArrMax();
             m_data = std::move(record);

@@ -33,6 +33,10 @@ public:
     void OnSave() override;
     void OnRelease() override {}
     void UpdateDataCallBack(const std::string& text) override;
+    /// The record file's text. A record the system refuses to read (no permission, a link
+    /// that leads nowhere) is kept aside like a damaged one, named in a warning, and the game
+    /// starts on a fresh record that it saves again.
+    std::string ReadLocalData() override;
 
     /// The current record; null before the first load.
     MVRLoaclData* data() const { return m_data.get(); }

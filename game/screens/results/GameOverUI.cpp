@@ -141,6 +141,8 @@ void GameOverUI::ApplyResult() {
     if (auto* kills = Get<engine::Text>("killNum")) kills->SetText(std::to_string(m_data.m_DeadCount));
     if (auto* gold = Get<engine::Text>("getGoldNum")) gold->SetText(std::to_string(m_data.m_GetGold));
     if (auto* video = Get<RQDFramework::UI::LangText>("videoGoldNum")) video->SetFormatText("jiesuan_01", {std::to_string(m_videoGold)});
+    // The finished match is kept at once, so a crash before the next focus loss loses nothing.
+    if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->OnSave();
 }
 
 void GameOverUI::ShowLook(bool win) {
@@ -275,6 +277,9 @@ void GameOverUI::Dispose() {
     MsgDispatcher::RemoveEventListener(GlobalEventType::KillRankOpenState, EventHandler::From(this, &GameOverUI::OnKillRankOpenState));
     ++m_againGeneration;
     if (m_opened) GameOverTipLogicCtr::I()->StopChain();
+    // The gold granted while the screen was open (kills, video) is kept as it closes.
+    if (m_opened)
+        if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->OnSave();
     BaseUI::Dispose();
 }
 

@@ -122,7 +122,7 @@ TEST_F(MatchTest, RandomAiGroupComesFromTheOnlineListElseTheLocalTable) {
     EXPECT_TRUE(log.Has("GameAI随机难度有无 index= 0"));
 }
 
-TEST_F(MatchTest, OnlineParametersTakeRemoteValuesAndKeepTheirEarlierValueOnBadText) {
+TEST_F(MatchTest, OnlineParametersTakeRemoteValuesAndTheirDefaultsOnBadText) {
     auto* online = OnlineDataConfig::I();
     EXPECT_EQ(online->ballSpeed, 7.0f);
     EXPECT_EQ(online->onlineInvincibleCD, 20);
@@ -144,10 +144,13 @@ TEST_F(MatchTest, OnlineParametersTakeRemoteValuesAndKeepTheirEarlierValueOnBadT
     EXPECT_EQ(online->onlineInvincibleOpen, 4);
     EXPECT_EQ(online->onlineInvincibleTime, 45);
     EXPECT_EQ(online->onlineInvincibleCD, 12);
-    // Nothing was stored before, so the field keeps its zero.
-    EXPECT_EQ(online->ballSpeed, 0.0f);
+    // Nothing was stored before, and a ball of speed zero plays no match: the default holds.
+    EXPECT_EQ(online->ballSpeed, 7.0f);
     EXPECT_TRUE(log.Has("ballSpeed,Value:fast,无法转为float类型"));
-    EXPECT_TRUE(ConfigMgr::I()->dicGameAi().empty());
+    EXPECT_TRUE(log.Has("字段ballSpeed 的值\"fast\"不在范围"));
+    // A table that does not read leaves the default table.
+    EXPECT_EQ(ConfigMgr::I()->dicGameAi().size(), 37u);
+    EXPECT_TRUE(log.Has("GameAiConfig（在线参数ylm_gameAiConfig）无法解析，使用默认表"));
 }
 
 TEST_F(MatchTest, GoldIsAddedBroadcastAndReported) {

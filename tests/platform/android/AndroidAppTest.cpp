@@ -173,9 +173,10 @@ TEST_F(AndroidAppTest, ABrokenProfileIsRefusedWithItsReasonAndTheOldOneStays) {
         const char* text;
         const char* reason;
     } cases[] = {
-        {"", "not a JSON object"},
-        {"[1,2]", "not a JSON object"},
-        {R"({"facts": {"isWifi": true)", "not a JSON object"},
+        {"", "not JSON (at byte 1)"},
+        {"[1,2]", "a JSON array, not a JSON object"},
+        {R"({"facts": {"isWifi": true)", "not JSON (at byte 26): syntax error while parsing object - unexpected end of input"},
+        {"{\"facts\": \x01\x1b[2J}", "not JSON (at byte 11)"},
         {R"({"facts": []})", "facts"},
         {R"({"onlineParams": {"EnShare": 1}})", "onlineParams.EnShare"},
         {R"({"video": {"result": "maybe"}})", "video.result"},
@@ -194,7 +195,20 @@ TEST_F(AndroidAppTest, ABrokenProfileIsRefusedWithItsReasonAndTheOldOneStays) {
     }
     std::string error;
     EXPECT_FALSE(app.LoadProfile("/nonexistent/DeviceProfile.json", error));
-    EXPECT_NE(error.find("/nonexistent/DeviceProfile.json"), std::string::npos);
+    EXPECT_NE(error.find("/nonexistent/DeviceProfile.json: No such file"), std::string::npos) << error;
+    // A folder in place of the profile is named as what it is, not as broken JSON.
+    EXPECT_FALSE(app.LoadProfile(std::filesystem::temp_directory_path().string(), error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}
+
+TEST_F(AndroidAppTest, AProfileErrorQuotesShortAndPrintable) {
+    // Ten MiB of one word with control bytes: the line stays short and shows no raw byte.
+    const std::string text = "{\"facts\": \x1b" + std::string(10 << 20, 'x') + "}";
+    std::string error;
+    EXPECT_FALSE(app.Profile().Parse(text, error));
+    EXPECT_LT(error.size(), 400u) << error.size();
+    EXPECT_EQ(error.find('\x1b'), std::string::npos);
+    EXPECT_NE(error.find("(at byte 11): syntax error while parsing value - invalid literal"), std::string::npos) << error;
 }
 
 } // namespace

@@ -175,13 +175,14 @@ const Resolution kResolutions[] = {
     {"AnUnderscoreCutsARemoteTable", {{"ylm_gameAiConfig", R"({"Datas":[{"id":1,"param":[1],"note":"a_b"}]})"}}, true,
      [](OnlineDataConfig& o, ConfigMgr& c) {
          EXPECT_EQ(o.onlineGameAiConfig, R"({"Datas":[{"id":1,"param":[1],"note":"a)");
-         EXPECT_TRUE(c.dicGameAi().empty());
+         EXPECT_EQ(c.dicGameAi().size(), 37u);
      },
-     {"GameAiConfig解析失败"}},
-    {"MalformedRemoteTableGivesNoRows", {{"ylm_OnlineLevelreward", R"({"Datas":[{"id":1,)"}}, true,
-     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_TRUE(c.dicReward().empty()); }, {"RewardConfig解析失败"}},
-    {"WrongColumnTypeInARemoteTableGivesNoRows", {{"ylm_OnlineLevelreward", R"({"Datas":[{"id":1,"way":"all"}]})"}}, true,
-     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_TRUE(c.dicReward().empty()); }, {"第1行字段way"}},
+     {"GameAiConfig解析失败", "使用默认表"}},
+    {"MalformedRemoteTableLeavesTheDefaultTable", {{"ylm_OnlineLevelreward", R"({"Datas":[{"id":1,)"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicReward().size(), 20u); },
+     {"RewardConfig解析失败", "RewardConfig（在线参数ylm_OnlineLevelreward）无法解析，使用默认表"}},
+    {"WrongColumnTypeInARemoteTableLeavesTheDefaultTable", {{"ylm_OnlineLevelreward", R"({"Datas":[{"id":1,"way":"all"}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicReward().size(), 20u); }, {"第1行字段way"}},
     {"AIGroupIgnoresSpacesAndCountsNonNumbersAsZero", {{"ylm_AI", "4, 5,x"}}, true,
      [](OnlineDataConfig& o, ConfigMgr& c) {
          EXPECT_EQ(o.onlineAIGroup, "4,5,x");
@@ -190,6 +191,110 @@ const Resolution kResolutions[] = {
      },
      {}},
 };
+
+// Online tables of a shape no match can use: the row and column are named, the default holds.
+const std::string kAi = R"({"Datas":[{"id":1,"param":[100001],"ballAtt":[5,6,20],"aiToPlayer":[1,100,1,10]},)";
+const Resolution kHostileTables[] = {
+    {"SkinTableNotAList", {{"ylm_pfsd", R"({"Datas":5})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGoodsSkin().size(), 68u); }, {"ylm_pfsd", "使用默认表"}},
+    {"SkinTableWithoutRows", {{"ylm_pfsd", R"({"other":[]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGoodsSkin().size(), 68u); }, {"GoodsSkinConfig（在线参数ylm_pfsd）表中没有行"}},
+    {"SkinRowWithoutKind", {{"ylm_pfsd", R"({"Datas":[{"id":1,"skinID":5,"sellingPrice":[{"datas":[1,300]}]}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGoodsSkin().size(), 68u); }, {"id=1 列skinType"}},
+    {"SkinRowWithoutPrice", {{"ylm_pfsd", R"({"Datas":[{"id":1,"skinType":1,"skinID":5}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGoodsSkin().size(), 68u); }, {"id=1 列sellingPrice：没有价格"}},
+    {"SkinRowForNothing", {{"ylm_pfsd", R"({"Datas":[{"id":1,"skinType":1,"skinID":5,"sellingPrice":[{"datas":[1,-300]}]}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGoodsSkin().size(), 68u); }, {"id=1 列sellingPrice：价格必须为正"}},
+    {"SkinRowOfAWrongType", {{"ylm_pfsd", R"({"Datas":[{"id":1,"skinType":"role"}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGoodsSkin().size(), 68u); }, {"skinType"}},
+    {"AiBallThatNeverMoves", {{"ylm_gameAiConfig", kAi + R"({"id":2,"param":[100001],"ballAtt":[0,6,20],"aiToPlayer":[1,1,1,1]}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGameAi().size(), 37u); }, {"id=2 列ballAtt：第1个数0 不在范围[1,100]内"}},
+    {"AiBallBeyondAnySpeed", {{"ylm_gameAiConfig", kAi + R"({"id":2,"param":[100001],"ballAtt":[5,6,1e30],"aiToPlayer":[1,1,1,1]}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGameAi().size(), 37u); }, {"id=2 列ballAtt：第3个数"}},
+    {"AiGroupWithoutOpponents", {{"ylm_gameAiConfig", kAi + R"({"id":2,"param":[],"ballAtt":[5,6,20],"aiToPlayer":[1,1,1,1]}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGameAi().size(), 37u); }, {"id=2 列param"}},
+    {"SoundAiTableIsTaken", {{"ylm_gameAiConfig", kAi + R"({"id":2,"param":[100004],"ballAtt":[7,6,40],"aiToPlayer":[1,1,1,1]}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicGameAi().size(), 2u); }, {}},
+    {"RewardAfterNoStep", {{"ylm_OnlineLevelreward", R"({"Datas":[{"id":1,"jindu":1,"type":1,"way":[1],"rewardType":2,"skin":2,"Params":0}]})"}}, true,
+     [](OnlineDataConfig&, ConfigMgr& c) { EXPECT_EQ(c.dicReward().size(), 20u); }, {"id=1 列Params"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(HostileTables, OnlineResolutionTest, ::testing::ValuesIn(kHostileTables),
+                         [](const ::testing::TestParamInfo<Resolution>& info) { return std::string(info.param.name); });
+
+// Numbers from the phone that no match can be played with: the default holds, and the log
+// names the parameter, the value and the range.
+struct Hostile {
+    const char* key;
+    const char* remote;
+    const char* field;
+    const char* range;
+};
+
+const Hostile kHostileNumbers[] = {
+    {"ylm_ballSpeed", "nan", "ballSpeed", "[1,100]"},          {"ylm_ballSpeed", "inf", "ballSpeed", "[1,100]"},
+    {"ylm_ballSpeed", "0", "ballSpeed", "[1,100]"},            {"ylm_ballSpeed", "-7", "ballSpeed", "[1,100]"},
+    {"ylm_ballSpeed", "fast", "ballSpeed", "[1,100]"},         {"ylm_ballSpeedAcc", "nan", "ballSpeedAcc", "[0.1,100]"},
+    {"ylm_ballSpeedAcc", "-inf", "ballSpeedAcc", "[0.1,100]"}, {"ylm_ballSpeedAcc", "0", "ballSpeedAcc", "[0.1,100]"},
+    {"ylm_ballKillCD", "-5", "ballKillCD", "[0.1,30]"},        {"ylm_ballKillCD", "nan", "ballKillCD", "[0.1,30]"},
+    {"ylm_ballKillCD", "inf", "ballKillCD", "[0.1,30]"},       {"ylm_ballKillCD", "1e30", "ballKillCD", "[0.1,30]"},
+    {"ylm_ballKillCD", "1e39", "ballKillCD", "[0.1,30]"},      {"ylm_ballMaxSpeed", "1e30", "ballMaxSpeed", "[1,500]"},
+    {"ylm_aiInvincible", "1e30", "aiInvincible", "[0,60]"},    {"ylm_killCompetition", "5_8_-1", "killRankKillMax", "[1,1000]"},
+    {"ylm_invincible", "3_2000000000_20", "onlineInvincibleTime", "[1,120]"},
+    {"ylm_angleGift", "5_8_7_0", "onlineAngleGiftGetType", "[0,2]"},
+    {"ylm_winGift", "4_6_-360", "onlineWinPackDuration", "[1,604800]"},
+    {"ylm_ballKillCD", "_", "ballKillCD", "[0.1,30]"},
+};
+
+TEST_F(ConfigTest, ANumberOutsideItsRangeLeavesTheDefault) {
+    for (const Hostile& h : kHostileNumbers) {
+        device.remote = {{h.key, h.remote}};
+        lines.clear();
+        Boot();
+        OnlineDataConfig* online = OnlineDataConfig::I();
+        for (std::size_t i = 0; i < std::size(kParameters); ++i) {
+            if (std::string(kParameters[i].field) == h.field) {
+                EXPECT_EQ(ValueText(*online, OnlineDataConfig::Fields()[i]), kParameters[i].value) << h.key << " " << h.remote;
+            }
+        }
+        const std::string line = std::string("参数") + h.key + " 字段" + h.field + " 的值";
+        EXPECT_TRUE(Logged(line)) << line;
+        EXPECT_TRUE(Logged(std::string("不在范围") + h.range + "内，使用默认值")) << h.key << " " << h.remote;
+    }
+}
+
+TEST_F(ConfigTest, EveryNumberHasARangeHoldingItsDefault) {
+    Boot({{"ABOnlineDefaultConfig", std::nullopt}});
+    OnlineDataConfig* online = OnlineDataConfig::I();
+    for (const auto& field : OnlineDataConfig::Fields()) {
+        const bool number = !std::holds_alternative<std::string*>(field.target(*online));
+        EXPECT_EQ(field.range.has_value(), number) << field.name;
+        if (!field.range) continue;
+        const double v = std::stod(ValueText(*online, field));
+        EXPECT_GE(v, field.range->min) << field.name;
+        EXPECT_LE(v, field.range->max) << field.name;
+    }
+    // The ends of a range are values a match can use.
+    device.remote = {{"ylm_ballSpeed", "100"}, {"ylm_ballKillCD", "0.1"}};
+    Boot();
+    EXPECT_FLOAT_EQ(OnlineDataConfig::I()->ballSpeed, 100.0f);
+    EXPECT_FLOAT_EQ(OnlineDataConfig::I()->ballKillCD, 0.1f);
+}
+
+TEST_F(ConfigTest, AHostileValueIsQuotedShortAndEscaped) {
+    device.remote = {{"ylm_ballSpeed", "\x1b[31m" + std::string(1 << 20, '9')}};
+    Boot();
+    EXPECT_FLOAT_EQ(OnlineDataConfig::I()->ballSpeed, 7.0f);
+    bool found = false;
+    for (const std::string& l : lines)
+        if (l.find("字段ballSpeed 的值") != std::string::npos) {
+            found = true;
+            EXPECT_LT(l.size(), 400u);
+            EXPECT_EQ(l.find('\x1b'), std::string::npos);
+            EXPECT_NE(l.find("\\x1b[31m999"), std::string::npos) << l;
+        }
+    EXPECT_TRUE(found);
+}
 
 INSTANTIATE_TEST_SUITE_P(Online, OnlineResolutionTest, ::testing::ValuesIn(kResolutions),
                          [](const ::testing::TestParamInfo<Resolution>& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 // Damaged stored records: each gets a clear log line, keeps every slot that reads, never stops
-// the start, and a text that is no record at all is kept aside for a fresh one.
+// the start and is kept aside before the repaired record is saved; a text that is no record at
+// all is kept aside for a fresh one.
 #include "tests/game/data/save/SaveTestSupport.h"
 
 namespace savetest {
@@ -104,6 +105,13 @@ TEST_F(SaveTest, DamagedRecordsKeepEveryReadableSlot) {
          "FlotSavedArray 缺失", 500, 9, true},
     };
     for (const Damage& c : cases) {
+        // Each case starts with nothing kept aside by the one before.
+        const fs::path folder = fs::path(FilePath()).parent_path();
+        std::vector<fs::path> aside;
+        if (fs::exists(folder))
+            for (auto& e : fs::directory_iterator(folder))
+                if (e.path().string().find(".corrupt") != std::string::npos) aside.push_back(e.path());
+        for (const fs::path& p : aside) fs::remove_all(p);
         Log log;
         MVRLoaclDataManager* local = BootOn(c.text());
         ASSERT_TRUE(local && local->data()) << c.name;
@@ -117,7 +125,13 @@ TEST_F(SaveTest, DamagedRecordsKeepEveryReadableSlot) {
         EXPECT_EQ(local->data()->BoolSavedArray.size(), 20u) << c.name;
         EXPECT_EQ(local->data()->FlotSavedArray.size(), 100u) << c.name;
         EXPECT_EQ(local->data()->StringSavedArray.size(), 30u) << c.name;
-        EXPECT_FALSE(KeptAside()) << c.name;
+        // A record with damaged slots stays beside the repaired one, named with its file.
+        const bool damaged = *c.logged != '\0';
+        EXPECT_EQ(KeptAside(), damaged) << c.name;
+        if (damaged) {
+            EXPECT_TRUE(log.Has("MVRLoaclDataManager.txt 的槽位已重置: ")) << c.name;
+            EXPECT_TRUE(log.Has("本地存档原文件 ")) << c.name;
+        }
         // What was read is written back whole.
         SaveAll();
         EXPECT_EQ(StoredJson()["IntSavedArray"].size(), 200u) << c.name;
