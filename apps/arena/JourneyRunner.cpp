@@ -5,12 +5,15 @@
 #include "apps/arena/JourneyDevice.h"
 #include "apps/arena/JourneySlots.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -44,6 +47,7 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kMatchSeconds = 600.0f;  ///< a match the bot plays longer than this has failed
+constexpr float kTurnTolerance = 1.0f;   ///< degrees an expected turn may be off
 
 int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4f))); }
 
@@ -138,6 +142,17 @@ struct JourneyRunner::Impl {
         return true;
     }
 
+    /// What a finger at `at` touches first; null when nothing.
+    static engine::GameObject* TopHit(engine::Vector2 at) {
+        engine::EventSystem* events = engine::EventSystem::Current();
+        if (!events) return nullptr;
+        engine::PointerEventData probe;
+        probe.position = at;
+        std::vector<engine::RaycastResult> hits;
+        events->RaycastAll(probe, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject;
+    }
+
     /// The path of what a finger at `at` would touch instead of `element` or a part of it; ""
     /// when nothing else takes the touch first.
     static std::string CoveredBy(engine::GameObject* element, engine::Vector2 at) {
@@ -159,6 +174,11 @@ struct JourneyRunner::Impl {
         engine::GameObject* element = Element(step);
         if (!element) return false;
         const engine::Vector2 from = ScreenCentre(element);
+        if (const std::string cover = CoveredBy(element, from); !cover.empty())
+            return Fail("a drag on '" + step.path + "' of " + step.screen + " lands on " + cover);
+        // A drag that nothing under the finger takes would move nothing.
+        if (!engine::ExecuteEvents::GetEventHandler<engine::IDragHandler>(TopHit(from)))
+            return Fail("a drag on '" + step.path + "' of " + step.screen + " reaches nothing that takes a drag");
         const int frames = FramesFor(step.seconds);
         input->Drag(engine::Time::FrameCount() + 1, from, from + engine::Vector2{step.dx, step.dy}, frames);
         for (int i = 0; i < frames + 3; ++i) Frame();
@@ -181,6 +201,31 @@ struct JourneyRunner::Impl {
         const size_t from = logSinceStep.size() > 5 ? logSinceStep.size() - 5 : 0;
         for (size_t i = from; i < logSinceStep.size(); ++i) seen += (seen.empty() ? "" : " | ") + logSinceStep[i];
         return Fail("not logged since the previous step; last lines: " + seen);
+    }
+
+    /// The scene object at `path`: its first name is a root object's, found as GameObject::Find
+    /// finds it, the rest a path below it.
+    static engine::GameObject* SceneObject(const std::string& path) {
+        const size_t slash = path.find('/');
+        engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        engine::Transform* found = root->GetTransform()->Find(path.substr(slash + 1));
+        return found ? found->GetGameObject() : nullptr;
+    }
+
+    bool ExpectTurn(const JourneyStep& step) {
+        engine::GameObject* object = SceneObject(step.path);
+        if (!object) return Fail("no scene object '" + step.path + "'");
+        const float yaw = object->GetTransform()->GetLocalEulerAngles().y;
+        float off = std::fmod(yaw - step.degrees, 360.0f);
+        if (off > 180.0f) off -= 360.0f;
+        if (off < -180.0f) off += 360.0f;
+        if (std::fabs(off) > kTurnTolerance) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "turned %.1f degrees", yaw > 180.0f ? yaw - 360.0f : yaw);
+            return Fail(buf);
+        }
+        return true;
     }
 
     bool Away(const JourneyStep& step) {
@@ -226,6 +271,11 @@ struct JourneyRunner::Impl {
         if (!StepUntil([&] { return over() || revive(); }, kMatchSeconds, each))
             return Fail("the match did not end within " + std::to_string(static_cast<int>(kMatchSeconds)) + " s; state " +
                         ArenaMatchRunner::StateName(ctrl->m_GameState) + "; open screens: " + OpenScreens());
+        // A hero that fell has lost, whether or not a revive is offered.
+        const bool won = ctrl->m_GameState == RazudGameState::Win;
+        if (step.value == "win" && !won)
+            return Fail("the match was lost (" + std::string(over() ? ArenaMatchRunner::StateName(ctrl->m_GameState) : "revive offered") + ")");
+        if (lose && won) return Fail("the match was won (Win)");
         return true;
     }
 
@@ -252,6 +302,7 @@ struct JourneyRunner::Impl {
             return true;
         }
         case K::ExpectLog: return ExpectLog(step);
+        case K::ExpectTurn: return ExpectTurn(step);
         case K::Device: {
             const std::string error = JourneyDevice::Apply(step.words);
             if (!error.empty()) return Fail(error);
@@ -339,8 +390,12 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
         }
         std::string done = "ok";
         m_impl->failure.clear();
+        // The log an expectation reads is that of the last step that acted before it.
+        using K = JourneyStep::Kind;
+        const bool expectation = step.kind == K::ExpectScreen || step.kind == K::ExpectText || step.kind == K::ExpectSlot ||
+                                 step.kind == K::ExpectLog || step.kind == K::ExpectTurn;
+        if (!expectation) m_impl->logSinceStep.clear();
         const bool passed = m_impl->Run(step, done);
-        m_impl->logSinceStep.clear();
         if (!passed) {
             if (m_impl->failure.empty()) m_impl->failure = "stopped";
             std::printf("journey: line %d: %s: FAILED: %s\n", step.line, step.text.c_str(), m_impl->failure.c_str());

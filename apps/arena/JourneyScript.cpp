@@ -145,7 +145,7 @@ private:
 
     std::string ParseExpect(JourneyStep& step) {
         using K = JourneyStep::Kind;
-        if (m_words.size() < 2) return "'expect' needs screen, text, slot or log";
+        if (m_words.size() < 2) return "'expect' needs screen, text, slot, log or turn";
         const std::string what = m_words[1].text;
         if (what == "screen") {
             step.kind = K::ExpectScreen;
@@ -193,7 +193,14 @@ private:
             step.value = m_words[2].text;
             return {};
         }
-        return "'expect' needs screen, text, slot or log, got '" + what + "'";
+        if (what == "turn") {
+            step.kind = K::ExpectTurn;
+            if (auto e = Count(4, 4); !e.empty()) return e;
+            step.path = m_words[2].text;
+            if (!ParseOffset(m_words[3].text, step.degrees)) return "malformed number '" + m_words[3].text + "'";
+            return {};
+        }
+        return "'expect' needs screen, text, slot, log or turn, got '" + what + "'";
     }
 
     std::string ParseDevice(JourneyStep& step) {
