@@ -200,7 +200,7 @@ struct JourneyRunner::Impl {
         std::string seen = logSinceStep.empty() ? "nothing" : "";
         const size_t from = logSinceStep.size() > 5 ? logSinceStep.size() - 5 : 0;
         for (size_t i = from; i < logSinceStep.size(); ++i) seen += (seen.empty() ? "" : " | ") + logSinceStep[i];
-        return Fail("not logged since the previous step; last lines: " + seen);
+        return Fail("not logged since the last step that acted; last lines: " + seen);
     }
 
     /// The scene object at `path`: its first name is a root object's, found as GameObject::Find

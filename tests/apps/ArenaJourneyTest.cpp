@@ -70,7 +70,7 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
         {"wait ReviveUI 2\nadvance 1\n", "journey: line 1: wait ReviveUI 2: FAILED: ReviveUI not open after 2 s; open screens: TipsUI, GuideSoloUI"},
         {"wait GuideSoloUI\ntap GuideSoloUI Nowhere/Btn\n", "FAILED: no element 'Nowhere/Btn' in GuideSoloUI"},
         {"wait GuideSoloUI\nexpect screen HallUI\n", "FAILED: open screens: TipsUI, GuideSoloUI"},
-        {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the previous step"},
+        {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the last step that acted"},
         {"wait GuideSoloUI\ntap HallUI Bottom/scrimmage_Btn\n", "FAILED: screen HallUI is not open; open screens: TipsUI, GuideSoloUI"},
         {"wait GuideSoloUI\nexpect turn NoSuchObject/Below 0\n", "journey: line 2: expect turn NoSuchObject/Below 0: FAILED: no scene object 'NoSuchObject/Below'"},
         {"wait GuideSoloUI\ndrag GuideSoloUI close_Btn 40 0 0.2\n",
