@@ -1,5 +1,6 @@
 #include "apps/arena/JourneyDevice.h"
 
+#include "engine/app/Application.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/iap/IIap.h"
 #include "sdk/iap/IapManager.h"
@@ -51,6 +52,9 @@ std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
         phone.SetFact("getNetworkingStateStatic", reachable ? 1 : 0);
         phone.SetFact("getNetworkTypeStatic", reachable ? "WIFI" : "NONE");
         phone.SetFact("isWifi", reachable);
+        // The phone's network is the one the whole app sees.
+        engine::Application::SetInternetReachability(reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                                : engine::NetworkReachability::NotReachable);
         return {};
     }
     if (what == "fact" && words.size() == 3) {

@@ -5,12 +5,15 @@
 #include "apps/arena/JourneyDevice.h"
 #include "apps/arena/JourneySlots.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -45,6 +48,7 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kMatchSeconds = 600.0f;  ///< a match the bot plays longer than this has failed
+constexpr float kTurnTolerance = 1.0f;   ///< degrees an expected turn may be off
 
 int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4f))); }
 
@@ -148,6 +152,17 @@ struct JourneyRunner::Impl {
         return true;
     }
 
+    /// What a finger at `at` touches first; null when nothing.
+    static engine::GameObject* TopHit(engine::Vector2 at) {
+        engine::EventSystem* events = engine::EventSystem::Current();
+        if (!events) return nullptr;
+        engine::PointerEventData probe;
+        probe.position = at;
+        std::vector<engine::RaycastResult> hits;
+        events->RaycastAll(probe, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject;
+    }
+
     /// The path of what a finger at `at` would touch instead of `element` or a part of it; ""
     /// when nothing else takes the touch first.
     static std::string CoveredBy(engine::GameObject* element, engine::Vector2 at) {
@@ -169,6 +184,11 @@ struct JourneyRunner::Impl {
         engine::GameObject* element = Element(step);
         if (!element) return false;
         const engine::Vector2 from = ScreenCentre(element);
+        if (const std::string cover = CoveredBy(element, from); !cover.empty())
+            return Fail("a drag on '" + step.path + "' of " + step.screen + " lands on " + cover);
+        // A drag that nothing under the finger takes would move nothing.
+        if (!engine::ExecuteEvents::GetEventHandler<engine::IDragHandler>(TopHit(from)))
+            return Fail("a drag on '" + step.path + "' of " + step.screen + " reaches nothing that takes a drag");
         const engine::Vector2 to = from + engine::Vector2{step.dx, step.dy};
         const int frames = FramesFor(step.seconds);
         // Fed one frame ahead, so a long drag holds one frame of input at a time: down, moves
@@ -209,7 +229,32 @@ struct JourneyRunner::Impl {
         std::string seen = logSinceStep.empty() ? "nothing" : "";
         const size_t from = logSinceStep.size() > 5 ? logSinceStep.size() - 5 : 0;
         for (size_t i = from; i < logSinceStep.size(); ++i) seen += (seen.empty() ? "" : " | ") + logSinceStep[i];
-        return Fail("not logged since the previous step; last lines: " + seen);
+        return Fail("not logged since the last step that acted; last lines: " + seen);
+    }
+
+    /// The scene object at `path`: its first name is a root object's, found as GameObject::Find
+    /// finds it, the rest a path below it.
+    static engine::GameObject* SceneObject(const std::string& path) {
+        const size_t slash = path.find('/');
+        engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        engine::Transform* found = root->GetTransform()->Find(path.substr(slash + 1));
+        return found ? found->GetGameObject() : nullptr;
+    }
+
+    bool ExpectTurn(const JourneyStep& step) {
+        engine::GameObject* object = SceneObject(step.path);
+        if (!object) return Fail("no scene object '" + step.path + "'");
+        const float yaw = object->GetTransform()->GetLocalEulerAngles().y;
+        float off = std::fmod(yaw - step.degrees, 360.0f);
+        if (off > 180.0f) off -= 360.0f;
+        if (off < -180.0f) off += 360.0f;
+        if (std::fabs(off) > kTurnTolerance) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "turned %.1f degrees", yaw > 180.0f ? yaw - 360.0f : yaw);
+            return Fail(buf);
+        }
+        return true;
     }
 
     bool ExpectPref(const JourneyStep& step) {
@@ -266,6 +311,11 @@ struct JourneyRunner::Impl {
         if (!StepUntil([&] { return over() || revive(); }, kMatchSeconds, each))
             return Fail("the match did not end within " + std::to_string(static_cast<int>(kMatchSeconds)) + " s; state " +
                         ArenaMatchRunner::StateName(ctrl->m_GameState) + "; open screens: " + OpenScreens());
+        // A hero that fell has lost, whether or not a revive is offered.
+        const bool won = ctrl->m_GameState == RazudGameState::Win;
+        if (step.value == "win" && !won)
+            return Fail("the match was lost (" + std::string(over() ? ArenaMatchRunner::StateName(ctrl->m_GameState) : "revive offered") + ")");
+        if (lose && won) return Fail("the match was won (Win)");
         return true;
     }
 
@@ -293,6 +343,7 @@ struct JourneyRunner::Impl {
         }
         case K::ExpectLog: return ExpectLog(step);
         case K::ExpectPref: return ExpectPref(step);
+        case K::ExpectTurn: return ExpectTurn(step);
         case K::Device: {
             const std::string error = JourneyDevice::Apply(step.words);
             if (!error.empty()) return Fail(error);
@@ -389,7 +440,8 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
         // can read them.
         using K = JourneyStep::Kind;
         const bool keepsLog = step.kind == K::ExpectScreen || step.kind == K::ExpectText || step.kind == K::ExpectSlot ||
-                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::Device;
+                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn ||
+                              step.kind == K::Device;
         if (!keepsLog) m_impl->logSinceStep.clear();
         const bool passed = m_impl->Run(step, done);
         if (!passed) {

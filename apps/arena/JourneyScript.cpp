@@ -159,7 +159,7 @@ private:
 
     std::string ParseExpect(JourneyStep& step) {
         using K = JourneyStep::Kind;
-        if (m_words.size() < 2) return "'expect' needs screen, text, slot, log or pref";
+        if (m_words.size() < 2) return "'expect' needs screen, text, slot, log, pref or turn";
         const std::string what = m_words[1].text;
         if (what == "screen") {
             step.kind = K::ExpectScreen;
@@ -212,9 +212,12 @@ private:
             if (auto e = Count(4, 4); !e.empty()) return e;
             step.slot = m_words[2].text;
             step.value = m_words[3].text;
-            return {};
-        }
-        return "'expect' needs screen, text, slot, log or pref, got " + Quote(what);
+            if (what == "turn") {
+            step.kind = K::ExpectTurn;
+            if (auto e = Count(4, 4); !e.empty()) return e;
+            step.path = m_words[2].text;
+            if (!ParseOffset(m_words[3].text, step.degrees)) return "malformed number '" + m_words[3].text + "'";
+            return "'expect' needs screen, text, slot, log, pref or turn, got " + Quote(what);
     }
 
     std::string ParseDevice(JourneyStep& step) {

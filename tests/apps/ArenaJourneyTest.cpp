@@ -79,9 +79,15 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
         {"wait ReviveUI 2\nadvance 1\n", "journey: line 1: wait ReviveUI 2: FAILED: ReviveUI not open after 2 s; open screens: TipsUI, GuideSoloUI"},
         {"wait GuideSoloUI\ntap GuideSoloUI Nowhere/Btn\n", "FAILED: no element 'Nowhere/Btn' in GuideSoloUI"},
         {"wait GuideSoloUI\nexpect screen HallUI\n", "FAILED: open screens: TipsUI, GuideSoloUI"},
-        {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the previous step"},
+        {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the last step that acted"},
         {"wait GuideSoloUI\nexpect pref GF_Nothing 1\n", "FAILED: no entry GF_Nothing in the user data"},
         {"wait GuideSoloUI\ntap HallUI Bottom/scrimmage_Btn\n", "FAILED: screen HallUI is not open; open screens: TipsUI, GuideSoloUI"},
+        {"wait GuideSoloUI\nexpect turn NoSuchObject/Below 0\n", "journey: line 2: expect turn NoSuchObject/Below 0: FAILED: no scene object 'NoSuchObject/Below'"},
+        {"wait GuideSoloUI\ndrag GuideSoloUI close_Btn 40 0 0.2\n",
+         "journey: line 2: drag GuideSoloUI close_Btn 40 0 0.2: FAILED: a drag on 'close_Btn' of GuideSoloUI reaches nothing that takes a drag"},
+        // the teaching match cannot be lost: the hero who never guards still wins it
+        {"wait GuideSoloUI\ntap GuideSoloUI close_Btn\nwait JpyStickUI\nplay lose\nwait GameOverUI 20\n",
+         "journey: line 4: play lose: FAILED: the match was won (Win)"},
     };
     for (const Case& c : cases) {
         const auto outcome = Play(c.script);

@@ -31,10 +31,11 @@ TEST(JourneyScriptTest, ReadsEveryStepWithItsArguments) {
         "advance 2.5\n"
         "away 600\n"
         "restart\n"
-        "play lose\n",
+        "play lose\n"
+        "expect turn RawCam/ObjRoot -42.5\n",
         KnownScreen);
     ASSERT_TRUE(parse.Ok()) << parse.errorLine << ": " << parse.error;
-    ASSERT_EQ(parse.steps.size(), 17u);
+    ASSERT_EQ(parse.steps.size(), 18u);
     const auto& s = parse.steps;
     EXPECT_EQ(s[0].kind, JourneyStep::Kind::Wait);
     EXPECT_EQ(s[0].line, 2);
@@ -57,6 +58,9 @@ TEST(JourneyScriptTest, ReadsEveryStepWithItsArguments) {
     EXPECT_EQ(s[14].kind, JourneyStep::Kind::Away);
     EXPECT_EQ(s[15].kind, JourneyStep::Kind::Restart);
     EXPECT_EQ(s[16].value, "lose");
+    EXPECT_EQ(s[17].kind, JourneyStep::Kind::ExpectTurn);
+    EXPECT_EQ(s[17].path, "RawCam/ObjRoot");
+    EXPECT_FLOAT_EQ(s[17].degrees, -42.5f);
 }
 
 TEST(JourneyScriptTest, EmptyAndCommentOnlyScriptsHaveNoSteps) {
@@ -89,7 +93,9 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
         {"expect slot BoolSaved.IsBuyADFree yes\n", 1, "a flag slot is true or false"},
         {"expect slot StringSaved.RoleItem 1_2\n", 1, "a string slot's value goes in double quotes"},
         {"expect log TEXT\n", 1, "the expected log text goes in double quotes"},
-        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log or pref"},
+        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref or turn"},
+        {"expect turn RawCam/ObjRoot left\n", 1, "malformed number 'left'"},
+        {"expect turn RawCam/ObjRoot\n", 1, "'expect' needs more words"},
         {"expect pref GF_NoticeCount\n", 1, "'expect' needs more words"},
         {"device video maybe\n", 1, "device video needs success, fail or notready"},
         {"device purchase KEY\n", 1, "'device' needs more words"},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "tests/support/FilePermissions.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -315,16 +316,20 @@ TEST_F(PlayerPrefsTest, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST_F(PlayerPrefsTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     PlayerPrefs::SetInt("a", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     const std::string before = ReadFile(File());
 
     fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
     PlayerPrefs::SetInt("a", 2);
-    EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_FALSE(m_errors.Lines().empty());
+    {
+        testsupport::FilePermissionsApply asAnyone;
+        ASSERT_TRUE(testsupport::FilePermissionsApply::Holds());
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_TRUE(m_errors.Mentions(File().string()));
     EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);  // the store keeps the unsaved value
     fs::permissions(m_folder, fs::perms::owner_all);
     ASSERT_TRUE(PlayerPrefs::Load());
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);

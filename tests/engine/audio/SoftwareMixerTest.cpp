@@ -12,6 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -216,8 +221,29 @@ TEST_F(SoftwareMixer, DisabledSourceIsNotHeardAndPlayOnAwakeStartsOnEnable) {
     EXPECT_GT(out.RecentRms(0.2), 0.3f);
 }
 
+/// A fresh temporary folder of the test's own, removed whatever the outcome.
+class OwnFolder {
+public:
+    OwnFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gf-audio-sink-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        m_path = pattern;
+    }
+    ~OwnFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 TEST(WavFileSinkTest, RunWrittenToAFileReadsBackAsTheSameStream) {
-    const auto path = std::filesystem::temp_directory_path() / "gf_audio_sink_test.wav";
+    const OwnFolder folder;
+    const auto path = folder.Path() / "run.wav";
     {
         engine::Player player;
         auto sink = std::make_shared<engine::WavFileSink>(path.string(), engine::AudioSystem::OutputRate);
@@ -239,7 +265,6 @@ TEST(WavFileSinkTest, RunWrittenToAFileReadsBackAsTheSameStream) {
     EXPECT_EQ(clip->channels, 2);
     EXPECT_EQ(clip->frequency, engine::AudioSystem::OutputRate);
     EXPECT_NEAR(clip->length, 1.0f, 0.001f);
-    std::filesystem::remove(path);
 
     engine::WavFileSink bad("/nonexistent-folder/x.wav", 48000);
     EXPECT_FALSE(bad.IsOpen());

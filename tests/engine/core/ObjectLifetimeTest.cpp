@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using engine::GameObject;
@@ -168,11 +170,23 @@ TEST_F(ObjectLifetime, HandlesCompareByTargetAndConvertToBases) {
 }
 
 TEST_F(ObjectLifetime, DestroyOfNullIsIgnored) {
+    LogCapture logs;
+    auto* kept = GameObject::Create("Kept");
+    Ref<GameObject> keptRef(kept);
+    auto* probe = kept->AddComponent<Probe>(&journal, "kept");
+    const int before = engine::SceneManager::GetActiveScene()->GetObjectCount();
+
     Object::Destroy(nullptr);
     Object::Destroy(nullptr, 1.0f);
     Object::DestroyImmediate(nullptr);
-    player.Step();
-    SUCCEED();
+    player.Run(60);  // past the delay of the second call
+
+    EXPECT_TRUE(logs.Lines().empty());
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(GameObject::Find("Kept"), kept);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->GetObjectCount(), before);
+    EXPECT_EQ(probe->updates, 60);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "kept.OnDestroy"), 0);
 }
 
 TEST_F(ObjectLifetime, DestroyingATransformIsRefusedWithAnError) {

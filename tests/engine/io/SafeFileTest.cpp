@@ -2,6 +2,7 @@
 // them), crashes at every step, and folders that refuse the write.
 
 #include "engine/io/SafeFile.h"
+#include "tests/support/FilePermissions.h"
 
 #include <gtest/gtest.h>
 
@@ -165,11 +166,14 @@ INSTANTIATE_TEST_SUITE_P(SafeFile, SafeFileCrashDeathTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(SafeFileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     WriteFile(Target(), m_old);
     fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
     SafeFile::Error error;
-    EXPECT_FALSE(SafeFile::WriteAllText(Target(), m_new, &error));
+    {
+        testsupport::FilePermissionsApply asAnyone;
+        ASSERT_TRUE(testsupport::FilePermissionsApply::Holds());
+        EXPECT_FALSE(SafeFile::WriteAllText(Target(), m_new, &error));
+    }
     EXPECT_EQ(error.CodeName(), "EACCES");
     fs::permissions(m_folder, fs::perms::owner_all);
     EXPECT_EQ(ReadFile(Target()), m_old);

@@ -12,6 +12,7 @@
 #include "framework/data/MD5Utils.h"
 #include "framework/data/XXTEAHelper.h"
 #include "tests/framework/data/DataTestSupport.h"
+#include "tests/support/FilePermissions.h"
 
 #include <gtest/gtest.h>
 
@@ -182,13 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DataCipherTest, AnUnreadableDataFileIsReportedAndLeftInPlace) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     ASSERT_TRUE(DataCipher::SaveDataFile("Hero", SavedText, true));
     const std::string path = DataCipher::DataFilePath("Hero", true);
     fs::permissions(path, fs::perms::none);
 
-    EXPECT_EQ(DataCipher::TryReadDataFile("Hero", true).status, DataCipher::ReadStatus::Unreadable);
-    EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), "");
+    {
+        testsupport::FilePermissionsApply asAnyone;
+        ASSERT_TRUE(testsupport::FilePermissionsApply::Holds());
+        EXPECT_EQ(DataCipher::TryReadDataFile("Hero", true).status, DataCipher::ReadStatus::Unreadable);
+        EXPECT_EQ(DataCipher::ReadDataFile("Hero", true), "");
+    }
     ASSERT_EQ(sdk->reports.size(), 1u);
     EXPECT_EQ(sdk->reports[0].code, DataCipher::DataManagerReadError);
     EXPECT_FALSE(fs::exists(path + ".corrupt")) << "a refused read says nothing about the content";

@@ -10,6 +10,7 @@
 #include "framework/data/FilePathHelper.h"
 #include "framework/kernel/CLog.h"
 #include "tests/framework/data/DataTestSupport.h"
+#include "tests/support/FilePermissions.h"
 
 #include <gtest/gtest.h>
 
@@ -125,12 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FileManagerTest, SaveBytesSafelyIntoAReadOnlyFolderIsReported) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     const std::string path = temp / "locked/data.bin";
     ASSERT_TRUE(files.SaveBytesSafely(path, BytesOf("old content")));
     fs::permissions(temp.Path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
 
-    EXPECT_FALSE(files.SaveBytesSafely(path, BytesOf("new")));
+    {
+        testsupport::FilePermissionsApply asAnyone;
+        ASSERT_TRUE(testsupport::FilePermissionsApply::Holds());
+        EXPECT_FALSE(files.SaveBytesSafely(path, BytesOf("new")));
+    }
     fs::permissions(temp.Path() / "locked", fs::perms::owner_all);
     EXPECT_EQ(ReadText(path), "old content");
     ASSERT_EQ(sdk->reports.size(), 1u);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -98,8 +99,13 @@ TEST_F(RandomHelperTest, RangeIncludesBothEndsEvenly) {
     std::set<int> extremes;
     for (int i = 0; i < 200; ++i) extremes.insert(RandomHelper::Random(INT_MAX - 1, INT_MAX));
     EXPECT_EQ(extremes, (std::set<int>{INT_MAX - 1, INT_MAX}));
-    const int wide = RandomHelper::Random(INT_MIN, INT_MAX);
-    EXPECT_GE(wide, INT_MIN);
+    // The whole range of int: each quarter of it as likely as the others.
+    const auto quarters = Shares(8000, [] {
+        const std::int64_t v = RandomHelper::Random(INT_MIN, INT_MAX);
+        return static_cast<int>((v - INT_MIN) >> 30);
+    });
+    ASSERT_EQ(quarters.size(), 4u);
+    for (const auto& [quarter, share] : quarters) EXPECT_NEAR(share, 0.25, 0.03) << quarter;
 }
 
 TEST_F(RandomHelperTest, ReversedRangeIsRejected) {

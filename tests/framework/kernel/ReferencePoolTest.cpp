@@ -306,24 +306,31 @@ TEST_F(ReferencePoolTest, CountersBalanceExactlyUnderConcurrentUse) {
     constexpr int kHeld = 3;
     std::atomic<bool> running{true};
     std::atomic<int> badSnapshots{0};
+    std::atomic<int> midRunSnapshots{0};  ///< snapshots of the probes' pool while the workers held some
 
-    // Every snapshot must be consistent in itself: created = queued + handed out.
+    // Every snapshot must be consistent in itself: created = queued + handed out. The workers
+    // wait after their first round until the observer has seen the pool in the middle of the run.
     std::thread observer([&] {
         while (running.load()) {
             for (const auto& info : ReferencePool::GetAllReferencePoolInfos()) {
                 if (info.AddReferenceCount() != info.UnusedReferenceCount() + info.UsingReferenceCount() ||
                     info.AcquireReferenceCount() - info.ReleaseReferenceCount() != info.UsingReferenceCount())
                     ++badSnapshots;
+                if (info.Type().TypeIndex() == ReferenceClass::Of<Probe>().TypeIndex() && info.AcquireReferenceCount() > 0 &&
+                    info.AcquireReferenceCount() < kThreads * kRounds * kHeld)
+                    ++midRunSnapshots;
             }
         }
     });
     std::vector<std::thread> workers;
     for (int t = 0; t < kThreads; ++t) {
-        workers.emplace_back([] {
+        workers.emplace_back([&midRunSnapshots] {
             for (int round = 0; round < kRounds; ++round) {
                 Probe* held[kHeld];
                 for (auto& p : held) p = ReferencePool::Acquire<Probe>();
                 for (auto* p : held) ReferencePool::Release(p);
+                if (round == 0)
+                    while (midRunSnapshots.load() == 0) std::this_thread::yield();
             }
         });
     }
@@ -333,6 +340,7 @@ TEST_F(ReferencePoolTest, CountersBalanceExactlyUnderConcurrentUse) {
 
     const auto info = ProbeInfo();
     EXPECT_EQ(badSnapshots.load(), 0);
+    EXPECT_GT(midRunSnapshots.load(), 0);
     EXPECT_EQ(info.AcquireReferenceCount(), kThreads * kRounds * kHeld);
     EXPECT_EQ(info.ReleaseReferenceCount(), kThreads * kRounds * kHeld);
     EXPECT_EQ(info.UsingReferenceCount(), 0);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace GameFramework {
 namespace {
@@ -252,7 +253,10 @@ TEST_P(VersionMonduleLocalPackTest, ReadsThePacksEncipheredIndexAndInstallsPackS
     const BundleAssetInfo info = pack->GetAssetBundleInfo("ui/a.pakx");
     EXPECT_EQ(info.Version, 7);
     EXPECT_EQ(info.isInApp, installTime) << "only an install-time pack lies inside the app";
-    EXPECT_TRUE(info.LocalPath.ends_with("packs/Arena/0a1b") || info.LocalPath.ends_with("downloaded/Arena/0a1b")) << info.LocalPath;
+    // The bundle beside the pack's index: inside the app at the address of its assets.
+    const std::string expected = installTime ? "jar:file://" + installFolder.string() + "!/assets/packs/Arena/0a1b"
+                                             : (folder / "0a1b").string();
+    EXPECT_EQ(info.LocalPath, expected);
     EXPECT_EQ(module->Services(), nullptr) << "pack services go neither into services nor the cache";
     EXPECT_EQ(VersionMondule::CachedServices(kGameName), nullptr);
 }
@@ -369,22 +373,25 @@ TEST_F(VersionMonduleTest, TwoReadsForOneGameWarnAndTheCacheKeepsTheFirst) {
     WriteIndex(kIndex);
     MakeModule();
     auto second = std::make_unique<VersionMondule>();
-    second->initCallback = [this] { ++completions; };
+    // The reads finish on worker threads, so either may complete first: the order is recorded.
+    std::vector<VersionMondule*> completed;
+    module->initCallback = [&] { ++completions, completed.push_back(module.get()); };
+    second->initCallback = [&] { ++completions, completed.push_back(second.get()); };
 
     // Both start before either has cached the game's services.
     module->Init({});
     second->Init({});
     ASSERT_TRUE(StepUntilCompleted(2));
+    ASSERT_EQ(completed.size(), 2u);
+    ASSERT_NE(completed[0], completed[1]);
 
     EXPECT_EQ(capture->Count(engine::LogType::Warning, "已经缓存了ABFile文件，又重新加载了一遍"), 1);
     const std::shared_ptr<StreamingBundleServices> cached = VersionMondule::CachedServices(kGameName);
     ASSERT_NE(cached, nullptr);
-    EXPECT_TRUE(cached == module->Services() || cached == second->Services());
+    EXPECT_EQ(cached, completed[0]->Services()) << "the cache keeps the read that completed first";
     EXPECT_NE(module->Services(), second->Services());
     // The later read's services are installed all the same.
-    const auto installed = VersionMondule::InstalledBundleServices();
-    EXPECT_TRUE(installed == module->Services() || installed == second->Services());
-    EXPECT_NE(installed, cached);
+    EXPECT_EQ(VersionMondule::InstalledBundleServices(), completed[1]->Services());
 }
 
 } // namespace

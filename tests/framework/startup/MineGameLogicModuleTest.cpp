@@ -86,8 +86,13 @@ TEST(ControlBase, SingleInstancePerClass) {
         void OnInit() override {}
         void Updata(float, float) override {}
         void OnDispose() override {}
+        int value = 0;
     };
-    EXPECT_EQ(Counter::I(), Counter::I());
+    Counter* first = Counter::I();
+    ASSERT_NE(first, nullptr);
+    first->value = 3;
+    EXPECT_EQ(Counter::I(), first);
+    EXPECT_EQ(Counter::I()->value, 3);
 }
 
 } // namespace

@@ -42,18 +42,20 @@ TEST_F(MatchLinksTest, WithoutInstalledAnswersTheCallsReachTheMatchAndTheData) {
     EXPECT_EQ(journal.Count(RazudGameState::WaitStart), 1) << "changed through the controller, so broadcast";
     EXPECT_EQ(MatchLinks::CallGameState(), MatchStates::WaitStart);
 
-    std::shared_ptr<WeaponConfig> shipped = ConfigMgr::I()->GetWeaponcfg(1);
-    ASSERT_NE(shipped, nullptr);
+    const nlohmann::json shipped = ShippedRow("WeaponConfig", 1);
+    ASSERT_TRUE(shipped.is_object());
     std::optional<WeaponRow> row = MatchLinks::CallWeapon(1);
     ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(row->mod, shipped->mod);
-    EXPECT_EQ(row->Shield, shipped->Shield);
-    EXPECT_EQ(row->attack, shipped->attack);
-    EXPECT_EQ(row->hand, shipped->hand);
+    EXPECT_EQ(row->id, 1);
+    EXPECT_EQ(row->mod, shipped.at("mod"));
+    EXPECT_EQ(row->Shield, shipped.at("Shield"));
+    EXPECT_EQ(row->attack, shipped.at("attack"));
+    EXPECT_EQ(row->hand, shipped.at("hand"));
     EXPECT_FALSE(MatchLinks::CallWeapon(9999).has_value());
-    EXPECT_EQ(MatchLinks::CallWeaponRowCount(), ConfigMgr::I()->GetWeaponTotal());
-    EXPECT_EQ(MatchLinks::CallJumpGroupText(), ConfigMgr::I()->settingConfig->jumpGroup);
-    EXPECT_EQ(MatchLinks::CallRoleDancesText(), ConfigMgr::I()->settingConfig->roleDances);
+    EXPECT_EQ(MatchLinks::CallWeaponRowCount(), static_cast<int>(ShippedTable("WeaponConfig").at("Datas").size()));
+    const nlohmann::json settings = ShippedTable("SettingConfig");
+    EXPECT_EQ(MatchLinks::CallJumpGroupText(), settings.at("jumpGroup"));
+    EXPECT_EQ(MatchLinks::CallRoleDancesText(), settings.at("roleDances"));
 
     MatchLinks::CallSetHorCameraSpeed(7);
     MatchLinks::CallSetVerCameraSpeed(9);

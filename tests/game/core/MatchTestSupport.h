@@ -67,6 +67,7 @@
 #include "game/screens/ScreenDesign.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -90,6 +91,20 @@ inline std::string ReadText(const fs::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+/// A shipped configuration table (`config/<name>.json`) as its text says, read apart from the
+/// game's own reader.
+inline nlohmann::json ShippedTable(const std::string& name) {
+    return nlohmann::json::parse(ReadText(kAssets / "config" / (name + ".json")));
+}
+
+/// The row of a shipped table's "Datas" whose member "id" is `id`; null when none.
+inline nlohmann::json ShippedRow(const std::string& name, int id) {
+    const nlohmann::json table = ShippedTable(name);
+    for (const auto& row : table.at("Datas"))
+        if (row.at("id") == id) return row;
+    return nullptr;
 }
 
 /// A loaded template as the game's load callbacks see it.

@@ -44,8 +44,9 @@ TEST_F(MatchTest, AnUnreadableSaveIsKeptAsideAndTheSlotsStartEmpty) {
 }
 
 TEST_F(MatchTest, CameraSpeedsComeFromTheSettingsOnAFreshSave) {
-    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::HorCameraSpeed), ConfigMgr::I()->settingConfig->HorCameraSpeedDefault);
-    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::VerCameraSpeed), ConfigMgr::I()->settingConfig->VerCameraSpeedDefault);
+    const nlohmann::json settings = ShippedTable("SettingConfig");
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::HorCameraSpeed), settings.at("HorCameraSpeedDefault"));
+    EXPECT_EQ(MVRModule::LocalData()->GetIntSaved(IntSaved::VerCameraSpeed), settings.at("VerCameraSpeedDefault"));
 }
 
 TEST_F(MatchTest, LookupsThatMissLogTheirTextAndAnswerNull) {
@@ -84,7 +85,9 @@ TEST_F(MatchTest, EnemyLineupDrawsOneRowPerAiOffsetAndLeavesAnEmptyPlaceForAnUnk
     auto* cfg = ConfigMgr::I();
     cfg->GererateEnemyConfig();
     auto lineup = cfg->GetAllPlayEnemyConfig(9);
-    const auto& offsets = cfg->GetGameAiConfigById(9)->param;
+    // Row 9 of the default AI groups' table the game carries.
+    const std::vector<int> offsets = {100201, 100202, 100203, 100204, 100205};
+    EXPECT_EQ(cfg->GetGameAiConfigById(9)->param, offsets);
     ASSERT_EQ(lineup.size(), offsets.size());
     for (size_t i = 0; i < offsets.size(); ++i) {
         ASSERT_TRUE(lineup[i]);
@@ -174,12 +177,16 @@ TEST_F(MatchTest, RandomNamesAreTheLocalisedTextsOfTheNameKeys) {
     for (auto& row : GameFramework::ConfigRead::RowsFromText<GameFramework::LangData>(text, GameFramework::ConfigTextForm::Array))
         table.emplace(row->id, row);
     lang->SetLangData(std::move(table));
+    // The English texts of the name keys, as the shipped tables' texts give them.
+    const nlohmann::json langRows = nlohmann::json::parse(text).at("Datas");
     std::set<std::string> english;
-    for (const auto& [id, row] : ConfigMgr::I()->dicAIName) {
-        const std::string name = lang->Get(row->nameKey, GameFramework::ELangType::EN);
-        ASSERT_NE(name, row->nameKey) << "no text for " << row->nameKey;
-        english.insert(name);
+    const nlohmann::json names = ShippedTable("AINameConfig");
+    for (const auto& row : names.at("Datas")) {
+        const auto found = std::find_if(langRows.begin(), langRows.end(), [&](const auto& l) { return l.at("id") == row.at("nameKey"); });
+        ASSERT_NE(found, langRows.end()) << "no text for " << row.at("nameKey");
+        english.insert(found->at("en").template get<std::string>());
     }
+    ASSERT_GT(english.size(), 1u);
     std::set<std::string> drawn;
     for (int i = 0; i < 60; ++i) {
         const std::string name = ConfigMgr::I()->GetRandomName();

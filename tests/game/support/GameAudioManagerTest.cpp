@@ -16,8 +16,6 @@
 #include <set>
 #include <thread>
 
-#include <unistd.h>
-
 namespace {
 
 using Audio::AudioManager;
@@ -29,6 +27,9 @@ class GameAudioManagerTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // Clips by path come from an install folder of the test's own, removed with its
+        // persistent folder whatever the outcome.
+        StartPlayer({.dataPath = (persistentFolder / "install").string()});
         Proj_ylm::RegisterSupportTypes();
         AudioManager::ResetShared();
         engine::PlayerPrefs::DeleteAll();
@@ -267,7 +268,6 @@ TEST_F(GameAudioManagerTest, ClipsByPathByFolderAndThePlaylist) {
     EXPECT_EQ(m->Playlist().size(), 2u);
     m->RemoveFromPlaylist(m->Playlist()[0]);
     EXPECT_EQ(m->Playlist().size(), 1u);
-    std::filesystem::remove_all(resources);
 }
 
 TEST_F(GameAudioManagerTest, ClipByUrlFromALoopbackServerAndAConnectionErrorIsLogged) {
@@ -308,7 +308,7 @@ TEST_F(GameAudioManagerTest, ClipByUrlFromALoopbackServerAndAConnectionErrorIsLo
 }
 
 TEST_F(GameAudioManagerTest, ClipByUrlOfAnotherSchemeOrAnotherTypeIsRefused) {
-    const auto folder = std::filesystem::temp_directory_path() / ("gf-audio-" + std::to_string(::getpid()));
+    const auto folder = persistentFolder / "local";
     std::filesystem::create_directories(folder);
     std::string error;
     std::vector<float> samples(4800, 0.2f);
@@ -345,7 +345,6 @@ TEST_F(GameAudioManagerTest, ClipByUrlOfAnotherSchemeOrAnotherTypeIsRefused) {
     ASSERT_TRUE(called);
     EXPECT_EQ(got, nullptr) << "an Ogg file asked for as WAV";
     EXPECT_TRUE(m->Playlist().empty());
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameAudioManagerTest, AnEffectWhoseObjectIsDestroyedElsewhereLeavesThePool) {
@@ -507,7 +506,6 @@ TEST_F(GameAudioManagerTest, MusicWithVolumePitchAndPositionByClipAndByPath) {
     m->PlayBGM(std::string("TestBgm/none"), MusicTransition::Swift, 1.0f, 0.1f);
     EXPECT_EQ(m->CurrentMusicClip()->GetName(), "theme") << "a missing clip changes nothing";
     EXPECT_FLOAT_EQ(m->MusicVolume(), 0.7f);
-    std::filesystem::remove_all(resources);
 }
 
 TEST_F(GameAudioManagerTest, InstanceTakesAManagerAlreadyInTheLoadedScenes) {

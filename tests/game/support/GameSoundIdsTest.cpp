@@ -32,6 +32,9 @@ class GameSoundIdsTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // The clips go into an install folder of the test's own, removed with its persistent
+        // folder whatever the outcome.
+        StartPlayer({.dataPath = (persistentFolder / "install").string()});
         RegisterSupportTypes();
         RegisterDataTypes();  // as at start: the data layer fills in the sound ids' tables
         Audio::AudioManager::ResetShared();
@@ -59,7 +62,6 @@ protected:
         Audio::AudioManager::ResetShared();
         ConfigMgr::Release();
         ChangeSkinCtr::Release();
-        std::filesystem::remove_all(resources);
         GameTest::TearDown();
     }
 

@@ -25,8 +25,14 @@ public:
 
 class OtherCtr : public Singleton<OtherCtr> {};
 
-class PlainBase : public InstanceBase<PlainBase> {};
-class PlainMvrBase : public MVRInstanceBase<PlainMvrBase> {};
+class PlainBase : public InstanceBase<PlainBase> {
+public:
+    int value = 0;
+};
+class PlainMvrBase : public MVRInstanceBase<PlainMvrBase> {
+public:
+    int value = 0;
+};
 
 } // namespace
 
@@ -75,8 +81,16 @@ TEST(SingletonTest, EachTypeHasItsOwnInstance) {
 }
 
 TEST(SingletonTest, InstanceBasesKeepOneObject) {
-    EXPECT_EQ(PlainBase::I(), PlainBase::I());
-    EXPECT_EQ(PlainMvrBase::I(), PlainMvrBase::I());
+    PlainBase* plain = PlainBase::I();
+    ASSERT_NE(plain, nullptr);
+    plain->value = 5;
+    EXPECT_EQ(PlainBase::I(), plain);
+    EXPECT_EQ(PlainBase::I()->value, 5);
+    PlainMvrBase* mvr = PlainMvrBase::I();
+    ASSERT_NE(mvr, nullptr);
+    mvr->value = 6;
+    EXPECT_EQ(PlainMvrBase::I(), mvr);
+    EXPECT_EQ(PlainMvrBase::I()->value, 6);
     EXPECT_NE(static_cast<void*>(PlainBase::I()), static_cast<void*>(PlainMvrBase::I()));
 }
 

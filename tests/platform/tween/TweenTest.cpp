@@ -43,13 +43,42 @@ TEST_F(TweenTest, UsageScalesAnObjectAndCallsBack) {
 }
 
 TEST_F(TweenTest, EasesStartAndEndOnTheirEnds) {
-    for (Ease e : {Ease::Default, Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InBack, Ease::OutBack}) {
+    for (Ease e : {Ease::Default, Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+                   Ease::InOutCubic, Ease::InBack, Ease::OutBack, Ease::InOutBack}) {
         EXPECT_FLOAT_EQ(Evaluate(e, 0.0f), 0.0f);
         EXPECT_FLOAT_EQ(Evaluate(e, 1.0f), 1.0f);
     }
     EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1.0f) << "overshoots";
     EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0.0f) << "pulls back first";
     EXPECT_FLOAT_EQ(Evaluate(Ease::InOutQuad, 0.5f), 0.5f);
+}
+
+// Each curve inside its range, against the textbook forms (c1 = 1.70158, c2 = 1.525 c1,
+// c3 = c1 + 1): out = 1 - in(1 - t); in-out = in(2t) / 2 below the middle, 1 - in(2 - 2t) / 2
+// above; quad t^2, cubic t^3, back c3 t^3 - c1 t^2 (in-out back with c2 for c1).
+// Values worked out in double precision at t = 0.1, 0.3, 0.5, 0.7, 0.9.
+TEST_F(TweenTest, EasesFollowTheirFormulasInside) {
+    struct Curve {
+        const char* name;
+        Ease ease;
+        float at[5];
+    };
+    const Curve curves[] = {
+        {"Default", Ease::Default, {0.190000f, 0.510000f, 0.750000f, 0.910000f, 0.990000f}},
+        {"Linear", Ease::Linear, {0.100000f, 0.300000f, 0.500000f, 0.700000f, 0.900000f}},
+        {"InQuad", Ease::InQuad, {0.010000f, 0.090000f, 0.250000f, 0.490000f, 0.810000f}},
+        {"OutQuad", Ease::OutQuad, {0.190000f, 0.510000f, 0.750000f, 0.910000f, 0.990000f}},
+        {"InOutQuad", Ease::InOutQuad, {0.020000f, 0.180000f, 0.500000f, 0.820000f, 0.980000f}},
+        {"InCubic", Ease::InCubic, {0.001000f, 0.027000f, 0.125000f, 0.343000f, 0.729000f}},
+        {"OutCubic", Ease::OutCubic, {0.271000f, 0.657000f, 0.875000f, 0.973000f, 0.999000f}},
+        {"InOutCubic", Ease::InOutCubic, {0.004000f, 0.108000f, 0.500000f, 0.892000f, 0.996000f}},
+        {"InBack", Ease::InBack, {-0.014314f, -0.080200f, -0.087698f, 0.092868f, 0.591172f}},
+        {"OutBack", Ease::OutBack, {0.408828f, 0.907132f, 1.087697f, 1.080200f, 1.014314f}},
+        {"InOutBack", Ease::InOutBack, {-0.037519f, -0.078833f, 0.500000f, 1.078833f, 1.037519f}},
+    };
+    const float points[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+    for (const Curve& c : curves)
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(Evaluate(c.ease, points[i]), c.at[i], 2e-5f) << c.name << " at " << points[i];
 }
 
 TEST_F(TweenTest, UnscaledTimeRunsWhileTimeIsPaused) {

@@ -72,9 +72,15 @@ TEST_F(StartGateTest, DisposeLetsTheGateCollectAgain) {
 
 TEST_F(StartGateTest, TheHubCachesItsManagersAndFindsTheSaveManagerOnceItExists) {
     EXPECT_FALSE(MVRModule::LocalData());
-    EXPECT_EQ(MVRModule::GameData(), MVRModule::GameData());
-    EXPECT_EQ(MVRModule::GameState(), MVRModule::GameState());
-    EXPECT_EQ(MVRModule::PoolTool(), MVRModule::PoolTool());
+    auto* game = MVRModule::GameData();
+    auto* state = MVRModule::GameState();
+    auto* pools = MVRModule::PoolTool();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(pools, nullptr);
+    EXPECT_EQ(MVRModule::GameData(), game);
+    EXPECT_EQ(MVRModule::GameState(), state);
+    EXPECT_EQ(MVRModule::PoolTool(), pools);
     EXPECT_EQ(MVRModule::RedDot(), RedDotCtr::I());
     Boot();
     EXPECT_TRUE(MVRModule::LocalData());
