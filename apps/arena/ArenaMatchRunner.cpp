@@ -185,6 +185,13 @@ const char* ArenaMatchRunner::StateName(RazudGameState s) {
     return "None";
 }
 
+std::string ArenaMatchRunner::WinRateLine(int matches, int wins, double totalTime) {
+    if (matches < 100) return {};
+    char line[96];
+    std::snprintf(line, sizeof line, "win rate %.1f%%, mean match time %.2fs\n", 100.0 * wins / matches, totalTime / matches);
+    return line;
+}
+
 int ArenaMatchRunner::MatchesPlayed() { return g_played; }
 int ArenaMatchRunner::FramesRun() { return g_frames; }
 const std::string& ArenaMatchRunner::StopCause() { return g_stopCause; }
@@ -303,8 +310,7 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         }
     }
     log.Unlisten();
-    if (options.matches >= 100 && status == 0)
-        std::printf("win rate %.1f%%, mean match time %.2fs\n", 100.0 * wins / options.matches, totalTime / options.matches);
+    if (status == 0) std::fputs(WinRateLine(options.matches, wins, totalTime).c_str(), stdout);
     std::fflush(stdout);
     return status;
 }
