@@ -4,7 +4,8 @@
 // and the last match end.
 //   BM_ArenaMatchDrift/N  counters: total seconds, matches per second, seconds of matches 2-101 and
 //                         of the last 100, their ratio, peak memory (MB) after 100 and
-//                         after N matches
+//                         after N matches, and its growth between them; the label sets them
+//                         against the goals (under 20 s, last/first within 10%, under 2 MB growth)
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -96,6 +97,13 @@ void BM_ArenaMatchDrift(benchmark::State& state) {
     state.counters["last/first"] = last100 / first100;
     state.counters["peakMB@100"] = run.peakAfter100;
     state.counters["peakMB@end"] = run.peakAtEnd;
+    const double growth = run.peakAtEnd - run.peakAfter100;
+    state.counters["growthMB"] = growth;
+    const auto mark = [](bool met) { return met ? "met" : "MISSED"; };
+    char label[160];
+    std::snprintf(label, sizeof label, "goals: total<20s %s, last/first<=1.10 %s, growth<2MB %s",
+                  mark(run.totalSeconds < 20.0), mark(last100 / first100 <= 1.10), mark(growth < 2.0));
+    state.SetLabel(label);
 }
 
 } // namespace

@@ -37,11 +37,12 @@ function(gf_layer_archive target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# gf_test_executable(<target> <folder> DEPS ... [SHARDS n]): one GoogleTest program per top
-# folder. ctest runs it whole, or as n processes that each run every n-th test (GoogleTest's
-# sharding), not one process per test.
+# gf_test_executable(<target> <folder> DEPS ... [SHARDS n] [ALONE filters...]): one GoogleTest
+# program per top folder. ctest runs it whole, or as n processes that each run every n-th test
+# (GoogleTest's sharding), not one process per test. Each ALONE filter (a GoogleTest filter of
+# long tests) runs as a ctest entry of its own, beside the rest.
 function(gf_test_executable target folder)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -51,6 +52,18 @@ function(gf_test_executable target folder)
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   set(data "GF_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(ARG_ALONE)
+    foreach(filter ${ARG_ALONE})
+      string(MAKE_C_IDENTIFIER "${filter}" name)
+      string(REGEX REPLACE "_+" "_" name "${name}")
+      string(REGEX REPLACE "_$" "" name "${name}")
+      add_test(NAME ${target}_${name} COMMAND ${target})
+      set_tests_properties(${target}_${name} PROPERTIES ENVIRONMENT "${data};GTEST_FILTER=${filter}")
+    endforeach()
+    list(JOIN ARG_ALONE ":" alone)
+    # The other entries leave the long tests out.
+    set(data "${data};GTEST_FILTER=-${alone}")
+  endif()
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${data}")

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ui/BaseUI.h"
@@ -82,6 +83,20 @@ void ArenaBot::Finger(int frame, engine::Vector2 position, engine::TouchPhase ph
     f.touches.push_back(engine::Touch{kStickFinger, position, position - m_stickAt, phase});
     m_stickAt = position;
     Flush(frame);
+}
+
+bool ArenaBot::Reaches(GameFramework::BaseUI* screen, const std::string& path) {
+    engine::Vector2 at;
+    if (!CentreOf(screen, path, at)) return false;
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return true;
+    engine::PointerEventData probe;
+    probe.position = at;
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    if (hits.empty() || !hits.front().gameObject) return true;
+    engine::Transform* element = path.empty() ? screen->sceneObject->GetTransform() : screen->sceneObject->GetTransform()->Find(path);
+    return hits.front().gameObject->GetTransform()->IsChildOf(element);
 }
 
 bool ArenaBot::Tap(GameFramework::BaseUI* screen, const std::string& path) {

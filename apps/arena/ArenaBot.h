@@ -43,6 +43,9 @@ public:
     /// the screen's template; false when the element is missing or hidden.
     bool Tap(GameFramework::BaseUI* screen, const std::string& path);
     /// The screen position of the centre of the element at `path`; false when missing or hidden.
+    /// Whether a finger on the centre of the element at `path` would touch it (or a part of
+    /// it) first, not a screen opened over it.
+    static bool Reaches(GameFramework::BaseUI* screen, const std::string& path);
     static bool CentreOf(GameFramework::BaseUI* screen, const std::string& path, engine::Vector2& centre);
 
     int Guards() const { return m_guards; }

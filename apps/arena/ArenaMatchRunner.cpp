@@ -113,13 +113,15 @@ struct KillRankAnswers {
     static bool AnyOpen() { return GameUI::IsOpen<KillRankUI>() || GameUI::IsOpen<KillRankOverUI>(); }
     /// Answers whether a screen was tapped.
     bool Dismiss(ArenaBot& bot) {
-        if (auto* end = Shown<KillRankOverUI>()) {
+        // Only what no other screen covers is tapped; a covering screen is left first.
+        if (auto* end = Shown<KillRankOverUI>(); end && ArenaBot::Reaches(end, "Panel/GiveUp_Btn")) {
             if (end == taken || !bot.Tap(end, "Panel/GiveUp_Btn")) return false;
             taken = end;
             gold += end->PlainGold();
             return true;
         }
-        if (auto* board = Shown<KillRankUI>()) return bot.Tap(board, "AnimRoot/Panel/closeBtn");
+        if (auto* board = Shown<KillRankUI>(); board && ArenaBot::Reaches(board, "AnimRoot/Panel/closeBtn"))
+            return bot.Tap(board, "AnimRoot/Panel/closeBtn");
         return false;
     }
 };
@@ -128,17 +130,22 @@ struct KillRankAnswers {
 /// given the frames to land, so that no tap meant for a dialog falls through to the screen below
 /// once the dialog has closed. False when no such screen is open.
 bool DismissCover(ArenaBot& bot, int& tapAgainAt, KillRankAnswers& contest) {
-    if (KillRankAnswers::AnyOpen()) {
-        if (g_frames >= tapAgainAt && contest.Dismiss(bot)) tapAgainAt = g_frames + kTapFrames;
-        return true;
+    const bool contestOpen = KillRankAnswers::AnyOpen();
+    if (contestOpen) {
+        if (g_frames < tapAgainAt) return true;
+        if (contest.Dismiss(bot)) {
+            tapAgainAt = g_frames + kTapFrames;
+            return true;
+        }
     }
     for (auto [screen, exit] : kChainExits) {
         if (!GameUI::IsOpen(screen)) continue;
         if (g_frames >= tapAgainAt)
-            if (auto* shown = Shown(screen); shown && bot.Tap(shown, exit)) tapAgainAt = g_frames + kTapFrames;
+            if (auto* shown = Shown(screen); shown && (!contestOpen || ArenaBot::Reaches(shown, exit)) && bot.Tap(shown, exit))
+                tapAgainAt = g_frames + kTapFrames;
         return true;
     }
-    return false;
+    return contestOpen;
 }
 
 void Stop(const std::string& cause) {
@@ -183,6 +190,13 @@ const char* ArenaMatchRunner::StateName(RazudGameState s) {
     case RazudGameState::End: return "End";
     }
     return "None";
+}
+
+std::string ArenaMatchRunner::WinRateLine(int matches, int wins, double totalTime) {
+    if (matches < 100) return {};
+    char line[96];
+    std::snprintf(line, sizeof line, "win rate %.1f%%, mean match time %.2fs\n", 100.0 * wins / matches, totalTime / matches);
+    return line;
 }
 
 int ArenaMatchRunner::MatchesPlayed() { return g_played; }
@@ -303,8 +317,7 @@ int ArenaMatchRunner::Run(engine::Player& player, const MatchRunOptions& options
         }
     }
     log.Unlisten();
-    if (options.matches >= 100 && status == 0)
-        std::printf("win rate %.1f%%, mean match time %.2fs\n", 100.0 * wins / options.matches, totalTime / options.matches);
+    if (status == 0) std::fputs(WinRateLine(options.matches, wins, totalTime).c_str(), stdout);
     std::fflush(stdout);
     return status;
 }

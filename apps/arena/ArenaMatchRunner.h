@@ -29,6 +29,9 @@ public:
     /// 0 when every match finished; 1 when a match could not be set up (at once, with the
     /// cause) or did not end within its frame budget.
     static int Run(engine::Player& player, const MatchRunOptions& options);
+    /// The closing line of a run of 100 matches or more: the win rate and the mean match time
+    /// (game seconds); empty for a shorter run.
+    static std::string WinRateLine(int matches, int wins, double totalTime);
     /// The name of a match state, as the summary lines write it.
     static const char* StateName(Proj_ylm::RazudGameState state);
     /// Whole matches the last Run played to their end.

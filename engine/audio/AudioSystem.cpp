@@ -51,18 +51,20 @@ float Attenuation(const AudioSource& s, float distance) {
     return minD / d;
 }
 
-/// Adds one source's share of `frames` output frames to `out` and advances it.
+/// Adds one source's share of `frames` output frames to `out` and advances it; with no `out`,
+/// only advances it as mixing would.
 void MixSource(AudioSource& s, const Placement& ear, std::span<float> out, int frames) {
+    const bool heard = !out.empty();
     AudioClip* clip = s.GetClip();
     const double total = s.ClipFrames();
     if (!clip || total <= 0.0) {
         s.Stop();
         return;
     }
-    float gain = s.GetMute() ? 0.0f : s.GetVolume();
-    if (const auto& group = s.GetOutputAudioMixerGroup()) gain *= group->Gain();
+    float gain = !heard || s.GetMute() ? 0.0f : s.GetVolume();
+    if (const auto& group = s.GetOutputAudioMixerGroup(); heard && group) gain *= group->Gain();
     float pan = s.GetPanStereo();
-    if (const float blend = s.GetSpatialBlend(); blend > 0.0f) {
+    if (const float blend = s.GetSpatialBlend(); heard && blend > 0.0f) {
         const Vector3 toSource = s.GetTransform()->GetPosition() - ear.position;
         const float distance = toSource.Magnitude();
         const float pan3d = distance > 1e-5f ? std::clamp(Vector3::Dot(toSource / distance, ear.right), -1.0f, 1.0f) : 0.0f;
@@ -154,9 +156,16 @@ void AudioSystem::RenderFrame(float realSeconds) {
     const int frames = static_cast<int>(st.carry);
     st.carry -= frames;
     if (frames <= 0) return;
+    if (!st.sink) {
+        // Nothing listens: the playing sources only move on, as mixing would move them.
+        const std::vector<AudioSource*> sources = st.sources;
+        for (AudioSource* s : sources)
+            if (s->IsPlaying()) MixSource(*s, Placement{}, {}, frames);
+        return;
+    }
     st.buffer.resize(2 * static_cast<std::size_t>(frames));
     Mix(st.buffer, frames);
-    if (st.sink) st.sink->Write(st.buffer, OutputRate);
+    st.sink->Write(st.buffer, OutputRate);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,7 +13,7 @@ namespace engine {
 Canvas* Canvas::GetParentCanvas() const {
     Transform* t = GetTransform();
     for (Transform* p = t ? t->GetParent() : nullptr; p; p = p->GetParent())
-        if (Canvas* c = p->GetGameObject()->GetComponent<Canvas>(); c && c->IsEnabled()) return c;
+        if (Canvas* c = FindComponent<Canvas>(p->GetGameObject()); c && c->IsEnabled()) return c;
     return nullptr;
 }
 
@@ -42,7 +43,7 @@ void Canvas::SetSortingLayerName(std::string_view name) { m_sortingLayerId = Sor
 
 float Canvas::GetScaleFactor() const {
     if (!IsRootCanvas()) return GetRootCanvas()->GetScaleFactor();
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled() && IsDrivingRoot())
+    if (const CanvasScaler* scaler = FindComponent<CanvasScaler>(GetGameObject()); scaler && scaler->IsEnabled() && IsDrivingRoot())
         return scaler->ComputeScaleFactor();
     return m_scaleFactor;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -9,8 +10,9 @@ template <class Fn>
 void ForEachGroup(const GameObject& obj, Fn&& fn) {
     for (Transform* t = obj.GetTransform(); t; t = t->GetParent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->GetGameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->IsEnabled()) continue;
+        for (const auto& c : t->GetGameObject()->GetAllComponents()) {
+            CanvasGroup* g = ComponentAs<CanvasGroup>(c.get());
+            if (!g || c->IsDestroyRequested() || !g->IsEnabled()) continue;
             if (!fn(*g)) return;
             stop = stop || g->GetIgnoreParentGroups();
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -34,22 +35,23 @@ bool Graphic::Raycast(const Vector2& screenPoint, Camera* eventCamera) const {
     if (!IsActiveAndEnabled()) return false;
     for (Transform* t = GetTransform(); t; t = t->GetParent()) {
         for (const auto& c : t->GetGameObject()->GetAllComponents()) {
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
-            auto* behaviour = dynamic_cast<Behaviour*>(c.get());
+            auto* filter = ComponentAs<ICanvasRaycastFilter>(c.get());
+            if (!filter) continue;
+            auto* behaviour = ComponentAs<Behaviour>(c.get());
             if (!filter || c->IsDestroyRequested() || (behaviour && !behaviour->IsEnabled())) continue;
             if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
         }
         // An own sorting canvas ends the walk: filters above it do not reach into it.
-        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>(); canvas && canvas->GetOverrideSorting()) break;
+        if (Canvas* canvas = FindComponent<Canvas>(t->GetGameObject()); canvas && canvas->GetOverrideSorting()) break;
     }
     return true;
 }
 
-RectTransform* Graphic::GetRectTransform() const { return GetGameObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const { return FindComponent<RectTransform>(GetGameObject()); }
 
 Canvas* Graphic::GetCanvas() const {
     for (Transform* t = GetTransform(); t; t = t->GetParent())
-        if (Canvas* c = t->GetGameObject()->GetComponent<Canvas>(); c && c->IsEnabled()) return c;
+        if (Canvas* c = FindComponent<Canvas>(t->GetGameObject()); c && c->IsEnabled()) return c;
     return nullptr;
 }
 

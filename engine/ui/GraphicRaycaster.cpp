@@ -1,36 +1,56 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutReadScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/SortingLayer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
-/// The raycaster that owns hits on `g`: on the nearest canvas above with an enabled one.
-const GraphicRaycaster* OwnerOf(const Graphic& g) {
-    for (Transform* t = g.GetTransform(); t; t = t->GetParent()) {
-        GameObject* go = t->GetGameObject();
-        if (!go->GetComponent<Canvas>()) continue;
-        if (auto* r = go->GetComponent<GraphicRaycaster>(); r && r->IsActiveAndEnabled()) return r;
-    }
-    return nullptr;
+/// The raycaster that owns hits on graphics below `t`: on the nearest canvas above with an
+/// enabled one. Answers are kept per transform for one raycast.
+const GraphicRaycaster* OwnerOf(Transform* t, std::unordered_map<const Transform*, const GraphicRaycaster*>& owners) {
+    if (!t) return nullptr;
+    if (auto it = owners.find(t); it != owners.end()) return it->second;
+    const GraphicRaycaster* owner = nullptr;
+    GameObject* go = t->GetGameObject();
+    GraphicRaycaster* r = FindComponent<Canvas>(go) ? FindComponent<GraphicRaycaster>(go) : nullptr;
+    if (r && r->IsActiveAndEnabled()) owner = r;
+    else owner = OwnerOf(t->GetParent(), owners);
+    owners.emplace(t, owner);
+    return owner;
+}
+
+/// The graphics below `go` in the order GetComponentsInChildren finds them.
+void CollectGraphics(const GameObject& go, std::vector<Graphic*>& out) {
+    if (!go.ActiveInHierarchy()) return;
+    for (const auto& c : go.GetAllComponents())
+        if (Graphic* g = ComponentAs<Graphic>(c.get()); g && !c->IsDestroyRequested()) out.push_back(g);
+    Transform* t = go.GetTransform();
+    for (int i = 0; i < t->GetChildCount(); ++i) CollectGraphics(*t->GetChild(i)->GetGameObject(), out);
 }
 } // namespace
 
-Canvas* GraphicRaycaster::GetCanvas() const { return GetGameObject()->GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::GetCanvas() const { return FindComponent<Canvas>(GetGameObject()); }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetCanvas();
     if (!canvas || !canvas->IsActiveAndEnabled()) return;
     // Only screen-space canvases: their world units are screen pixels.
     if (canvas->GetRootCanvas()->GetRenderMode() == RenderMode::WorldSpace) return;
-    std::vector<Graphic*> graphics = GetGameObject()->GetComponentsInChildren<Graphic>();
+    // Nothing here changes a layout value: each rectangle is laid out and computed once.
+    LayoutReadScope reads;
+    std::vector<Graphic*> graphics;
+    CollectGraphics(*GetGameObject(), graphics);
+    std::unordered_map<const Transform*, const GraphicRaycaster*> owners;
     struct Hit {
         Graphic* graphic;
         int depth;
@@ -38,7 +58,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     std::vector<Hit> hits;
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
-        if (!g->IsActiveAndEnabled() || !g->GetRaycastTarget() || OwnerOf(*g) != this) continue;
+        if (!g->IsActiveAndEnabled() || !g->GetRaycastTarget() || OwnerOf(g->GetTransform(), owners) != this) continue;
         RectTransform* rt = g->GetRectTransform();
         if (!rt || !rt->ContainsWorldPoint(eventData.position)) continue;
         if (!CanvasGroup::BlocksRaycasts(*g->GetGameObject())) continue;

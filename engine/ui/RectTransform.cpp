@@ -1,17 +1,55 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutReadScope.h"
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
 
+namespace {
+/// What the open read scopes of this thread computed.
+struct LayoutReads {
+    int depth = 0;
+    std::unordered_map<const RectTransform*, Rect> rects;
+    std::unordered_set<const RectTransform*> laidOut;
+};
+thread_local LayoutReads t_reads;
+
+/// The rectangle from the layout values, the parent's rectangle and a driving canvas.
+Rect ComputeRect(const RectTransform& rt) {
+    const Vector2 pivot = rt.GetPivot();
+    if (const Canvas* canvas = FindComponent<Canvas>(rt.GetGameObject()); canvas && canvas->IsDrivingRoot()) {
+        Vector2 size = canvas->RootSize();
+        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    }
+    const Vector2 parentSize = rt.ParentSize();
+    const Vector2 anchorMin = rt.GetAnchorMin();
+    const Vector2 anchorMax = rt.GetAnchorMax();
+    const Vector2 sizeDelta = rt.GetSizeDelta();
+    Vector2 size{parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                 parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+} // namespace
+
+LayoutReadScope::LayoutReadScope() { ++t_reads.depth; }
+
+LayoutReadScope::~LayoutReadScope() {
+    if (--t_reads.depth > 0) return;
+    t_reads.rects.clear();
+    t_reads.laidOut.clear();
+}
+
 RectTransform* RectTransform::ParentRect() const {
     Transform* t = GetTransform();
     Transform* p = t ? t->GetParent() : nullptr;
-    return p ? p->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    return p ? FindComponent<RectTransform>(p->GetGameObject()) : nullptr;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -41,7 +79,7 @@ Vector2 RectTransform::AnchorReference() const {
 void RectTransform::WriteLocalPosition() const {
     Transform* t = GetTransform();
     if (!t) return;
-    if (const Canvas* canvas = GetGameObject()->GetComponent<Canvas>(); canvas && canvas->IsDrivingRoot()) {
+    if (const Canvas* canvas = FindComponent<Canvas>(GetGameObject()); canvas && canvas->IsDrivingRoot()) {
         canvas->DriveRoot(const_cast<RectTransform&>(*this));
         return;
     }
@@ -56,9 +94,14 @@ void RectTransform::WriteLocalPosition() const {
 }
 
 void RectTransform::ApplyLayout() const {
+    const bool reading = t_reads.depth > 0;
     std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->WriteLocalPosition();
+    // Inside a read scope a rectangle laid out once has its ancestors laid out too.
+    for (const RectTransform* r = this; r && !(reading && t_reads.laidOut.contains(r)); r = r->ParentRect()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->WriteLocalPosition();
+        if (reading) t_reads.laidOut.insert(*it);
+    }
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const {
@@ -128,15 +171,13 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::GetRect() const {
-    if (const Canvas* canvas = GetGameObject() ? GetGameObject()->GetComponent<Canvas>() : nullptr;
-        canvas && canvas->IsDrivingRoot()) {
-        Vector2 size = canvas->RootSize();
-        return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    if (t_reads.depth > 0) {
+        if (auto it = t_reads.rects.find(this); it != t_reads.rects.end()) return it->second;
+        const Rect r = ComputeRect(*this);
+        t_reads.rects.emplace(this, r);
+        return r;
     }
-    Vector2 parentSize = ParentSize();
-    Vector2 size{parentSize.x * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
-                 parentSize.y * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    return ComputeRect(*this);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

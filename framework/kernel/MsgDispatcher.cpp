@@ -6,8 +6,10 @@ namespace GameFramework {
 
 namespace {
 std::unique_ptr<MsgDispatcher>& Slot() {
-    static std::unique_ptr<MsgDispatcher> instance;
-    return instance;
+    // Never destroyed: modules torn down at exit, after this file's statics, still remove
+    // their listeners.
+    static auto* instance = new std::unique_ptr<MsgDispatcher>();
+    return *instance;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // Whole matches played by the bot through the built program: options, the result line, the
 // summary file, the same seed giving the same summary, and the play count kept in the data folder.
+#include "apps/arena/ArenaMatchRunner.h"
 #include "tests/apps/ArenaProgram.h"
 
 #include <nlohmann/json.hpp>
@@ -191,13 +192,41 @@ TEST(ArenaMatchesTest, TheReviveAnswerDecidesWhetherTheHeroPlaysOn) {
     EXPECT_FALSE(std::regex_search(texts[1], revived)) << texts[1];
 }
 
-TEST(ArenaMatchesTest, AHundredMatchesEndWithTheWinRateAndTheMeanMatchTime) {
-    ArenaInstall install("match-hundred");
-    const auto outcome = install.Run({"--matches", "100", "--seed", "3"});
+// A hundred matches in ten runs of ten, seeds split, each its own ctest entry so they run side
+// by side: every run plays all its matches, each with its result line, and ends.
+class ArenaMatchesHundred : public ::testing::TestWithParam<int> {};
+
+TEST_P(ArenaMatchesHundred, EachRunPlaysAllItsMatchesAndEnds) {
+    const int matches = 10;
+    const std::string seed = std::to_string(3 + GetParam());
+    ArenaInstall install("match-hundred-" + seed);
+    const auto outcome = install.Run({"--matches", std::to_string(matches), "--seed", seed});
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.output.substr(outcome.output.size() > 4000 ? outcome.output.size() - 4000 : 0);
-    EXPECT_NE(outcome.output.find("match 100: "), std::string::npos);
-    EXPECT_TRUE(std::regex_search(outcome.output, std::regex(R"(\nwin rate [0-9.]+%, mean match time [0-9.]+s\n)")));
-    EXPECT_NE(outcome.output.find("arena: played 100 matches, sent ExitGame, then quit"), std::string::npos);
+    const std::regex line(R"((?:^|\n)match (\d+): (win|lose) kills=\d+ rank=\d+ time=[0-9.]+s\n)");
+    int played = 0;
+    for (auto it = std::sregex_iterator(outcome.output.begin(), outcome.output.end(), line); it != std::sregex_iterator(); ++it)
+        EXPECT_EQ(std::stoi((*it)[1]), ++played);
+    EXPECT_EQ(played, matches) << outcome.output;
+    // The win rate closes only a run of a hundred matches or more.
+    EXPECT_EQ(outcome.output.find("win rate"), std::string::npos);
+    EXPECT_NE(outcome.output.find("arena: played " + std::to_string(matches) + " matches, sent ExitGame, then quit"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenRuns, ArenaMatchesHundred, ::testing::Range(0, 10));
+
+TEST(ArenaMatchesTest, AHundredMatchesEndWithTheWinRateAndTheMeanMatchTime) {
+    const struct {
+        int matches, wins;
+        double totalTime;
+        const char* line;
+    } cases[] = {
+        {100, 57, 2345.6, "win rate 57.0%, mean match time 23.46s\n"},
+        {1000, 1, 100.0, "win rate 0.1%, mean match time 0.10s\n"},
+        {100, 100, 4000.0, "win rate 100.0%, mean match time 40.00s\n"},
+        {99, 50, 990.0, ""},
+        {0, 0, 0.0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ArenaMatchRunner::WinRateLine(c.matches, c.wins, c.totalTime), c.line) << c.matches;
 }
 
 } // namespace
