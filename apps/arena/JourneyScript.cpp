@@ -212,12 +212,16 @@ private:
             if (auto e = Count(4, 4); !e.empty()) return e;
             step.slot = m_words[2].text;
             step.value = m_words[3].text;
-            if (what == "turn") {
+            return {};
+        }
+        if (what == "turn") {
             step.kind = K::ExpectTurn;
             if (auto e = Count(4, 4); !e.empty()) return e;
             step.path = m_words[2].text;
-            if (!ParseOffset(m_words[3].text, step.degrees)) return "malformed number '" + m_words[3].text + "'";
-            return "'expect' needs screen, text, slot, log, pref or turn, got " + Quote(what);
+            if (!ParseOffset(m_words[3].text, step.degrees)) return "malformed number " + Quote(m_words[3].text);
+            return {};
+        }
+        return "'expect' needs screen, text, slot, log, pref or turn, got " + Quote(what);
     }
 
     std::string ParseDevice(JourneyStep& step) {
