@@ -17,6 +17,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -218,6 +219,7 @@ private:
                     refusal = EdgeRefusal(400, ReplyCodes::BadRequest, "malformed HTTP request");
                 }
                 co_await Reply(c, "-", "-", *refusal, false, 11, started);
+                co_await Linger(c);
                 co_return;
             }
             auto& request = c.parser->get();
@@ -237,6 +239,17 @@ private:
             if (!co_await Reply(c, api.method, api.path, reply, keepAlive, request.version(), started) || !keepAlive)
                 co_return;
         }
+    }
+
+    /// After refusing a request mid-body: stops sending and reads what the client still
+    /// sends for a moment, so that closing does not reset the connection before the client
+    /// has read the refusal.
+    net::awaitable<void> Linger(Connection& c) {
+        beast::error_code ec;
+        c.stream.socket().shutdown(tcp::socket::shutdown_send, ec);
+        c.stream.expires_after(std::chrono::seconds(1));
+        std::array<char, 65536> discard;
+        while (!ec) co_await c.stream.async_read_some(net::buffer(discard), net::redirect_error(net::use_awaitable, ec));
     }
 
     /// Sends `reply` and logs the request's line; false when the write failed.
