@@ -157,8 +157,9 @@ private:
                 co_await pause.async_wait(net::redirect_error(net::use_awaitable, ec));
                 continue;
             }
-            auto connection = std::make_shared<Connection>(std::move(socket));
             beast::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            auto connection = std::make_shared<Connection>(std::move(socket));
             const auto peer = connection->stream.socket().remote_endpoint(ignored);
             connection->remote = peer.address().to_string() + ":" + std::to_string(peer.port());
             {

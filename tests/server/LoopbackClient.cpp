@@ -71,6 +71,7 @@ std::optional<nlohmann::json> Post(int port, const std::string& path, const std:
                                    const std::string& token) {
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(10, 0);
+    client.set_tcp_nodelay(true);
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("token", token);
     auto result = body ? client.Post(path, headers, body->dump(), "application/json;charset=UTF-8")
