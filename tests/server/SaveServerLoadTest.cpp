@@ -1,6 +1,6 @@
 // Many clients at once on one server, each its own account: nothing lost, nothing read
-// across accounts, every version sequence rising by one. The counts are kept small so the
-// sanitized run stays short; bench/saveserver_load.cpp runs the full figures.
+// across accounts, every version sequence rising by one: 100 clients of 1,000 updates each
+// (ctest bounds the run's time). bench/saveserver_load.cpp runs the same load without sanitizers.
 #include "server/net/SaveServer.h"
 #include "tests/server/LoadRun.h"
 #include "tests/server/ServerTestSupport.h"
@@ -18,7 +18,7 @@ TEST_P(SaveServerLoadTest, ConcurrentClientsLoseNothingAndSeeOnlyTheirOwnData) {
     settings.port = 0;
     SaveServer server(settings, *m_store, [](const std::string&) {});
     server.Start();
-    const int clients = 25, updates = 80;
+    const int clients = 100, updates = 1000;
     const LoadFigures figures = RunLoad(server.Port(), clients, updates);
     std::cout << "[ load     ] " << BackendName({GetParam(), 0}) << ": " << figures.Summary() << std::endl;
     EXPECT_EQ(figures.updates, clients * updates);

@@ -232,12 +232,14 @@ void GameDataVersionMgr::StartUploads() {
         m_queueWatch = &queued;
         DataManagerPool::Instance()->UploadKeys(keys);
         m_queueWatch = nullptr;
-        // A model unchanged since its last save skips the re-save and queues nothing: its file
-        // text goes up instead, and a key with nothing to send counts as uploaded as it stands.
+        // A model unchanged since its last save skips the re-save and queues nothing: its saved
+        // text goes up instead (offline data being bound are still in the device's folder), and
+        // a key with nothing to send counts as uploaded as it stands.
         for (const std::string& key : keys) {
             if (queued.count(key)) continue;
             DataManagerBase* model = SyncedModel(key);
-            const std::string text = model ? model->ReadLocalData() : std::string();
+            std::string text;
+            if (model) text = m_forceUpload ? DataCipher::ReadDataFile(key, false) : model->ReadLocalData();
             if (!text.empty()) {
                 SendToServer([&](HttpManager& http) { http.QueueUpload(key, text); });
             } else {
