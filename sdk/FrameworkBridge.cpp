@@ -38,6 +38,10 @@ public:
     void Reportclient_error(int code, const std::string& message) override {
         ReportManager::Instance()->Reportclient_error(code, message);
     }
+    void ReportGameNetInfo(int netType, const std::string& url, const std::string& result, int errorCode,
+                           const std::string& errorMsg, int time) override {
+        ReportManager::Instance()->ReportGameNetInfo(netType, url, result, errorCode, errorMsg, time);
+    }
     void ReportSaveUserData(const std::string& info) override { ReportManager::Instance()->ReportSaveUserData(info); }
     void ReportLoginUserIDChange(const std::string& previousId, const std::string& newId) override {
         ReportManager::Instance()->ReportLoginUserIDChange(previousId, newId);
@@ -51,6 +55,9 @@ public:
     }
     std::string GetPackageName() override { return AppInfoManager::GetPackageName(); }
     std::string GetInstallVersion() override { return AppInfoManager::GetInstallVersion(); }
+    std::string GetVersionName() override { return AppInfoManager::GetVersionName(); }
+    std::string GetZelId() override { return AppInfoManager::GetZelId(); }
+    std::string GetDeviceId() override { return AppInfoManager::GetDeviceId(); }
     int GetLocaleLanguageCode() override { return AppInfoManager::GetLocaleLanguageCode(); }
     int GetSystemLanguage() override { return AppInfoManager::GetSystemLanguage(); }
     std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) override {

@@ -32,6 +32,13 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
 }
 
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::vector<std::uint8_t> body) {
+    auto request = std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
+    request->m_method = "POST";
+    request->m_body = std::move(body);
+    return request;
+}
+
 WebRequest::WebRequest(std::string url)
     : m_url(std::move(url)), m_state(std::make_shared<detail::WebTransferState>()) {}
 
@@ -61,6 +68,33 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
     else m_headers.emplace_back(std::move(name), std::move(value));
 }
 
+void WebRequest::SetMaxResponseBytes(std::uint64_t bytes) {
+    RequireUnsent("SetMaxResponseBytes");
+    m_maxResponseBytes = bytes;
+}
+
+void WebRequest::SetCertificateAuthorityFile(std::string path) {
+    RequireUnsent("SetCertificateAuthorityFile");
+    m_caFile = std::move(path);
+}
+
+void WebRequest::SetReceiveHandler(std::size_t chunkBytes, ReceiveHandler handler, std::size_t queueBytes) {
+    RequireUnsent("SetReceiveHandler");
+    if (!handler) throw std::invalid_argument("WebRequest receive handler is empty (" + m_url + ")");
+    m_chunkBytes = std::max<std::size_t>(chunkBytes, 1);
+    m_queueBytes = std::max<std::size_t>(queueBytes, 1);
+    m_receive = std::move(handler);
+}
+
+void WebRequest::DeliverStream() {
+    if (!m_receive) return;
+    m_streamBuffer.clear();
+    m_state->TakeStream(m_streamBuffer);
+    for (std::size_t at = 0; at < m_streamBuffer.size() && !m_state->IsAbortRequested(); at += m_chunkBytes)
+        m_receive(m_streamBuffer.data() + at, std::min(m_chunkBytes, m_streamBuffer.size() - at));
+    m_streamBuffer.clear();
+}
+
 std::string WebRequest::GetRequestHeader(std::string_view name) const {
     auto it = std::ranges::find_if(m_headers, [&](const auto& h) { return EqualsNoCase(h.first, name); });
     return it != m_headers.end() ? it->second : std::string();
@@ -78,8 +112,8 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     // A local file is read on the main thread in the next post phase: no worker and no libcurl,
     // and the request still completes in a later frame phase than its send.
     if (WebAddress address = WebAddress::Parse(m_url); address.kind == WebAddress::Kind::File) {
-        player->Post([op, state = m_state, path = std::move(address.filePath)] {
-            op->Finish(detail::WebTransferWorker::ReadLocalFile(path, *state));
+        player->Post([op, state = m_state, path = std::move(address.filePath), limit = m_maxResponseBytes] {
+            op->Finish(detail::WebTransferWorker::ReadLocalFile(path, *state, limit));
         });
         return op;
     }
@@ -88,13 +122,20 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 
     // Weak: the state lives in the request the operation owns, so a strong capture would be a cycle.
     std::weak_ptr<WebRequestAsyncOperation> weakOp = op;
+    if (m_receive) {
+        m_state->EnableStreaming(m_queueBytes, [weakOp] {
+            Player::PostToCurrent([weakOp] {
+                if (auto live = weakOp.lock()) live->DrainStream();
+            });
+        });
+    }
     m_state->SetProgressListener([weakOp] {
         Player::PostToCurrent([weakOp] {
             if (auto live = weakOp.lock()) live->MirrorProgress();
         });
     });
     detail::WebWorkerPool::Job job{
-        detail::WebTransferJob{m_url, m_timeoutSeconds, m_headers},
+        detail::WebTransferJob{m_url, m_timeoutSeconds, m_headers, m_method, std::move(m_body), m_maxResponseBytes, m_caFile},
         m_state,
         [op](detail::WebTransferOutcome outcome) {
             Player::PostToCurrent([op, outcome = std::move(outcome)]() mutable { op->Finish(std::move(outcome)); });

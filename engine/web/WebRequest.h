@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ enum class WebRequestResult {
     DataProcessingError,  ///< the answer arrived but could not be kept (out of memory, bad encoding)
 };
 
-/// A GET of an HTTP resource or a local file whose whole body is kept in memory.
+/// A GET (or a POST with a raw body) of an HTTP resource, or a read of a local file, whose
+/// whole body is kept in memory.
 ///
 /// Addresses: "http://" and "https://" (redirects followed); "file://" + path (the rest of the
 /// address is the path, taken verbatim without percent-decoding, so "file:///tmp/a" and
@@ -44,8 +46,16 @@ enum class WebRequestResult {
 /// when the operation completes. Results are read on the main thread once done.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
+    /// Receives streamed body bytes on the main thread.
+    using ReceiveHandler = std::function<void(const std::uint8_t* data, std::size_t length)>;
+    /// Bytes a streamed body may queue between the worker and the main thread.
+    static constexpr std::size_t DefaultReceiveQueueBytes = 1024 * 1024;
+
     /// A new, unsent GET of `url`. Never throws for a bad address; sending reports it.
     static std::shared_ptr<WebRequest> Get(std::string url);
+    /// A new, unsent POST of `body` (sent as it is) to `url`. A local file address ignores the
+    /// body and reads the file.
+    static std::shared_ptr<WebRequest> Post(std::string url, std::vector<std::uint8_t> body);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -59,6 +69,21 @@ public:
     void SetRequestHeader(std::string name, std::string value);
     /// The value set for `name` (ignoring case), empty when none.
     std::string GetRequestHeader(std::string_view name) const;
+    /// Largest body kept; a larger answer ends as a DataProcessingError "Response body larger
+    /// than N bytes" without keeping more than N bytes. 0 (the default) means no limit.
+    void SetMaxResponseBytes(std::uint64_t bytes);
+    std::uint64_t GetMaxResponseBytes() const { return m_maxResponseBytes; }
+    /// PEM file of the certificate authorities that HTTPS servers are verified against instead
+    /// of the system's; empty (the default) uses the system's. Verification is always on.
+    void SetCertificateAuthorityFile(std::string path);
+    const std::string& GetCertificateAuthorityFile() const { return m_caFile; }
+    /// Streams the body instead of keeping it: `handler` receives it on the main thread, in
+    /// order, in pieces of at most `chunkBytes` (at least 1), during the post phases while the
+    /// transfer runs and before the request completes. The worker waits while `queueBytes` are
+    /// not yet handed over, so memory stays bounded however fast the body arrives. GetData
+    /// stays empty. Nothing more is handed over once the request is aborted. An empty handler
+    /// throws std::invalid_argument.
+    void SetReceiveHandler(std::size_t chunkBytes, ReceiveHandler handler, std::size_t queueBytes = DefaultReceiveQueueBytes);
 
     // Sending
     /// Starts the transfer; main thread of a running Player, once (a second call throws
@@ -94,6 +119,8 @@ public:
     /// The body as UTF-8 text, without a leading byte order mark.
     std::string GetText() const;
     const std::string& GetUrl() const { return m_url; }
+    /// "GET" or "POST".
+    const std::string& GetMethod() const { return m_method; }
 
 private:
     friend class WebRequestAsyncOperation;
@@ -102,9 +129,19 @@ private:
     void RequireUnsent(const char* method) const;
     /// Main thread: stores the worker's outcome and marks the request done.
     void Publish(detail::WebTransferOutcome&& outcome);
+    /// Main thread: hands the queued streamed bytes to the receive handler.
+    void DeliverStream();
 
     std::string m_url;
+    std::string m_method = "GET";
+    std::vector<std::uint8_t> m_body;
     int m_timeoutSeconds = 0;
+    std::uint64_t m_maxResponseBytes = 0;
+    std::string m_caFile;
+    std::size_t m_chunkBytes = 0;
+    std::size_t m_queueBytes = 0;
+    ReceiveHandler m_receive;
+    std::vector<std::uint8_t> m_streamBuffer;
     std::vector<std::pair<std::string, std::string>> m_headers;
     bool m_sent = false;
 

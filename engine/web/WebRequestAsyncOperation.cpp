@@ -14,8 +14,14 @@ void WebRequestAsyncOperation::MirrorProgress() {
     if (!IsDone()) SetProgress(m_request->GetDownloadProgress());
 }
 
+void WebRequestAsyncOperation::DrainStream() {
+    if (!IsDone()) m_request->DeliverStream();
+}
+
 void WebRequestAsyncOperation::Finish(detail::WebTransferOutcome&& outcome) {
     if (IsDone()) return;
+    // Bytes still queued come before the outcome.
+    m_request->DeliverStream();
     m_request->Publish(std::move(outcome));
     SetProgress(m_request->GetDownloadProgress());
     Complete();

@@ -25,6 +25,8 @@ private:
     explicit WebRequestAsyncOperation(std::shared_ptr<WebRequest> request);
     /// Main thread: copies the request's download progress in while running.
     void MirrorProgress();
+    /// Main thread: hands streamed bytes to the request's receive handler.
+    void DrainStream();
     /// Main thread: publishes the outcome into the request and completes.
     void Finish(detail::WebTransferOutcome&& outcome);
 

@@ -36,6 +36,12 @@ WebTransferOutcome OutOfMemory() {
     return Failure(WebRequestResult::DataProcessingError, 0, "Not enough memory for the response");
 }
 
+std::string TooLargeText(std::uint64_t limit) { return "Response body larger than " + std::to_string(limit) + " bytes"; }
+
+WebTransferOutcome TooLarge(long code, std::uint64_t limit) {
+    return Failure(WebRequestResult::DataProcessingError, code, TooLargeText(limit));
+}
+
 std::string CurlErrorText(CURLcode code, const char* detail) {
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
@@ -63,7 +69,7 @@ WebRequestResult CurlResult(CURLcode code) {
 
 // ---- 2. Local files ------------------------------------------------------------------------
 
-WebTransferOutcome ReadFile(const std::string& path, WebTransferState& state) {
+WebTransferOutcome ReadFile(const std::string& path, WebTransferState& state, std::uint64_t maxBodyBytes) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
@@ -72,6 +78,7 @@ WebTransferOutcome ReadFile(const std::string& path, WebTransferState& state) {
     std::ifstream in(path, std::ios::binary);
     std::uintmax_t size = fs::file_size(path, ec);
     if (!in || ec) return Failure(WebRequestResult::ConnectionError, 0, "Cannot read file: " + path);
+    if (maxBodyBytes > 0 && size > maxBodyBytes) return TooLarge(200, maxBodyBytes);
 
     // Read in slices so that progress moves and an abort is noticed on large files.
     constexpr std::size_t slice = 256 * 1024;
@@ -96,17 +103,32 @@ WebTransferOutcome ReadFile(const std::string& path, WebTransferState& state) {
 
 struct HttpContext {
     WebTransferState& state;
+    std::uint64_t maxBodyBytes = 0;
     std::vector<std::uint8_t> data;
+    std::uint64_t received = 0;  ///< body bytes of the latest response, kept or streamed
     std::string statusLine;  ///< of the latest response, e.g. "HTTP/1.1 404 Not Found"
     long status = 0;         ///< of the latest response
     bool outOfMemory = false;
+    bool tooLarge = false;
 };
 
 std::size_t OnBody(char* bytes, std::size_t size, std::size_t count, void* user) {
     auto& c = *static_cast<HttpContext*>(user);
     std::size_t length = size * count;
+    if (c.maxBodyBytes > 0 && c.received + length > c.maxBodyBytes) {
+        c.tooLarge = true;
+        return 0;  // makes curl stop with CURLE_WRITE_ERROR
+    }
+    if (c.state.IsStreaming()) {
+        // The bodies of redirects and error statuses are not the resource.
+        if (c.status >= 300) return length;
+        if (!c.state.PushStream(reinterpret_cast<const std::uint8_t*>(bytes), length)) return 0;
+        c.received += length;
+        return length;
+    }
     try {
         c.data.insert(c.data.end(), bytes, bytes + length);
+        c.received += length;
     } catch (const std::exception&) {
         c.outOfMemory = true;
         return 0;  // makes curl stop with CURLE_WRITE_ERROR
@@ -122,6 +144,7 @@ std::size_t OnHeader(char* bytes, std::size_t size, std::size_t count, void* use
     if (line.starts_with("HTTP/")) {
         try {
             c.statusLine.assign(line);
+            c.received = 0;
         } catch (const std::exception&) {
             c.outOfMemory = true;
             return 0;
@@ -145,7 +168,7 @@ int OnTransferInfo(void* user, curl_off_t downloadTotal, curl_off_t downloadNow,
     if (!redirecting && downloadTotal > 0) {
         progress = static_cast<float>(std::clamp(static_cast<double>(downloadNow) / static_cast<double>(downloadTotal), 0.0, 1.0));
     }
-    c.state.Report(progress, c.data.size());
+    c.state.Report(progress, c.received);
     return 0;
 }
 
@@ -186,16 +209,16 @@ WebTransferOutcome WebTransferWorker::Run(const WebTransferJob& job, WebTransfer
         WebAddress address = WebAddress::Parse(job.url);
         switch (address.kind) {
         case WebAddress::Kind::Http: return RunHttp(job, state);
-        case WebAddress::Kind::File: return ReadFile(address.filePath, state);
+        case WebAddress::Kind::File: return ReadFile(address.filePath, state, job.maxBodyBytes);
         case WebAddress::Kind::Unsupported: break;
         }
         return Failure(WebRequestResult::ConnectionError, 0, "Unsupported address");
     });
 }
 
-WebTransferOutcome WebTransferWorker::ReadLocalFile(const std::string& path, WebTransferState& state) {
+WebTransferOutcome WebTransferWorker::ReadLocalFile(const std::string& path, WebTransferState& state, std::uint64_t maxBodyBytes) {
     if (state.IsAbortRequested()) return Aborted();
-    return Guarded([&] { return ReadFile(path, state); });
+    return Guarded([&] { return ReadFile(path, state, maxBodyBytes); });
 }
 
 WebTransferOutcome WebTransferWorker::RunHttp(const WebTransferJob& job, WebTransferState& state) {
@@ -205,9 +228,15 @@ WebTransferOutcome WebTransferWorker::RunHttp(const WebTransferJob& job, WebTran
     CURL* easy = m_easy;
     curl_easy_reset(easy);
 
-    HttpContext context{state, {}, {}, 0, false};
+    HttpContext context{state, job.maxBodyBytes, {}, 0, {}, 0, false, false};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     HeaderList headers;
+    const bool post = job.method == "POST";
+    if (post) {
+        // Without this curl waits up to a second for a "100 Continue" before larger bodies.
+        headers.list = curl_slist_append(headers.list, "Expect:");
+        if (!headers.list) return OutOfMemory();
+    }
     for (const auto& [name, value] : job.headers) {
         // "Name:" would remove a header in curl; "Name;" sends it with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
@@ -217,7 +246,17 @@ WebTransferOutcome WebTransferWorker::RunHttp(const WebTransferJob& job, WebTran
     }
 
     curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    if (post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job.body.empty() ? "" : reinterpret_cast<const char*>(job.body.data()));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    if (job.maxBodyBytes > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBodyBytes));
+    if (!job.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, job.caFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -267,12 +306,14 @@ WebTransferOutcome WebTransferWorker::RunHttp(const WebTransferJob& job, WebTran
     curl_easy_reset(easy);
 
     if (context.outOfMemory) return OutOfMemory();
+    if (state.IsAbortRequested()) return Aborted();
+    if (context.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return TooLarge(status, job.maxBodyBytes);
     if (code != CURLE_OK) return Failure(CurlResult(code), status, CurlErrorText(code, errorBuffer), std::move(context.data));
     if (status >= 400) {
         std::string text = context.statusLine.empty() ? "HTTP/1.1 " + std::to_string(status) : context.statusLine;
         return Failure(WebRequestResult::ProtocolError, status, std::move(text), std::move(context.data));
     }
-    state.Report(1.0f, context.data.size());
+    state.Report(1.0f, context.received);
     return {WebRequestResult::Success, status, {}, std::move(context.data)};
 }
 

@@ -16,6 +16,10 @@ struct WebTransferJob {
     std::string url;
     int timeoutSeconds = 0;  ///< whole transfer; 0 = no limit
     std::vector<std::pair<std::string, std::string>> headers;
+    std::string method = "GET";      ///< "GET" or "POST"
+    std::vector<std::uint8_t> body;  ///< uploaded as it is with POST
+    std::uint64_t maxBodyBytes = 0;  ///< largest body kept; 0 = no limit
+    std::string caFile;              ///< certificate authorities to verify against; empty = the system's
 };
 
 /// How one transfer ended, handed from the worker to the main thread.
@@ -40,7 +44,7 @@ public:
     WebTransferOutcome Run(const WebTransferJob& job, WebTransferState& state);
     /// Reads the local file at `path` on the calling thread, as Run does for a file address.
     /// Never throws.
-    static WebTransferOutcome ReadLocalFile(const std::string& path, WebTransferState& state);
+    static WebTransferOutcome ReadLocalFile(const std::string& path, WebTransferState& state, std::uint64_t maxBodyBytes = 0);
 
 private:
     WebTransferOutcome RunHttp(const WebTransferJob& job, WebTransferState& state);

@@ -64,7 +64,14 @@ std::shared_ptr<WebWorkerPool> WebWorkerPool::Existing(const Player& player) {
 
 void WebWorkerPool::WaitIdle() {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_stopping || (m_queue.empty() && m_busy == 0); });
+    // A streamed transfer waiting for the main thread to take its bytes counts as idle: the
+    // main thread takes them in its next frame.
+    m_idle.wait(lock, [this] {
+        if (m_stopping) return true;
+        if (!m_queue.empty()) return false;
+        const auto stalled = std::count_if(m_running.begin(), m_running.end(), [](const auto& s) { return s->IsWaitingForMain(); });
+        return m_busy == static_cast<int>(stalled);
+    });
 }
 
 WebWorkerPool::WebWorkerPool(int threadCount) {
@@ -122,6 +129,10 @@ void WebWorkerPool::WorkerLoop() {
             m_running.push_back(job.state);
             ++m_busy;
         }
+        job.state->SetStallListener([this] {
+            { std::lock_guard lock(m_mutex); }
+            m_idle.notify_all();
+        });
         WebTransferOutcome outcome = worker.Run(job.transfer, *job.state);
         bool stopping = false;
         {

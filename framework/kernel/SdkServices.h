@@ -36,6 +36,10 @@ public:
     virtual void StartMineGame() {}
     virtual void ReportGMLogOpen() {}
     virtual void Reportclient_error(int /*code*/, const std::string& /*message*/) {}
+    /// Network-quality report of one web request: net type, address, result ("1" success,
+    /// "0" failure), error code (0 none or time-out, 1 network, 2 HTTP), error text, milliseconds.
+    virtual void ReportGameNetInfo(int /*netType*/, const std::string& /*url*/, const std::string& /*result*/,
+                                   int /*errorCode*/, const std::string& /*errorMsg*/, int /*time*/) {}
     /// Analytics event: the user data were saved; `info` is the login user id or a placeholder.
     virtual void ReportSaveUserData(const std::string& /*info*/) {}
     /// Analytics event: the login user id changes from `previousId` to `newId`.
@@ -51,6 +55,12 @@ public:
     virtual std::string GetPackageName() { return {}; }
     /// The installed version of the app as the platform side reports it. Switched off: empty.
     virtual std::string GetInstallVersion() { return {}; }
+    /// The app's version name as the platform side reports it. Switched off: empty.
+    virtual std::string GetVersionName() { return {}; }
+    /// The SDK's user id. Switched off: empty.
+    virtual std::string GetZelId() { return {}; }
+    /// The device id; empty until the platform side knows it. Switched off: empty.
+    virtual std::string GetDeviceId() { return {}; }
 
     // Platform tools
     virtual void AppGameStart_Override() {}

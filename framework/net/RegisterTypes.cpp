@@ -4,6 +4,11 @@
 #include "framework/data/SaveDataSync.h"
 #include "framework/net/server/GameDataVersionMgr.h"
 #include "framework/net/server/HttpManager.h"
+#include "framework/net/shared/AIMgr.h"
+#include "framework/net/shared/AIRespondData.h"
+#include "framework/net/transfer/DownloadManager.h"
+#include "framework/net/transfer/RegisterTransferTypes.h"
+#include "framework/resources/BundleDownloads.h"
 
 namespace GameFramework {
 
@@ -20,12 +25,29 @@ public:
         if (HttpManager* http = HttpManager::Existing()) http->QueueUpload(std::string(key), std::string(text));
     }
 };
+/// The resource module's bundle downloads through the download manager.
+class NetBundleDownloads : public BundleDownloads {
+public:
+    int AddDownload(const std::string& downloadPath, const std::string& downloadUri, int priority, Any userData) override {
+        return DownloadManager::Instance()->AddDownload(downloadPath, downloadUri, priority, std::move(userData));
+    }
+    int HaveDownTask(const std::string& downloadUri) override { return DownloadManager::Instance()->HaveDownTask(downloadUri); }
+    bool HaveDownTask(int serialId) override { return DownloadManager::Instance()->HaveDownTask(serialId); }
+    void ChangeDownTaskPriority(int serialId, int priority) override {
+        DownloadManager::Instance()->ChangeDownTaskPriority(serialId, priority);
+    }
+};
 } // namespace
 
 void RegisterNetTypes() {
+    RegisterTransferTypes();
     auto& r = engine::TypeRegistry::Instance();
+    // Chat-completion model
+    r.Register<AIMgr>().Base<engine::Behaviour>();
+    AIRespondData::RegisterTypes();
     // The account and save-data server's client
     r.Register<HttpManager>().Base<engine::Behaviour>();
+    BundleDownloads::Install(std::make_shared<NetBundleDownloads>());
     SaveDataSync::Install(std::make_shared<NetSaveDataSync>());
 }
 

@@ -4,7 +4,6 @@
 #include "framework/resources/AssetBundleManager.h"
 #include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/AtlasLoader.h"
-#include "framework/resources/DownloadManager.h"
 #include "framework/resources/NormalPoolObject.h"
 #include "framework/resources/ObjectPoolManager.h"
 #include "framework/resources/ResourcesModule.h"
@@ -29,8 +28,6 @@ void RegisterResourcesTypes() {
     r.Register<AssetBundleManager>().Base<engine::Behaviour>();
     r.Register<ResourcesMono>().Base<engine::Behaviour>();
     r.Register<AtlasLoader>().Base<engine::Behaviour>().Field("isAutoLoaderAtlas", &AtlasLoader::isAutoLoaderAtlas);
-    // Download manager of the network layer, which has no registration list of its own yet
-    r.Register<DownloadManager>().Base<engine::Behaviour>();
 }
 
 } // namespace GameFramework

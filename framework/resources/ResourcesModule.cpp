@@ -11,7 +11,7 @@
 #include "framework/resources/AssetBundleManager.h"
 #include "framework/resources/AssetResLoader.h"
 #include "framework/resources/AssetbundleModule.h"
-#include "framework/resources/DownloadManager.h"
+#include "framework/resources/BundleDownloads.h"
 #include "framework/resources/ResLoader.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "framework/resources/ResourcesMono.h"
@@ -245,12 +245,12 @@ int ResourcesModule::DownloadAsset(const std::string& name, int priority) {
         return -1;
     }
     const BundleAssetInfo info = services->GetAssetBundleInfo(name);
-    DownloadManager* downloads = DownloadManager::Instance();
-    const int taskId = downloads->HaveDownTask(info.RemoteURL);
+    BundleDownloads& downloads = BundleDownloads::Get();
+    const int taskId = downloads.HaveDownTask(info.RemoteURL);
     if (taskId == -1) {
         // Bundles without a download address are reported, not thrown at the caller.
         try {
-            return downloads->AddDownload(info.LocalPath, info.RemoteURL, 0, Any());
+            return downloads.AddDownload(info.LocalPath, info.RemoteURL, 0, Any());
         } catch (const GameFrameworkException& e) {
             CLog::Error("资源下载失败[" + name + "]：" + e.what());
             return -1;
@@ -267,8 +267,8 @@ bool ResourcesModule::CheckLocalAssetHave(const std::string& name) {
 }
 
 void ResourcesModule::ChangeDownloadPriority(int taskId, int priority) {
-    DownloadManager* downloads = DownloadManager::Instance();
-    if (downloads->HaveDownTask(taskId)) downloads->ChangeDownTaskPriority(taskId, priority);
+    BundleDownloads& downloads = BundleDownloads::Get();
+    if (downloads.HaveDownTask(taskId)) downloads.ChangeDownTaskPriority(taskId, priority);
 }
 
 // ---- Loader-facing operations ------------------------------------------------------------------

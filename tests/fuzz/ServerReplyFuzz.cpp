@@ -1,6 +1,7 @@
 // The server client's reply reading: the envelope, the logged form without the token, and each
 // protocol's reply handler on what arrived (the save-data sync is closed, so nothing is written).
 #include "framework/net/server/GameDataVersionMgr.h"
+#include "framework/net/server/HttpManager.h"
 #include "framework/net/server/HttpNetAcion.h"
 #include "framework/net/server/HttpResultHandling.h"
 #include "tests/fuzz/FuzzInput.h"
@@ -10,8 +11,19 @@
 #include <cstdint>
 #include <string>
 
+namespace {
+/// Takes the token headers the login handlers set; sends nothing.
+class NoRequests : public GameFramework::IServerWebRequests {
+public:
+    void AddWebRequest(const std::string&, const std::optional<std::string>&, Callback, int) override {}
+    void SetRequestHeader(const std::string&, const std::string&) override {}
+    void RemoveRequestHeader(const std::string&) override {}
+};
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetEcho(false);
+    GameFramework::HttpManager::SetWebRequests(std::make_shared<NoRequests>());
     GameFramework::GameDataVersionMgr::Instance()->CloseSynData();
     return 0;
 }

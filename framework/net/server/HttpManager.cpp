@@ -9,6 +9,7 @@
 #include "framework/net/server/HttpResultHandling.h"
 #include "framework/net/server/HttpUrl.h"
 #include "framework/net/server/IProtocolVerify.h"
+#include "framework/net/server/WebRequestManagerRequests.h"
 
 namespace GameFramework {
 
@@ -37,19 +38,14 @@ void HttpManager::Reset() {
 
 void HttpManager::SetWebRequests(std::shared_ptr<IServerWebRequests> requests) { s_requests = std::move(requests); }
 
+IServerWebRequests& HttpManager::WebRequests() {
+    if (!s_requests) s_requests = std::make_shared<WebRequestManagerRequests>();
+    return *s_requests;
+}
+
 void HttpManager::AddWebRequest(const std::string& url, const std::optional<std::string>& body,
                                 IServerWebRequests::Callback callback, int protocolId) {
-    if (!s_requests) {
-        CLog::Error("NetHtpp: no web-request manager is set; request to " + url + " dropped");
-        ServerWebResult failed;
-        failed.state = 2;
-        failed.errorText = "No web-request manager";
-        failed.url = url;
-        failed.userData = protocolId;
-        callback(failed);
-        return;
-    }
-    s_requests->AddWebRequest(url, body, std::move(callback), protocolId);
+    WebRequests().AddWebRequest(url, body, std::move(callback), protocolId);
 }
 
 void HttpManager::Init(const std::string& baseUrl, std::shared_ptr<IProtocolVerify> verifier) {
@@ -157,12 +153,8 @@ void HttpManager::UploadUserExtNet(const std::string& userExt) {
 
 void HttpManager::ApplyLoginToken(const ResponseLoginInfo& reply) { SetLoginToken(reply.data.token); }
 
-void HttpManager::SetLoginToken(const std::string& token) {
-    if (s_requests) s_requests->SetRequestHeader("token", token);
-}
+void HttpManager::SetLoginToken(const std::string& token) { WebRequests().SetRequestHeader("token", token); }
 
-void HttpManager::ClearLoginToken() {
-    if (s_requests) s_requests->RemoveRequestHeader("token");
-}
+void HttpManager::ClearLoginToken() { WebRequests().RemoveRequestHeader("token"); }
 
 } // namespace GameFramework

@@ -33,9 +33,10 @@ public:
     static void Reset();
 
     // Transport
-    /// The web-request service requests go through; null drops every request with an error result.
+    /// The web-request service requests go through; null (the start) means the framework's
+    /// web-request manager.
     static void SetWebRequests(std::shared_ptr<IServerWebRequests> requests);
-    static IServerWebRequests* WebRequests() { return s_requests.get(); }
+    static IServerWebRequests& WebRequests();
     static void AddWebRequest(const std::string& url, const std::optional<std::string>& body,
                               IServerWebRequests::Callback callback, int protocolId);
 

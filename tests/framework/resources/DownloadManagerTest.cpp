@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "framework/kernel/GameFrameworkException.h"
-#include "framework/resources/DownloadManager.h"
+#include "framework/net/transfer/DownloadManager.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 
 #include <string>
@@ -13,6 +13,7 @@ class DownloadManagerTest : public frameworktest::FrameworkTest {};
 
 TEST_F(DownloadManagerTest, QueuesTasksAndFindsThemByAddressAndId) {
     DownloadManager* downloads = DownloadManager::Instance();
+    downloads->SetPaused(true);  // queued only: the addresses lead nowhere
     ASSERT_TRUE(downloads);
     EXPECT_EQ(DownloadManager::Instance(), downloads);
     EXPECT_EQ(downloads->GetGameObject()->GetName(), "DownloadManager");
@@ -26,10 +27,12 @@ TEST_F(DownloadManagerTest, QueuesTasksAndFindsThemByAddressAndId) {
     EXPECT_FALSE(downloads->HaveDownTask(second + 1000));
     downloads->ChangeDownTaskPriority(first, 9);
     downloads->ChangeDownTaskPriority(second + 1000, 9);
-    ASSERT_EQ(downloads->Tasks().size(), 2u);
-    EXPECT_EQ(downloads->Tasks()[0].Priority, 9);
-    EXPECT_EQ(downloads->Tasks()[1].Priority, 0);
-    EXPECT_EQ(*downloads->Tasks()[0].UserData.As<std::string>(), "user");
+    const auto infos = downloads->GetAllDownloadInfos();
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0].SerialId(), first);
+    EXPECT_EQ(infos[0].Priority(), 9);
+    EXPECT_EQ(infos[0].Description(), "/p/a");
+    EXPECT_EQ(infos[1].Priority(), 0);
 }
 
 TEST_F(DownloadManagerTest, RefusesAnEmptyPathOrAddress) {
@@ -48,7 +51,7 @@ TEST_F(DownloadManagerTest, RefusesAnEmptyPathOrAddress) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
-    EXPECT_TRUE(downloads->Tasks().empty());
+    EXPECT_TRUE(downloads->GetAllDownloadInfos().empty());
 }
 
 } // namespace

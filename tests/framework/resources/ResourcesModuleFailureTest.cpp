@@ -1,5 +1,5 @@
 #include "framework/kernel/GameFrameworkException.h"
-#include "framework/resources/DownloadManager.h"
+#include "framework/net/transfer/DownloadManager.h"
 #include "tests/framework/resources/ResourcesModuleTestSupport.h"
 
 #include <string>
@@ -133,21 +133,24 @@ public:
 TEST_F(ResourcesModuleTest, DownloadAssetQueuesOnceAndRaisesThePriorityAfterwards) {
     StartModule();
     ResourcesModule::SetBundleServices(std::make_shared<RemoteServices>());
+    DownloadManager* downloads = DownloadManager::Instance();
+    downloads->SetPaused(true);  // queued only: the address leads nowhere
     const int id = module->DownloadAsset("ui/a.pakx", 5);
     ASSERT_NE(id, -1);
-    DownloadManager* downloads = DownloadManager::Instance();
-    ASSERT_EQ(downloads->Tasks().size(), 1u);
-    EXPECT_EQ(downloads->Tasks()[0].DownloadUri, "http://cdn.test/ui/a.pakx");
-    EXPECT_EQ(downloads->Tasks()[0].DownloadPath, "/local/ui/a.pakx");
-    EXPECT_EQ(downloads->Tasks()[0].Priority, 0);
+    auto infos = downloads->GetAllDownloadInfos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(downloads->HaveDownTask("http://cdn.test/ui/a.pakx"), id);
+    EXPECT_EQ(infos[0].Description(), "/local/ui/a.pakx");
+    EXPECT_EQ(infos[0].Priority(), 0);
     EXPECT_EQ(module->DownloadAsset("ui/a.pakx", 7), id);
-    EXPECT_EQ(downloads->Tasks().size(), 1u);
-    EXPECT_EQ(downloads->Tasks()[0].Priority, 7);
+    infos = downloads->GetAllDownloadInfos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].Priority(), 7);
     EXPECT_EQ(capture->Count("资源已经在等待下载中ui/a.pakx"), 1);
     module->ChangeDownloadPriority(id, 9);
-    EXPECT_EQ(downloads->Tasks()[0].Priority, 9);
+    EXPECT_EQ(downloads->GetAllDownloadInfos()[0].Priority(), 9);
     module->ChangeDownloadPriority(id + 1000, 3);  // unknown task: nothing
-    EXPECT_EQ(downloads->Tasks()[0].Priority, 9);
+    EXPECT_EQ(downloads->GetAllDownloadInfos()[0].Priority(), 9);
 }
 
 TEST_F(ResourcesModuleTest, DownloadAssetOfALocalOrAddresslessBundleAnswersMinusOne) {
@@ -161,7 +164,7 @@ TEST_F(ResourcesModuleTest, DownloadAssetOfALocalOrAddresslessBundleAnswersMinus
     EXPECT_NO_THROW(id = module->DownloadAsset("missing.pakx", 1));
     EXPECT_EQ(id, -1);
     EXPECT_EQ(capture->Count(engine::LogType::Error, "资源下载失败[missing.pakx]"), 1);
-    EXPECT_TRUE(DownloadManager::Instance()->Tasks().empty());
+    EXPECT_TRUE(DownloadManager::Instance()->GetAllDownloadInfos().empty());
 }
 
 } // namespace

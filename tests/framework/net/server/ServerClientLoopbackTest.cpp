@@ -1,12 +1,15 @@
 // The server client against the real saveserver program on a loopback port: two devices of one
 // account hand their progress to each other through it; a rejected token stops the uploads; a
-// server that is not there raises the transport error.
+// server that is not there raises the transport error; and the same over the framework's
+// web-request manager.
 #include "framework/data/DataCipher.h"
 #include "framework/net/server/HttpErrorCode.h"
 #include "framework/net/server/HttpRecords.h"
 #include "tests/framework/net/server/LoopbackWebRequests.h"
 #include "tests/framework/net/server/ServerClientTestSupport.h"
+#include "framework/net/transfer/WebRequestManager.h"
 #include "tests/server/ServerProgram.h"
+#include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +30,16 @@ protected:
         baseUrl = "http://127.0.0.1:" + std::to_string(port);
     }
 
-    /// Starts device `name` (its data folder kept between starts) on the server.
-    void StartDevice(const std::string& name) {
+    /// Starts device `name` (its data folder kept between starts) on the server, sending through
+    /// the test's loopback service or through the framework's web-request manager.
+    void StartDevice(const std::string& name, bool throughManager = false) {
         web.reset();
         device.reset();
         device = std::make_unique<Device>(temp.Path() / name, nullptr, baseUrl);
-        web = std::make_shared<LoopbackWebRequests>(device->player);
-        HttpManager::SetWebRequests(web);
+        if (!throughManager) {
+            web = std::make_shared<LoopbackWebRequests>(device->player);
+            HttpManager::SetWebRequests(web);
+        }
         // What the account layer does with a rejected token: the login is invalid, saves stay local.
         MsgDispatcher::AddEventListener("GF_HttpServerErrorCode", EventHandler{this, "invalid", [this](const ObjectArray* args) {
             const int code = args && !args->empty() && args->at(0).Is<int>() ? args->at(0).Get<int>() : 0;
@@ -42,6 +48,8 @@ protected:
                 device->sdk->useServer = false;
         }});
     }
+    /// Frames with a little real time each, until `done` (replies come from worker threads).
+    bool Step(const std::function<bool()>& done) { return testsupport::StepUntil(device->player, done, 5000); }
     /// The device's own login procedure: logs in as `userId`, then runs the save-data sync to its end.
     ResponseLoginInfo::Data LoginAndSync(const std::string& userId) {
         std::optional<ResponseLoginInfo::Data> info;
@@ -54,10 +62,10 @@ protected:
         login.userId = userId;
         login.deviceID = "device";
         HttpManager::Instance()->GetLoginTransmitter()->Send(3, &login);
-        EXPECT_TRUE(device->player.RunUntil([&] { return info.has_value(); }, 50)) << server->Err();
+        EXPECT_TRUE(Step([&] { return info.has_value(); })) << server->Err();
         if (!info) return {};
         GameDataVersionMgr::Instance()->UserLogin(info->uid, false, info->isNewPlayer);
-        EXPECT_TRUE(device->player.RunUntil([&] { return over; }, 100)) << "the sync ends";
+        EXPECT_TRUE(Step([&] { return over; })) << "the sync ends";
         MsgDispatcher::RemoveEventListener("GF_ReceiveLogin", EventHandler{this, "login", nullptr});
         MsgDispatcher::RemoveEventListener("GF_LoginSynDataOver", EventHandler{this, "over", nullptr});
         return *info;
@@ -66,7 +74,7 @@ protected:
     void SaveAndUpload(const std::string& key) {
         const int before = GameDataVersionMgr::Instance()->GetGameVer(key);
         DataManagerPool::Instance()->SaveData();
-        EXPECT_TRUE(device->player.RunUntil([&] { return GameDataVersionMgr::Instance()->GetGameVer(key) > before; }, 50));
+        EXPECT_TRUE(Step([&] { return GameDataVersionMgr::Instance()->GetGameVer(key) > before; }));
     }
 
     datatest::TempFolder temp;
@@ -130,7 +138,7 @@ TEST_F(ServerClientLoopbackTest, ARejectedTokenRaisesTheServerCodeAndUploadsStop
     HttpManager::SetLoginToken("forged-token");
     device->Model<GoldModel>().data = R"({"gold":1})";
     DataManagerPool::Instance()->SaveData();
-    ASSERT_TRUE(device->player.RunUntil([&] { return messages.Count("GF_HttpServerErrorCode") > 0; }, 50));
+    ASSERT_TRUE(Step([&] { return messages.Count("GF_HttpServerErrorCode") > 0; }));
     EXPECT_EQ(messages.seen[0].second, (std::vector<std::string>{"1006", "token invalid"}));
     EXPECT_TRUE(console.Has(engine::LogType::Warning, "UpLoadPlayerDataNetAction错误1006"));
 
@@ -148,10 +156,37 @@ TEST_F(ServerClientLoopbackTest, AServerThatIsNotThereRaisesTheTransportError) {
     StartDevice("deviceA");
     MessageLog messages({"GF_HttpWebRequestError", "GF_ReceiveServerTime"});
     HttpManager::Instance()->RequestServerTime();
-    device->Frames(2);
+    Step([&] { return messages.Count("GF_HttpWebRequestError") > 0; });
     ASSERT_EQ(messages.Count("GF_HttpWebRequestError"), 1);
     EXPECT_EQ(messages.seen[0].second.at(1), baseUrl + "/sys/nowTime");
     EXPECT_EQ(messages.Count("GF_ReceiveServerTime"), 0);
+}
+
+TEST_F(ServerClientLoopbackTest, TheClientRunsOnTheFrameworksWebRequestManager) {
+    StartDevice("deviceA", true);
+    device->sdk->useServer = false;
+    device->Model<GoldModel>().data = R"({"gold":42})";
+    DataManagerPool::Instance()->SaveData();
+    device->sdk->useServer = true;
+    const auto first = LoginAndSync("player-3");
+    EXPECT_TRUE(first.isNewPlayer);
+    const WebRequestHeaders* headers = WebRequestManager::Instance()->RequestHeaders();
+    ASSERT_NE(headers, nullptr);
+    EXPECT_NE(std::find(headers->begin(), headers->end(), std::pair<std::string, std::string>{"token", first.token}),
+              headers->end())
+        << "the login's token is a header of the manager";
+
+    StartDevice("deviceB", true);
+    LoginAndSync("player-3");
+    EXPECT_EQ(device->Model<GoldModel>().data, R"({"gold":42})");
+
+    MessageLog messages({"GF_ReceiveLoginOut"});
+    HttpManager::Instance()->GetLoginTransmitter()->RequestLoginOut(1, "player-3");
+    ASSERT_TRUE(Step([&] { return messages.Count("GF_ReceiveLoginOut") > 0; }));
+    headers = WebRequestManager::Instance()->RequestHeaders();
+    const bool hasToken = headers && std::any_of(headers->begin(), headers->end(), [](const auto& h) { return h.first == "token"; });
+    EXPECT_FALSE(hasToken) << "a log-out takes the token off";
+    EXPECT_FALSE(console.Has(first.token));
 }
 
 } // namespace
