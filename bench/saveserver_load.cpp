@@ -82,7 +82,12 @@ void RoundTrip(benchmark::State& state, bool update) {
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
     const std::string login = json{{"userId", "bench"}}.dump();
-    auto first = client.Post("/auth/login", login, "application/json;charset=UTF-8");
+    const httplib::Headers none;
+    auto first = client.Post("/auth/login", none, login, "application/json;charset=UTF-8");
+    if (!first || first->status != 200) {
+        state.SkipWithError(("the first login failed: " + (first ? std::to_string(first->status) : httplib::to_string(first.error()))).c_str());
+        return;
+    }
     const std::string token = json::parse(first->body)["data"]["token"];
     httplib::Headers headers{{"token", token}};
     std::vector<double> ms;
@@ -92,7 +97,7 @@ void RoundTrip(benchmark::State& state, bool update) {
         auto reply = update ? client.Post("/data/private/update", headers,
                                           json{{"Datas", {{"CoinModel", "{\"gold\":" + std::to_string(++i) + "}"}}}}.dump(),
                                           "application/json;charset=UTF-8")
-                            : client.Post("/auth/login", login, "application/json;charset=UTF-8");
+                            : client.Post("/auth/login", none, login, "application/json;charset=UTF-8");
         if (!reply || reply->status != 200) state.SkipWithError("request failed");
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -72,9 +73,15 @@ TEST_F(SaveServerTest, ServesTheEnvelopeAndLogsOneLinePerRequestWithoutTokenOrBo
     m_server->Wait();
     const auto log = Log();
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_NE(log[0].find("POST /auth/login 200 code=0"), std::string::npos) << log[0];
-    EXPECT_NE(log[1].find("POST /data/private/update 200 code=0 uid=1"), std::string::npos) << log[1];
-    EXPECT_NE(log[3].find("/no/such 404 code=1003"), std::string::npos) << log[3];
+    // A line is written once its reply has gone, so lines of requests on one connection may
+    // come from different threads in either order.
+    auto logged = [&](const std::string& fragment) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    };
+    EXPECT_EQ(logged("POST /auth/login 200 code=0"), 1);
+    EXPECT_EQ(logged("POST /data/private/update 200 code=0 uid=1"), 1);
+    EXPECT_EQ(logged("GET /sys/nowTime 200 code=0"), 1);
+    EXPECT_EQ(logged("/no/such 404 code=1003"), 1);
     for (const std::string& line : log) {
         EXPECT_EQ(line.find(token), std::string::npos) << line;
         EXPECT_EQ(line.find("77777"), std::string::npos) << line;
