@@ -61,3 +61,23 @@ END {
     if (bad) exit 1
     print "layer order: every include points down"
 }' >&2
+
+# server/ stands apart: it includes no layer's header, and only apps/saveserver (and the tests)
+# include it.
+server_bad=0
+if [[ -d server ]]; then
+    while IFS= read -r line; do
+        [[ -z "$line" ]] && continue
+        echo "$line: server/ includes a header of the layers" >&2; server_bad=1
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(engine|platform|framework|sdk|game|debug|apps)/' server \
+                 --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true)
+fi
+others=()
+for f in engine platform framework sdk game debug apps; do [[ -d "$f" ]] && others+=("$f"); done
+while IFS= read -r line; do
+    [[ -z "$line" || "$line" == apps/saveserver/* ]] && continue
+    echo "$line: only apps/saveserver includes server/" >&2; server_bad=1
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"server/' "${others[@]}" \
+             --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true)
+[[ "$server_bad" -eq 0 ]] || exit 1
+echo "server: stands apart" >&2

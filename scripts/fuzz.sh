@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [--time SECONDS] [--parallel N] [--max-len BYTES] [--no-build] [PROGRAM...]
 # Defaults: 10 seconds each, one at a time, every program (fuzz_json, fuzz_bundle_index,
 # fuzz_bundle, fuzz_bundle_forms, fuzz_cipher, fuzz_config_table, fuzz_package_manifest,
-# fuzz_phone_answer, fuzz_order_list).
+# fuzz_phone_answer, fuzz_order_list, fuzz_server_request, fuzz_server_reply).
 # First every program runs its regression inputs once (tests/fuzz/regressions/<program>/ and
 # the large hostile inputs generated here): each must finish within a second, or the script
 # exits with 1. --regressions-only stops after that pass.
@@ -33,7 +33,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ ${#programs[@]} -eq 0 ] && programs=(fuzz_json fuzz_bundle_index fuzz_bundle fuzz_bundle_forms fuzz_cipher
-                                       fuzz_config_table fuzz_package_manifest fuzz_phone_answer fuzz_order_list)
+                                       fuzz_config_table fuzz_package_manifest fuzz_phone_answer fuzz_order_list
+                                       fuzz_server_request fuzz_server_reply)
 
 build="$here/build-fuzz"
 if [ "$build_first" -eq 1 ]; then
@@ -122,6 +123,19 @@ echo '{"orderId":"GPA.2","json":"{}"}' >"$d/success.json"
 echo '[7,"x",null,{"orderNo":true,"prodId":12}]' >"$d/mixed.json"
 { repeat '[' 50000; repeat ']' 50000; } >"$d/deep-arrays.json"
 { echo -n '['; repeat '{"orderNo":"o","prodId":"p","platStatus":"1","clientStatus":"0"},' 4000; echo -n '{}]'; } >"$d/many-orders.json"
+
+d=$(seed_dir fuzz_server_request)
+printf 'POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 16\r\n\r\n{"userId":"u1"}\n' >"$d/login.http"
+printf 'POST /data/private/update HTTP/1.1\r\nHost: x\r\ntoken: x\r\nContent-Length: 26\r\n\r\n{"Datas":{"gold":"{\\"g\\":1}"}}' >"$d/update.http"
+
+d=$(seed_dir fuzz_server_reply)
+# The selector byte picks the protocol (0 is id 1); each seed is a reply of the server.
+{ selector 2; echo -n '{"code":0,"msg":"","data":{"uid":42,"token":"t","isNewPlayer":true}}'; } >"$d/3-login.json"
+{ selector 5; echo -n '{"code":0,"msg":"","data":{"data":{"a":"{}"},"version":{"a":3}}}'; } >"$d/6-get.json"
+{ selector 11; echo -n '{"code":0,"msg":"","data":{"version":{"a":3,"b":-1}}}'; } >"$d/12-version.json"
+{ selector 14; echo -n '{"code":1006,"msg":"token invalid"}'; } >"$d/15-logout-refused.json"
+{ selector 18; echo -n '{"code":0,"msg":"","data":{"list":[{"attachment":"x","userId":"u"}]}}'; } >"$d/19-attachment.json"
+{ selector 5; repeat '{"data":' 5000; repeat '}' 5000; } >"$d/6-deep.json"
 
 d=$(seed_dir fuzz_cipher)
 # The cipher program writes enciphered samples under each key itself.

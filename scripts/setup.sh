@@ -10,7 +10,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libboost-dev
-  libpcre2-dev libglm-dev libsqlite3-dev libcpp-httplib-dev
+  libpcre2-dev libglm-dev libsqlite3-dev libpq-dev postgresql libcpp-httplib-dev
   libbullet-dev libsndfile1-dev libexpat1-dev clang libclang-rt-14-dev llvm openssl curl
 )
 

@@ -2,11 +2,13 @@
 
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/SdkServices.h"
+#include "framework/net/server/ServerReport.h"
 #include "framework/startup/GameFrameWorkMono.h"
 #include "sdk/AppUserManager.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/tools/PermissionMgr.h"
 #include "sdk/report/ReportManager.h"
+#include "sdk/report/events/ReportEvents.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
@@ -110,8 +112,55 @@ public:
     // LoginProcedure and IsUseServer keep their switched-off answers: the account layer has no
     // login procedure and no server yet.
 };
+
+using ServerProperties = GameFramework::ServerReport::Properties;
+
+std::string Text(const ServerProperties& properties, const char* name) {
+    auto found = properties.find(name);
+    return found == properties.end() ? std::string() : found->second;
+}
+std::optional<int> Number(const ServerProperties& properties, const char* name) {
+    try {
+        return std::stoi(Text(properties, name));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// Sends event T on its cached object with its properties cleared: the uid, then `fill`.
+template <class T, class Fill>
+void SendLoginEvent(const ServerProperties& properties, Fill fill) {
+    ReportManager* reports = ReportManager::Instance();
+    auto report = reports->GetNewReportJsonData<T>(true, false);
+    report->login_uid = Text(properties, "login_uid");
+    fill(*report);
+    reports->OnNewEvent(*report);
+}
+
+/// The server client's and the save-data sync's events.
+void SendServerReport(const std::string& event, const ServerProperties& p) {
+    auto none = [](auto&) {};
+    auto keys = [&](auto& r) { r.login_keys = Text(p, "login_keys"); };
+    if (event == "login_nethttperror")
+        SendLoginEvent<login_nethttperror>(p, [&](auto& r) { r.login_errorcode = Number(p, "login_errorcode"); });
+    else if (event == "login_startsyndata")
+        SendLoginEvent<login_startsyndata>(p, [&](auto& r) {
+            r.login_isfocusupdate = Number(p, "login_isfocusupdate");
+            r.login_isnewplayer = Number(p, "login_isnewplayer");
+        });
+    else if (event == "login_SynDatachangeuser")
+        SendLoginEvent<login_SynDatachangeuser>(p, [&](auto& r) { r.login_lastuid = Text(p, "login_lastuid"); });
+    else if (event == "login_focusupdate") SendLoginEvent<login_focusupdate>(p, none);
+    else if (event == "login_focusupload") SendLoginEvent<login_focusupload>(p, none);
+    else if (event == "login_synData_needUpdateData") SendLoginEvent<login_synData_needUpdateData>(p, keys);
+    else if (event == "login_syndata_needuploaddata") SendLoginEvent<login_syndata_needuploaddata>(p, keys);
+    else if (event == "login_syndata_actionsuccess") SendLoginEvent<login_syndata_actionsuccess>(p, none);
+}
 } // namespace
 
-void InstallFrameworkBridge() { GameFramework::SdkServices::Install(std::make_shared<Bridge>()); }
+void InstallFrameworkBridge() {
+    GameFramework::SdkServices::Install(std::make_shared<Bridge>());
+    GameFramework::ServerReport::SetSink(SendServerReport);
+}
 
 } // namespace Sdk

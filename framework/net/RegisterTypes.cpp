@@ -2,8 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/data/SaveDataSync.h"
-#include "framework/net/GameDataVersionMgr.h"
-#include "framework/net/HttpManager.h"
+#include "framework/net/server/GameDataVersionMgr.h"
+#include "framework/net/server/HttpManager.h"
 #include "framework/net/shared/AIMgr.h"
 #include "framework/net/shared/AIRespondData.h"
 #include "framework/net/transfer/DownloadManager.h"
@@ -13,15 +13,16 @@
 namespace GameFramework {
 
 namespace {
-/// The data models' sync through the version manager and the HTTP client.
+/// The data models' sync through the version sync and the server client.
 class NetSaveDataSync : public SaveDataSync {
 public:
-    void AddGameVer(std::string_view key) override { GameDataVersionMgr::Instance()->AddGameVer(key); }
+    void AddGameVer(std::string_view key) override { GameDataVersionMgr::Instance()->AddGameVersion(std::string(key)); }
     void RequestGameData(const std::vector<std::string>& keys) override {
-        GameDataVersionMgr::Instance()->RequestGameData(keys);
+        GameDataVersionMgr::Instance()->RequestDownload(keys);
     }
     void QueueDataUpload(std::string_view key, std::string_view text) override {
-        HttpManager::Instance()->QueueDataUpload(key, text);
+        GameDataVersionMgr::Instance()->OnQueuedUpload(std::string(key));
+        if (HttpManager* http = HttpManager::Existing()) http->QueueUpload(std::string(key), std::string(text));
     }
 };
 /// The resource module's bundle downloads through the download manager.
@@ -40,9 +41,12 @@ public:
 
 void RegisterNetTypes() {
     RegisterTransferTypes();
+    auto& r = engine::TypeRegistry::Instance();
     // Chat-completion model
-    engine::TypeRegistry::Instance().Register<AIMgr>().Base<engine::Behaviour>();
+    r.Register<AIMgr>().Base<engine::Behaviour>();
     AIRespondData::RegisterTypes();
+    // The account and save-data server's client
+    r.Register<HttpManager>().Base<engine::Behaviour>();
     BundleDownloads::Install(std::make_shared<NetBundleDownloads>());
     SaveDataSync::Install(std::make_shared<NetSaveDataSync>());
 }

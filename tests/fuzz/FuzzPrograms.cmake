@@ -8,4 +8,5 @@ set(GF_FUZZ_PROGRAMS
   fuzz_config_table ConfigTableFuzz.cpp
   fuzz_package_manifest PackageManifestFuzz.cpp
   fuzz_phone_answer PhoneAnswerFuzz.cpp
-  fuzz_order_list OrderListFuzz.cpp)
+  fuzz_order_list OrderListFuzz.cpp
+  fuzz_server_reply ServerReplyFuzz.cpp)

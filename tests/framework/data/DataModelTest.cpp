@@ -18,10 +18,11 @@
 #include "framework/data/UserDataPrefs.h"
 #include "framework/data/XXTEAHelper.h"
 #include "framework/kernel/GameFrameworkException.h"
-#include "framework/net/GameDataVersionMgr.h"
-#include "framework/net/HttpManager.h"
+#include "framework/net/server/GameDataVersionMgr.h"
+#include "framework/net/server/HttpManager.h"
 #include "framework/net/RegisterTypes.h"
 #include "tests/framework/data/DataTestSupport.h"
+#include "tests/framework/net/server/RecordingWebRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,9 @@ protected:
         UserDataPrefs::OnInit();
         SdkServices::Install(sdk);
         sdk->reports.clear();
+        // A caller that uses the server starts its client; the game itself never does.
+        HttpManager::SetWebRequests(web);
+        HttpManager::Instance()->Init("http://save.test", nullptr);
     }
     void TearDown() override {
         engine::SafeFile::ClearFailure();
@@ -142,7 +146,7 @@ protected:
         UserDataPrefs::Reset();
         GamePath::Reset();
         GamePath::SetUserIdSource(nullptr);
-        HttpManager::Instance()->Reset();
+        HttpManager::Reset();
         GameDataVersionMgr::Instance()->Reset();
         ILoginProcedure::accountType = AccountType::None;
     }
@@ -165,6 +169,7 @@ protected:
     datatest::TempFolder temp;
     engine::Player player{engine::PlayerSettings{.dataPath = temp / "data", .persistentDataPath = temp / "persistent"}};
     std::shared_ptr<PoolSdk> sdk = std::make_shared<PoolSdk>();
+    std::shared_ptr<servertest::RecordingWebRequests> web = std::make_shared<servertest::RecordingWebRequests>();
     datatest::ConsoleCapture console;
     DataManagerPool& pool = *DataManagerPool::Instance();
     ILoginProcedure idleLogin;
@@ -405,12 +410,13 @@ TEST_F(DataModelTest, AModelFileThatDoesNotParseIsKeptAsideByTheModel) {
     EXPECT_EQ(Model<JsonModel>().received, std::vector<std::string>{""});
 }
 
-TEST_F(DataModelTest, ASynchronisedAccountQueuesTheTextForUploadAndCountsAVersion) {
+TEST_F(DataModelTest, ASynchronisedAccountQueuesTheTextForUploadAndMarksTheKeyChanged) {
     sdk->useServer = true;
     ILoginProcedure::accountType = AccountType::Account;
     pool.OnInit();
-    EXPECT_EQ(GameDataVersionMgr::Instance()->RequestedKeys(), std::vector<std::string>{"CoinModel"})
-        << "a synchronised model asks the server for its data";
+    ASSERT_EQ(web->requests.size(), 1u);
+    EXPECT_EQ(web->requests[0].url, "http://save.test/data/private/get");
+    EXPECT_EQ(web->requests[0].body, R"({"keys":["CoinModel"]})") << "a synchronised model asks the server for its data";
     EXPECT_TRUE(Model<CoinModel>().received.empty());
     EXPECT_EQ(Model<SettingsModel>().received, std::vector<std::string>{""}) << "the others read their file";
 
@@ -420,11 +426,13 @@ TEST_F(DataModelTest, ASynchronisedAccountQueuesTheTextForUploadAndCountsAVersio
     Model<CoinModel>().data = "v2";
     pool.SaveData();
 
-    HttpManager* http = HttpManager::Instance();
-    EXPECT_EQ(http->QueuedUploads().size(), 1u) << "only the synchronised model, its later text replacing the first";
-    EXPECT_EQ(http->QueuedUpload("CoinModel"), "v2");
-    EXPECT_EQ(GameDataVersionMgr::Instance()->GetGameVer("CoinModel"), 2);
-    EXPECT_EQ(GameDataVersionMgr::Instance()->GetGameVer("SettingsModel"), 0);
+    const auto& queued = HttpManager::Instance()->GetLoginTransmitter()->PendingUploads();
+    EXPECT_EQ(queued.size(), 1u) << "only the synchronised model, its later text replacing the first";
+    EXPECT_EQ(queued.at("CoinModel"), "v2");
+    // Local saves mark the key as changed here; its version stays the last confirmed one.
+    EXPECT_TRUE(GameDataVersionMgr::Instance()->IsChangedLocally("CoinModel"));
+    EXPECT_EQ(GameDataVersionMgr::Instance()->GetGameVer("CoinModel"), -1);
+    EXPECT_FALSE(GameDataVersionMgr::Instance()->IsChangedLocally("SettingsModel"));
     EXPECT_EQ(DataCipher::ReadDataFile("CoinModel", true), "v2");
 }
 
@@ -433,8 +441,8 @@ TEST_F(DataModelTest, WithoutTheServerNothingIsQueued) {
     pool.OnInit();
     Model<CoinModel>().data = "v1";
     pool.SaveData();
-    EXPECT_TRUE(HttpManager::Instance()->QueuedUploads().empty());
-    EXPECT_EQ(GameDataVersionMgr::Instance()->GetGameVer("CoinModel"), 0);
+    EXPECT_TRUE(HttpManager::Instance()->GetLoginTransmitter()->PendingUploads().empty());
+    EXPECT_FALSE(GameDataVersionMgr::Instance()->IsChangedLocally("CoinModel"));
 }
 
 TEST_F(DataModelTest, ServerDataAreTakenOverAndWrittenLocallyWithoutChangingTheDigest) {
@@ -461,7 +469,7 @@ TEST_F(DataModelTest, UploadKeysSavesForUploadOnly) {
 
     EXPECT_EQ(coins.saves, 2);
     EXPECT_FALSE(fs::exists(PathOf<CoinModel>())) << "nothing is written to disk";
-    EXPECT_EQ(HttpManager::Instance()->QueuedUpload("CoinModel"), "upload me");
+    EXPECT_EQ(HttpManager::Instance()->GetLoginTransmitter()->PendingUploads().at("CoinModel"), "upload me");
     EXPECT_TRUE(coins.SaveToLocal());
     EXPECT_FALSE(console.Has(engine::LogType::Log, "需要上传数据[NoSuchModel]"));
 }

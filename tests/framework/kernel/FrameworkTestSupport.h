@@ -20,8 +20,8 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/kernel/StartupFailure.h"
-#include "framework/net/GameDataVersionMgr.h"
-#include "framework/net/HttpManager.h"
+#include "framework/net/server/GameDataVersionMgr.h"
+#include "framework/net/server/HttpManager.h"
 #include "framework/resources/ConfigRead.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/startup/RegisterTypes.h"
@@ -227,7 +227,7 @@ inline void ResetFrameworkState() {
     GamePath::SetUserIdSource(nullptr);
     DataManagerPool::Instance()->Reset();
     ILoginProcedure::accountType = AccountType::None;
-    HttpManager::Instance()->Reset();
+    HttpManager::Reset();
     GameDataVersionMgr::Instance()->Reset();
     GamePath::findCount = 0;
     ConfigRead::Reset();

@@ -1,5 +1,8 @@
 #include "tests/sdk/report/ReportTestSupport.h"
 #include "sdk/report/events/ReportEvents.h"
+#include "framework/kernel/SdkServices.h"
+#include "framework/net/server/ServerReport.h"
+#include "sdk/FrameworkBridge.h"
 
 namespace sdktest {
 namespace {
@@ -38,6 +41,24 @@ TEST_F(ReportManagerTest, StylesGateTheirOperations) {
         std::erase_if(received, [](const std::string& l) { return l.rfind("game_pause", 0) == 0; });
         EXPECT_EQ(received, c.expected) << static_cast<int>(c.type);
     }
+}
+
+TEST_F(ReportManagerTest, TheServerClientsEventsGoOutOnTheirEventObjects) {
+    Sdk::ReportManager::useReportType = UseReportType::NewReport;
+    Sdk::InstallFrameworkBridge();
+    using GameFramework::ServerReport;
+    ServerReport::Send("login_nethttperror", {{"login_errorcode", "-9999"}, {"login_uid", "Timeout"}});
+    ServerReport::Send("login_startsyndata", {{"login_uid", "42"}, {"login_isfocusupdate", "0"}, {"login_isnewplayer", "1"}});
+    ServerReport::Send("login_syndata_needuploaddata", {{"login_uid", "42"}, {"login_keys", "a*b*"}});
+    ServerReport::Send("login_syndata_actionsuccess", {{"login_uid", "42"}});
+    ServerReport::Send("login_nethttperror", {{"login_errorcode", "1006"}, {"login_uid", "Login"}});
+    GameFramework::SdkServices::Install(nullptr);
+    ServerReport::SetSink(nullptr);
+    EXPECT_EQ(Received(), (Lines{R"(login_nethttperror {"login_uid":"Timeout","login_errorcode":-9999,"game_name":"g1"})",
+                                 R"(login_startsyndata {"login_uid":"42","login_isnewplayer":1,"login_isfocusupdate":0,"game_name":"g1"})",
+                                 R"(login_syndata_needuploaddata {"login_uid":"42","login_keys":"a*b*","game_name":"g1"})",
+                                 R"(login_syndata_actionsuccess {"login_uid":"42","game_name":"g1"})",
+                                 R"(login_nethttperror {"login_uid":"Login","login_errorcode":1006,"game_name":"g1"})"}));
 }
 
 TEST_F(ReportManagerTest, LevelCountersFollowTheModeName) {

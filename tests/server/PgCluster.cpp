@@ -1,0 +1,133 @@
+#include "tests/server/PgCluster.h"
+
+#include <arpa/inet.h>
+#include <glob.h>
+#include <libpq-fe.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+
+namespace saveserver::test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "gf-server-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    m_path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+int FreePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+namespace {
+std::string FindPgBin() {
+    glob_t found{};
+    std::string bin;
+    if (glob("/usr/lib/postgresql/*/bin/initdb", 0, nullptr, &found) == 0 && found.gl_pathc > 0)
+        bin = fs::path(found.gl_pathv[found.gl_pathc - 1]).parent_path().string();
+    globfree(&found);
+    return bin;
+}
+
+/// Runs `command` in a shell, as the postgres user when this process is root.
+int RunAsPostgres(const std::string& command) {
+    const std::string line = getuid() == 0 ? "runuser -u postgres -- sh -c '" + command + "'" : command;
+    return std::system(line.c_str());
+}
+
+std::once_flag g_once;
+PgCluster* g_cluster = nullptr;
+std::string g_reason;
+
+void StopCluster() {
+    delete g_cluster;
+    g_cluster = nullptr;
+}
+} // namespace
+
+PgCluster* PgCluster::Get(std::string& reason) {
+    std::call_once(g_once, [] {
+        const std::string bin = FindPgBin();
+        if (bin.empty()) {
+            g_reason = "no PostgreSQL binaries under /usr/lib/postgresql/*/bin";
+            return;
+        }
+        auto* cluster = new PgCluster();
+        std::string pattern = (fs::temp_directory_path() / "gf-pg-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            g_reason = "!mkdtemp failed";
+            delete cluster;
+            return;
+        }
+        cluster->m_bin = bin;
+        cluster->m_folder = pattern;
+        if (getuid() == 0) {
+            if (passwd* pg = getpwnam("postgres")) {
+                if (chown(pattern.c_str(), pg->pw_uid, pg->pw_gid) != 0) g_reason = "!cannot hand the folder to postgres";
+            } else {
+                g_reason = "!running as root and there is no postgres user";
+            }
+        }
+        std::atexit(StopCluster);
+        g_cluster = cluster;
+        if (!g_reason.empty()) return;
+        cluster->m_port = FreePort();
+        const std::string data = pattern + "/data";
+        if (RunAsPostgres(bin + "/initdb -D " + data + " -A trust -U postgres -E UTF8 --no-sync >" + pattern +
+                          "/initdb.log 2>&1") != 0) {
+            g_reason = "!initdb failed (see " + pattern + "/initdb.log)";
+            return;
+        }
+        if (RunAsPostgres(bin + "/pg_ctl -D " + data + " -l " + pattern + "/server.log -w -t 30 -o \"-c listen_addresses=127.0.0.1 -p " +
+                          std::to_string(cluster->m_port) + " -k " + pattern + " -c fsync=off\" start >/dev/null 2>&1") != 0) {
+            g_reason = "!pg_ctl start failed (see " + pattern + "/server.log)";
+            return;
+        }
+        cluster->m_running = true;
+    });
+    reason = g_reason;
+    return g_reason.empty() ? g_cluster : nullptr;
+}
+
+PgCluster::~PgCluster() {
+    if (m_running)
+        RunAsPostgres(m_bin + "/pg_ctl -D " + m_folder.string() + "/data -m immediate -w stop >/dev/null 2>&1");
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+}
+
+std::string PgCluster::NewDatabase() {
+    const std::string base = "postgresql://postgres@127.0.0.1:" + std::to_string(m_port) + "/";
+    const std::string name = "t" + std::to_string(++m_databases);
+    PGconn* conn = PQconnectdb((base + "postgres").c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const std::string message = PQerrorMessage(conn);
+        PQfinish(conn);
+        throw std::runtime_error("cannot reach the test cluster: " + message);
+    }
+    PQclear(PQexec(conn, ("CREATE DATABASE " + name).c_str()));
+    PQfinish(conn);
+    return base + name;
+}
+
+} // namespace saveserver::test

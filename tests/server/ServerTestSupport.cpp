@@ -1,0 +1,31 @@
+#include "tests/server/ServerTestSupport.h"
+
+#include "server/store/OpenStore.h"
+
+
+namespace saveserver::test {
+
+std::string BackendName(const testing::TestParamInfo<Backend>& info) {
+    return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
+
+void StoreTest::SetUp() {
+    m_folder = std::make_unique<TempFolder>();
+    if (GetParam() == Backend::Sqlite) {
+        m_spec = "sqlite:" + (m_folder->Path() / "save.db").string();
+    } else {
+        std::string reason;
+        PgCluster* cluster = PgCluster::Get(reason);
+        if (!cluster) {
+            // A reason starting with '!' is a cluster that should have started and did not.
+            if (!reason.empty() && reason[0] == '!') FAIL() << reason.substr(1);
+            GTEST_SKIP() << reason;
+        }
+        m_spec = cluster->NewDatabase();
+    }
+    m_store = OpenStore(m_spec, 4);
+}
+
+std::unique_ptr<SaveStore> StoreTest::Reopen() { return OpenStore(m_spec, 4); }
+
+} // namespace saveserver::test
