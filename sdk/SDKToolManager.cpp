@@ -3,6 +3,8 @@
 #include "framework/data/AppSetting.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
+#include "engine/log/Debug.h"
+#include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/SdkDispatch.h"
 #include "sdk/tools/SDKToolAndroid.h"
 
@@ -31,6 +33,22 @@ void SDKToolManager::PhoneShake(int milliseconds, int level) {
 void SDKToolManager::ShowToast(const std::string& message) {
     if (!AppSetting::IsIgnoreSDK) CLog::SDKLog("ShowToast " + message);
     SdkDispatch::Run<void>([&](ISDK& sdk) { sdk.ShowToast(message); }, [&] { SDKToolAndroid::ShowToast(message); });
+}
+
+engine::Task<bool> SDKToolManager::IsCanShowGM() {
+    if (IsDebugVer) co_return true;
+    const std::string param = AppInfoManager::GetOnlineConfigParams("gm_tool_param");
+    if (param.empty()) co_return false;
+    int value = 0;
+    try {
+        value = std::stoi(param);
+    } catch (...) {
+        value = 0;
+    }
+    engine::Debug::Log("GM在线参数值为" + std::to_string(value));
+    if (value != 1) co_return false;
+    ShowToast("警告！，GM在线参数为1");
+    co_return true;
 }
 
 void SDKToolManager::ShowExitDialog() {

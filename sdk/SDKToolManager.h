@@ -4,6 +4,7 @@
 #include "framework/kernel/TeamType.h"
 #include "sdk/NativeSoundPool.h"
 #include "sdk/tools/NotifyData.h"
+#include "engine/routine/Task.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,9 @@ public:
     static bool IsSupportLogStatic();
     /// The platform's toast with `message`.
     void ShowToast(const std::string& message);
+    /// The tester gate: true at once in a debug build; otherwise the online parameter
+    /// "gm_tool_param" decides (1 opens, with a toast; anything else or nothing keeps it shut).
+    engine::Task<bool> IsCanShowGM();
     /// The platform's exit dialog (the back key).
     void ShowExitDialog();
     /// The app's running time in seconds as the platform counts it; 0 with the SDK off.

@@ -3,6 +3,7 @@
 #include "apps/arena/ArenaBot.h"
 #include "apps/arena/ArenaMatchRunner.h"
 #include "apps/arena/JourneyDevice.h"
+#include "apps/arena/JourneyGui.h"
 #include "apps/arena/JourneySlots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -260,6 +261,15 @@ struct JourneyRunner::Impl {
         case K::Advance: StepUntil([] { return false; }, step.seconds); return true;
         case K::Away: return Away(step);
         case K::Restart: return true;
+        case K::GuiTap: {
+            const std::string error = JourneyGui::Tap(*input, step.value, 2.0f, [this] { Frame(); });
+            return error.empty() || Fail(error);
+        }
+        case K::ExpectGui: {
+            const std::string error = JourneyGui::Expect(step.value, 2.0f, [this] { Frame(); });
+            return error.empty() || Fail(error);
+        }
+        case K::GuiGate: JourneyGui::Gate(*input, [this] { Frame(); }); return true;
         case K::Play:
             if (!Play(step)) return false;
             done = OpenScreen("ReviveUI") && RazudGameCtrl::I()->m_GameState != RazudGameState::Win &&

@@ -109,6 +109,7 @@ public:
             return {};
         }
         if (verb == "expect") return ParseExpect(step);
+        if (verb == "gui") return ParseGui(step);
         if (verb == "device") return ParseDevice(step);
         if (verb == "advance" || verb == "away") {
             step.kind = verb == "advance" ? K::Advance : K::Away;
@@ -186,6 +187,13 @@ private:
             }
             return {};
         }
+        if (what == "gui") {
+            step.kind = K::ExpectGui;
+            if (auto e = Count(3, 3); !e.empty()) return e;
+            if (!m_words[2].quoted) return "the expected GUI text goes in double quotes";
+            step.value = m_words[2].text;
+            return {};
+        }
         if (what == "log") {
             step.kind = K::ExpectLog;
             if (auto e = Count(3, 3); !e.empty()) return e;
@@ -194,6 +202,22 @@ private:
             return {};
         }
         return "'expect' needs screen, text, slot or log, got '" + what + "'";
+    }
+
+    /// "gui tap TEXT" (a finger on the control showing TEXT) or "gui gate" (the testers' edge taps).
+    std::string ParseGui(JourneyStep& step) {
+        if (m_words.size() < 2) return "'gui' needs tap or gate";
+        const std::string what = m_words[1].text;
+        if (what == "gate") {
+            step.kind = JourneyStep::Kind::GuiGate;
+            return Count(2, 2);
+        }
+        if (what != "tap") return "'gui' needs tap or gate, got '" + what + "'";
+        step.kind = JourneyStep::Kind::GuiTap;
+        if (auto e = Count(3, 3); !e.empty()) return e;
+        if (!m_words[2].quoted) return "the GUI text to tap goes in double quotes";
+        step.value = m_words[2].text;
+        return {};
     }
 
     std::string ParseDevice(JourneyStep& step) {

@@ -10,7 +10,7 @@ namespace Arena {
 
 /// One step of a journey script, as written on its line.
 struct JourneyStep {
-    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, Device, Advance, Away, Restart, Play };
+    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, Device, Advance, Away, Restart, Play, GuiTap, ExpectGui, GuiGate };
 
     Kind kind = Kind::Wait;
     int line = 0;             ///< 1-based line of the script
@@ -18,7 +18,7 @@ struct JourneyStep {
     std::string screen;       ///< screen class (wait, gone, tap, drag, expect screen/text)
     std::string path;         ///< element path inside the screen's template (tap, drag, expect text)
     std::string slot;         ///< "IntSaved.Gold" (expect slot)
-    std::string value;        ///< expected text, slot value, log text or play mode
+    std::string value;        ///< expected text, slot value, log text, play mode or GUI text
     std::vector<std::string> words;  ///< device: the words after "device"
     float seconds = 0;        ///< time-out (wait, gone), duration (drag, advance, away)
     float dx = 0, dy = 0;     ///< drag offset in screen pixels
