@@ -182,10 +182,19 @@ void DebuggerSystem::DrawGui(engine::imgui::Gui& gui) {
     const float scale = gui.Scale();
     if (m_Skin) gui.SetSkin(*m_Skin);
     gui.SetScale(m_WindowScale);
-    if (m_ShowFullWindow)
-        m_WindowRect = gui.Window(0, m_WindowRect, [this](int id) { DrawWindow(id); }, "<b>游戏日志系统</b>");
-    else
-        m_IconRect = gui.Window(0, m_IconRect, [this](int id) { DrawDebuggerWindowIcon(id); }, "<b>帧率</b>");
+    // A page that changes the layout in this pass (settings, reset) wins over the drag.
+    const auto same = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    if (m_ShowFullWindow) {
+        const engine::Rect before = m_WindowRect;
+        const engine::Rect moved = gui.Window(0, m_WindowRect, [this](int id) { DrawWindow(id); }, "<b>游戏日志系统</b>");
+        if (same(before, m_WindowRect)) m_WindowRect = moved;
+    } else {
+        const engine::Rect before = m_IconRect;
+        const engine::Rect moved = gui.Window(0, m_IconRect, [this](int id) { DrawDebuggerWindowIcon(id); }, "<b>帧率</b>");
+        if (same(before, m_IconRect)) m_IconRect = moved;
+    }
     gui.SetScale(scale);
     gui.SetSkin(skin);
 }

@@ -115,12 +115,16 @@ void SettingsWindow::OnDrawScrollableWindow() {
         engine::imgui::HorizontalScope row(gui, nullptr, rowH);
         gui.Label(caption, nullptr, 60, rowH);
         float fed = value;
-        if (gui.RepeatButton("-", nullptr, 30, rowH)) fed = value - step;
+        const bool minus = gui.RepeatButton("-", nullptr, 30, rowH);
+        if (minus) fed = value - step;
         const engine::Rect at = gui.LastRect();
         const float rest = std::max(10.0f, host->WindowRect().width - (at.XMax() - gui.Origin().x) - 60.0f);
         float result = gui.HorizontalSlider(fed, min, max, rest, rowH);
-        if (gui.RepeatButton("+", nullptr, 30, rowH)) result += step;
+        const bool plus = gui.RepeatButton("+", nullptr, 30, rowH);
+        if (plus) result += step;
         if (!std::isfinite(result)) result = value;
+        // Only a touched row changes the layout: a full-screen default stays as it is.
+        if (!minus && !plus && result == fed) return value;
         return std::clamp(result, min, max);
     };
     engine::Rect window = host->WindowRect();

@@ -107,10 +107,9 @@ TEST_F(ReporterWindowTest, PassingTheCapClearsListsCountersSamplesAndTexts) {
     for (int i = 0; i < 20; ++i) window->CaptureLogThread(text + std::to_string(i), "stack", _LogType::Error);
     window->CaptureLogThread("after the clear", "", _LogType::Log);
     window->OnUpdate(0, 0);
-    // The notice is handled in the same drain, then the messages after it.
-    ASSERT_FALSE(window->Logs().empty());
-    EXPECT_EQ(window->Logs().front()->Condition(), "Memory Usage Reach0.01 mb So It is Cleared");
-    EXPECT_EQ(window->Logs().back()->Condition(), "after the clear");
+    // The notice joins the list being drained and is handled in the same drain.
+    EXPECT_EQ(Listed("Memory Usage Reach0.01 mb So It is Cleared").size(), 1u);
+    EXPECT_EQ(Listed("after the clear").size(), 1u);
     EXPECT_LT(window->numOfLogsError, 20);
     EXPECT_EQ(window->Samples().size(), window->Logs().size());
     EXPECT_LE(window->TotalMemUsage(), window->maxSize);
@@ -201,8 +200,8 @@ TEST_F(ReporterWindowTest, AListAtItsEndFollowsNewMessages) {
     window->scrollPosition.y = 0;
     window->AddLog("new", "", _LogType::Log);
     EXPECT_FLOAT_EQ(window->scrollPosition.y, 0);
-    // At the end: one row down.
-    const float end = window->size.y * static_cast<float>(window->CurrentLog().size() - static_cast<size_t>(rows));
+    // At the end (its first row is the last screenful's once the message joins): one row down.
+    const float end = window->size.y * static_cast<float>(window->CurrentLog().size() + 1 - static_cast<size_t>(rows));
     window->scrollPosition.y = end;
     window->AddLog("newer", "", _LogType::Log);
     EXPECT_FLOAT_EQ(window->scrollPosition.y, end + window->size.y);

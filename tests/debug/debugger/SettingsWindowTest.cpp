@@ -114,11 +114,11 @@ TEST_F(SettingsWindowTest, UnreadableStoredLayoutFallsBackToTheDefaults) {
 TEST_F(SettingsWindowTest, ScaleButtonsStayInRangeAndPresetsSetExactly) {
     DebuggerSystem* overlay = StartOverlay(true);
     OpenSettings();
+    overlay->WindowRect({0, 0, 250, 450});  // the whole page stays on the screen up to 4x
+    player.Step();
     ASSERT_TRUE(Tap("2.5x"));
     EXPECT_FLOAT_EQ(overlay->WindowScale(), 2.5f);
     ASSERT_TRUE(Tap("4.0x"));
-    overlay->WindowRect({0, 0, 250, 450});  // the whole page on the screen at 4x
-    player.Step();
     Hold("+", 5);
     EXPECT_FLOAT_EQ(overlay->WindowScale(), 4);
     ASSERT_TRUE(Tap("0.5x"));
@@ -129,13 +129,27 @@ TEST_F(SettingsWindowTest, ScaleButtonsStayInRangeAndPresetsSetExactly) {
 TEST_F(SettingsWindowTest, ResetLayoutIsStoredByTheNextUpdate) {
     DebuggerSystem* overlay = StartOverlay(true);
     OpenSettings();
-    overlay->WindowRect({5, 5, 300, 400});
-    overlay->WindowScale(2);
+    overlay->WindowRect({5, 5, 300, 900});
+    overlay->WindowScale(1.5f);
     player.Step();
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.Width", 0), 300);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.Scale", 0), 1.5f);
     ASSERT_TRUE(Tap("Reset Layout"));
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.Width", 0), static_cast<float>(engine::Screen::Width()));
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.Scale", 0), 1);
+}
+
+TEST_F(SettingsWindowTest, WidthSliderStaysWithinItsRange) {
+    DebuggerSystem* overlay = StartOverlay(true);
+    OpenSettings();
+    overlay->WindowRect({0, 0, 101, 1000});
+    player.Step();
+    Hold("-", 4);  // the first "-": width 100; the next ones stay there
+    EXPECT_FLOAT_EQ(overlay->WindowRect().width, 100);
+    overlay->WindowRect({0, 0, static_cast<float>(engine::Screen::Width()) - 21, 1000});
+    player.Step();
+    Hold("+", 4);
+    EXPECT_FLOAT_EQ(overlay->WindowRect().width, static_cast<float>(engine::Screen::Width()) - 20);
 }
 
 } // namespace
