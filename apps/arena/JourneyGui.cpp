@@ -43,6 +43,30 @@ std::string JourneyGui::Tap(engine::ScriptedInput& input, const std::string& tex
     return {};
 }
 
+std::string JourneyGui::Drag(engine::ScriptedInput& input, const std::string& text, float dx, float dy, const Frame& frame) {
+    const engine::imgui::DrawList& pass = engine::imgui::Gui::Current().LastPass();
+    engine::Rect at;
+    bool found = false;
+    if (const auto* control = pass.FindControl(text)) {
+        at = control->rect;
+        found = true;
+    } else {
+        for (const auto& c : pass.commands)
+            if (c.kind == engine::imgui::DrawCommand::Kind::Text && c.text.find(text) != std::string::npos) {
+                at = c.rect;
+                found = true;
+                break;
+            }
+    }
+    if (!found) return "the GUI shows no \"" + text + "\"; the pass shows: " + Shown();
+    const float h = static_cast<float>(engine::Screen::Height());
+    const engine::Vector2 from{at.Center().x, h - at.Center().y};
+    constexpr int frames = 10;
+    input.Drag(engine::Time::FrameCount() + 1, from, {from.x + dx, from.y - dy}, frames);
+    for (int i = 0; i < frames + 3; ++i) frame();
+    return {};
+}
+
 std::string JourneyGui::Expect(const std::string& text, float seconds, const Frame& frame) {
     for (int i = 0; i <= Frames(seconds); ++i) {
         if (engine::imgui::Gui::Current().LastPass().ShowsText(text)) return {};

@@ -15,6 +15,9 @@ public:
     /// Taps the centre of the control that shows `text` in the current pass, waiting up to
     /// `seconds` of frames for it to appear. Answers an empty text, or why it failed.
     static std::string Tap(engine::ScriptedInput& input, const std::string& text, float seconds, const Frame& frame);
+    /// Drags a finger from the centre of the control (or text) showing `text` by `dx`, `dy`
+    /// screen pixels (y down) over a few frames.
+    static std::string Drag(engine::ScriptedInput& input, const std::string& text, float dx, float dy, const Frame& frame);
     /// Waits up to `seconds` of frames for a pass that shows `text`. Answers "" or what the pass showed.
     static std::string Expect(const std::string& text, float seconds, const Frame& frame);
     /// Five quick taps at the top edge of the screen, the testers' gesture.

@@ -265,6 +265,10 @@ struct JourneyRunner::Impl {
             const std::string error = JourneyGui::Tap(*input, step.value, 2.0f, [this] { Frame(); });
             return error.empty() || Fail(error);
         }
+        case K::GuiDrag: {
+            const std::string error = JourneyGui::Drag(*input, step.value, step.dx, step.dy, [this] { Frame(); });
+            return error.empty() || Fail(error);
+        }
         case K::ExpectGui: {
             const std::string error = JourneyGui::Expect(step.value, 2.0f, [this] { Frame(); });
             return error.empty() || Fail(error);
@@ -349,8 +353,9 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
         }
         std::string done = "ok";
         m_impl->failure.clear();
+        // "expect log" reads what the steps before it logged; every other step starts afresh.
+        if (step.kind != JourneyStep::Kind::ExpectLog) m_impl->logSinceStep.clear();
         const bool passed = m_impl->Run(step, done);
-        m_impl->logSinceStep.clear();
         if (!passed) {
             if (m_impl->failure.empty()) m_impl->failure = "stopped";
             std::printf("journey: line %d: %s: FAILED: %s\n", step.line, step.text.c_str(), m_impl->failure.c_str());

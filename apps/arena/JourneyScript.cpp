@@ -204,15 +204,24 @@ private:
         return "'expect' needs screen, text, slot or log, got '" + what + "'";
     }
 
-    /// "gui tap TEXT" (a finger on the control showing TEXT) or "gui gate" (the testers' edge taps).
+    /// "gui tap TEXT", "gui drag TEXT DX DY" (a finger on what shows TEXT) or "gui gate" (the testers' edge taps).
     std::string ParseGui(JourneyStep& step) {
-        if (m_words.size() < 2) return "'gui' needs tap or gate";
+        if (m_words.size() < 2) return "'gui' needs tap, drag or gate";
         const std::string what = m_words[1].text;
         if (what == "gate") {
             step.kind = JourneyStep::Kind::GuiGate;
             return Count(2, 2);
         }
-        if (what != "tap") return "'gui' needs tap or gate, got '" + what + "'";
+        if (what == "drag") {
+            step.kind = JourneyStep::Kind::GuiDrag;
+            if (auto e = Count(5, 5); !e.empty()) return e;
+            if (!m_words[2].quoted) return "the GUI text to drag goes in double quotes";
+            step.value = m_words[2].text;
+            if (!ParseOffset(m_words[3].text, step.dx)) return "malformed number '" + m_words[3].text + "'";
+            if (!ParseOffset(m_words[4].text, step.dy)) return "malformed number '" + m_words[4].text + "'";
+            return {};
+        }
+        if (what != "tap") return "'gui' needs tap, drag or gate, got '" + what + "'";
         step.kind = JourneyStep::Kind::GuiTap;
         if (auto e = Count(3, 3); !e.empty()) return e;
         if (!m_words[2].quoted) return "the GUI text to tap goes in double quotes";

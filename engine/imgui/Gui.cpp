@@ -436,6 +436,7 @@ Rect Gui::Window(int id, Rect rect, const std::function<void(int)>& content, con
     GuiStyle titleStyle = st;
     titleStyle.background = {0, 0, 0, 0};
     titleStyle.normalBackground.clear();
+    titleStyle.padding = {};
     DrawContent({rect.x, rect.y, rect.width, st.padding.top}, title, titleStyle);
     Group g;
     g.rect = {rect.x + st.padding.left, rect.y + st.padding.top, rect.width - st.padding.left - st.padding.right,
