@@ -1,17 +1,20 @@
 #include "sdk/FrameworkBridge.h"
 
+#include "framework/data/AppSetting.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/startup/GameFrameWorkMono.h"
 #include "sdk/AppUserManager.h"
 #include "sdk/iap/IapManager.h"
-#include "sdk/PermissionMgr.h"
+#include "sdk/tools/PermissionMgr.h"
 #include "sdk/report/ReportManager.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 
 namespace Sdk {
+
+using GameFramework::AppSetting;
 
 namespace {
 class Bridge : public GameFramework::SdkServices {
@@ -45,30 +48,36 @@ public:
     int GetLocaleLanguageCode() override { return AppInfoManager::GetLocaleLanguageCode(); }
     int GetSystemLanguage() override { return AppInfoManager::GetSystemLanguage(); }
     std::string GetGameNewCDNDomainByTeam(GameFramework::TeamType team) override {
-        return SDKToolManager::Instance()->GetGameNewCDNDomainByTeam(team);
+        return SDKToolManager::GetGameNewCDNDomainByTeam(team);
     }
-    void AppGameStart_Override() override { SDKToolManager::Instance()->AppGameStart_Override(); }
+    void AppGameStart_Override() override { SDKToolManager::VexGameStart_Override(); }
     bool IsSupportLogStatic() override { return SDKToolManager::IsSupportLogStatic(); }
-    void ShowToast(const std::string& message) override { SDKToolManager::Instance()->ShowToast(message); }
+    void ShowToast(const std::string& message) override { SDKToolManager::ShowToast(message); }
     bool HasSDKToolManager() override { return SDKToolManager::Instance() != nullptr; }
-    std::optional<std::string> GetGameNetGroup() override { return SDKToolManager::Instance()->GetGameNetGroup(); }
-    bool IsDebugVer() override { return SDKToolManager::Instance()->IsDebugVer; }
-    bool IsGameHomeOwnEngine() override { return SDKToolManager::Instance()->IsGameHomeOwnEngine(); }
-    int GetDaysByFirstLaunch() override { return SDKToolManager::Instance()->GetDaysByFirstLaunch(); }
-    bool IsGameInfoLoaded() override { return SDKToolManager::Instance()->IsGameInfoLoaded(); }
+    std::optional<std::string> GetGameNetGroup() override {
+        if (AppSetting::IsIgnoreSDK) return std::nullopt;
+        return SDKToolManager::GetGameNetGroup();
+    }
+    bool IsDebugVer() override {
+        SDKToolManager* tools = SDKToolManager::Instance();
+        return tools && tools->IsDebugVer;
+    }
+    bool IsGameHomeOwnEngine() override { return SDKToolManager::IsGameHomeInEngine(); }
+    int GetDaysByFirstLaunch() override { return SDKToolManager::GetDaysByFirstLaunch(); }
+    // Without the tools component nobody reads the table, so there is nothing to wait for.
+    bool IsGameInfoLoaded() override { return !SDKToolManager::Instance() || SDKToolManager::GameInfoReadOver(); }
     GameFramework::GPAssetPackType GetGameAssetType(const std::string& gameName) override {
-        return SDKToolManager::Instance()->GetGameAssetType(gameName);
+        SDKToolManager* tools = SDKToolManager::Instance();
+        return tools ? tools->GetGameAssetType(gameName) : GameFramework::GPAssetPackType::Disable;
     }
-    std::string GetGoogleAssetPath(const std::string& gameName) override {
-        return SDKToolManager::Instance()->GetGoogleAssetPath(gameName);
-    }
-    void PreloadEffect(const std::string& paths) override { SDKToolManager::Instance()->PreloadEffect(paths); }
+    std::string GetGoogleAssetPath(const std::string& gameName) override { return SDKToolManager::GetGoogleAssetPath(gameName); }
+    void PreloadEffect(const std::string& paths) override { SDKToolManager::PreloadEffect(paths); }
     int PlayEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override {
-        return SDKToolManager::Instance()->PlayEffect(path, loop, pitch, pan, gain);
+        return SDKToolManager::PlayEffect(path, loop, pitch, pan, gain);
     }
-    void StopEffect(int soundId) override { SDKToolManager::Instance()->StopEffect(soundId); }
-    void SetEffectsVolume(float volume) override { SDKToolManager::Instance()->SetEffectsVolume(volume); }
-    void End() override { SDKToolManager::Instance()->End(); }
+    void StopEffect(int soundId) override { SDKToolManager::StopEffect(soundId); }
+    void SetEffectsVolume(float volume) override { SDKToolManager::SetEffectsVolume(volume); }
+    void End() override { SDKToolManager::End(); }
     void CloseIapProcedure() override { IapManager::Instance()->CloseIapProcedure(); }
     bool HasAdsManager() override { return AdsManager::Instance() != nullptr; }
     void SetAdsGameName(const std::string& name) override {
@@ -79,7 +88,7 @@ public:
     }
     void ShowUpdateDalogStatic() override { AppUserManager::ShowUpdateDalogStatic(); }
     void TryRequestPermission(int count, float seconds) override { PermissionMgr::TryRequestPermission(count, seconds); }
-    void PermissionShutdown() override { PermissionMgr::Shutdown(); }
+    void PermissionShutdown() override { PermissionMgr::ResetPermissions(); }
     // LoginProcedure and IsUseServer keep their switched-off answers: the account layer has no
     // login procedure and no server yet.
 };

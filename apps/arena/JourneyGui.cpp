@@ -75,6 +75,14 @@ std::string JourneyGui::Expect(const std::string& text, float seconds, const Fra
     return "the GUI shows: " + Shown();
 }
 
+std::string JourneyGui::ExpectNone(float seconds, const Frame& frame) {
+    for (int i = 0; i <= Frames(seconds); ++i) {
+        if (!engine::imgui::Gui::Current().LastPass().commands.empty()) return "the GUI draws: " + Shown();
+        frame();
+    }
+    return {};
+}
+
 void JourneyGui::Gate(engine::ScriptedInput& input, const Frame& frame) {
     const engine::Vector2 edge{5, static_cast<float>(engine::Screen::Height()) - 5};
     const int start = engine::Time::FrameCount() + 1;

@@ -20,6 +20,8 @@ public:
     static std::string Drag(engine::ScriptedInput& input, const std::string& text, float dx, float dy, const Frame& frame);
     /// Waits up to `seconds` of frames for a pass that shows `text`. Answers "" or what the pass showed.
     static std::string Expect(const std::string& text, float seconds, const Frame& frame);
+    /// Runs `seconds` of frames; answers "" when none of their passes drew anything, else what one showed.
+    static std::string ExpectNone(float seconds, const Frame& frame);
     /// Five quick taps at the top edge of the screen, the testers' gesture.
     static void Gate(engine::ScriptedInput& input, const Frame& frame);
 };

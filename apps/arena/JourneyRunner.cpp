@@ -273,6 +273,10 @@ struct JourneyRunner::Impl {
             const std::string error = JourneyGui::Expect(step.value, 2.0f, [this] { Frame(); });
             return error.empty() || Fail(error);
         }
+        case K::ExpectNoGui: {
+            const std::string error = JourneyGui::ExpectNone(1.0f, [this] { Frame(); });
+            return error.empty() || Fail(error);
+        }
         case K::GuiGate: JourneyGui::Gate(*input, [this] { Frame(); }); return true;
         case K::Play:
             if (!Play(step)) return false;

@@ -190,6 +190,10 @@ private:
         if (what == "gui") {
             step.kind = K::ExpectGui;
             if (auto e = Count(3, 3); !e.empty()) return e;
+            if (!m_words[2].quoted && m_words[2].text == "none") {
+                step.kind = K::ExpectNoGui;
+                return {};
+            }
             if (!m_words[2].quoted) return "the expected GUI text goes in double quotes";
             step.value = m_words[2].text;
             return {};
@@ -231,7 +235,7 @@ private:
 
     std::string ParseDevice(JourneyStep& step) {
         step.kind = JourneyStep::Kind::Device;
-        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, online or reachable";
+        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, online, reachable or fact";
         for (size_t i = 1; i < m_words.size(); ++i) step.words.push_back(m_words[i].text);
         const std::string what = m_words[1].text;
         if (what == "video") {
@@ -249,7 +253,7 @@ private:
             if (!OneOf(m_words[3].text, {"success", "fail", "cancel"})) return "device purchase needs success, fail or cancel";
             return {};
         }
-        if (what == "online") return Count(4, 4);
+        if (what == "online" || what == "fact") return Count(4, 4);
         if (what == "reachable") {
             if (auto e = Count(3, 3); !e.empty()) return e;
             if (!OneOf(m_words[2].text, {"true", "false"})) return "device reachable needs true or false";

@@ -13,7 +13,7 @@
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "sdk/report/ReportManager.h"
 
 #include <cstdio>

@@ -38,7 +38,7 @@
 #include "game/screens/boot/ProcedurePreLoad.h"
 #include "game/screens/boot/ProcedureStarGame.h"
 #include "sdk/ReportManager.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 
 namespace Proj_ylm {
 
@@ -79,9 +79,6 @@ void GameStart::MnieGameProjectSetting() { ApplyProjectSetting(); }
 
 void GameStart::ApplyProjectSetting() {
     Sdk::ReportManager::useReportType = Sdk::UseReportType::ALL;
-    // Until the platform side reports the build type the game runs as a test build, so the
-    // framework keeps its log on.
-    Sdk::SDKToolManager::Instance()->IsDebugVer = true;
     engine::Application::SetTargetFrameRate(60);
 }
 

@@ -9,7 +9,7 @@
 #include "framework/ui/LangModule.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/AppUserManager.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 
 namespace Proj_ylm {
 
@@ -56,7 +56,7 @@ void AntiAddiction::ShowAntiAddiction(const std::string& ContentCorlor, const st
     }
     s_noticeShown = true;
     _noticeEnabled = GameFramework::LangModule::CheckIsChinaPhone();
-    if (Sdk::SDKToolManager::Instance()->GetAppInfoPageVersion() == 2) {
+    if (Sdk::SDKToolManager::GetAppInfoPageVersion() == 2) {
         CLog::Log("显示防沉迷失败----启用公共信息页");
         _noticeEnabled = false;
     }

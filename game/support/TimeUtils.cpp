@@ -3,7 +3,7 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
 #include "framework/kernel/TimeHelper.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,12 +48,12 @@ TimeUtils::DateTime LocalOfSeconds(std::int64_t seconds) {
 
 std::int64_t TimeUtils::GetCurrentTimeZone() {
     if (UseDeviceClock()) return GameFramework::TimeHelper::ToTimestampLong(GameFramework::LocalClock::Now());
-    return Sdk::SDKToolManager::Instance()->GetServerTimeByServerTimeZone();
+    return Sdk::SDKToolManager::GetServerTimeByServerTimeZone();
 }
 
 std::int64_t TimeUtils::GetUTCTimeZone() {
     if (UseDeviceClock()) return GameFramework::TimeHelper::ToTimestampLong(UtcNow());
-    return Sdk::SDKToolManager::Instance()->GetServerTimeStaticZeroZone();
+    return Sdk::SDKToolManager::GetServerTimeStaticZeroZone();
 }
 
 TimeUtils::DateTime TimeUtils::Epoch() { return DateTime{local_days{year{1970} / 1 / 1}}; }

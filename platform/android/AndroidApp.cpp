@@ -46,6 +46,8 @@ AndroidApp::AndroidApp() {
     DefineReportMethods();
     DefinePurchaseMethods();
     DefineNotifyMethods();
+    DefineSoundPoolMethods();
+    DefineAssetPackMethods();
 }
 
 std::shared_ptr<JavaObject> AndroidApp::NewObject(const std::string& classPath) {
@@ -122,6 +124,7 @@ void AndroidApp::Reset() {
     m_scheduled.clear();
     m_nextWidgetId = 1;
     m_purchases = PhonePurchases{};
+    m_soundPool.End();
 }
 
 std::vector<JavaCall> AndroidApp::CallsOf(std::string_view method) const {

@@ -3,6 +3,7 @@
 #include "platform/android/DeviceProfile.h"
 #include "platform/android/JavaCall.h"
 #include "platform/android/JavaObject.h"
+#include "platform/android/NativeSoundPool.h"
 #include "platform/android/PhoneAnswer.h"
 #include "platform/android/PhonePurchases.h"
 #include "platform/android/ReceivedEvent.h"
@@ -107,6 +108,8 @@ public:
     void SetVideoReady(bool ready);
     /// The phone's store: orders, their outcomes and what the app told it.
     PhonePurchases& Purchases() { return m_purchases; }
+    /// The phone's pool of short sounds behind the sound-pool methods.
+    NativeSoundPool& SoundPool() { return m_soundPool; }
 
 private:
     struct Overload {
@@ -120,6 +123,8 @@ private:
     void DefineReportMethods();
     void DefinePurchaseMethods();
     void DefineNotifyMethods();
+    void DefineSoundPoolMethods();
+    void DefineAssetPackMethods();
     void Bind(JavaObject& object, const std::string& classPath, const std::string& method);
     JavaValue Invoke(const std::string& classPath, const std::string& method, const std::vector<JavaValue>& args);
     JavaValue FactValue(const std::string& method, char result) const;
@@ -127,6 +132,7 @@ private:
 
     DeviceProfile m_profile;
     PhonePurchases m_purchases;
+    NativeSoundPool m_soundPool;
     /// class path -> method -> overloads
     std::map<std::string, std::map<std::string, std::vector<Overload>>, std::less<>> m_classes;
     /// objects created so far, to define later methods on them

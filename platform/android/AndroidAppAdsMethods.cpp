@@ -95,19 +95,4 @@ void AndroidApp::DefineAdsMethods() {
     DefineFact(GameActHelper, "delayShowBigAdsStatic", 'Z');
 }
 
-void AndroidApp::DefineToolMethods() {
-    DefineAction(GameActHelper, "showToast", "S");
-    DefineAction(GameActHelper, "showExitDialog", "");
-    // Reachability and the server clock.
-    DefineFact(GameActHelper, "getNetworkingStateStatic", 'I');
-    DefineFact(GameActHelper, "getNetworkTypeStatic", 'S');
-    DefineFact(GameActHelper, "getServerTimeStatic", 'J');
-    DefineFact(GameActHelper, "getServerTimeByServerTimeZoneStatic", 'J');
-    // The app's running time in whole seconds, unless the profile fixes it.
-    Define(GameActHelper, "getDurationTimeStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
-        if (m_profile.Fact("getDurationTimeStatic")) return FactValue("getDurationTimeStatic", 'I');
-        return static_cast<std::int32_t>(engine::Time::RealtimeSinceStartup());
-    });
-}
-
 } // namespace platform::android

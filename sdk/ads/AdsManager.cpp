@@ -11,7 +11,7 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SDKExtension.h"
 #include "sdk/ReportManager.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/SdkDispatch.h"
@@ -169,7 +169,7 @@ void AdsManager::ShowDrawVideoStatic() {
 
 bool AdsManager::CheckCanShowInterst() {
     if (GetRemoveAdsState_Override() == 1) return false;
-    const int running = SDKToolManager::Instance()->GetDurationTimeStatic();
+    const int running = SDKToolManager::GetDurationTimeStatic();
     if (FirstInterstTimes > static_cast<float>(running)) {
         CLog::AdsLog("Ads:App运行时长为[" + std::to_string(running) + "],设置的插屏第一次显示时间为[" +
                      GameFramework::NumberText::FormatFloat(FirstInterstTimes) + "] 是否显示插屏[" +
@@ -294,7 +294,7 @@ int AdsManager::GetRemoveAdsState_Override() {
         engine::Debug::Log("SDK去广告值为1");
         return 1;
     }
-    if (CashDataUtility::RemoveAdsState == 1) {
+    if (CashDataUtility::SDKCashData().RemoveAdsState == 1) {
         engine::Debug::Log("框架去广告值为1");
         return 1;
     }
@@ -302,8 +302,8 @@ int AdsManager::GetRemoveAdsState_Override() {
 }
 
 void AdsManager::SetRemoveAds_M() {
-    if (CashDataUtility::RemoveAdsState != 1) {
-        CashDataUtility::RemoveAdsState = 1;
+    if (CashDataUtility::SDKCashData().RemoveAdsState != 1) {
+        CashDataUtility::SDKCashData().RemoveAdsState = 1;
         CashDataUtility::SaveCashData();
     }
     if (GetRemoveAdsState() != 1)
@@ -314,7 +314,7 @@ void AdsManager::SetRemoveAds_M() {
 
 void AdsManager::SetRestoreAdsStatic_Override() {
     SetRestoreAdsStatic();
-    CashDataUtility::RemoveAdsState = 0;
+    CashDataUtility::SDKCashData().RemoveAdsState = 0;
     CashDataUtility::SaveCashData();
 }
 

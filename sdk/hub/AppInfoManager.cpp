@@ -4,7 +4,7 @@
 #include "framework/data/NumberText.h"
 #include "framework/kernel/CLog.h"
 #include "sdk/ReportManager.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "sdk/hub/AppInfoAndroid.h"
 #include "sdk/hub/SdkDispatch.h"
 #include "sdk/hub/Util.h"
@@ -92,7 +92,7 @@ void AppInfoManager::SetGameId(std::int32_t gameId) {
         GameFramework::AppSetting::GameId = gameId;
         const std::string text = "GameID=[" + std::to_string(gameId) + "]错误";
         CLog::Error(text);
-        SDKToolManager::Instance()->ShowToast(text);
+        SDKToolManager::ShowToast(text);
     }
     SdkDispatch::Run<void>([gameId](ISDK& sdk) { sdk.SetGameId(gameId); }, [gameId] { AppInfoAndroid::SetGameId(gameId); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/hub/AppInfoQueries.h"
+#include "sdk/tools/SDKToolCalls.h"
 
 #include <cstdint>
 #include <string>
@@ -38,11 +39,45 @@ public:
     virtual void ShowAllowedUserATTrackStatic() {}
 
     // Tools
-    virtual void ShowToast(const std::string& /*msg*/) {}
-    virtual void ShowExitDialog() {}
-    virtual void GameShowDelayNotify(const std::string& /*jsonStr*/) {}
-    virtual void GameClearLocalNotify(const std::string& /*notifyId*/) {}
-    virtual std::int32_t GetDurationTimeStatic() { return 0; }
+#define SDK_ISDK_TOOL_QUERY(Name, Java, Type, Role) \
+    virtual Type Name() { return Type{}; }
+#define SDK_ISDK_TOOL_ACTION(Name, Java, Role) \
+    virtual void Name() {}
+#define SDK_ISDK_TOOL_1(Name, Java, R, T1, a1, Role) \
+    virtual R Name(T1) { return R(); }
+#define SDK_ISDK_TOOL_2(Name, Java, R, T1, a1, T2, a2, Role) \
+    virtual R Name(T1, T2) { return R(); }
+#define SDK_ISDK_TOOL_3(Name, Java, R, T1, a1, T2, a2, T3, a3, Role) \
+    virtual R Name(T1, T2, T3) { return R(); }
+#define SDK_ISDK_TOOL_4(Name, Java, R, T1, a1, T2, a2, T3, a3, T4, a4, Role) \
+    virtual R Name(T1, T2, T3, T4) { return R(); }
+    SDK_TOOL_QUERIES(SDK_ISDK_TOOL_QUERY)
+    SDK_TOOL_ACTIONS(SDK_ISDK_TOOL_ACTION)
+    SDK_TOOL_CALLS1(SDK_ISDK_TOOL_1)
+    SDK_TOOL_CALLS2(SDK_ISDK_TOOL_2)
+    SDK_TOOL_CALLS3(SDK_ISDK_TOOL_3)
+    SDK_TOOL_CALLS4(SDK_ISDK_TOOL_4)
+#undef SDK_ISDK_TOOL_QUERY
+#undef SDK_ISDK_TOOL_ACTION
+#undef SDK_ISDK_TOOL_1
+#undef SDK_ISDK_TOOL_2
+#undef SDK_ISDK_TOOL_3
+#undef SDK_ISDK_TOOL_4
+    virtual std::int32_t PlayEffect(const std::string& /*path*/, bool /*isLoop*/) { return 0; }
+    virtual std::int32_t PlayEffect(const std::string& /*path*/, bool /*isLoop*/, float /*pitch*/, float /*pan*/, float /*gain*/) { return 0; }
+    virtual void StopEffect(std::int32_t /*soundId*/) {}
+    virtual float GetEffectsVolume() { return 0; }
+    virtual std::int64_t GetServerTimeByServerTimeZoneStatic() { return 0; }
+    virtual bool CanShowOppoGameCenterStatic() { return false; }
+    // Served only by other platforms
+    virtual std::int32_t IsAllowedUserNotificationStatic() { return 0; }
+    virtual void ShowAllowedUserNotificationStatic() {}
+    virtual void CancelUserNotificationInfoStatic() {}
+    virtual void CreateUserNotificationInfoStatic(const std::string& /*title*/, const std::string& /*content*/, const std::string& /*dateStr*/,
+                                                  std::int32_t /*type*/) {}
+    virtual void CreateBadgeNumberNotificationInfoStatic(const std::string& /*dateStr*/) {}
+    virtual std::string GetOpenAppUserInfoStatic() { return {}; }
+    virtual void CleanAllFileCache() {}
 
     // Ads
     virtual bool IsShowVideoStatic() { return false; }

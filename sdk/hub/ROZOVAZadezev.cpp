@@ -14,7 +14,7 @@
 #include "sdk/AppUserManager.h"
 #include "sdk/IapManager.h"
 #include "sdk/ReportManager.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/IZELVideoBtn.h"
@@ -164,7 +164,6 @@ void ROZOVAZadezev::SetSDKFunctionState(SDKOpenFunction function, bool state) {
 bool ROZOVAZadezev::GetState(SDKOpenFunction function) {
     AppInfoManager* info = AppInfoManager::Instance();
     AdsManager* ads = AdsManager::Instance();
-    SDKToolManager* tools = SDKToolManager::Instance();
     switch (function) {
     case SDKOpenFunction::InstallVersion: return info && info->IsInstallVersion();
     case SDKOpenFunction::FirstStartVer: return info && info->IsFirstStartVer();
@@ -177,15 +176,15 @@ bool ROZOVAZadezev::GetState(SDKOpenFunction function) {
     case SDKOpenFunction::ShowFeedback: return AppUserManager::IsShowFeedback();
     case SDKOpenFunction::GDPRUser: return AppUserManager::IsRequestLocationInEeaOrUnknownStatic();
     case SDKOpenFunction::ShowPolicy:
-    case SDKOpenFunction::ShowUserProtocol: return tools->IsShowPolicy();
-    case SDKOpenFunction::ShowRealName: return tools->IsShowRealNameRegistration();
-    case SDKOpenFunction::ShowContactInfo: return tools->IsShowContactInformation();
+    case SDKOpenFunction::ShowUserProtocol: return SDKToolManager::IsShowPolicy();
+    case SDKOpenFunction::ShowRealName: return SDKToolManager::IsShowRealNameRegistration();
+    case SDKOpenFunction::ShowContactInfo: return SDKToolManager::IsShowContactInformation();
     case SDKOpenFunction::VideoIsReady: return ads && ads->isVideoReady();
     case SDKOpenFunction::ShowEvaluate: return AppUserManager::IsShowEvaluate();
-    case SDKOpenFunction::ShowGameBanHao: return tools->GetGameBanHaoType() == 0;
+    case SDKOpenFunction::ShowGameBanHao: return SDKToolManager::GetGameBanHaoType() == 0;
     case SDKOpenFunction::isSupportIap: return IapManager::IsSupportPayStatic();
     case SDKOpenFunction::isNeedResotre: return IapManager::IsNeedResotreStatic();
-    case SDKOpenFunction::ShowOppoGameCenter: return tools->CanShowOppoGameCenterStatic();
+    case SDKOpenFunction::ShowOppoGameCenter: return SDKToolManager::CanShowOppoGameCenterStatic();
     case SDKOpenFunction::DrawVideo: return ads && ads->GetDrawVideoButtonStatusStatic() == 1;
     case SDKOpenFunction::PrivacyRecall: return info && info->ShowPrivacyRecallStatic();
     default: return false;
@@ -254,17 +253,17 @@ void ROZOVAZadezev::CheckVideoIsReady() {
 
 void ROZOVAZadezev::AdsVideoFunction() {
     if (!CloseAdsTips && !SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, false))
-        SDKToolManager::Instance()->ShowToast(GameFramework::GameFrameWorkLang::Get("Sdk_NoAdsTips"));
+        SDKToolManager::ShowToast(GameFramework::GameFrameWorkLang::Get("Sdk_NoAdsTips"));
 }
 void ROZOVAZadezev::ShowShareFunction() {}
 void ROZOVAZadezev::ShowLoginFunction() { AppUserManager::LoginComStatic(1); }
 void ROZOVAZadezev::FeedbackFunction() { AppUserManager::ShowFeedback(); }
 void ROZOVAZadezev::GDPRUserFunction() { AppUserManager::ShowGDPRDialogStatic(); }
-void ROZOVAZadezev::ShowPolicyFunction() { SDKToolManager::Instance()->GotoPrivacyPolicyStatic(); }
-void ROZOVAZadezev::ShowUserProtocolFunction() { SDKToolManager::Instance()->GotoTermsServiceStatic(); }
-void ROZOVAZadezev::ShowGameBanHaoFunction() { SDKToolManager::Instance()->ShowGameBanHao(); }
+void ROZOVAZadezev::ShowPolicyFunction() { SDKToolManager::GotoPrivacyPolicyStatic(); }
+void ROZOVAZadezev::ShowUserProtocolFunction() { SDKToolManager::GotoTermsServiceStatic(); }
+void ROZOVAZadezev::ShowGameBanHaoFunction() { SDKToolManager::ShowGameBanHao(); }
 void ROZOVAZadezev::StartRestore() { IapManager::StartRestoreStatic(); }
-void ROZOVAZadezev::ShowOppoGameCenter() { SDKToolManager::Instance()->OpenOppoGameCenterStatic(); }
+void ROZOVAZadezev::ShowOppoGameCenter() { SDKToolManager::OpenOppoGameCenterStatic(); }
 void ROZOVAZadezev::DrawVideo() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowDrawVideoStatic();
 }
@@ -325,7 +324,7 @@ void ROZOVAZadezev::Update() {
     if (!m_IsInstance) return;
     if (!m_IsIgnoreBackKey && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         MsgDispatcher::SendMessage("AndroidBackKey");
-        SDKToolManager::Instance()->ShowExitDialog();
+        SDKToolManager::ShowExitDialog();
     }
     CheckTestMode();
 }

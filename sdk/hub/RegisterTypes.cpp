@@ -6,6 +6,8 @@
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/report/ReportManager.h"
+#include "sdk/tools/IDFAEntryView.h"
+#include "sdk/tools/SDKToolManager.h"
 
 namespace Sdk {
 
@@ -42,6 +44,18 @@ void RegisterTypes() {
     r.Register<AppInfoManager>()
         .Base<engine::Behaviour>()
         .Message("OnlineIsoCountryCodeCallback", &AppInfoManager::OnlineIsoCountryCodeCallback);
+    r.Register<SDKToolManager>()
+        .Base<engine::Behaviour>()
+        .Message("checkTestModeCallback", &SDKToolManager::checkTestModeCallback)
+        .Message("createQRcodeCallback", &SDKToolManager::createQRcodeCallback)
+        .Message("checkThirdSensitiveInfoCallback", &SDKToolManager::checkThirdSensitiveInfoCallback)
+        .Message("showPhotoCameraAuthorizationCallback", &SDKToolManager::showPhotoCameraAuthorizationCallback)
+        .Message("serverFileSelectorCallBack", &SDKToolManager::serverFileSelectorCallBack)
+        .Message("downloadGoogleAssetSuccessCallBack", &SDKToolManager::downloadGoogleAssetSuccessCallBack)
+        .Message("downloadGoogleAssetFailCallBack", &SDKToolManager::downloadGoogleAssetFailCallBack)
+        .Message("downloadGoogleAssetScheduleCallBack", &SDKToolManager::downloadGoogleAssetScheduleCallBack);
+    // Tools' views
+    r.Register<IDFAEntryView>().Base<engine::Behaviour>();
 }
 
 } // namespace Sdk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Sdk {
@@ -8,6 +9,10 @@ namespace Sdk {
 struct SdkDefine {
     static constexpr std::string_view AdsClassName = "com.lumacor.ad.AdsManagerTemplate";
     static constexpr std::string_view ReportClassName = "com.lumacor.common.BaseActivityHelper";
+    /// XXTEA key of the SDK's enciphered files (8 ASCII letters). A setting so that a build can
+    /// change it; the default must stay, or files written by earlier versions cannot be read.
+    static constexpr std::string_view DefaultFileKey = "KarnLowe";
+    static inline std::string FileKey{DefaultFileKey};
     /// Online parameter that selects the test domains.
     static constexpr std::string_view DParam = "NetDType";
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "framework/data/JsonData.h"
+#include "framework/net/shared/LoginUserData.h"
 #include "sdk/iap/Commodity.h"
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +31,38 @@ public:
     /// `data` as the log shows it: the values of account keys replaced by "***".
     static std::string LogSafe(std::string_view data);
 
-    // Owned non-consumable goods (held in memory until the stored file is built)
+    // Stored login and owned goods: enciphered JSON in the user-data folder. A file that cannot
+    // be read (wrong key, cut, not JSON, wrong types, too large, a folder) is logged, moved aside
+    // as name + ".bad" and reads as absent.
+    static constexpr std::string_view LoginFileName = "LoginUserInfo.txt";
+    static constexpr std::string_view CommodityFileName = "IapCommodity.txt";
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+    static std::string LoginFilePath();
+    static std::string CommodityFilePath();
+    /// The stored user, or null. Secrets are never stored; a file written with them still loads
+    /// (without them) and is written again without them.
+    static std::unique_ptr<GameFramework::LoginUserData> ReadLoginUserInfo();
+    static void SaveLoginUserInfo(const GameFramework::LoginUserData& user);
+    static void DeleteLoginInfo();
+    /// The owned goods; empty when there is no readable file.
     static std::vector<Commodity> ReadCommodityInfo();
     static void SaveCommodityInfo(const std::vector<Commodity>& goods);
     static void DeleteCommodityInfo();
+    /// Deletes the commodity file, then the login file.
+    static void DeleteSDKCashInfo();
+    /// The JSON object of the stored login record (secrets left out).
+    static std::string LoginUserToJson(const GameFramework::LoginUserData& user);
+    /// The record of a stored login JSON text; throws std::exception for text it cannot map.
+    static GameFramework::LoginUserData LoginUserFromJson(std::string_view text);
+    static std::string CommodityToJson(const std::vector<Commodity>& goods);
+    static std::vector<Commodity> CommodityFromJson(std::string_view text);
+
+    // The platform's user text {key=value, key=value, ...}
+    /// The keys and values of the text; the first occurrence of a key wins. A value runs up to
+    /// the next ", key=" so that it may itself hold "," (and "="). Null on failure.
+    static std::optional<std::map<std::string, std::string>> DataParseUserInfo(std::string_view text);
+    /// The user of the text, every field empty when its key is absent; null for empty text.
+    static std::unique_ptr<GameFramework::LoginUserData> ResolveUserInfo(std::string_view text);
 };
 
 } // namespace Sdk

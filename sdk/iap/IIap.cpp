@@ -12,7 +12,7 @@
 #include "framework/kernel/UpdateManager.h"
 #include "framework/ui/ConfirmTips.h"
 #include "framework/ui/GameFrameWorkLang.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/hub/Util.h"
 #include "sdk/report/ReportManager.h"
@@ -36,7 +36,7 @@ namespace {
 double GameClock() { return engine::Time::TimeSinceStart(); }
 double RealClock() { return engine::Time::RealtimeSinceStartup(); }
 void Toast(const std::string& text) {
-    if (SDKToolManager* tools = SDKToolManager::Instance()) tools->ShowToast(text);
+    SDKToolManager::ShowToast(text);
 }
 std::string Join(const std::vector<std::string>& parts, const char* separator) {
     std::string out;

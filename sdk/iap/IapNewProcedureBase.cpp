@@ -4,7 +4,7 @@
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SDKExtension.h"
 #include "framework/ui/GameFrameWorkLang.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "sdk/hub/Util.h"
 #include "sdk/iap/IapDefine.h"
 #include "sdk/iap/IapManager.h"
@@ -48,7 +48,7 @@ void IapNewProcedureBase::RequestBuyProduct(const std::string& GameKey, const st
         StartBuy(row->productID, row->productType, ext, flag3);
         return;
     }
-    if (SDKToolManager* tools = SDKToolManager::Instance()) tools->ShowToast(GameFramework::GameFrameWorkLang::Get("Iap.AlreadyBuy"));
+    SDKToolManager::ShowToast(GameFramework::GameFrameWorkLang::Get("Iap.AlreadyBuy"));
 }
 
 void IapNewProcedureBase::RequestRestoreBuy() {
@@ -63,8 +63,7 @@ void IapNewProcedureBase::RequestRestoreBuy() {
             }
         }
         if (allOwned) {
-            if (SDKToolManager* tools = SDKToolManager::Instance())
-                tools->ShowToast(GameFramework::GameFrameWorkLang::Get(GameFramework::GameFrameWorkLangKey::IapRestoreSuc));
+            SDKToolManager::ShowToast(GameFramework::GameFrameWorkLang::Get(GameFramework::GameFrameWorkLangKey::IapRestoreSuc));
             return;
         }
     }

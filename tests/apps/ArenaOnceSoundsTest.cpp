@@ -3,7 +3,8 @@
 // warning about them.
 #include "framework/data/AppSetting.h"
 #include "framework/effects_audio/AudioManager.h"
-#include "sdk/SDKToolManager.h"
+#include "platform/android/AndroidApp.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "tests/apps/ArenaProgram.h"
 #include "tests/apps/ArenaTestSupport.h"
 
@@ -32,7 +33,7 @@ const OnceRow kOnceRows[] = {
 class ArenaOnceSoundsTest : public ArenaTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ArenaOnceSoundsTest, ARealBootPreloadsTheShortSoundsIntoTheSoundPool) {
-    Sdk::NativeSoundPool& pool = Sdk::SDKToolManager::Instance()->SoundPool();
+    platform::android::NativeSoundPool& pool = platform::android::AndroidApp::Instance().SoundPool();
     pool.End();
     GameFramework::AppSetting::UseNewRes = GetParam();
     ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();

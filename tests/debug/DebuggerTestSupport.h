@@ -1,6 +1,6 @@
 #pragma once
 // A fixture for the debugger overlay: a player with its own data folder, the SDK's Java side
-// with an empty profile, a scene holding the overlay, the console lines kept, and helpers that
+// with an empty profile and its hub object, a scene holding the overlay, the console lines kept, and helpers that
 // act through the engine's input as a tester's finger.
 #include "debug/debugger/DebuggerSystem.h"
 #include "debug/debugger/RegisterTypes.h"
@@ -18,9 +18,11 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"
+#include "framework/data/GamePath.h"
 #include "sdk/FrameworkBridge.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/RegisterTypes.h"
+#include "sdk/tools/SDKToolManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,21 +44,27 @@ protected:
         Sdk::InstallFrameworkBridge();
         CommonGameModule::Debugger::RegisterDebuggerTypes();
         app.Reset();
-        Sdk::SDKToolManager::Instance()->IsDebugVer = false;
+        GameFramework::GamePath::Reset();
         m_log = engine::Debug::AddListener([this](const std::string& text, engine::LogType) { lines.push_back(text); }, false);
         player.SetInputSource(input);
     }
     void TearDown() override {
         engine::Debug::RemoveListener(m_log);
         if (host) engine::Object::DestroyImmediate(host->GetGameObject());
+        Sdk::ROZOVAZadezev::Shutdown();
+        player.Step();
         GameFramework::MsgDispatcher::ClearEvent();
-        Sdk::SDKToolManager::Instance()->IsDebugVer = false;
+        Sdk::SDKToolManager::ResetStatics();
         app.Reset();
+        GameFramework::GamePath::Reset();
     }
 
-    /// A scene whose object carries the overlay, as the first scene does; runs its first frame.
+    /// The SDK layer as a debug (test) or release build, then a scene whose object carries the
+    /// overlay, as the first scene does; runs the overlay's first frame.
     CommonGameModule::Debugger::DebuggerSystem* StartOverlay(bool debugBuild) {
-        Sdk::SDKToolManager::Instance()->IsDebugVer = debugBuild;
+        app.Profile().SetFact("isDebugVersion", debugBuild);
+        Sdk::ROZOVAZadezev::InitSDK();
+        player.Step();
         engine::SceneManager::RegisterScene("DebuggerTest", [](engine::Scene& scene) {
             scene.CreateGameObject("Debugger")->AddComponent<CommonGameModule::Debugger::DebuggerSystem>();
         });

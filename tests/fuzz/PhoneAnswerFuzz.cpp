@@ -1,6 +1,7 @@
 // The app's answers to the hub object: the selector picks the receiving method, the rest is the
 // text. A video is pending for each input, and no text may crash a receiver; a reward may come
-// only from an answer that reads as the pending video's success.
+// only from an answer that reads as the pending video's success. The tool answers reach receivers
+// that are waiting for them (a text check, a camera prompt, a file pick, asset-pack events).
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
@@ -10,6 +11,7 @@
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/RegisterTypes.h"
 #include "sdk/hub/Util.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <array>
@@ -31,7 +33,15 @@ constexpr std::array kMethods{"afterVideo",
                               "showVexaGame",
                               "notifyScreenSizeChanged",
                               "isRequestLocationInEeaOrUnknownCallback",
-                              "applicationWillResignActive"};
+                              "applicationWillResignActive",
+                              "checkTestModeCallback",
+                              "createQRcodeCallback",
+                              "checkThirdSensitiveInfoCallback",
+                              "showPhotoCameraAuthorizationCallback",
+                              "serverFileSelectorCallBack",
+                              "downloadGoogleAssetSuccessCallBack",
+                              "downloadGoogleAssetFailCallBack",
+                              "downloadGoogleAssetScheduleCallBack"};
 
 engine::Player& World() {
     static std::unique_ptr<engine::Player> player = [] {
@@ -42,6 +52,14 @@ engine::Player& World() {
         platform::android::AndroidApp::Instance().Profile().SetDefaultVideo({"none", 0});
         Sdk::ROZOVAZadezev::InitSDK();
         p->Step();
+        if (Sdk::SDKToolManager* tools = Sdk::SDKToolManager::Instance()) {
+            tools->CheckThirdSensitiveInfo_M("text", [](const Sdk::CheckSensitiveReult&) {}, 0, "scene");
+            tools->ShowPhotoCameraAuthorizationStatic_Override(1, [](int, int) {});
+            tools->FileSelector("txt", [](const std::string&) {});
+            tools->createQRcodeAsyncStatic_Override("qr", 1, 1, 0, [](const std::string&) {});
+            tools->AddDownloadGoogleAssetResultCallBack([](const std::string&, int) {});
+            tools->AddDownloadGoogleAssetProgressEvent([](const std::string&, std::int64_t, std::int64_t) {});
+        }
         return p;
     }();
     return *player;

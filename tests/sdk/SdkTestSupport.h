@@ -4,6 +4,7 @@
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
+#include "framework/data/GamePath.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/Any.h"
 #include "framework/kernel/MsgDispatcher.h"
@@ -13,6 +14,7 @@
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/RegisterTypes.h"
+#include "sdk/tools/SDKToolManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,8 @@ protected:
         Sdk::RegisterTypes();
         ResetFlags();
         app.Reset();
+        // The SDK's own files go to this test's folder.
+        GameFramework::GamePath::Reset();
         m_log = engine::Debug::AddListener([this](const std::string& text, engine::LogType) { lines.push_back(text); }, false);
     }
     void TearDown() override {
@@ -53,6 +57,7 @@ protected:
         ResetFlags();
         std::error_code ignored;
         std::filesystem::remove_all(TestFolder(), ignored);
+        GameFramework::GamePath::Reset();
     }
 
     static void ResetFlags() {
@@ -62,7 +67,8 @@ protected:
         GameFramework::GlobalData::IsLookVideo = false;
         Sdk::ROZOVAZadezev::useCommonGameActHelper = true;
         Sdk::ROZOVAZadezev::CloseAdsTips = false;
-        Sdk::CashDataUtility::RemoveAdsState = 0;
+        Sdk::CashDataUtility::Reset();
+        Sdk::SDKToolManager::ResetStatics();
     }
 
     /// Starts the SDK layer and lets the frame end, so the switch actions are in place.

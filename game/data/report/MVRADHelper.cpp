@@ -8,7 +8,7 @@
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "sdk/AppUserManager.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/report/events/activity_complete.h"
@@ -157,7 +157,7 @@ bool MVRADHelper::ShowEvaluate(int count) {
 void MVRADHelper::IPhoneShake(std::int64_t milliseconds, int level) {
     // The SDK's own vibration gate stays open; the game's setting decides.
     if (GameFramework::GlobalData::Vibration() == 0) GameFramework::GlobalData::Vibration(1);
-    if (Flag(BoolSaved::IsVibrate)) Sdk::SDKToolManager::Instance()->PhoneShake(static_cast<int>(milliseconds), level);
+    if (Flag(BoolSaved::IsVibrate)) Sdk::SDKToolManager::VibrateStatic(milliseconds, level);
 }
 
 // ---- Match reports ----

@@ -2,7 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 
 #include <charconv>
 #include <chrono>
@@ -211,7 +211,7 @@ void NotifyBase::Schedule(const char* failLine, const char* doneLine) {
     }
     data.title = title;
     data.content = content;
-    Sdk::SDKToolManager::Instance()->CreateNotify(data);
+    Sdk::SDKToolManager::CreateNotify(data);
     engine::Debug::Log(std::string(doneLine) + data.startTimeStr.value_or("") + " " + title + " " + content);
 }
 

@@ -5,7 +5,8 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/hub/GlobalEventType.h"
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/PermissionMgr.h"
+#include "sdk/tools/SDKToolManager.h"
 
 #include <algorithm>
 
@@ -114,10 +115,13 @@ void NotifyControl::SaveNotify() {
 
 void NotifyControl::ClearNotify() {
     // Only the Android side withdraws by id; the empty id stands for all.
-    if (engine::Application::Platform() == engine::RuntimePlatform::Android) Sdk::SDKToolManager::Instance()->ClearNotify("");
+    if (engine::Application::Platform() == engine::RuntimePlatform::Android) Sdk::SDKToolManager::ClearNotify("");
 }
 
-void NotifyControl::Permission() { ClearNotify(); }
+void NotifyControl::Permission() {
+    ClearNotify();
+    Sdk::PermissionMgr::DefineRequestPermission(Sdk::PermissionType::Push);
+}
 
 bool NotifyControl::LoadFixedNotifies() {
     const std::string text = OnlineParam("CommonLocalNotify");

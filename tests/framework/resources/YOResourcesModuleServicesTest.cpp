@@ -13,7 +13,8 @@
 #include "framework/resources/StreamingAssetsHelper2.h"
 #include "platform/android/JavaObject.h"
 #include "sdk/FrameworkBridge.h"
-#include "sdk/SDKToolManager.h"
+#include "platform/android/AndroidApp.h"
+#include "sdk/tools/SDKToolManager.h"
 
 namespace {
 
@@ -104,17 +105,19 @@ TEST_F(YOResourcesServicesTest, RemoteUrlsJoinTheHostRootAndTheFileName) {
 TEST_F(YOResourcesServicesTest, TheSdkLayerAnswersThePartsOfTheRemoteHost) {
     Sdk::InstallFrameworkBridge();
     AppSetting::MineGameName = "Arena";
-    Sdk::SDKToolManager::Instance()->NewCDNDomain = "https://cdn.example";
+    // Outside the country code 100 the phone is asked for the region key "cdn-xjp".
+    platform::android::AndroidApp::Instance().Profile().SetFact("getGameCDNDomainStatic", {{"cdn-xjp", "https://cdn.example"}});
     const std::string build = GlobalData::IsReleaseVersion() ? "Release" : "Test";
     EXPECT_EQ(YOResourcesModule::GetHostServerURL(TeamType::Team4),
-              "https://cdn.example/Team4/" + build + "/Arena/Android/" + engine::Application::Identifier() + "/" +
+              "https://cdn.example/vaverizud/" + build + "/Arena/Android/" + engine::Application::Identifier() + "/" +
                   engine::Application::Version());
-    EXPECT_EQ(SdkServices::Get().GetGameNewCDNDomainByTeam(TeamType::Team5), "https://cdn.example/Team5/" + build + "/Arena/Android");
+    EXPECT_EQ(SdkServices::Get().GetGameNewCDNDomainByTeam(TeamType::Team5), "https://cdn.example/ziz-az/" + build + "/Arena/Android");
+    EXPECT_EQ(SdkServices::Get().GetGameNewCDNDomainByTeam(TeamType::Team3), "https://cdn.example/ver-3/" + build + "/Arena/Android");
 
     AppSetting::IsIgnoreSDK = true;
     EXPECT_EQ(SdkServices::Get().GetPackageName(), "");
     EXPECT_EQ(SdkServices::Get().GetInstallVersion(), "");
-    Sdk::SDKToolManager::Instance()->NewCDNDomain.clear();
+    platform::android::AndroidApp::Instance().Profile().SetFact("getGameCDNDomainStatic", nullptr);
 }
 
 // ---- Streaming assets ----------------------------------------------------------------------

@@ -31,7 +31,8 @@
 #include "game/support/UILangText.h"
 #include "game/support/UIPolygonImage.h"
 #include "sdk/AppUserManager.h"
-#include "sdk/SDKToolManager.h"
+#include "platform/android/AndroidApp.h"
+#include "sdk/tools/SDKToolManager.h"
 #include "tests/game/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
     void TearDown() override {
         AntiAddiction::ResetLaunchFlags();
         Sdk::AppUserManager::underAgeLimitLevel = 0;
-        Sdk::SDKToolManager::Instance()->appInfoPageVersion = 0;
+        platform::android::AndroidApp::Instance().Profile().SetFact("getAppInfoPageVersion", 0);
         GameFramework::LangModule::IsChinaPhone = true;
         engine::Time::SetTimeScale(1.0f);
         GameTest::TearDown();
@@ -421,7 +422,7 @@ TEST_F(AntiAddictionTest, OutsideTheChineseMarketOrWithThePublicPageItStaysHidde
         AntiAddiction::ResetLaunchFlags();
         GameFramework::LangModule::IsChinaPhone = true;
         regionSdk->region = pageVersion == 2 ? 1 : 0;
-        Sdk::SDKToolManager::Instance()->appInfoPageVersion = pageVersion;
+        platform::android::AndroidApp::Instance().Profile().SetFact("getAppInfoPageVersion", pageVersion);
         AntiAddiction* notice = Make();
         ASSERT_NE(notice, nullptr);
         notice->InitAntiAddiction(node->GetTransform(), root->GetComponent<engine::RectTransform>(), true, 0);

@@ -166,7 +166,7 @@ TEST_F(AdsTest, RemovedAdsHoldBackBannersAndInterstitialsButNotVideos) {
         app.ClearCalls();
         messages.clear();
         app.Profile().SetFact("getRemoveAdsState", c.platform);
-        Sdk::CashDataUtility::RemoveAdsState = c.cache;
+        Sdk::CashDataUtility::SDKCashData().RemoveAdsState = c.cache;
         EXPECT_TRUE(ads->IsOpenRemoveAds_Override());
         EXPECT_FALSE(ads->IsCanShowInters());
         ads->ShowInterstNew("pause", true);
@@ -183,7 +183,7 @@ TEST_F(AdsTest, RemovedAdsHoldBackBannersAndInterstitialsButNotVideos) {
         EXPECT_EQ(heard, (std::vector<Heard>{{"0", true}}));
     }
     app.Profile().SetFact("getRemoveAdsState", 0);
-    Sdk::CashDataUtility::RemoveAdsState = 0;
+    Sdk::CashDataUtility::SDKCashData().RemoveAdsState = 0;
     ads->ShowBanner(3, true);
     ASSERT_EQ(app.CallsOf("showBannerStatic").size(), 1u);
     EXPECT_EQ(app.CallsOf("showBannerStatic")[0].args, (std::vector<platform::android::JavaValue>{std::int32_t{3}, true}));
@@ -262,7 +262,7 @@ TEST_F(AdsTest, NoPauseWhenNoInterstitialIsReadyThoughTheRequestGoesOut) {
 
 TEST_F(AdsTest, RemoveAdsIsSetOnTheCacheAndThePlatformOnceAndRestoredOnBoth) {
     ads->SetRemoveAds_M();
-    EXPECT_EQ(Sdk::CashDataUtility::RemoveAdsState, 1);
+    EXPECT_EQ(Sdk::CashDataUtility::SDKCashData().RemoveAdsState, 1);
     EXPECT_EQ(app.CallsOf("setRemoveAdsStatic").size(), 1u);
     ads->SetRemoveAds_M();
     EXPECT_EQ(app.CallsOf("setRemoveAdsStatic").size(), 1u);
@@ -270,7 +270,7 @@ TEST_F(AdsTest, RemoveAdsIsSetOnTheCacheAndThePlatformOnceAndRestoredOnBoth) {
     EXPECT_EQ(ads->GetRemoveAdsState_Override(), 1);
     EXPECT_TRUE(Logged("SDK去广告值为1"));
     ads->SetRestoreAdsStatic_Override();
-    EXPECT_EQ(Sdk::CashDataUtility::RemoveAdsState, 0);
+    EXPECT_EQ(Sdk::CashDataUtility::SDKCashData().RemoveAdsState, 0);
     EXPECT_EQ(ads->GetRemoveAdsState_Override(), 0);
 }
 

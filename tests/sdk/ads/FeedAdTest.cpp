@@ -146,7 +146,7 @@ TEST_F(FeedAdTest, TheSecondLayoutSwitchesItsOutletsByStatus) {
 
 TEST_F(FeedAdTest, RemovedAdsForceTheEmptyLayout) {
     app.Profile().SetFact("getAdsStatusStatic", 2);
-    Sdk::CashDataUtility::RemoveAdsState = 1;
+    Sdk::CashDataUtility::SDKCashData().RemoveAdsState = 1;
     EXPECT_EQ(ads->ShowInformationFlow(Root()), -1);
     EXPECT_TRUE(app.CallsOf("showAdsStatic").empty());
     EXPECT_TRUE(Logged("Ads:信息流状态=====0"));

@@ -62,8 +62,11 @@ TEST_F(AppInfoTest, EveryOnlineParameterLookupCrossesAndIsReported) {
     EXPECT_EQ(AppInfoManager::GetOnlineConfigParams_Override("ylm_test"), "5");
     EXPECT_EQ(AppInfoManager::GetOnlineConfigParams("empty"), "");
     EXPECT_EQ(AppInfoManager::GetOnlineConfigParams("absent"), "");
-    int asked = 0;  // the purchase manager's own start-up lookup ("iOSpay") is not counted
-    for (const auto& call : app.CallsOf("getOnlineConfigParams")) asked += std::get<std::string>(call.args.at(0)) != "iOSpay";
+    int asked = 0;  // the managers' own start-up lookups ("iOSpay", "NetDType") are not counted
+    for (const auto& call : app.CallsOf("getOnlineConfigParams")) {
+        const auto& key = std::get<std::string>(call.args.at(0));
+        asked += key != "iOSpay" && key != "NetDType";
+    }
     EXPECT_EQ(asked, 4);
     EXPECT_TRUE(Logged("调用安卓getOnlineConfigParams:: param[ylm_test] 返回值为：[5]"));
     EXPECT_TRUE(Logged(R"({"result":"1","parameter_name":"ylm_test")"));

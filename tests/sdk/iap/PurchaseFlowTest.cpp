@@ -1,4 +1,5 @@
 #include "tests/sdk/iap/PurchaseTestSupport.h"
+#include "sdk/FrameworkBridge.h"
 
 namespace sdktest {
 namespace {
@@ -242,4 +243,30 @@ TEST_F(PurchaseTest, AnswersAfterTheProcedureClosedAreDropped) {
 }
 
 } // namespace
+} // namespace sdktest
+
+namespace sdktest {
+
+// A second launch: a new procedure reads the owned goods from the enciphered file, so a bought
+// non-consumable is refused as already bought and the restore shortcut answers at once.
+TEST_F(PurchaseTest, OwnedGoodsStillCountAfterARestart) {
+    procedure->RequestBuyProduct("noads", "", true, false);
+    Frames(3);
+    ASSERT_TRUE(procedure->HaveCommodity("noads"));
+    manager->CloseIapProcedure();
+    // The feature switches answer through the framework, as in the game; outside review mode.
+    Sdk::InstallFrameworkBridge();
+    Sdk::ROZOVAZadezev::Instance()->SetSDKFunctionState(GameFramework::SDKOpenFunction::DesignMode, true);
+    procedure = std::make_unique<TestProcedure>();
+    procedure->InitIap(true, true);
+    Frames(6);
+    EXPECT_TRUE(procedure->HaveCommodity("noads"));
+    app.ClearCalls();
+    procedure->RequestBuyProduct("noads", "", true, false);
+    Frames(3);
+    EXPECT_EQ(Toasts(), Lines{"Iap.AlreadyBuy"});  // the language table is not loaded here
+    EXPECT_TRUE(app.CallsOf("newOrderInfoByGameStatic").empty());
+    GameFramework::SdkServices::Install(nullptr);
+}
+
 } // namespace sdktest

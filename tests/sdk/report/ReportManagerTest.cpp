@@ -119,6 +119,7 @@ TEST_F(ReportManagerTest, StartOfTheGameCountsGamesPlayedOnTheDevice) {
     EXPECT_EQ(global.lastGameName, "g1");
     // A first game ever leaves game_name_last out.
     Sdk::CashDataUtility::Reset();
+    std::filesystem::remove(Sdk::CashDataUtility::GlobalCashDataPath());
     Sdk::ReportManager::useReportType = UseReportType::NewReport;
     report->StartMineGame();
     EXPECT_EQ(Received(), (Lines{R"(once start_first {"game_total":1,"game_name":"g1"})", R"(start {"game_name":"g1"})"}));

@@ -1,5 +1,5 @@
 // Local notifications handed to the phone: the JSON object it receives and the id it clears.
-#include "sdk/SDKToolManager.h"
+#include "sdk/tools/SDKToolManager.h"
 
 #include "tests/sdk/SdkTestSupport.h"
 
@@ -26,17 +26,17 @@ TEST_F(NotifyToolsTest, CreateAndClearReachThePhoneWhichKeepsWhatIsScheduled) {
     first.repeatType = 2;
     NotifyData second;
     second.notifyId = "b";
-    SDKToolManager::Instance()->CreateNotify(first);
-    SDKToolManager::Instance()->CreateNotify(second);
+    SDKToolManager::CreateNotify(first);
+    SDKToolManager::CreateNotify(second);
     ASSERT_EQ(app.Notifies().size(), 2u);
     EXPECT_EQ(app.Notifies()[0].method, "gameShowDelayNotify");
     EXPECT_EQ(app.Notifies()[0].text, first.ToJson());
     ASSERT_EQ(app.Scheduled().size(), 2u);
 
-    SDKToolManager::Instance()->ClearNotify("a");
+    SDKToolManager::ClearNotify("a");
     ASSERT_EQ(app.Scheduled().size(), 1u);
     EXPECT_EQ(app.Scheduled()[0].first, "b");
-    SDKToolManager::Instance()->ClearNotify("");
+    SDKToolManager::ClearNotify("");
     EXPECT_TRUE(app.Scheduled().empty());
     EXPECT_EQ(app.Notifies().back().method, "gameClearLocalNotify");
     EXPECT_EQ(app.Notifies().back().text, "");
@@ -46,8 +46,8 @@ TEST_F(NotifyToolsTest, WithTheSdkLayerOffNothingReachesThePhone) {
     GameFramework::AppSetting::IsIgnoreSDK = true;
     NotifyData data;
     data.notifyId = "a";
-    SDKToolManager::Instance()->CreateNotify(data);
-    SDKToolManager::Instance()->ClearNotify("a");
+    SDKToolManager::CreateNotify(data);
+    SDKToolManager::ClearNotify("a");
     EXPECT_TRUE(app.Notifies().empty());
     EXPECT_TRUE(app.CallsOf("gameShowDelayNotify").empty());
 }

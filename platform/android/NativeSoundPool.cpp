@@ -1,4 +1,4 @@
-#include "sdk/NativeSoundPool.h"
+#include "platform/android/NativeSoundPool.h"
 
 #include "engine/app/Application.h"
 #include "engine/assets/AudioClip.h"
@@ -7,14 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/SafeFile.h"
-#include "framework/kernel/CLog.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-namespace Sdk {
+namespace platform::android {
 
 namespace {
 std::filesystem::path Resolve(const std::string& path) {
@@ -39,7 +39,7 @@ void NativeSoundPool::Preload(std::string_view paths) {
         start = comma + 1;
         if (path.empty() || m_clips.contains(path)) continue;
         if (!IsAllowedPath(path)) {
-            GameFramework::CLog::Error("NativeSoundPool: refused path " + path);
+            engine::Debug::LogError("NativeSoundPool: refused path " + path);
             continue;
         }
         std::ifstream in(Resolve(path), std::ios::binary);
@@ -47,7 +47,7 @@ void NativeSoundPool::Preload(std::string_view paths) {
         std::string error;
         auto clip = bytes.empty() ? nullptr : engine::SoundFile::Decode(std::filesystem::path(path).stem().string(), bytes, error);
         if (!clip) {
-            GameFramework::CLog::Warning("NativeSoundPool: cannot read " + path + (error.empty() ? "" : " (" + error + ")"));
+            engine::Debug::LogWarning("NativeSoundPool: cannot read " + path + (error.empty() ? "" : " (" + error + ")"));
             continue;
         }
         m_clips[path] = engine::Asset::Adopt(std::move(clip));
@@ -87,6 +87,29 @@ void NativeSoundPool::Stop(int soundId) {
     m_voices.erase(it);
 }
 
+void NativeSoundPool::Pause(int soundId) {
+    auto it = m_voices.find(soundId);
+    if (it != m_voices.end())
+        if (auto* source = it->second.source.Get()) source->Pause();
+}
+
+void NativeSoundPool::Resume(int soundId) {
+    auto it = m_voices.find(soundId);
+    if (it != m_voices.end())
+        if (auto* source = it->second.source.Get()) source->UnPause();
+}
+
+void NativeSoundPool::PauseAll(bool pause) {
+    for (auto& [id, voice] : m_voices)
+        if (auto* source = voice.source.Get()) pause ? source->Pause() : source->UnPause();
+}
+
+void NativeSoundPool::StopAll() {
+    for (auto& [id, voice] : m_voices)
+        if (auto* source = voice.source.Get()) engine::Object::Destroy(source);
+    m_voices.clear();
+}
+
 void NativeSoundPool::SetVolume(float volume) {
     m_volume = std::clamp(volume, 0.0f, 1.0f);
     for (auto& [id, voice] : m_voices)
@@ -105,4 +128,4 @@ void NativeSoundPool::End() {
     m_clips.clear();
 }
 
-} // namespace Sdk
+} // namespace platform::android

@@ -13,9 +13,9 @@ class AudioSource;
 class GameObject;
 } // namespace engine
 
-namespace Sdk {
+namespace platform::android {
 
-/// The platform side's pool of short sound files, played by id into the engine's mixer. Paths
+/// The phone's pool of short sound files, played by id into the engine's mixer. Paths
 /// are relative to the streaming assets folder (or absolute, for downloaded copies); a path with
 /// ".." is refused.
 class NativeSoundPool {
@@ -25,6 +25,13 @@ public:
     /// Plays a preloaded file; its sound id (from 1), or 0 when the file is not in the pool.
     int Play(const std::string& path, bool loop, float pitch, float pan, float gain);
     void Stop(int soundId);
+    void Pause(int soundId);
+    void Resume(int soundId);
+    /// Pauses (or resumes) every sound.
+    void PauseAll(bool pause);
+    void StopAll();
+    /// Forgets one file.
+    void Unload(const std::string& path) { m_clips.erase(path); }
     void SetVolume(float volume);
     /// Stops every sound and forgets the files.
     void End();
@@ -49,4 +56,4 @@ private:
     int m_nextId = 1;
 };
 
-} // namespace Sdk
+} // namespace platform::android

@@ -1,9 +1,0 @@
-#include "sdk/PermissionMgr.h"
-
-
-namespace Sdk {
-
-void PermissionMgr::Shutdown() {}
-void PermissionMgr::TryRequestPermission(int /*enterHomeCount*/, float /*gameSeconds*/) {}
-
-} // namespace Sdk
