@@ -1,6 +1,7 @@
 #pragma once
 
 #include "debug/debugger/ScrollableDebuggerWindowBase.h"
+#include "framework/kernel/ReferencePoolInfo.h"
 
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ protected:
     void OnDrawScrollableWindow() override;
     /// Drawn in the box before the rows (the switches of the sensor pages).
     virtual void DrawActions() {}
+    /// The "Enable" and "Disable" buttons of a sensor page.
+    static void DrawSensorSwitches();
 };
 
 /// Declares a page class whose rows come from the engine.
@@ -31,16 +34,27 @@ protected:
         Rows GetRows() const override;                              \
     };
 
+/// A sensor page: its switches, then its rows.
+#define GF_DEBUGGER_SENSOR_PAGE(Name)                               \
+    class Name : public InformationWindow {                         \
+    public:                                                         \
+        std::string Title() const override;                         \
+        Rows GetRows() const override;                              \
+                                                                    \
+    protected:                                                      \
+        void DrawActions() override { DrawSensorSwitches(); }       \
+    };
+
 GF_DEBUGGER_INFO_PAGE(SystemInformationWindow)
 GF_DEBUGGER_INFO_PAGE(EnvironmentInformationWindow)
 GF_DEBUGGER_INFO_PAGE(ScreenInformationWindow)
 GF_DEBUGGER_INFO_PAGE(GraphicsInformationWindow)
 GF_DEBUGGER_INFO_PAGE(InputSummaryInformationWindow)
 GF_DEBUGGER_INFO_PAGE(InputTouchInformationWindow)
-GF_DEBUGGER_INFO_PAGE(InputLocationInformationWindow)
+GF_DEBUGGER_SENSOR_PAGE(InputLocationInformationWindow)
 GF_DEBUGGER_INFO_PAGE(InputAccelerationInformationWindow)
-GF_DEBUGGER_INFO_PAGE(InputGyroscopeInformationWindow)
-GF_DEBUGGER_INFO_PAGE(InputCompassInformationWindow)
+GF_DEBUGGER_SENSOR_PAGE(InputGyroscopeInformationWindow)
+GF_DEBUGGER_SENSOR_PAGE(InputCompassInformationWindow)
 GF_DEBUGGER_INFO_PAGE(SceneInformationWindow)
 GF_DEBUGGER_INFO_PAGE(PathInformationWindow)
 GF_DEBUGGER_INFO_PAGE(TimeInformationWindow)
@@ -62,6 +76,20 @@ public:
 
 protected:
     void OnDrawScrollableWindow() override;
+};
+
+/// The reference pool's classes and counters by the top namespace of their class; made by the
+/// overlay but not registered.
+class ReferencePoolInformationWindow : public ScrollableDebuggerWindowBase {
+public:
+    bool m_ShowFullClassName = false;
+
+protected:
+    void OnDrawScrollableWindow() override;
+
+private:
+    /// Records by "assembly" (the class's top namespace), in order of first appearance.
+    std::vector<std::pair<std::string, std::vector<GameFramework::ReferencePoolInfo>>> m_ReferencePoolInfos;
 };
 
 // Texts of the pages' values
