@@ -58,9 +58,10 @@ public:
         if (AppSetting::IsIgnoreSDK) return std::nullopt;
         return SDKToolManager::GetGameNetGroup();
     }
+    // Without the tools manager nothing reports a release build, as with the SDK switched off.
     bool IsDebugVer() override {
         SDKToolManager* tools = SDKToolManager::Instance();
-        return tools && tools->IsDebugVer;
+        return !tools || tools->IsDebugVer;
     }
     bool IsGameHomeOwnEngine() override { return SDKToolManager::IsGameHomeInEngine(); }
     int GetDaysByFirstLaunch() override { return SDKToolManager::GetDaysByFirstLaunch(); }
@@ -78,6 +79,16 @@ public:
     void StopEffect(int soundId) override { SDKToolManager::StopEffect(soundId); }
     void SetEffectsVolume(float volume) override { SDKToolManager::SetEffectsVolume(volume); }
     void End() override { SDKToolManager::End(); }
+    // The other platform's storage, asked directly, without the dispatch.
+    void WebGlSetStringSync(const std::string& key, const std::string& value) override {
+        if (ROZOVAZadezev* hub = ROZOVAZadezev::Existing())
+            if (ISDK* sdk = hub->otherPlatformSdk()) sdk->WebGlSetStringSync(key, value);
+    }
+    std::string WebGlGetStringSync(const std::string& key, const std::string& defaultValue) override {
+        if (ROZOVAZadezev* hub = ROZOVAZadezev::Existing())
+            if (ISDK* sdk = hub->otherPlatformSdk()) return sdk->WebGlGetStringSync(key, defaultValue);
+        return defaultValue;
+    }
     void CloseIapProcedure() override { IapManager::Instance()->CloseIapProcedure(); }
     bool HasAdsManager() override { return AdsManager::Instance() != nullptr; }
     void SetAdsGameName(const std::string& name) override {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "framework/data/UserDataPrefs.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/StartupFailure.h"
@@ -90,7 +91,16 @@ struct JourneyRunner::Impl {
     }
     ~Impl() { engine::Debug::RemoveListener(logListener); }
 
-    void Frame() { ArenaMatchRunner::StepFrame(player); }
+    void Frame() {
+        ArenaMatchRunner::StepFrame(player);
+        if (onStart && started && started()) {
+            auto action = std::move(onStart);
+            onStart = nullptr;
+            action();
+        }
+    }
+    std::function<bool()> started;
+    std::function<void()> onStart;
 
     /// Steps frames until `done` or `seconds` of frames ran; answers `done()`.
     bool StepUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& each = {}) {
@@ -184,6 +194,17 @@ struct JourneyRunner::Impl {
         return Fail("not logged since the previous step; last lines: " + seen);
     }
 
+    bool ExpectPref(const JourneyStep& step) {
+        // An entry of the user-data store: its text part when it has one, else its whole number.
+        for (const GameFramework::UserVariable& entry : GameFramework::UserDataPrefs::Records()) {
+            if (entry.Key != step.slot) continue;
+            const std::string seen = entry.StrVar ? *entry.StrVar : std::to_string(entry.IntVar);
+            if (seen == step.value) return true;
+            return Fail("user data " + step.slot + " holds " + seen);
+        }
+        return Fail("no entry " + step.slot + " in the user data");
+    }
+
     bool Away(const JourneyStep& step) {
         // The phone leaves the game, its clock moves on while the game sleeps, and it comes back.
         player.SetFocus(false);
@@ -253,6 +274,7 @@ struct JourneyRunner::Impl {
             return true;
         }
         case K::ExpectLog: return ExpectLog(step);
+        case K::ExpectPref: return ExpectPref(step);
         case K::Device: {
             const std::string error = JourneyDevice::Apply(step.words);
             if (!error.empty()) return Fail(error);
@@ -329,6 +351,11 @@ std::vector<std::string> SlotDifferences(const std::string& before, const std::s
 
 } // namespace
 
+void JourneyRunner::WhenStarted(std::function<bool()> started, std::function<void()> action) {
+    m_impl->started = std::move(started);
+    m_impl->onStart = std::move(action);
+}
+
 JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, const std::string& savedRecord) {
     if (firstStep > 0 && !savedRecord.empty()) {
         const JourneyStep& restart = script.steps[static_cast<size_t>(firstStep) - 1];
@@ -357,8 +384,13 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
         }
         std::string done = "ok";
         m_impl->failure.clear();
-        // "expect log" reads what the steps before it logged; every other step starts afresh.
-        if (step.kind != JourneyStep::Kind::ExpectLog) m_impl->logSinceStep.clear();
+        // Checks and phone answers keep the lines the last acting step logged, so several checks
+        // can read them.
+        using K = JourneyStep::Kind;
+        const bool keepsLog = step.kind == K::ExpectScreen || step.kind == K::ExpectText || step.kind == K::ExpectSlot ||
+                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectGui ||
+                              step.kind == K::ExpectNoGui || step.kind == K::Device;
+        if (!keepsLog) m_impl->logSinceStep.clear();
         const bool passed = m_impl->Run(step, done);
         if (!passed) {
             if (m_impl->failure.empty()) m_impl->failure = "stopped";

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     /// goes on after a restart is given the record as it was saved (`savedRecord`, its JSON) and
     /// first checks, once the record is loaded again, that every slot still holds it.
     JourneyOutcome Run(const JourneyParse& script, int firstStep, const std::string& savedRecord = {});
+
+    /// Runs `action` once, after the first frame at which `started` holds (the game reached its start).
+    void WhenStarted(std::function<bool()> started, std::function<void()> action);
 
     /// The saved record's JSON text as the game holds it now ("" before it is loaded).
     static std::string RecordText();

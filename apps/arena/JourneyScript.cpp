@@ -146,7 +146,7 @@ private:
 
     std::string ParseExpect(JourneyStep& step) {
         using K = JourneyStep::Kind;
-        if (m_words.size() < 2) return "'expect' needs screen, text, slot or log";
+        if (m_words.size() < 2) return "'expect' needs screen, text, slot, log or pref";
         const std::string what = m_words[1].text;
         if (what == "screen") {
             step.kind = K::ExpectScreen;
@@ -205,7 +205,14 @@ private:
             step.value = m_words[2].text;
             return {};
         }
-        return "'expect' needs screen, text, slot or log, got '" + what + "'";
+        if (what == "pref") {
+            step.kind = K::ExpectPref;
+            if (auto e = Count(4, 4); !e.empty()) return e;
+            step.slot = m_words[2].text;
+            step.value = m_words[3].text;
+            return {};
+        }
+        return "'expect' needs screen, text, slot, log or pref, got '" + what + "'";
     }
 
     /// "gui tap TEXT", "gui drag TEXT DX DY" (a finger on what shows TEXT) or "gui gate" (the testers' edge taps).

@@ -10,14 +10,14 @@ namespace Arena {
 
 /// One step of a journey script, as written on its line.
 struct JourneyStep {
-    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate };
+    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate };
 
     Kind kind = Kind::Wait;
     int line = 0;             ///< 1-based line of the script
     std::string text;         ///< the line as written, without comment and outer blanks
     std::string screen;       ///< screen class (wait, gone, tap, drag, expect screen/text)
     std::string path;         ///< element path inside the screen's template (tap, drag, expect text)
-    std::string slot;         ///< "IntSaved.Gold" (expect slot)
+    std::string slot;         ///< "IntSaved.Gold" (expect slot), the user-data key (expect pref)
     std::string value;        ///< expected text, slot value, log text, play mode or GUI text
     std::vector<std::string> words;  ///< device: the words after "device"
     float seconds = 0;        ///< time-out (wait, gone), duration (drag, advance, away)

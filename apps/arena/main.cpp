@@ -91,6 +91,11 @@ bool ParseInt(std::string_view text, int& out) {
     }
 }
 
+/// The phone's build schedules the local notifications: their controller joins the game's.
+void RegisterNotifications() {
+    GameFramework::GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>()->RegisterLogicCtr(GMModule::NotifyControl::I(), true);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -254,6 +259,7 @@ int main(int argc, char** argv) {
 
     if (!scriptPath.empty()) {
         Arena::JourneyRunner runner(player, scriptedInput, matchOptions.seed.value_or(0));
+        runner.WhenStarted([] { return Proj_ylm::RazudGameCtrl::I()->m_GameState == Proj_ylm::RazudGameState::Enter; }, RegisterNotifications);
         // A run that goes on after a restart gets the record as the program before it saved it.
         const char* saved = std::getenv(kSavedRecordVariable);
         const std::string savedRecord = resumeStep > 0 && saved ? saved : "";
@@ -335,8 +341,7 @@ int main(int argc, char** argv) {
             player.Quit();
             return summary.Finish(stdout);
         }
-        // The phone's build schedules the local notifications: their controller joins the game's.
-        GameFramework::GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>()->RegisterLogicCtr(GMModule::NotifyControl::I(), true);
+        RegisterNotifications();
         const int status = Arena::ArenaMatchRunner::Run(player, matchOptions);
         summary.PlayedMatches(Arena::ArenaMatchRunner::MatchesPlayed());
         summary.RanFrames(bootFrames + Arena::ArenaMatchRunner::FramesRun());

@@ -44,7 +44,8 @@ void AndroidApp::DefineToolMethods() {
         {"getGlobeIntent", 'S'},           {"getGameNetGroup", 'S'},            {"canShowOppoGameCenterStatic", 'Z'},
     };
     for (const auto& fact : facts) DefineFact(GameActHelper, fact.method, fact.result);
-    DefineFact(BaseActivityHelper, "getAppDebugStatic", 'I');
+    // The caller passes the level it asks about (1); the answer is the level the app runs at.
+    Define(BaseActivityHelper, "getAppDebugStatic", "I", [this](const std::vector<JavaValue>&) { return FactValue("getAppDebugStatic", 'I'); });
     // The app's running time in whole seconds, unless the profile fixes it.
     Define(GameActHelper, "getDurationTimeStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
         if (m_profile.Fact("getDurationTimeStatic")) return FactValue("getDurationTimeStatic", 'I');

@@ -61,6 +61,15 @@ TEST_F(ArenaJourneyTest, EachStepPrintsALineAndAScriptThatEndsPasses) {
     EXPECT_NE(outcome.output.find("journey: passed, 3 steps"), std::string::npos) << outcome.output;
 }
 
+// Checks read what the last acting step logged, however many checks follow it; here the start
+// of the local notifications, whose controller joins the game in a journey as in a bot run.
+TEST_F(ArenaJourneyTest, ChecksReadTheLinesOfTheLastActingStep) {
+    const auto outcome = Play("wait GuideSoloUI\nexpect log \"【推送】固定推送在线参数\"\nexpect screen GuideSoloUI\n"
+                              "expect log \"【推送】固定推送在线参数\"\nadvance 0.1\nexpect log \"【推送】固定推送在线参数\"\n");
+    EXPECT_NE(outcome.output.find("journey: line 4: expect log \"【推送】固定推送在线参数\": ok"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("journey: line 6: expect log \"【推送】固定推送在线参数\": FAILED"), std::string::npos) << outcome.output;
+}
+
 TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
     struct Case {
         const char* script;
@@ -71,6 +80,7 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
         {"wait GuideSoloUI\ntap GuideSoloUI Nowhere/Btn\n", "FAILED: no element 'Nowhere/Btn' in GuideSoloUI"},
         {"wait GuideSoloUI\nexpect screen HallUI\n", "FAILED: open screens: TipsUI, GuideSoloUI"},
         {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the previous step"},
+        {"wait GuideSoloUI\nexpect pref GF_Nothing 1\n", "FAILED: no entry GF_Nothing in the user data"},
         {"wait GuideSoloUI\ntap HallUI Bottom/scrimmage_Btn\n", "FAILED: screen HallUI is not open; open screens: TipsUI, GuideSoloUI"},
     };
     for (const Case& c : cases) {

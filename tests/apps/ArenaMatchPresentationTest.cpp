@@ -27,6 +27,8 @@
 #include "game/screens/results/GameOverUI.h"
 #include "tests/apps/ArenaTestSupport.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -147,7 +149,11 @@ TEST_F(ArenaMatchPresentationTest, EveryRoleWearsItsPresentationAndTheMatchChang
     EXPECT_TRUE(seen.states.count("jump_01") || seen.states.count("fall") || seen.states.count("dead"));
     EXPECT_TRUE(seen.attackSetOnStrike);
     EXPECT_TRUE(seen.killIconOnKill);
-    EXPECT_GE(capture->Count("PhoneShake 300 30"), 1);
+    // A kill shakes the phone: 300 ms at level 30.
+    const auto shakes = platform::android::AndroidApp::Instance().CallsOf("vibrateStatic");
+    EXPECT_TRUE(std::any_of(shakes.begin(), shakes.end(), [](const platform::android::JavaCall& call) {
+        return call.args.size() == 2 && std::get<std::int64_t>(call.args[0]) == 300 && std::get<std::int32_t>(call.args[1]) == 30;
+    }));
     EXPECT_TRUE(seen.ringUnderHero);
     EXPECT_TRUE(seen.enemyLabelled);
     EXPECT_TRUE(seen.jpyStatusFollowsTheStick);

@@ -10,7 +10,7 @@ namespace {
 TEST(ArenaNotifyTest, LosingTheFocusSchedulesTheOnlineNotificationsOnThePhone) {
     ArenaInstall install("notify");
     const auto profile = install.Root() / "phone.json";
-    std::ofstream(profile) << R"({"onlineParams": {"CommonLocalNotify": "back_回来玩吧_0_2000_1_想你了__x_0_#broken_c_0",)"
+    std::ofstream(profile) << R"({"facts": {"isDebugVersion": true}, "onlineParams": {"CommonLocalNotify": "back_回来玩吧_0_2000_1_想你了__x_0_#broken_c_0",)"
                            << R"( "CommonDelayNotify": "gift;t;c"}})";
     const auto run = install.Run({"--matches", "0", "--device", profile.string()});
     EXPECT_EQ(run.exitStatus, 0) << run.output;

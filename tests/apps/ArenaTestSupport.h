@@ -8,6 +8,7 @@
 #include "framework/kernel/StartupFailure.h"
 #include "game/start/GameStart.h"
 #include "game/support/AudioManager.h"
+#include "platform/android/AndroidApp.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/support/StepUntil.h"
 
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         StartPlayer(engine::PlayerSettings{.dataPath = GF_ARENA_DATA_DIR});
+        // A test build, as the shipped device profile reports, so the framework keeps its log on.
+        platform::android::AndroidApp::Instance().Profile().SetFact("isDebugVersion", true);
     }
 
     /// Loads the boot scene and runs frames until the start script reports the game started;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
 #include "framework/ui/UIExtension.h"
@@ -24,6 +25,7 @@
 #include "game/support/AudioDefine.h"
 #include "game/support/MVRObjectTool.h"
 #include "game/support/TimeUtils.h"
+#include "sdk/tools/IDFAEntryView.h"
 
 namespace Proj_ylm {
 
@@ -74,6 +76,9 @@ void HallUI::Awake() {
     killRankItem = std::make_shared<HallKillRankItem>();
     killRankItem->Init(killRankRoot ? killRankRoot->GetGameObject() : nullptr);
 
+    // Each opening is a home-screen entry: the due permission prompt runs.
+    GameFramework::GameFrameEntry::EnterHomeUI();
+    SetUpTrackingEntry();
     CheckStore();
     std::weak_ptr<GameFramework::UIObject> weak = weak_from_this();
     storeTimerId = MVRModule::Time()->AddFrameEverySecondTimer(false, [weak] {
@@ -94,6 +99,24 @@ void HallUI::Dispose() {
     if (killRankItem) killRankItem->Dispose();
     killRankItem.reset();
     BaseUI::Dispose();
+}
+
+// The tracking-consent entry, shown only while the helper says so; the reward is gold.
+void HallUI::SetUpTrackingEntry() {
+    engine::GameObject* entry = ScreenPart(*this, "IDFAEntry");
+    if (!entry) return;
+    const bool shown = Sdk::IDFAHelper::RefreshIDFAEnterState();
+    entry->SetActive(shown);
+    if (!shown) return;
+    auto* view = entry->AddComponent<Sdk::IDFAEntryView>();
+    view->btnOpenIDFA = engine::Ref<engine::Button>(ScreenPart<engine::Button>(*this, "btnOpenIDFA"));
+    view->btnReceiveAward = engine::Ref<engine::Button>(ScreenPart<engine::Button>(*this, "btnReceiveAward"));
+    view->objReceiveTips = engine::Ref<engine::GameObject>(ScreenPart(*this, "objReceiveTips"));
+    view->ReceiveAwardCallBack = [] {
+        if (MVRGameDataManage* data = MVRModule::GameData()) data->SetGold(TrackingRewardGold, GoodType::Gift, "IDFAreward");
+    };
+    // Shown right from the hall's first frame, before the view's own start.
+    view->RefreshView();
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------

@@ -39,6 +39,9 @@ public:
     /// Drops the end times of store type 3 goods that have passed; notifies the store badge.
     void CheckStore();
 
+    /// Gold paid once when the player allows tracking from the hall's entry.
+    static constexpr int TrackingRewardGold = 100;
+
 private:
     void OnBuyADS(const GameFramework::ObjectArray* args);
     void OnTimelimitPackState(const GameFramework::ObjectArray* args);
@@ -46,6 +49,7 @@ private:
     /// Wires a button to a handler that plays the click sound first unless `silent`.
     void Bind(engine::Button* button, void (HallUI::*handler)(), bool silent = false);
     static void OpenScreen(const char* className);
+    void SetUpTrackingEntry();
 
     void ClickSetting();
     void ClickGuide();

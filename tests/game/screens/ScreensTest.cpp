@@ -95,7 +95,8 @@ TEST_F(ScreensTest, EachScreenOpensByClassFromItsTemplateWithItsOutletsBound) {
     const Case cases[] = {
         {"LoadingUI", {"loadingProcess", "Logo", "processbg", "loadingtip", "process"}},
         {"HallUI", {"setting_Btn", "scrimmage_Btn", "guide_Btn", "changeSkin_Btn", "Store_Btn", "removeAdsBtn", "TimelimitPackBtn",
-                    "DevilAngelBtn", "WinPackBtn", "killRankRoot", "TimelimitPackTxt", "WinPackTxt"}},
+                    "DevilAngelBtn", "WinPackBtn", "killRankRoot", "TimelimitPackTxt", "WinPackTxt", "IDFAEntry", "btnOpenIDFA",
+                    "btnReceiveAward", "objReceiveTips"}},
         {"GuideSoloUI", {"close_Btn"}},
         {"DifficultySelectUI", {"FristBtn", "MasterBtn"}},
         {"MatchUI", {"roleItem", "MaskHole", "nowNumTT", "timeIcon"}},

@@ -3,6 +3,7 @@
 #include "game/support/SystemDebugMenu.h"
 #include "game/support/TimeUtils.h"
 
+#include "platform/android/AndroidApp.h"
 #include "tests/game/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,15 @@ using namespace std::chrono;
 /// 2024-03-05 01:02:03.456 UTC.
 constexpr std::int64_t kNowMs = 1709600523456;
 
-class TimeUtilsTest : public gametest::GameTest {};
+class TimeUtilsTest : public gametest::GameTest {
+protected:
+    /// The toasts the phone was asked to show.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        for (const auto& call : platform::android::AndroidApp::Instance().CallsOf("showToast")) out.push_back(std::get<std::string>(call.args.at(0)));
+        return out;
+    }
+};
 
 TEST_F(TimeUtilsTest, TheLocalSwitchSelectsTheDeviceClock) {
     gametest::ScopedTimeZone zone("CST-8");
@@ -26,9 +35,10 @@ TEST_F(TimeUtilsTest, TheLocalSwitchSelectsTheDeviceClock) {
     EXPECT_EQ(TimeUtils::GetCurrentTimeZone(), 0);
     EXPECT_EQ(TimeUtils::GetUTCTimeZone(), 0);
 
+    platform::android::AndroidApp::Instance().ClearCalls();
     Proj_ylm::SystemDebugMenu::SetUseLocalTime(true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("isLocal", -1), 1);
-    EXPECT_EQ(Logged(engine::LogType::Log, "ShowToast 使用本地时间"), 1);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"使用本地时间"});
     EXPECT_EQ(TimeUtils::GetCurrentTimeZone(), kNowMs);
     EXPECT_EQ(TimeUtils::GetUTCTimeZone(), kNowMs - 28800000);
     ASSERT_TRUE(engine::PlayerPrefs::Load());  // the switch was saved
@@ -36,7 +46,7 @@ TEST_F(TimeUtilsTest, TheLocalSwitchSelectsTheDeviceClock) {
 
     Proj_ylm::SystemDebugMenu::SetUseLocalTime(false);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("isLocal", -1), 0);
-    EXPECT_EQ(Logged(engine::LogType::Log, "ShowToast 取消使用本地时间"), 1);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"使用本地时间", "取消使用本地时间"}));
     EXPECT_EQ(TimeUtils::GetCurrentTimeZone(), 0);
 }
 

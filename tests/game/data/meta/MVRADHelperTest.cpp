@@ -8,6 +8,7 @@
 #include "framework/kernel/SdkServices.h"
 #include "game/data/meta/IAAMgr.h"
 #include "game/data/report/MVRADHelper.h"
+#include "platform/android/AndroidApp.h"
 #include "sdk/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 
@@ -115,12 +116,17 @@ TEST_F(MVRADHelperTest, VibrationOpensTheSdkGateAndFollowsTheGameSetting) {
     GameFramework::UserDataPrefs::OnInit();
     GameFramework::GlobalData::Vibration(0);
     Local()->SetBoolSaved(BoolSaved::IsVibrate, false);
+    platform::android::AndroidApp& phone = platform::android::AndroidApp::Instance();
+    phone.ClearCalls();
     MVRADHelper::IPhoneShake(200, 3);
     EXPECT_EQ(GameFramework::GlobalData::Vibration(), 1);
-    EXPECT_FALSE(log.Has("PhoneShake 200 3"));
+    EXPECT_TRUE(phone.CallsOf("vibrateStatic").empty());
     Local()->SetBoolSaved(BoolSaved::IsVibrate, true);
     MVRADHelper::IPhoneShake(200, 3);
-    EXPECT_TRUE(log.Has("PhoneShake 200 3"));
+    const auto shakes = phone.CallsOf("vibrateStatic");
+    ASSERT_EQ(shakes.size(), 1u);
+    EXPECT_EQ(std::get<std::int64_t>(shakes[0].args.at(0)), 200);
+    EXPECT_EQ(std::get<std::int32_t>(shakes[0].args.at(1)), 3);
 }
 
 struct RecordCase {
