@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own, or of a framework folder
-# above (or beside) its own. Layers, lowest first: engine, platform, framework, sdk, game.
+# above (or beside) its own. Layers, lowest first: engine, platform, framework, sdk, game, debug, apps.
 # Framework folders, lowest first: kernel, data, resources, then ui / net (side by side), then
 # effects_audio (it reaches the UI module's canvas and camera), then startup. Game folders, lowest
 # first: support, data, core, screens, start (subfolders of one game folder may use each other).
@@ -10,13 +10,13 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
 folders=()
-for f in engine platform framework sdk game; do [[ -d "$f" ]] && folders+=("$f"); done
+for f in engine platform framework sdk game debug apps; do [[ -d "$f" ]] && folders+=("$f"); done
 
 { grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${folders[@]}" \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true; } |
 awk '
 BEGIN {
-    split("engine platform framework sdk game", tops, " ")
+    split("engine platform framework sdk game debug apps", tops, " ")
     for (i in tops) layer[tops[i]] = i
     fw["kernel"] = 0; fw["data"] = 1; fw["resources"] = 2
     fw["ui"] = 3; fw["net"] = 3; fw["effects_audio"] = 4; fw["startup"] = 5

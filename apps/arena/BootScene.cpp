@@ -1,5 +1,7 @@
 #include "apps/arena/BootScene.h"
 
+#include "debug/debugger/DebuggerSystem.h"
+#include "debug/debugger/RegisterTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +27,7 @@ void RegisterBootScene(const BootSettings& settings) {
     GameFramework::RegisterFrameworkTypes();
     Proj_ylm::RegisterGameTypes();
     Sdk::InstallFrameworkBridge();
+    CommonGameModule::Debugger::RegisterDebuggerTypes();
 
     engine::SceneManager::RegisterScene(kBootSceneName, [settings](engine::Scene& scene) {
         // Built inactive, as a scene file would be: settings are in place before creation runs.
@@ -67,6 +70,8 @@ void RegisterBootScene(const BootSettings& settings) {
         previewCamera("Camera", previewRoot->GetTransform());
         child("ObjRoot", previewRoot->GetTransform());
 
+        // The testers' debugger overlay sits on an object of the first scene.
+        scene.CreateGameObject("DebuggerSystem")->AddComponent<CommonGameModule::Debugger::DebuggerSystem>();
         engine::GameObject* go = scene.CreateGameObject("GameStartEntry");
         go->SetActive(false);
         auto* entry = go->AddComponent<GameFramework::GameStartEntry>();

@@ -13,6 +13,7 @@ namespace Arena {
 
 namespace {
 std::chrono::system_clock::duration g_offset{};
+nlohmann::json g_facts = nlohmann::json::object();
 }
 
 std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
@@ -60,10 +61,24 @@ std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
     if (what == "fact" && words.size() == 3) {
         // Any answer of a Java method: a JSON value, or else the word as a text.
         nlohmann::json value = nlohmann::json::parse(words[2], nullptr, false);
-        phone.SetFact(words[1], value.is_discarded() ? nlohmann::json(words[2]) : value);
+        if (value.is_discarded()) value = words[2];
+        phone.SetFact(words[1], value);
+        g_facts[words[1]] = value;
         return {};
     }
     return "the phone side takes no '" + what + "' answers";
+}
+
+std::string JourneyDevice::SetFacts() { return g_facts.dump(); }
+
+bool JourneyDevice::RestoreFacts(const std::string& facts) {
+    const nlohmann::json parsed = nlohmann::json::parse(facts, nullptr, false);
+    if (!parsed.is_object()) return false;
+    for (const auto& [method, value] : parsed.items()) {
+        platform::android::AndroidApp::Instance().Profile().SetFact(method, value);
+        g_facts[method] = value;
+    }
+    return true;
 }
 
 void JourneyDevice::MoveClock(engine::WallClock::TimePoint to) {

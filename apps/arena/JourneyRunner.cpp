@@ -3,6 +3,7 @@
 #include "apps/arena/ArenaBot.h"
 #include "apps/arena/ArenaMatchRunner.h"
 #include "apps/arena/JourneyDevice.h"
+#include "apps/arena/JourneyGui.h"
 #include "apps/arena/JourneySlots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -352,6 +353,23 @@ struct JourneyRunner::Impl {
         case K::Advance: StepUntil([] { return false; }, step.seconds); return true;
         case K::Away: return Away(step);
         case K::Restart: return true;
+        case K::GuiTap: {
+            const std::string error = JourneyGui::Tap(*input, step.value, 2.0f, [this] { Frame(); });
+            return error.empty() || Fail(error);
+        }
+        case K::GuiDrag: {
+            const std::string error = JourneyGui::Drag(*input, step.value, step.dx, step.dy, [this] { Frame(); });
+            return error.empty() || Fail(error);
+        }
+        case K::ExpectGui: {
+            const std::string error = JourneyGui::Expect(step.value, 2.0f, [this] { Frame(); });
+            return error.empty() || Fail(error);
+        }
+        case K::ExpectNoGui: {
+            const std::string error = JourneyGui::ExpectNone(1.0f, [this] { Frame(); });
+            return error.empty() || Fail(error);
+        }
+        case K::GuiGate: JourneyGui::Gate(*input, [this] { Frame(); }); return true;
         case K::Play:
             if (!Play(step)) return false;
             done = OpenScreen("ReviveUI") && RazudGameCtrl::I()->m_GameState != RazudGameState::Win &&
@@ -441,7 +459,7 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
         using K = JourneyStep::Kind;
         const bool keepsLog = step.kind == K::ExpectScreen || step.kind == K::ExpectText || step.kind == K::ExpectSlot ||
                               step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn ||
-                              step.kind == K::Device;
+                              step.kind == K::ExpectGui || step.kind == K::ExpectNoGui || step.kind == K::Device;
         if (!keepsLog) m_impl->logSinceStep.clear();
         const bool passed = m_impl->Run(step, done);
         if (!passed) {

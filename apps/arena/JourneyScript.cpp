@@ -116,6 +116,7 @@ public:
             return Bounded(verb, step.seconds, kJourneyMaxDragSeconds);
         }
         if (verb == "expect") return ParseExpect(step);
+        if (verb == "gui") return ParseGui(step);
         if (verb == "device") return ParseDevice(step);
         if (verb == "advance" || verb == "away") {
             step.kind = verb == "advance" ? K::Advance : K::Away;
@@ -200,6 +201,17 @@ private:
             }
             return {};
         }
+        if (what == "gui") {
+            step.kind = K::ExpectGui;
+            if (auto e = Count(3, 3); !e.empty()) return e;
+            if (!m_words[2].quoted && m_words[2].text == "none") {
+                step.kind = K::ExpectNoGui;
+                return {};
+            }
+            if (!m_words[2].quoted) return "the expected GUI text goes in double quotes";
+            step.value = m_words[2].text;
+            return {};
+        }
         if (what == "log") {
             step.kind = K::ExpectLog;
             if (auto e = Count(3, 3); !e.empty()) return e;
@@ -222,6 +234,31 @@ private:
             return {};
         }
         return "'expect' needs screen, text, slot, log, pref or turn, got " + Quote(what);
+    }
+
+    /// "gui tap TEXT", "gui drag TEXT DX DY" (a finger on what shows TEXT) or "gui gate" (the testers' edge taps).
+    std::string ParseGui(JourneyStep& step) {
+        if (m_words.size() < 2) return "'gui' needs tap, drag or gate";
+        const std::string what = m_words[1].text;
+        if (what == "gate") {
+            step.kind = JourneyStep::Kind::GuiGate;
+            return Count(2, 2);
+        }
+        if (what == "drag") {
+            step.kind = JourneyStep::Kind::GuiDrag;
+            if (auto e = Count(5, 5); !e.empty()) return e;
+            if (!m_words[2].quoted) return "the GUI text to drag goes in double quotes";
+            step.value = m_words[2].text;
+            if (!ParseOffset(m_words[3].text, step.dx)) return "malformed number '" + m_words[3].text + "'";
+            if (!ParseOffset(m_words[4].text, step.dy)) return "malformed number '" + m_words[4].text + "'";
+            return {};
+        }
+        if (what != "tap") return "'gui' needs tap, drag or gate, got '" + what + "'";
+        step.kind = JourneyStep::Kind::GuiTap;
+        if (auto e = Count(3, 3); !e.empty()) return e;
+        if (!m_words[2].quoted) return "the GUI text to tap goes in double quotes";
+        step.value = m_words[2].text;
+        return {};
     }
 
     std::string ParseDevice(JourneyStep& step) {

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     int resumeStep = 0;          // a journey restarted by its own "restart" step goes on here
     long long resumeClockMs = 0;  // and its device clock keeps the time it had moved on
     std::string resumeOnline;     // and the phone keeps the online parameters it was given
+    std::string resumeFacts;      // and the answers the journey set
     Arena::MatchRunOptions matchOptions;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if ((arg == "--frames" || arg == "--data-dir" || arg == "--matches" || arg == "--seed" || arg == "--revive" ||
-             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--journey-online" || arg == "--device") &&
+             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--journey-online" || arg == "--journey-facts" || arg == "--device") &&
             i + 1 >= argc) {
             std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
             return 2;
@@ -161,6 +162,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
             resumeClockMs = std::atoll(value.c_str() + colon + 1);
+        } else if (arg == "--journey-facts") {
+            // Internal: the answers set by "device fact" steps as a JSON object, written by the restart step.
+            resumeFacts = argv[++i];
         } else if (arg == "--journey-online") {
             // Internal: the online parameters as a JSON object, written by the restart step.
             resumeOnline = argv[++i];
@@ -200,6 +204,10 @@ int main(int argc, char** argv) {
         }
         for (const auto& [key, value] : params.items())
             if (value.is_string()) platform::android::AndroidApp::Instance().Profile().SetOnlineParam(key, value.get<std::string>());
+    }
+    if (!resumeFacts.empty() && !Arena::JourneyDevice::RestoreFacts(resumeFacts)) {
+        std::fprintf(stderr, "arena: --journey-facts needs a JSON object, got '%s'\n", resumeFacts.c_str());
+        return 2;
     }
     engine::PlayerSettings settings;
     settings.dataPath = (exeDir / "Data").string();
@@ -272,7 +280,7 @@ int main(int argc, char** argv) {
         // Started again on the same data folder, going on after the restart step.
         std::vector<std::string> args(argv, argv + argc);
         for (size_t i = 0; i + 1 < args.size();) {
-            if (args[i] == "--journey-resume" || args[i] == "--journey-online") args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            if (args[i] == "--journey-resume" || args[i] == "--journey-online" || args[i] == "--journey-facts") args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
             else ++i;
         }
         if (dataDir.empty()) {
@@ -283,6 +291,8 @@ int main(int argc, char** argv) {
         args.push_back(std::to_string(outcome.nextStep) + ":" + std::to_string(engine::WallClock::NowUnixMilliseconds()));
         args.push_back("--journey-online");
         args.push_back(platform::android::AndroidApp::Instance().Profile().AllOnlineParams());
+        args.push_back("--journey-facts");
+        args.push_back(Arena::JourneyDevice::SetFacts());
         std::vector<char*> raw;
         for (auto& a : args) raw.push_back(a.data());
         raw.push_back(nullptr);

@@ -1,4 +1,5 @@
 #include "engine/assets/Asset.h"
+#include "engine/assets/LiveAssets.h"
 
 #include "engine/log/Debug.h"
 
@@ -61,6 +62,11 @@ void Asset::DestroyNow() {
     std::unique_ptr<Asset> doomed = std::move(*found->second);
     store.assets.erase(found->second);
     store.index.erase(found);
+}
+
+void ForEachLiveAsset(const std::function<void(const Asset&)>& visit) {
+    for (const auto& asset : Store().assets)
+        if (asset) visit(*asset);
 }
 
 } // namespace engine

@@ -63,6 +63,31 @@ TEST(JourneyScriptTest, ReadsEveryStepWithItsArguments) {
     EXPECT_FLOAT_EQ(s[17].degrees, -42.5f);
 }
 
+TEST(JourneyScriptTest, ReadsTheOverlaySteps) {
+    const auto parse = ParseJourney(
+        "gui gate\n"
+        "gui tap \"FPS: \"\n"
+        "gui drag \"游戏日志系统\" 0 300\n"
+        "expect gui \"Window Settings\"\n"
+        "expect gui none\n"
+        "expect gui \"none\"\n",
+        KnownScreen);
+    ASSERT_TRUE(parse.Ok()) << parse.errorLine << ": " << parse.error;
+    ASSERT_EQ(parse.steps.size(), 6u);
+    const auto& s = parse.steps;
+    EXPECT_EQ(s[0].kind, JourneyStep::Kind::GuiGate);
+    EXPECT_EQ(s[1].kind, JourneyStep::Kind::GuiTap);
+    EXPECT_EQ(s[1].value, "FPS: ");
+    EXPECT_EQ(s[2].kind, JourneyStep::Kind::GuiDrag);
+    EXPECT_FLOAT_EQ(s[2].dy, 300.0f);
+    EXPECT_EQ(s[3].kind, JourneyStep::Kind::ExpectGui);
+    EXPECT_EQ(s[4].kind, JourneyStep::Kind::ExpectNoGui);
+    EXPECT_EQ(s[5].kind, JourneyStep::Kind::ExpectGui);  // quoted: the text "none"
+    EXPECT_EQ(s[5].value, "none");
+    for (const char* broken : {"gui tap FPS\n", "gui wave\n", "gui gate now\n", "expect gui nothing\n", "gui drag \"x\" 1\n"})
+        EXPECT_FALSE(ParseJourney(broken, KnownScreen).Ok()) << broken;
+}
+
 TEST(JourneyScriptTest, EmptyAndCommentOnlyScriptsHaveNoSteps) {
     for (const char* text : {"", "\n\n", "# only a comment\n   # and another", "   \t \r\n"}) {
         const auto parse = ParseJourney(text, KnownScreen);

@@ -1,0 +1,210 @@
+// The log viewer: capture from any thread, collapse, filters, the memory cap, the bounded
+// pending list, saving and copying.
+#include "../DebuggerTestSupport.h"
+
+#include "debug/debugger/ReporterWindow.h"
+#include "engine/imgui/GuiPass.h"
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using CommonGameModule::Debugger::_LogType;
+using CommonGameModule::Debugger::ReporterWindow;
+
+class ReporterWindowTest : public debugtest::DebuggerTest {
+protected:
+    void SetUp() override {
+        DebuggerTest::SetUp();
+        window = std::make_shared<ReporterWindow>();
+        window->Initialize({});
+        window->OnUpdate(0, 0);  // drains what the set-up itself logged
+        window->clear();
+    }
+    void TearDown() override {
+        window.reset();
+        DebuggerTest::TearDown();
+    }
+    /// Texts of the listed messages that contain `mark`.
+    std::vector<std::string> Listed(const std::string& mark = "") const {
+        std::vector<std::string> out;
+        for (const auto& log : window->CurrentLog())
+            if (log->Condition().find(mark) != std::string::npos) out.push_back(log->Condition());
+        return out;
+    }
+    std::shared_ptr<ReporterWindow> window;
+};
+
+TEST_F(ReporterWindowTest, UsageAWorkerThreadsMessageIsListedAtTheNextUpdateWithItsSample) {
+    std::thread worker([] { engine::Debug::LogWarning("from the worker"); });
+    worker.join();
+    EXPECT_TRUE(Listed("from the worker").empty());
+    EXPECT_EQ(window->PendingCount(), 1u);
+    player.Run(5);
+    window->OnUpdate(0, 0);
+    ASSERT_EQ(Listed("from the worker").size(), 1u);
+    const auto& log = window->Logs().back();
+    EXPECT_EQ(log->logType, _LogType::Warning);
+    ASSERT_LT(static_cast<size_t>(log->sampleId), window->Samples().size());
+    // The sample is taken when the message is handled, not when it was written.
+    EXPECT_NEAR(window->Samples()[static_cast<size_t>(log->sampleId)].time, engine::Time::RealtimeSinceStartup(), 1e-3);
+    EXPECT_EQ(window->numOfLogsWarning, 1);
+}
+
+TEST_F(ReporterWindowTest, CollapseMergesOnlyEqualTextAndStack) {
+    struct Case {
+        const char* what;
+        bool collapse;
+        const char* stackB;
+        size_t rows;
+        int firstCount;
+    };
+    const Case cases[] = {
+        {"equal, collapsed", true, "s", 1, 2},
+        {"equal, not collapsed", false, "s", 2, 2},
+        {"other stack, collapsed", true, "t", 2, 1},
+        {"other stack, not collapsed", false, "t", 2, 1},
+    };
+    for (const Case& c : cases) {
+        window->clear();
+        window->collapse = c.collapse;
+        window->calculateCurrentLog();
+        window->AddLog("same", "s", _LogType::Log);
+        window->AddLog("same", c.stackB, _LogType::Log);
+        EXPECT_EQ(window->CurrentLog().size(), c.rows) << c.what;
+        EXPECT_EQ(window->CurrentLog().front()->count, c.firstCount) << c.what;
+        EXPECT_EQ(window->numOfLogs, 2) << c.what;
+    }
+}
+
+TEST_F(ReporterWindowTest, HiddenClassIsCountedAndComesBackWhenShown) {
+    window->showWarning = false;
+    window->calculateCurrentLog();
+    window->AddLog("careful", "", _LogType::Warning);
+    EXPECT_EQ(window->numOfLogsWarning, 1);
+    EXPECT_TRUE(Listed("careful").empty());
+    window->showWarning = true;
+    window->calculateCurrentLog();
+    EXPECT_EQ(Listed("careful").size(), 1u);
+}
+
+TEST_F(ReporterWindowTest, StoredSearchTextMatchesWithoutCase) {
+    engine::PlayerPrefs::SetString("Reporter_filterText", "TIMEOUT");
+    ReporterWindow fresh;
+    fresh.Initialize({});
+    fresh.AddLog("request timeout after 5 s", "", _LogType::Error);
+    fresh.AddLog("all fine", "", _LogType::Log);
+    ASSERT_EQ(fresh.CurrentLog().size(), 1u);
+    EXPECT_EQ(fresh.CurrentLog().front()->Condition(), "request timeout after 5 s");
+    engine::PlayerPrefs::DeleteKey("Reporter_filterText");
+}
+
+TEST_F(ReporterWindowTest, PassingTheCapClearsListsCountersSamplesAndTexts) {
+    window->maxSize = 0.01f;  // about 10 KB
+    const std::string text(400, 'x');
+    for (int i = 0; i < 20; ++i) window->CaptureLogThread(text + std::to_string(i), "stack", _LogType::Error);
+    window->CaptureLogThread("after the clear", "", _LogType::Log);
+    window->OnUpdate(0, 0);
+    // The notice joins the list being drained and is handled in the same drain.
+    EXPECT_EQ(Listed("Memory Usage Reach0.01 mb So It is Cleared").size(), 1u);
+    EXPECT_EQ(Listed("after the clear").size(), 1u);
+    EXPECT_LT(window->numOfLogsError, 20);
+    EXPECT_EQ(window->Samples().size(), window->Logs().size());
+    EXPECT_LE(window->TotalMemUsage(), window->maxSize);
+    // The text table holds only what the lists still use.
+    EXPECT_LE(window->CachedStringCount(), 2 * window->Logs().size());
+}
+
+TEST_F(ReporterWindowTest, ClearEmptiesTheTextTable) {
+    for (int i = 0; i < 50; ++i) window->AddLog("line " + std::to_string(i), "stack " + std::to_string(i), _LogType::Log);
+    EXPECT_GE(window->CachedStringCount(), 100u);
+    window->clear();
+    EXPECT_EQ(window->CachedStringCount(), 0u);
+    EXPECT_FLOAT_EQ(window->TotalMemUsage(), 0);
+    EXPECT_EQ(window->numOfLogs, 0);
+}
+
+TEST_F(ReporterWindowTest, PendingMessagesStayWithinTheCapWhileThePageIsNotShown) {
+    window->maxSize = 1;  // MB
+    const std::string kb(1024, 'k');
+    for (int i = 0; i < 3000; ++i) window->CaptureLogThread(kb, "", _LogType::Log);
+    EXPECT_LE(window->PendingMemUsage(), 1.0f);
+    EXPECT_GT(window->DroppedPending(), 0u);
+    EXPECT_LT(window->PendingCount(), 3000u);
+    window->OnUpdate(0, 0);
+    EXPECT_EQ(window->PendingCount(), 1u);  // the line that reports the drop waits for the next drain
+    window->OnUpdate(0, 0);
+    EXPECT_FALSE(Listed("log messages dropped while waiting to be shown").empty());
+}
+
+TEST_F(ReporterWindowTest, HugeAndBrokenMessagesAreKeptCleanAndCut) {
+    window->CaptureLogThread(std::string(10 * 1024 * 1024, 'a'), "", _LogType::Error);
+    window->CaptureLogThread(std::string("bad \xff\xfe bytes \xe6\x97"), "", _LogType::Log);
+    window->OnUpdate(0, 0);
+    ASSERT_EQ(window->Logs().size(), 2u);
+    EXPECT_LE(window->Logs()[0]->Condition().size(), ReporterWindow::MaxMessageBytes + 3);
+    EXPECT_EQ(window->Logs()[1]->Condition(), "bad \xEF\xBF\xBD\xEF\xBF\xBD bytes \xEF\xBF\xBD\xEF\xBF\xBD");
+    window->SaveLogsToDevice();
+    std::ifstream in(engine::Application::PersistentDataPath() + "/logs.txt", std::ios::binary);
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_LT(saved.str().size(), 100u * 1024u);
+}
+
+TEST_F(ReporterWindowTest, EightThreadsOfMessagesAreAllCapturedAndDrained) {
+    engine::Debug::SetEcho(false);
+    constexpr int threads = 8, each = 12500;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([t] {
+            for (int i = 0; i < each; ++i) engine::Debug::Log("worker " + std::to_string(t) + " line " + std::to_string(i % 100));
+        });
+    for (auto& w : workers) w.join();
+    engine::Debug::SetEcho(true);
+    EXPECT_LE(window->PendingMemUsage(), window->maxSize);
+    window->collapse = true;
+    window->calculateCurrentLog();
+    window->OnUpdate(0, 0);
+    EXPECT_EQ(window->PendingCount(), 0u);
+    EXPECT_GE(window->numOfLogs, threads * each);
+    EXPECT_EQ(Listed("worker ").size(), static_cast<size_t>(threads * 100));  // collapsed to the distinct lines
+}
+
+TEST_F(ReporterWindowTest, SaveWritesEveryMessageAsTypeTextAndStack) {
+    window->AddLog("a", "s1\n", _LogType::Log);
+    window->AddLog("b", "", _LogType::Warning);
+    window->SaveLogsToDevice();
+    const std::string path = engine::Application::PersistentDataPath() + "/logs.txt";
+    EXPECT_TRUE(Logged("Saving logs to " + path));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_EQ(saved.str(), "Log\na\ns1\n\nWarning\nb\n\n");
+}
+
+TEST_F(ReporterWindowTest, CopyPutsTheSelectionOnTheClipboard) {
+    window->CopySelected();
+    EXPECT_EQ(engine::imgui::Clipboard::Get(), "No log selected");
+    window->AddLog("text", "stack", _LogType::Error);
+    window->Select(window->Logs().back());
+    window->CopySelected();
+    EXPECT_EQ(engine::imgui::Clipboard::Get(), "text\n\nstack");
+}
+
+TEST_F(ReporterWindowTest, AListAtItsEndFollowsNewMessages) {
+    const int rows = static_cast<int>(engine::Screen::Height() * 0.75f / window->size.y);
+    for (int i = 0; i < rows + 5; ++i) window->AddLog("row " + std::to_string(i), "", _LogType::Log);
+    // Scrolled up: the offset stays.
+    window->scrollPosition.y = 0;
+    window->AddLog("new", "", _LogType::Log);
+    EXPECT_FLOAT_EQ(window->scrollPosition.y, 0);
+    // At the end (its first row is the last screenful's once the message joins): one row down.
+    const float end = window->size.y * static_cast<float>(window->CurrentLog().size() + 1 - static_cast<size_t>(rows));
+    window->scrollPosition.y = end;
+    window->AddLog("newer", "", _LogType::Log);
+    EXPECT_FLOAT_EQ(window->scrollPosition.y, end + window->size.y);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// The immediate-mode GUI: layout from text measurement, pointer handling, scale matrix,
+// windows, scroll views and the draw list a renderer and a tester read.
+#include "engine/imgui/Gui.h"
+#include "engine/imgui/GuiPass.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+using engine::imgui::Gui;
+using engine::imgui::GuiContent;
+
+constexpr float kW = 720, kH = 1280;
+
+Gui::Pointer At(float x, float y, bool down, bool held, bool up) {
+    Gui::Pointer p;
+    p.position = {x, y};
+    p.down = down;
+    p.held = held;
+    p.up = up;
+    return p;
+}
+Gui::Pointer Idle() { return At(-100, -100, false, false, false); }
+
+/// Runs one pass of `draw` with `pointer`.
+void Pass(Gui& gui, const Gui::Pointer& pointer, const std::function<void(Gui&)>& draw) {
+    gui.BeginPass(pointer, kW, kH);
+    draw(gui);
+    gui.EndPass();
+}
+
+TEST(Gui, UsageButtonInAnArea) {
+    Gui gui;
+    int clicks = 0;
+    const auto draw = [&](Gui& g) {
+        engine::imgui::AreaScope area(g, {100, 200, 300, 400});
+        if (g.Button("OK", nullptr, 0, 40)) ++clicks;
+    };
+    Pass(gui, Idle(), draw);
+    const auto* ok = gui.LastPass().FindControl("OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FLOAT_EQ(ok->rect.x, 100);
+    EXPECT_FLOAT_EQ(ok->rect.y, 200);
+    EXPECT_FLOAT_EQ(ok->rect.width, 300);  // a vertical group's control fills its width
+    EXPECT_FLOAT_EQ(ok->rect.height, 40);
+    Pass(gui, At(150, 210, true, true, false), draw);
+    EXPECT_EQ(clicks, 0);  // a click lands when the finger lifts
+    Pass(gui, At(150, 210, false, false, true), draw);
+    EXPECT_EQ(clicks, 1);
+    Pass(gui, Idle(), draw);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Gui, ClickNeedsPressAndReleaseOnTheSameControl) {
+    struct Case {
+        const char* what;
+        Vector2 press, release;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"press and release on it", {20, 20}, {25, 25}, 1},
+        {"press on it, release beside", {20, 20}, {500, 500}, 0},
+        {"press beside, release on it", {500, 500}, {20, 20}, 0},
+    };
+    for (const Case& c : cases) {
+        Gui gui;
+        int clicks = 0;
+        const auto draw = [&](Gui& g) {
+            if (g.Button(Rect{10, 10, 50, 30}, "B")) ++clicks;
+        };
+        Pass(gui, At(c.press.x, c.press.y, true, true, false), draw);
+        Pass(gui, At(c.release.x, c.release.y, false, false, true), draw);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
+}
+
+TEST(Gui, ScaleMatrixMapsUnitsToPixelsBothWays) {
+    Gui gui;
+    bool clicked = false;
+    const auto draw = [&](Gui& g) {
+        g.SetScale(2);
+        clicked = g.Button(Rect{10, 10, 50, 20}, "Scaled") || clicked;
+    };
+    Pass(gui, Idle(), draw);
+    const auto* b = gui.LastPass().FindControl("Scaled");
+    ASSERT_NE(b, nullptr);
+    EXPECT_FLOAT_EQ(b->rect.x, 20);
+    EXPECT_FLOAT_EQ(b->rect.width, 100);
+    // (100, 40) on the screen is (50, 20) in units: inside.
+    Pass(gui, At(100, 40, true, true, false), draw);
+    Pass(gui, At(100, 40, false, false, true), draw);
+    EXPECT_TRUE(clicked);
+}
+
+TEST(Gui, RichTextIsDrawnWithoutItsTags) {
+    Gui gui;
+    Pass(gui, Idle(), [](Gui& g) { g.Label("<color=#ff0000ff><b>FPS: 60.00</b></color>"); });
+    const auto& cmds = gui.LastPass().commands;
+    ASSERT_FALSE(cmds.empty());
+    const auto& text = cmds.back();
+    EXPECT_EQ(text.text, "FPS: 60.00");
+    EXPECT_TRUE(text.bold);
+    EXPECT_FLOAT_EQ(text.color.r, 1);
+    EXPECT_FLOAT_EQ(text.color.g, 0);
+    EXPECT_TRUE(gui.LastPass().ShowsText("FPS"));
+}
+
+TEST(Gui, TextSizeComesFromTheEngineFontMetrics) {
+    engine::imgui::GuiStyle style;
+    style.padding = {};
+    style.fontSize = 20;
+    // Half the size for ASCII, the full size for other characters.
+    EXPECT_FLOAT_EQ(Gui::CalcSize(GuiContent("ab"), style).x, 20);
+    EXPECT_FLOAT_EQ(Gui::CalcSize(GuiContent("日志"), style).x, 40);
+    style.wordWrap = true;
+    EXPECT_GT(Gui::CalcHeight(GuiContent("aaaa aaaa aaaa"), style, 40), Gui::CalcHeight(GuiContent("aaaa"), style, 40));
+}
+
+TEST(Gui, ToolbarAnswersTheTappedIndex) {
+    Gui gui;
+    int selected = 0;
+    const auto draw = [&](Gui& g) { selected = g.Toolbar(selected, {"A", "B", "C"}, 50, 300); };
+    Pass(gui, Idle(), draw);
+    const auto* c = gui.LastPass().FindControl("C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_FLOAT_EQ(c->rect.width, 100);
+    const Vector2 at = c->rect.Center();
+    Pass(gui, At(at.x, at.y, true, true, false), draw);
+    Pass(gui, At(at.x, at.y, false, false, true), draw);
+    EXPECT_EQ(selected, 2);
+}
+
+TEST(Gui, WindowDragsByItsAreaButNotThroughAControl) {
+    Gui gui;
+    Rect window{100, 100, 200, 200};
+    bool pressed = false;
+    const auto draw = [&](Gui& g) {
+        window = g.Window(0, window, [&](int) {
+            g.DragWindow({0, 0, 200, 50});
+            if (g.Button(Rect{150, 10, 40, 30}, "X")) pressed = true;
+        }, "W");
+    };
+    Pass(gui, Idle(), draw);
+    Pass(gui, At(110, 110, true, true, false), draw);
+    Pass(gui, At(140, 150, false, true, false), draw);
+    EXPECT_FLOAT_EQ(window.x, 130);
+    EXPECT_FLOAT_EQ(window.y, 140);
+    Pass(gui, At(140, 150, false, false, true), draw);
+    // A press on the button inside the drag area moves nothing.
+    const Rect before = window;
+    Pass(gui, At(window.x + 160, window.y + 20, true, true, false), draw);
+    Pass(gui, At(window.x + 200, window.y + 60, false, true, false), draw);
+    EXPECT_FLOAT_EQ(window.x, before.x);
+    EXPECT_FLOAT_EQ(window.y, before.y);
+    EXPECT_FALSE(pressed);
+}
+
+TEST(Gui, RepeatButtonFiresOnEveryPassWhileHeld) {
+    Gui gui;
+    int fired = 0;
+    const auto draw = [&](Gui& g) {
+        if (g.RepeatButton("+", nullptr, 30, 30)) ++fired;
+    };
+    Pass(gui, At(5, 5, true, true, false), draw);
+    for (int i = 0; i < 4; ++i) Pass(gui, At(5, 5, false, true, false), draw);
+    Pass(gui, At(5, 5, false, false, true), draw);
+    Pass(gui, Idle(), draw);
+    EXPECT_EQ(fired, 5);
+}
+
+TEST(Gui, SliderFollowsTheFingerWithinItsRange) {
+    Gui gui;
+    float value = 50;
+    const auto draw = [&](Gui& g) {
+        engine::imgui::AreaScope area(g, {0, 0, 200, 100});
+        value = g.HorizontalSlider(value, 0, 100, 200, 20);
+    };
+    Pass(gui, At(50, 10, true, true, false), draw);
+    EXPECT_FLOAT_EQ(value, 25);
+    Pass(gui, At(400, 10, false, true, false), draw);  // past its end: the maximum
+    EXPECT_FLOAT_EQ(value, 100);
+}
+
+TEST(Gui, ScrollViewClampsItsOffsetAndClipsItsRows) {
+    Gui gui;
+    Vector2 offset{0, 1e6f};
+    const auto draw = [&](Gui& g) {
+        engine::imgui::AreaScope area(g, {0, 0, 300, 100});
+        offset = g.BeginScrollView(offset, 100);
+        for (int i = 0; i < 20; ++i) g.Label("row " + std::to_string(i), nullptr, 0, 20);
+        g.EndScrollView();
+    };
+    Pass(gui, Idle(), draw);  // learns the content size
+    Pass(gui, Idle(), draw);
+    const float content = 20 * 20 + 19 * 2 + 2;
+    EXPECT_NEAR(offset.y, content - 100, 3);
+    EXPECT_TRUE(gui.LastPass().ShowsText("row 19"));
+    EXPECT_FALSE(gui.LastPass().ShowsText("row 0"));
+}
+
+TEST(Gui, PassOfTheEngineRunsEveryDrawerOnce) {
+    int calls = 0;
+    const int id = engine::imgui::GuiPass::AddDrawer([&](Gui& g) {
+        ++calls;
+        g.Label("drawn");
+    });
+    engine::imgui::GuiPass::Run();
+    engine::imgui::GuiPass::RemoveDrawer(id);
+    engine::imgui::GuiPass::Run();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Gui, ClipboardKeepsTheLastText) {
+    engine::imgui::Clipboard::Set("one");
+    engine::imgui::Clipboard::Set("two");
+    EXPECT_EQ(engine::imgui::Clipboard::Get(), "two");
+}
+
+} // namespace
