@@ -131,8 +131,8 @@ TEST_P(ArenaJourneyGolden, OutputIsAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ArenaJourneyGolden,
-                         ::testing::Values("first_start", "kill_rank", "pack_videos", "packs", "phone_answers",
-                                           "skin_shop", "store"),
+                         ::testing::Values("debugger_overlay", "first_start", "kill_rank", "pack_videos", "packs",
+                                           "permissions", "phone_answers", "sdk_memory", "skin_shop", "store"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

@@ -10,3 +10,6 @@ set(GF_FUZZ_PROGRAMS
   fuzz_phone_answer PhoneAnswerFuzz.cpp
   fuzz_order_list OrderListFuzz.cpp
   fuzz_server_reply ServerReplyFuzz.cpp)
+# The save-data server's request reading links only the server's own library.
+set(GF_FUZZ_SERVER_PROGRAMS
+  fuzz_server_request ServerRequestFuzz.cpp)
