@@ -24,6 +24,8 @@
 #include "sdk/hub/RegisterTypes.h"
 #include "sdk/tools/SDKToolManager.h"
 
+#include "tests/support/PlayerFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -57,6 +59,8 @@ protected:
         Sdk::SDKToolManager::ResetStatics();
         app.Reset();
         GameFramework::GamePath::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(TestFolder(), ignored);
     }
 
     /// The SDK layer as a debug (test) or release build, then a scene whose object carries the
@@ -95,22 +99,8 @@ protected:
         return out;
     }
 
-    static std::filesystem::path TestFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "gf-debug-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        return std::filesystem::temp_directory_path() / name;
-    }
-    static engine::PlayerSettings TestSettings() {
-        const std::filesystem::path folder = TestFolder();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "data" / "StreamingAssets");
-        std::filesystem::create_directories(folder / "persistent");
-        engine::PlayerSettings settings;
-        settings.dataPath = (folder / "data").string();
-        settings.persistentDataPath = (folder / "persistent").string();
-        return settings;
-    }
+    static std::filesystem::path TestFolder() { return testsupport::TestFolder("gf-debug"); }
+    static engine::PlayerSettings TestSettings() { return testsupport::FreshPlayerSettings("gf-debug"); }
 
     engine::Player player{TestSettings()};
     std::shared_ptr<engine::ScriptedInput> input = std::make_shared<engine::ScriptedInput>();

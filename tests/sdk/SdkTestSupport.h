@@ -16,6 +16,8 @@
 #include "sdk/hub/RegisterTypes.h"
 #include "sdk/tools/SDKToolManager.h"
 
+#include "tests/support/PlayerFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -107,21 +109,8 @@ protected:
     }
 
     /// The test's data and persistent folders (removed before and after it).
-    static std::filesystem::path TestFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "gf-sdk-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        return std::filesystem::temp_directory_path() / name;
-    }
-    static engine::PlayerSettings TestSettings() {
-        const std::filesystem::path folder = TestFolder();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "data" / "StreamingAssets");
-        engine::PlayerSettings settings;
-        settings.dataPath = (folder / "data").string();
-        settings.persistentDataPath = (folder / "persistent").string();
-        return settings;
-    }
+    static std::filesystem::path TestFolder() { return testsupport::TestFolder("gf-sdk"); }
+    static engine::PlayerSettings TestSettings() { return testsupport::FreshPlayerSettings("gf-sdk"); }
 
     engine::Player player{TestSettings()};
     platform::android::AndroidApp& app = platform::android::AndroidApp::Instance();
