@@ -88,12 +88,17 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
         // the teaching match cannot be lost: the hero who never guards still wins it
         {"wait GuideSoloUI\ntap GuideSoloUI close_Btn\nwait JpyStickUI\nplay lose\nwait GameOverUI 20\n",
          "journey: line 4: play lose: FAILED: the match was won (Win)"},
+        // a failure with the result screen open still exits with 1: the screens go before the
+        // message dispatcher they listen on
+        {"wait GuideSoloUI\ntap GuideSoloUI close_Btn\nwait JpyStickUI\nplay win\nwait GameOverUI 20\nexpect screen HallUI\n",
+         "journey: line 6: expect screen HallUI: FAILED: open screens: TipsUI, GameOverUI"},
     };
     for (const Case& c : cases) {
         const auto outcome = Play(c.script);
         EXPECT_EQ(outcome.exitStatus, 1) << c.script;
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
         EXPECT_EQ(outcome.output.find("journey: passed"), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find("AddressSanitizer"), std::string::npos) << outcome.output;
     }
 }
 
