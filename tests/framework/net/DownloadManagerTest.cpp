@@ -137,14 +137,17 @@ protected:
 
 TEST_F(DownloadManagerHttpTest, UsageStreamsIntoTheTemporaryFileAndMovesItIntoPlace) {
     constexpr std::size_t size = 3 * 65536 + 5;
-    manager->SetFlushSize(65536);
+    // Smaller than the file stream's own buffer, so only the agent's flushes keep the file this close.
+    constexpr std::int64_t flushSize = 1000;
+    manager->SetFlushSize(static_cast<int>(flushSize));
     const fs::path target = folder / "bundles" / "a.pakx";
     const std::string temporary = target.string() + ".download";
     std::int64_t flushedShortfall = 0;
     events.onUpdate = [&](const DownloadUpdateEventArgs& e) {
-        // What was written up to the last multiple of the flush size is on disk.
+        // A flush follows every flush size of bytes written since the last one, so less than
+        // that is ever waiting off the disk.
         const auto onDisk = static_cast<std::int64_t>(fs::file_size(temporary));
-        flushedShortfall = std::max(flushedShortfall, (e.CurrentLength() - e.CurrentLength() % 65536) - onDisk);
+        flushedShortfall = std::max(flushedShortfall, e.CurrentLength() - (flushSize - 1) - onDisk);
         EXPECT_FALSE(fs::exists(target)) << "nothing is in place before the body is whole";
     };
     const std::string url = server.Url("/file?n=" + std::to_string(size));
