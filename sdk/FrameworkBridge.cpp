@@ -3,7 +3,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/startup/GameFrameWorkMono.h"
-#include "sdk/AppUserManager.h"
+#include "sdk/user/AppUserManager.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/tools/PermissionMgr.h"
 #include "sdk/report/ReportManager.h"
