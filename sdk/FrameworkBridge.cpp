@@ -4,7 +4,7 @@
 #include "framework/kernel/SdkServices.h"
 #include "framework/net/server/ServerReport.h"
 #include "framework/startup/GameFrameWorkMono.h"
-#include "sdk/AppUserManager.h"
+#include "sdk/user/AppUserManager.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/tools/PermissionMgr.h"
 #include "sdk/report/ReportManager.h"

@@ -8,7 +8,7 @@
 #include "framework/kernel/CLog.h"
 #include "framework/ui/LangModule.h"
 #include "platform/tween/Tweens.h"
-#include "sdk/AppUserManager.h"
+#include "sdk/user/AppUserManager.h"
 #include "sdk/tools/SDKToolManager.h"
 
 namespace Proj_ylm {

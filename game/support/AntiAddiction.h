@@ -5,7 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/tween/Tweener.h"
-#include "sdk/IAntiAddiction.h"
+#include "sdk/user/IAntiAddiction.h"
 
 #include <string>
 

@@ -19,6 +19,7 @@ char KindOf(const JavaValue& value) {
     case 4: return 'F';
     case 5: return 'S';
     case 6: return '[';
+    case 7: return 'A';  // text array
     default: return 'V';
     }
 }
@@ -47,6 +48,7 @@ AndroidApp::AndroidApp() {
     DefinePurchaseMethods();
     DefineNotifyMethods();
     DefineSoundPoolMethods();
+    DefineUserMethods();
     DefineAssetPackMethods();
 }
 

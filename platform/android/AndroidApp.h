@@ -124,6 +124,7 @@ private:
     void DefinePurchaseMethods();
     void DefineNotifyMethods();
     void DefineSoundPoolMethods();
+    void DefineUserMethods();
     void DefineAssetPackMethods();
     void Bind(JavaObject& object, const std::string& classPath, const std::string& method);
     JavaValue Invoke(const std::string& classPath, const std::string& method, const std::vector<JavaValue>& args);

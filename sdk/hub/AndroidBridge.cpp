@@ -48,6 +48,7 @@ std::string AndroidBridge::ValueText(const JavaValue& value) {
             else if constexpr (std::is_same_v<V, float>) return GameFramework::NumberText::FormatFloat(v);
             else if constexpr (std::is_same_v<V, std::string>) return v;
             else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>) return "System.Int32[]";
+            else if constexpr (std::is_same_v<V, std::vector<std::string>>) return "System.String[]";
             else return {};
         },
         value);

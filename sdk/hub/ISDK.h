@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Sdk {
 
@@ -119,7 +120,56 @@ public:
     virtual void OnNewEventOnlyOnce(const std::string& /*eventId*/) {}
     virtual void OnNewEventOnlyOnce(const std::string& /*eventId*/, const std::string& /*jsonProperties*/) {}
 
-    // 4. Accounts, sharing and compliance: no manager of this system sends them to the other platform yet.
+    // 4. Accounts, sharing and compliance
+    virtual bool IsShowShare() { return false; }
+    virtual std::int32_t GetShareMode() { return 0; }
+    virtual void ShareImage(const std::string& /*title*/, const std::string& /*content*/, const std::string& /*url*/, const std::string& /*imgFile*/) {}
+    virtual void ShareText(const std::string& /*title*/, const std::string& /*content*/, const std::string& /*url*/) {}
+    virtual std::string GetShareUrl() { return {}; }
+    virtual void ShareApp(std::int32_t /*Sharetype*/, const std::string& /*title*/, const std::string& /*content*/, const std::string& /*imgFile*/,
+                          const std::vector<std::string>& /*Args*/, std::int32_t /*count*/) {}
+    virtual bool ShowLogin() { return false; }
+    virtual void LoginComStatic(std::int32_t /*inOrOut*/) {}
+    virtual bool IsShowFeedback() { return false; }
+    virtual void ShowFeedback() {}
+    virtual void ShowUpdateDalogStatic() {}
+    virtual bool IsRequestLocationInEeaOrUnknownStatic() { return false; }
+    virtual void ShowGDPRDialogStatic() {}
+    virtual bool IsShowEvaluate() { return false; }
+    virtual std::int32_t GetEvaluateMode() { return 0; }
+    virtual void ShowEvaluate() {}
+    virtual void CheckNeedCertification() {}
+    virtual void ShowCertification() {}
+    virtual std::int32_t LoginServerStateStatic() { return 0; }
+    virtual void LoginAppServerStatic() {}
+    virtual void LoginUploadUserDataStatic(const std::string& /*keyInfo*/, const std::string& /*valueInfo*/) {}
+    virtual void LoginGetUserDataStatic(const std::string& /*keyInfo*/) {}
+    virtual std::string LoginGetCurrentUserInfo() { return {}; }
+    virtual void LoginDismissDialog() {}
+    virtual std::int32_t GetUnderAgeLimitLevelStatic() { return 0; }
+    virtual void ShowEligibleAgeAlertStatic() {}
+    virtual std::int32_t GetOrganicInstallStatic() { return 0; }
+    virtual void GameServiceUnlockAchievements(std::int32_t /*atype*/, const std::string& /*achievementId*/, std::int32_t /*increment*/) {}
+    virtual void GameServiceShowAchievements() {}
+    virtual bool GameServiceIsShowAchievements() { return false; }
+    virtual void GameShareDynamicLinks(const std::string& /*aJson*/) {}
+    virtual std::string GameGetCurDynamicLinks() { return {}; }
+    virtual bool IsShowForeignPolicy() { return false; }
+    virtual void GotoPrivacyPolicyForeignStatic() {}
+    virtual void GotoTermsServiceForeignStatic() {}
+    virtual void DoAccountLoginOffStatic() {}
+    virtual void DoAccountLoginOffSuccessStatic() {}
+    virtual void ServerLoginShowUserCenterStatic() {}
+    virtual void ServerLoginAppStatic() {}
+    virtual void ServerLoginAppOtherTypeStatic(std::int32_t /*atype*/) {}
+    virtual void ServerLoginSupportItemInfoStatic() {}
+    virtual void ServerNoUiLoginAppStatic(const std::string& /*atype*/, const std::string& /*openId*/, const std::string& /*unionPassword*/) {}
+    virtual void ServerLoginGetUnionCodeStatic(const std::string& /*atype*/, const std::string& /*enumber*/) {}
+    virtual void ServerLoginExitStatic() {}
+    virtual void ServerLoginStateStatic() {}
+    virtual std::string ServerLoginGetUserInfoStatic() { return {}; }
+    virtual void SetFirebaseUserPropertyStatic(const std::string& /*key*/, const std::string& /*value*/) {}
+    virtual void SetUserPropertyStatic(const std::string& /*ekey*/, const std::string& /*evalue*/) {}
 
     // 5. Tools
     virtual void VibrateStatic(std::int64_t /*milliseconds*/, std::int32_t /*shakeLevel*/) {}

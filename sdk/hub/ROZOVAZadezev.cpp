@@ -11,13 +11,14 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SDKExtension.h"
 #include "framework/ui/GameFrameWorkLang.h"
-#include "sdk/AppUserManager.h"
+#include "sdk/user/AppUserManager.h"
 #include "sdk/IapManager.h"
 #include "sdk/ReportManager.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/IZELVideoBtn.h"
+#include "framework/net/shared/VideoBtnManager.h"
 #include "sdk/hub/RegisterTypes.h"
 #include "sdk/hub/Util.h"
 
@@ -82,9 +83,10 @@ void ROZOVAZadezev::InitSDK() {
     if (hub->m_IsInstance) {
         ReportManager::Instance()->InitReportManager();
         if (AdsManager* ads = AdsManager::Instance()) ads->IsOpenAdsRepory = false;
-        AppUserManager::driveEvaluate = nullptr;
+        if (AppUserManager* user = AppUserManager::Instance()) user->driveEvaluate = nullptr;
         return;
     }
+    GameFramework::VideoBtnManager::MarkUnloaded();
     hub->InitZELSDK();
     hub->StartRoutine(hub->InitSDKOpenFunction());
     hub->m_IsInstance = true;

@@ -8,6 +8,7 @@
 #include "sdk/report/ReportManager.h"
 #include "sdk/tools/IDFAEntryView.h"
 #include "sdk/tools/SDKToolManager.h"
+#include "sdk/user/AppUserManager.h"
 
 namespace Sdk {
 
@@ -44,6 +45,12 @@ void RegisterTypes() {
     r.Register<AppInfoManager>()
         .Base<engine::Behaviour>()
         .Message("OnlineIsoCountryCodeCallback", &AppInfoManager::OnlineIsoCountryCodeCallback);
+    r.Register<AppUserManager>()
+        .Base<engine::Behaviour>()
+        .Message("loginCallback", &AppUserManager::loginCallback)
+        .Message("serverLoginResultCallBack", &AppUserManager::serverLoginResultCallBack)
+        .Message("serverLoginStateExitCallBack", &AppUserManager::serverLoginStateExitCallBack)
+        .Message("serverLoginUserOverCallBack", &AppUserManager::serverLoginUserOverCallBack);
     r.Register<SDKToolManager>()
         .Base<engine::Behaviour>()
         .Message("checkTestModeCallback", &SDKToolManager::checkTestModeCallback)

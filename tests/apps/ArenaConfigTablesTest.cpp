@@ -80,6 +80,13 @@ const TableDamage kTableDamages[] = {
     {"LevelNamesNoMap", "LevelConfig", [](json& t) { t["Datas"][0]["mapId"] = {3}; }, "LevelConfig 第1行(id=1) 列mapId：3没有对应的MapConfig行"},
     {"WrongColumnType", "RoleConfig", [](json& t) { t["Datas"][0]["roleMod"] = json::array(); },
      "RoleConfig：第1行字段roleMod：expected a string, got array"},
+    {"VideoFlagOutOfRange", "VideoBtnConfig", [](json& t) { t["Datas"][1]["VideFlag"] = 5; }, "VideoBtnConfig 第2行(id=2) 列VideFlag：应为0、1或2(5)"},
+    {"VideoShowTypeNegative", "VideoBtnConfig", [](json& t) { t["Datas"][3]["showType"] = -1; },
+     "VideoBtnConfig 第4行(id=4) 列showType：应为0、1或2(-1)"},
+    {"VideoSoundNamesNoRow", "VideoBtnConfig", [](json& t) { t["Datas"][0]["AudioId"] = 999; },
+     "VideoBtnConfig 第1行(id=1) 列AudioId：999没有对应的AudioConfig行"},
+    {"VideoWrongColumnType", "VideoBtnConfig", [](json& t) { t["Datas"][2]["showType"] = "often"; },
+     "VideoBtnConfig：第3行字段showType：expected an integer, got string"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arena, ArenaConfigTableTest, ::testing::ValuesIn(kTableDamages),
@@ -100,7 +107,7 @@ TEST(ArenaConfigTables, ShippedTablesPlayMatchesWithoutAMissingRow) {
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(run.output.find("match 12:"), std::string::npos) << run.output;
     for (const char* missing : {"品质的AI", "配置表没有对应", "表没有对应id", "配置文件不存在", "AI组现在参数有误", "读取失败", "相同键",
-                                "没有对应皮肤界面配置表", "对局准备失败", "ResourcesInfo为NULL"})
+                                "没有对应皮肤界面配置表", "对局准备失败", "ResourcesInfo为NULL", "videoBtn:配置文件AB资源为null"})
         EXPECT_EQ(run.output.find(missing), std::string::npos) << missing;
 }
 

@@ -146,4 +146,23 @@ std::optional<std::string> ConfigBootCheck::FirstFault(const ConfigMgr& c, const
     return f.Take();
 }
 
+std::optional<std::string> ConfigBootCheck::VideoBtnFault(const ConfigDictionary<int, std::shared_ptr<GameFramework::VideoBtnData>>& table,
+                                                          const ConfigTableStatus& read,
+                                                          const ConfigDictionary<int, std::shared_ptr<AudioConfig>>& audio) {
+    Faults f;
+    if (read.state == ConfigTableStatus::State::Unreadable) f.Table(read.table, read.why);
+    std::size_t i = 0;
+    for (const auto& [id, row] : table) {
+        const auto oneOf = [&](const char* column, int v) {
+            if (v < 0 || v > 2) f.At(read.table, i, id, "id", column, "应为0、1或2(" + std::to_string(v) + ")");
+        };
+        oneOf("VideFlag", row->VideFlag);
+        oneOf("showType", row->showType);
+        if (row->AudioId != -1 && !audio.contains(row->AudioId))
+            f.At(read.table, i, id, "id", "AudioId", std::to_string(row->AudioId) + "没有对应的AudioConfig行");
+        ++i;
+    }
+    return f.Take();
+}
+
 } // namespace Proj_ylm

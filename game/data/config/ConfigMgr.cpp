@@ -78,10 +78,14 @@ void ConfigMgr::ReadBundleTables() {
     reads.push_back(ConfigTableReader::Read(dicSkill));
     reads.push_back(ConfigTableReader::Read(dicProp));
     reads.push_back(ConfigTableReader::ReadObject(settingConfig));
+    ConfigDictionary<int, std::shared_ptr<GameFramework::VideoBtnData>> videoButtons;
+    const ConfigTableStatus videoRead = ConfigTableReader::Read(videoButtons);
 
     for (const auto& [id, row] : dicSkill) skillsByType[row->sType].push_back(row);
 
-    if (auto fault = ConfigBootCheck::FirstFault(*this, reads))
+    auto fault = ConfigBootCheck::FirstFault(*this, reads);
+    if (!fault) fault = ConfigBootCheck::VideoBtnFault(videoButtons, videoRead, dicAudio);
+    if (fault)
         GameFramework::StartupFailure::Report("配置表不可用，启动中止：" + *fault);
 }
 

@@ -7,7 +7,7 @@
 #include "game/data/hub/MVRModule.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
-#include "sdk/AppUserManager.h"
+#include "sdk/user/AppUserManager.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/report/ReportManager.h"
@@ -135,7 +135,8 @@ void MVRADHelper::HideBanner() {
 bool MVRADHelper::ShowEvaluate(int count) {
     if (Flag(BoolSaved::ShowEvaluate_M)) return false;
     if (OnlineDataConfig::I()->showEval >= count) return false;
-    if (!Sdk::AppUserManager::IsShowEvaluate()) return false;
+    Sdk::AppUserManager* user = Sdk::AppUserManager::Instance();
+    if (!user || !user->ShowEvaluate_M(std::function<void()>())) return false;
     if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetBoolSaved(BoolSaved::ShowEvaluate_M, true);
     return true;
 }

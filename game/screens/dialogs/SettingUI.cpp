@@ -20,7 +20,7 @@
 #include "game/screens/widgets/LangText.h"
 #include "game/screens/widgets/ScreenClicks.h"
 #include "game/support/AudioDefine.h"
-#include "sdk/AppUserManager.h"
+#include "sdk/user/AppUserManager.h"
 
 #include <algorithm>
 

@@ -33,7 +33,7 @@
 #include "game/screens/widgets/ScreenClicks.h"
 #include "game/screens/widgets/UIVideoBtn.h"
 #include "game/support/AudioDefine.h"
-#include "sdk/AppUserManager.h"
+#include "sdk/user/AppUserManager.h"
 
 namespace Proj_ylm {
 

@@ -112,6 +112,13 @@ void RegisterModels() {
     r.Register<JsonModel>().Base<DataManagerBase>().WithAttribute<ModelRegister>(Game, false);
 }
 
+/// A login procedure that does nothing.
+class IdleLogin : public ILoginProcedure {
+public:
+    void Init(const std::string&, const std::string&) override {}
+    void loginCallback(int, const std::string&) override {}
+};
+
 /// The recording SDK layer with the account layer's answers as fields.
 class PoolSdk : public datatest::RecordingSdk {
 public:
@@ -172,7 +179,7 @@ protected:
     std::shared_ptr<servertest::RecordingWebRequests> web = std::make_shared<servertest::RecordingWebRequests>();
     datatest::ConsoleCapture console;
     DataManagerPool& pool = *DataManagerPool::Instance();
-    ILoginProcedure idleLogin;
+    IdleLogin idleLogin;
 };
 
 TEST_F(DataModelTest, UsageExample) {
@@ -475,7 +482,7 @@ TEST_F(DataModelTest, UploadKeysSavesForUploadOnly) {
 }
 
 TEST_F(DataModelTest, ALoginSwitchesSavingOffWhileItRuns) {
-    ILoginProcedure login;
+    IdleLogin login;
     login.IsLogining(true);
     EXPECT_TRUE(DataManagerPool::IsSaveDisabled());
     login.IsLogining(false);

@@ -227,6 +227,7 @@ inline void ResetFrameworkState() {
     GamePath::SetUserIdSource(nullptr);
     DataManagerPool::Instance()->Reset();
     ILoginProcedure::accountType = AccountType::None;
+    ILoginProcedure::IsLoginInvalid = false;
     HttpManager::Reset();
     GameDataVersionMgr::Instance()->Reset();
     GamePath::findCount = 0;

@@ -30,7 +30,7 @@
 #include "game/support/ScreenFitCamera.h"
 #include "game/support/UILangText.h"
 #include "game/support/UIPolygonImage.h"
-#include "sdk/AppUserManager.h"
+#include "sdk/user/AppUserManager.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "tests/game/support/GameTestSupport.h"
@@ -55,7 +55,6 @@ protected:
     }
     void TearDown() override {
         AntiAddiction::ResetLaunchFlags();
-        Sdk::AppUserManager::underAgeLimitLevel = 0;
         platform::android::AndroidApp::Instance().Profile().SetFact("getAppInfoPageVersion", 0);
         GameFramework::LangModule::IsChinaPhone = true;
         engine::Time::SetTimeScale(1.0f);
@@ -400,7 +399,7 @@ TEST_F(AntiAddictionTest, TextColourAndWidthFollowTheDevice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AntiAddiction::ResetLaunchFlags();
-        Sdk::AppUserManager::underAgeLimitLevel = c.underAge;
+        platform::android::AndroidApp::Instance().Profile().SetFact("getUnderAgeLimitLevelStatic", c.underAge);
         AppSetting::IsBangs = c.bangs;
         AppSetting::BangsPixel = c.bangs ? 85.0f : 0.0f;
         AppSetting::IsPortrait = c.portrait;

@@ -77,7 +77,7 @@ protected:
         Sdk::InstallFrameworkBridge();
         Sdk::ROZOVAZadezev::InitSDK();
         player.Step();
-        GameFramework::VideoBtnManager::SetTable({{1, Row(1, 0, 2, "PropVideo")}, {2, Row(2, 1, 1, "")}, {3, Row(3, 2, 0, "Skin")}});
+        GameFramework::VideoBtnManager::SetVideoBtnData({{1, Row(1, 0, 2, "PropVideo")}, {2, Row(2, 1, 1, "")}, {3, Row(3, 2, 0, "Skin")}});
         UIVideoBtn::isPlayCooling = false;
         ModelVideoBtn::isPlayCooling = false;
         app.ClearCalls();
@@ -86,7 +86,7 @@ protected:
         Sdk::ROZOVAZadezev::Shutdown();
         player.Step();
         GameFramework::SdkServices::Install(nullptr);
-        GameFramework::VideoBtnManager::Reset();
+        GameFramework::VideoBtnManager::MarkUnloaded();
         GameFramework::MsgDispatcher::ClearEvent();
         GameFramework::AppSetting::Reset();
         app.Reset();

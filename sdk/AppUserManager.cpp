@@ -1,7 +1,0 @@
-#include "sdk/AppUserManager.h"
-
-namespace Sdk {
-
-void AppUserManager::ShowUpdateDalogStatic() {}
-
-} // namespace Sdk
