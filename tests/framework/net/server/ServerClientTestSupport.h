@@ -64,9 +64,15 @@ inline void RegisterClientTestTypes() {
 
 /// The SDK layer's answers a server login needs: the server in use and a login procedure (the
 /// test's own) that is not logging in.
+class IdleLoginProcedure : public ILoginProcedure {
+public:
+    void Init(const std::string&, const std::string&) override {}
+    void loginCallback(int, const std::string&) override {}
+};
+
 class ClientSdk : public datatest::RecordingSdk {
 public:
-    ILoginProcedure login;
+    IdleLoginProcedure login;
     bool useServer = true;
     ILoginProcedure* LoginProcedure() override { return &login; }
     bool IsUseServer() override { return useServer; }
