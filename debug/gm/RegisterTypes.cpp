@@ -1,0 +1,19 @@
+#include "debug/gm/RegisterTypes.h"
+
+#include "debug/gm/DebugMenu.h"
+#include "debug/gm/DebugWidgets.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace CommonGameModule::GM {
+
+void RegisterGmTypes() {
+    auto& r = engine::TypeRegistry::Instance();
+    if (r.Find<DebugMenu>()) return;
+    r.Register<DebugMenu>();
+    r.Register<DebugToggle>().Base<engine::Toggle>();
+    r.Register<DebugSlider>().Base<engine::Slider>();
+    r.Register<UI::DebugButton>().Base<engine::Button>();
+    r.Register<UI::DebugUILabel>().Base<engine::Text>();
+}
+
+} // namespace CommonGameModule::GM
