@@ -21,7 +21,10 @@ struct SliderField {
 };
 
 /// The GM menu's stored layout, JSON under "GM.LocalData".
-struct DebugMenuData {
+struct DebugMenuData : engine::Reflectable {
+    ENGINE_TYPE("CommonGameModule.GM.DebugMenuData")
+
+public:
     float Height = 0;
     float Width = 0;
     int ElementHeight = 50;
