@@ -12,9 +12,10 @@ namespace Proj_ylm {
 
 void RegisterDataTypes() {
     auto& r = engine::TypeRegistry::Instance();
-    // Saved data, made by the data-manager pool when the game boots
+    // Saved data, made by the data-manager pool when the game boots and synchronised with the
+    // save-data server when one is in use
     r.Register<MVRLoaclDataManager>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
-        GameDefine::MineGameName, false);
+        GameDefine::MineGameName, true);
     // Badges placed on screen objects
     r.Register<RedDotItemBase>().Base<engine::Behaviour>();
     r.Register<RedDotItem>().Base<RedDotItemBase>();

@@ -34,11 +34,13 @@ void GameCtrl::OnInit() {
     m_limitedPack->Init();
     GameOverTipLogicCtr::I()->Init();
     WinPackCtr::I()->Init();
+    m_running = true;
     MsgDispatcher::AddEventListener(GlobalEventType::GamePause, EventHandler::From(this, &GameCtrl::OnGamePause));
     MsgDispatcher::AddEventListener(GameFramework::GlobalEventType::AdsPlayCallBack, EventHandler::From(this, &GameCtrl::OnAdsPlayCallBack));
 }
 
 void GameCtrl::OnDispose() {
+    m_running = false;
     MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, EventHandler::From(this, &GameCtrl::OnGamePause));
     MsgDispatcher::RemoveEventListener(GameFramework::GlobalEventType::AdsPlayCallBack, EventHandler::From(this, &GameCtrl::OnAdsPlayCallBack));
     ChangeSkinCtr::I()->Dispose();
@@ -49,6 +51,22 @@ void GameCtrl::OnDispose() {
     KillMoveGoldCtr::I()->Rest();
     GameOverTipLogicCtr::I()->StopChain();
     m_limitedPack = nullptr;
+}
+
+void GameCtrl::ReloadSavedRecord() {
+    if (!m_running) return;
+    ChangeSkinCtr::I()->Dispose();
+    ChangeSkinCtr::I()->Init();
+    KillRankCtr::I()->Dispose();
+    KillRankCtr::I()->Init();
+    LimitedPackCtr::I()->Dispose();
+    LimitedPackCtr::I()->Init();
+    WinPackCtr::I()->Dispose();
+    WinPackCtr::I()->Init();
+    // The hall's kill board and offer buttons follow their controllers.
+    MsgDispatcher::SendMessage(GlobalEventType::KillRankOpenState, GameFramework::ObjectArray{KillRankCtr::I()->IsOpen()});
+    MsgDispatcher::SendMessage(GlobalEventType::RefreshKillRank);
+    MsgDispatcher::SendMessage(GlobalEventType::WinPackState, GameFramework::ObjectArray{WinPackCtr::I()->isWinPackOpen()});
 }
 
 void GameCtrl::OnGamePause(const GameFramework::ObjectArray* args) {

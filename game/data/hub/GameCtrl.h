@@ -18,6 +18,10 @@ public:
     void OnInit() override;
     void Updata(float, float) override {}
     void OnDispose() override;
+    /// Restarts the meta controllers that took their state from the saved record at start, so
+    /// a record replaced while the game runs (a download from the save-data server) is what they
+    /// show; nothing happens while they are not running.
+    void ReloadSavedRecord();
 
     /// The counters; made by OnInit.
     std::shared_ptr<GameTempData> TempData = std::make_shared<GameTempData>();
@@ -27,6 +31,8 @@ private:
     void OnAdsPlayCallBack(const GameFramework::ObjectArray* args);
 
     LimitedPackCtr* m_limitedPack = nullptr;
+    /// Between OnInit and OnDispose.
+    bool m_running = false;
 };
 
 } // namespace Proj_ylm

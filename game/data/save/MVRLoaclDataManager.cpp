@@ -3,6 +3,7 @@
 #include "framework/data/DataCipher.h"
 #include "framework/kernel/CLog.h"
 #include "game/data/config/ConfigMgr.h"
+#include "game/data/hub/GameCtrl.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/save/MVRGameDataManage.h"
 
@@ -58,10 +59,13 @@ std::string MVRLoaclDataManager::ReadLocalData() {
 
 void MVRLoaclDataManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
+    const bool replacing = m_data != nullptr;
     ReadRecord(text);
     if (MVRGameDataManage* game = MVRModule::GameData()) game->DealInitData(true);
     MVRModule::EneterGame(MVRModule::MVRStartModule::LoadData);
     FillFromTables();
+    // Newer text while the game runs: the controllers that read the older record read this one.
+    if (replacing) GameCtrl::I()->ReloadSavedRecord();
 }
 
 void MVRLoaclDataManager::ReadRecord(const std::string& text) {
