@@ -15,6 +15,7 @@
 #include "framework/kernel/SdkServices.h"
 #include "framework/net/server/GameDataVersionMgr.h"
 #include "framework/net/server/HttpManager.h"
+#include "tests/support/IdleLoginProcedure.h"
 #include "framework/startup/RegisterTypes.h"
 
 #include <benchmark/benchmark.h>
@@ -48,15 +49,9 @@ public:
 #define GF_SYNC_MODELS(X) X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19)
 GF_SYNC_MODELS(GF_SYNC_MODEL)
 
-class IdleLoginProcedure : public ILoginProcedure {
-public:
-    void Init(const std::string&, const std::string&) override {}
-    void loginCallback(int, const std::string&) override {}
-};
-
 class BenchSdk : public SdkServices {
 public:
-    IdleLoginProcedure login;
+    testsupport::IdleLoginProcedure login;
     ILoginProcedure* LoginProcedure() override { return &login; }
     bool IsUseServer() override { return true; }
 };

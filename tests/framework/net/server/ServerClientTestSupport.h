@@ -19,6 +19,7 @@
 #include "framework/net/server/ServerReport.h"
 #include "tests/framework/data/DataTestSupport.h"
 #include "tests/framework/net/server/RecordingWebRequests.h"
+#include "tests/support/IdleLoginProcedure.h"
 
 #include <gtest/gtest.h>
 
@@ -64,15 +65,9 @@ inline void RegisterClientTestTypes() {
 
 /// The SDK layer's answers a server login needs: the server in use and a login procedure (the
 /// test's own) that is not logging in.
-class IdleLoginProcedure : public ILoginProcedure {
-public:
-    void Init(const std::string&, const std::string&) override {}
-    void loginCallback(int, const std::string&) override {}
-};
-
 class ClientSdk : public datatest::RecordingSdk {
 public:
-    IdleLoginProcedure login;
+    testsupport::IdleLoginProcedure login;
     bool useServer = true;
     ILoginProcedure* LoginProcedure() override { return &login; }
     bool IsUseServer() override { return useServer; }

@@ -22,6 +22,7 @@
 #include "tests/framework/net/server/LoopbackWebRequests.h"
 #include "tests/server/ServerProgram.h"
 #include "tests/support/StepUntil.h"
+#include "tests/support/IdleLoginProcedure.h"
 
 namespace matchtest {
 namespace {
@@ -35,7 +36,7 @@ using GameFramework::MsgDispatcher;
 /// The SDK answers a server login needs: the server in use once the player logs in.
 class ServerSdk : public GameFramework::SdkServices {
 public:
-    GameFramework::ILoginProcedure login;
+    testsupport::IdleLoginProcedure login;
     bool useServer = false;
     GameFramework::ILoginProcedure* LoginProcedure() override { return &login; }
     bool IsUseServer() override { return useServer; }
