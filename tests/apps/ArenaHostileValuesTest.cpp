@@ -3,6 +3,7 @@
 // online numbers from the phone that no match can be played with.
 #include "framework/data/DataCipher.h"
 #include "tests/apps/ArenaProgram.h"
+#include "tests/apps/ArenaRecord.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,19 +18,6 @@ namespace Arena {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path RecordFile(const fs::path& dataDir) {
-    if (!fs::exists(dataDir)) return {};
-    for (auto& e : fs::recursive_directory_iterator(dataDir))
-        if (e.path().filename() == "MVRLoaclDataManager.txt") return e.path();
-    return {};
-}
-
-nlohmann::json Record(const fs::path& dataDir) {
-    const fs::path file = RecordFile(dataDir);
-    if (file.empty()) return {};
-    return nlohmann::json::parse(GameFramework::DataCipher::ReadGameDataFile(file.string()), nullptr, false);
-}
 
 int Finished(const nlohmann::json& record) { return record.is_object() ? record["IntSavedArray"][1].get<int>() : 0; }
 

@@ -1,6 +1,7 @@
 // The saved record the arena leaves in its data folder: the progress of the matches played, read
 // back by the next run on the same folder, and a damaged record that does not stop the start.
 #include "tests/apps/ArenaProgram.h"
+#include "tests/apps/ArenaRecord.h"
 
 #include "framework/data/DataCipher.h"
 
@@ -20,20 +21,6 @@ std::string ReadAll(const fs::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-/// The record file under the data folder; empty when there is none.
-fs::path RecordFile(const fs::path& dataDir) {
-    if (!fs::exists(dataDir)) return {};
-    for (auto& e : fs::recursive_directory_iterator(dataDir))
-        if (e.path().filename() == "MVRLoaclDataManager.txt") return e.path();
-    return {};
-}
-
-nlohmann::json Record(const fs::path& dataDir) {
-    const fs::path file = RecordFile(dataDir);
-    if (file.empty()) return {};
-    return nlohmann::json::parse(GameFramework::DataCipher::ReadGameDataFile(file.string()), nullptr, false);
 }
 
 /// What the summary of a run says the matches earned.

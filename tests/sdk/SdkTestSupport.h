@@ -6,6 +6,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/data/GamePath.h"
 #include "framework/data/GlobalData.h"
+#include "framework/data/UserDataPrefs.h"
 #include "framework/kernel/Any.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SdkServices.h"
@@ -71,6 +72,16 @@ protected:
         Sdk::ROZOVAZadezev::CloseAdsTips = false;
         Sdk::CashDataUtility::Reset();
         Sdk::SDKToolManager::ResetStatics();
+    }
+
+    /// The built-in resources (the templates of the SDK's own screens) under the player's data
+    /// folder, and a fresh user-data store.
+    void UseBuiltInResources() {
+        std::filesystem::create_directories(player.Settings().dataPath);
+        std::filesystem::copy(std::filesystem::path(GF_SOURCE_ASSETS_DIR) / "resources", player.Settings().dataPath + "/Resources",
+                              std::filesystem::copy_options::recursive);
+        GameFramework::UserDataPrefs::Reset();
+        GameFramework::UserDataPrefs::OnInit();
     }
 
     /// Starts the SDK layer and lets the frame end, so the switch actions are in place.

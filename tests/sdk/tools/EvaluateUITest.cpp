@@ -22,11 +22,7 @@ class EvaluateUITest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        std::filesystem::create_directories(player.Settings().dataPath);
-        std::filesystem::copy(std::filesystem::path(GF_SOURCE_ASSETS_DIR) / "resources", player.Settings().dataPath + "/Resources",
-                              std::filesystem::copy_options::recursive);
-        GameFramework::UserDataPrefs::Reset();
-        GameFramework::UserDataPrefs::OnInit();
+        UseBuiltInResources();
         Sdk::ReportManager::useReportType = Sdk::UseReportType::ALL;
         StartSdk();
         app.ClearCalls();

@@ -31,11 +31,7 @@ class RatingPromptTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        std::filesystem::create_directories(player.Settings().dataPath);
-        std::filesystem::copy(std::filesystem::path(GF_SOURCE_ASSETS_DIR) / "resources", player.Settings().dataPath + "/Resources",
-                              std::filesystem::copy_options::recursive);
-        GameFramework::UserDataPrefs::Reset();
-        GameFramework::UserDataPrefs::OnInit();
+        UseBuiltInResources();
         Sdk::ReportManager::useReportType = Sdk::UseReportType::ALL;
         // Every gate open.
         app.Profile().SetFact("getNetworkingStateStatic", 1);
