@@ -23,6 +23,7 @@
 #include "framework/net/RegisterTypes.h"
 #include "tests/framework/data/DataTestSupport.h"
 #include "tests/framework/net/server/RecordingWebRequests.h"
+#include "tests/support/IdleLoginProcedure.h"
 
 #include <gtest/gtest.h>
 
@@ -112,12 +113,7 @@ void RegisterModels() {
     r.Register<JsonModel>().Base<DataManagerBase>().WithAttribute<ModelRegister>(Game, false);
 }
 
-/// A login procedure that does nothing.
-class IdleLogin : public ILoginProcedure {
-public:
-    void Init(const std::string&, const std::string&) override {}
-    void loginCallback(int, const std::string&) override {}
-};
+using IdleLogin = testsupport::IdleLoginProcedure;
 
 /// The recording SDK layer with the account layer's answers as fields.
 class PoolSdk : public datatest::RecordingSdk {
