@@ -2,6 +2,8 @@
 
 #include "debug/debugger/DebuggerSystem.h"
 #include "debug/debugger/RegisterTypes.h"
+#include "debug/gm/DebugUIShowControl.h"
+#include "debug/gm/RegisterTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +21,7 @@
 #include "game/start/GameStart.h"
 #include "game/support/CanvasAdaptive.h"
 #include "game/start/GameTypes.h"
+#include "game/data/hub/MVRGameStateMananger.h"
 #include "sdk/FrameworkBridge.h"
 
 namespace Arena {
@@ -28,6 +31,9 @@ void RegisterBootScene(const BootSettings& settings) {
     Proj_ylm::RegisterGameTypes();
     Sdk::InstallFrameworkBridge();
     CommonGameModule::Debugger::RegisterDebuggerTypes();
+    CommonGameModule::GM::RegisterGmTypes();
+    // The GM menu comes up when the game enters its hall.
+    Proj_ylm::MVRGameStateMananger::TesterOverlayInit = &CommonGameModule::GM::DebugUIShowControl::Init;
 
     engine::SceneManager::RegisterScene(kBootSceneName, [settings](engine::Scene& scene) {
         // Built inactive, as a scene file would be: settings are in place before creation runs.

@@ -5,6 +5,8 @@
 #include "apps/arena/JourneyDevice.h"
 #include "apps/arena/JourneyGui.h"
 #include "apps/arena/JourneySlots.h"
+#include "debug/gm/DebugSettingsController.h"
+#include "debug/gm/DebugUIShowControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/data/UserDataPrefs.h"
 #include "framework/kernel/GlobalEventType.h"
@@ -320,6 +323,53 @@ struct JourneyRunner::Impl {
         return true;
     }
 
+    // ---- The GM menu: its root under the UI canvas and the language picker beside it ----
+
+    static std::vector<engine::GameObject*> GmRoots() {
+        std::vector<engine::GameObject*> roots;
+        if (auto* root = CommonGameModule::GM::DebugUIShowControl::Instance()) roots.push_back(root->GetGameObject());
+        if (engine::GameObject* canvas = engine::GameObject::Find("UICanvas"))
+            for (auto* picker : canvas->GetComponentsInChildren<CommonGameModule::GM::GMChangeLang>()) roots.push_back(picker->GetGameObject());
+        return roots;
+    }
+    static bool GmShown() {
+        auto* root = CommonGameModule::GM::DebugUIShowControl::Instance();
+        return root && root->Content && root->Content->ActiveInHierarchy();
+    }
+    /// The shown element under the GM roots whose text is `text` (exactly, else the first that
+    /// contains it when `exact` is false); the control it belongs to when it sits on one.
+    static engine::GameObject* GmElement(const std::string& text, bool exact) {
+        engine::GameObject* partial = nullptr;
+        for (engine::GameObject* root : GmRoots())
+            for (engine::Text* t : root->GetComponentsInChildren<engine::Text>()) {
+                if (t->GetText() == text) return t->GetGameObject();
+                if (!exact && !partial && t->GetText().find(text) != std::string::npos) partial = t->GetGameObject();
+            }
+        return partial;
+    }
+    static std::string GmTexts() {
+        std::string out;
+        for (engine::GameObject* root : GmRoots())
+            for (engine::Text* t : root->GetComponentsInChildren<engine::Text>())
+                if (!t->GetText().empty()) out += (out.empty() ? "" : " | ") + t->GetText();
+        return out.empty() ? "nothing" : out;
+    }
+    bool GmTap(const JourneyStep& step) {
+        engine::GameObject* element = nullptr;
+        StepUntil([&] { return (element = GmElement(step.value, true)) != nullptr; }, 2.0f);
+        if (!element) return Fail("the GM menu shows no \"" + step.value + "\"; it shows: " + GmTexts());
+        // The control carrying the text: the text itself or the row above it.
+        engine::GameObject* control = element;
+        if (!engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(control) && element->GetTransform()->GetParent())
+            control = element->GetTransform()->GetParent()->GetGameObject();
+        const engine::Vector2 at = ScreenCentre(control);
+        if (const std::string cover = CoveredBy(control, at); !cover.empty())
+            return Fail("a tap on \"" + step.value + "\" of the GM menu lands on " + cover);
+        input->Tap(engine::Time::FrameCount() + 1, at);
+        for (int i = 0; i < 3; ++i) Frame();
+        return true;
+    }
+
     bool Run(const JourneyStep& step, std::string& done) {
         using K = JourneyStep::Kind;
         switch (step.kind) {
@@ -370,6 +420,21 @@ struct JourneyRunner::Impl {
             return error.empty() || Fail(error);
         }
         case K::GuiGate: JourneyGui::Gate(*input, [this] { Frame(); }); return true;
+        case K::GmTap: return GmTap(step);
+        case K::GmType: {
+            auto* gm = CommonGameModule::GM::DebugSettingsController::Instance();
+            if (!gm || !gm->textInputField || !gm->GetGameObject()->ActiveInHierarchy()) return Fail("the GM menu is not shown");
+            gm->textInputField->SetText(step.value);
+            Frame();
+            return true;
+        }
+        case K::ExpectGm:
+            if (!StepUntil([&] { return GmElement(step.value, false) != nullptr; }, 2.0f))
+                return Fail("the GM menu shows no \"" + step.value + "\"; it shows: " + GmTexts());
+            return true;
+        case K::ExpectNoGm:
+            if (!StepUntil([&] { return GmShown(); }, 1.0f)) return true;
+            return Fail("the GM menu is shown: " + GmTexts());
         case K::Play:
             if (!Play(step)) return false;
             done = OpenScreen("ReviveUI") && RazudGameCtrl::I()->m_GameState != RazudGameState::Win &&

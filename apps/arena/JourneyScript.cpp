@@ -117,6 +117,7 @@ public:
         }
         if (verb == "expect") return ParseExpect(step);
         if (verb == "gui") return ParseGui(step);
+        if (verb == "gm") return ParseGm(step);
         if (verb == "device") return ParseDevice(step);
         if (verb == "advance" || verb == "away") {
             step.kind = verb == "advance" ? K::Advance : K::Away;
@@ -212,6 +213,17 @@ private:
             step.value = m_words[2].text;
             return {};
         }
+        if (what == "gm") {
+            step.kind = K::ExpectGm;
+            if (auto e = Count(3, 3); !e.empty()) return e;
+            if (!m_words[2].quoted && m_words[2].text == "none") {
+                step.kind = K::ExpectNoGm;
+                return {};
+            }
+            if (!m_words[2].quoted) return "the expected GM text goes in double quotes";
+            step.value = m_words[2].text;
+            return {};
+        }
         if (what == "log") {
             step.kind = K::ExpectLog;
             if (auto e = Count(3, 3); !e.empty()) return e;
@@ -234,6 +246,19 @@ private:
             return {};
         }
         return "'expect' needs screen, text, slot, log, pref or turn, got " + Quote(what);
+    }
+
+    /// "gm tap TEXT" (a finger on the GM menu's control showing TEXT) or "gm type TEXT" (the
+    /// menu's text input takes TEXT, as from the keyboard).
+    std::string ParseGm(JourneyStep& step) {
+        if (m_words.size() < 2) return "'gm' needs tap or type";
+        const std::string what = m_words[1].text;
+        if (what != "tap" && what != "type") return "'gm' needs tap or type, got " + Quote(what);
+        step.kind = what == "tap" ? JourneyStep::Kind::GmTap : JourneyStep::Kind::GmType;
+        if (auto e = Count(3, 3); !e.empty()) return e;
+        if (!m_words[2].quoted) return "the GM text goes in double quotes";
+        step.value = m_words[2].text;
+        return {};
     }
 
     /// "gui tap TEXT", "gui drag TEXT DX DY" (a finger on what shows TEXT) or "gui gate" (the testers' edge taps).

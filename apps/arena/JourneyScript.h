@@ -10,7 +10,7 @@ namespace Arena {
 
 /// One step of a journey script, as written on its line.
 struct JourneyStep {
-    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate };
+    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
 
     Kind kind = Kind::Wait;
     int line = 0;             ///< 1-based line of the script

@@ -24,6 +24,7 @@ void MVRGameStateMananger::EnterLevel(int levelId, int difficulty) {
 
 void MVRGameStateMananger::OnInit() {
     MVRADHelper::ReportModeStart();
+    if (TesterOverlayInit) TesterOverlayInit();
     SetGameState(Proj_ylm::GameState::Hall, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/hub/GameState.h"
 #include "game/support/IMVRReference.h"
 
+#include <functional>
 #include <memory>
 
 namespace Proj_ylm {
@@ -19,6 +20,9 @@ public:
     /// Once, when the game is entered: the tester overlay, the mode-start report, then `Hall`.
     void OnInit();
     void Updata() {}
+
+    /// Creates the testers' GM overlay; set by the program that carries the tester tools.
+    static inline std::function<void()> TesterOverlayInit;
 };
 
 } // namespace Proj_ylm

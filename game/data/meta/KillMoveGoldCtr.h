@@ -28,7 +28,7 @@ class KillMoveGoldCtr : public Singleton<KillMoveGoldCtr> {
 public:
     static constexpr const char* CoinPool = "Other/YLM_Gold_01";
     static constexpr int CoinsPerFlight = 5;
-    static constexpr float GoldSpeed = 60.0f;
+    static inline float GoldSpeed = 60.0f;  ///< coin flight speed; testers may change it
     static constexpr float ScatterSeconds = 0.7f;
     static constexpr int ScatterSound = 164;
     static constexpr int ArriveSound = 165;
