@@ -358,10 +358,9 @@ struct JourneyRunner::Impl {
         engine::GameObject* element = nullptr;
         StepUntil([&] { return (element = GmElement(step.value, true)) != nullptr; }, 2.0f);
         if (!element) return Fail("the GM menu shows no \"" + step.value + "\"; it shows: " + GmTexts());
-        // The control carrying the text: the text itself or the row above it.
-        engine::GameObject* control = element;
-        if (!engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(control) && element->GetTransform()->GetParent())
-            control = element->GetTransform()->GetParent()->GetGameObject();
+        // The control carrying the text: the nearest object at or above it that takes a click.
+        engine::GameObject* control = engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(element);
+        if (!control) return Fail("\"" + step.value + "\" of the GM menu takes no tap");
         const engine::Vector2 at = ScreenCentre(control);
         if (const std::string cover = CoveredBy(control, at); !cover.empty())
             return Fail("a tap on \"" + step.value + "\" of the GM menu lands on " + cover);
