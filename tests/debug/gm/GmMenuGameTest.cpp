@@ -254,3 +254,43 @@ TEST_F(GmMenuGameTest, ThePickerOffersEveryShippedLanguageAndSwitchesTheGame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GmMenuGameTest, TheTestModeSwitchFlipsAndStoresTheModeAndTheInformationPageFollows) {
+    Overlay(true);
+    EnterHall();
+    OpenFull();
+    auto* info = Controller()->GetDebugMenu<Proj_ylm::InfoDebugMenu>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Label10, "正式模式");
+    Press("系统", "切换测试模式", "");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"启动测试模式"});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("AppTestModeValue", -1), 1);
+    EXPECT_EQ(info->Label10, "测试模式");
+    Press("系统", "切换测试模式", "");
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"启动测试模式", "启动正式模式"}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("AppTestModeValue", -1), 0);
+    EXPECT_EQ(info->Label10, "正式模式");
+}
+
+TEST_F(GmMenuGameTest, OnlineParametersAndRegionsReadAsTheInformationPagesShowThem) {
+    Proj_ylm::OnlineDataDebugMenu online;
+    online.ParseParams("a=1, b={x}, c=2|d|e=f=g|=|h=");
+    EXPECT_EQ(online.Labels, (std::vector<std::string>{"a:[1]", "c:[2]", ":[]", "h:[]"}));
+    EXPECT_EQ(Proj_ylm::InfoDebugMenu::GetDeviceRegion(103), "美国");
+    EXPECT_EQ(Proj_ylm::InfoDebugMenu::GetDeviceRegion(200), "未找到：200");
+}
+
+TEST_F(GmMenuGameTest, ASkinEntryAddsTheIdAndItsNewItemMarkOnce) {
+    Overlay(true);
+    EnterHall();
+    OpenFull();
+    Press("SKinSystem", "新增皮肤(类型_id)", "2_7");
+    Press("SKinSystem", "新增皮肤(类型_id)", "2_7_9");
+    auto* record = Proj_ylm::ChangeSkinCtr::I()->GetPlayerHavaItem(Proj_ylm::ChangeSkinEnum::Arms);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(std::count(record->ids.begin(), record->ids.end(), 7), 1);
+}
+
+} // namespace
