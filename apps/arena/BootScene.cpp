@@ -15,10 +15,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/resources/AtlasLoader.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/startup/RegisterTypes.h"
 #include "game/screens/ScreenDesign.h"
 #include "game/start/GameStart.h"
+#include "game/start/MineGameMain.h"
 #include "game/support/CanvasAdaptive.h"
 #include "game/start/GameTypes.h"
 #include "game/data/hub/MVRGameStateMananger.h"
@@ -26,7 +28,57 @@
 
 namespace Arena {
 
-void RegisterBootScene(const BootSettings& settings) {
+namespace {
+
+/// What both first scenes hold besides their boot component: the UI canvas with its camera, the
+/// event system, the preview cameras and the debugger overlay.
+void BuildFirstScene(engine::Scene& scene) {
+    // The UI canvas the UI module looks for, with its camera and the event system.
+    engine::GameObject* canvas = scene.CreateGameObject("UICanvas");
+    canvas->SetTag("GFUICanvas");
+    canvas->AddComponent<engine::RectTransform>();
+    auto* uiCanvas = canvas->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
+    scaler->SetMatchWidthOrHeight(1.0f);
+    // Width or height matched by the screen's shape; the design is wider than the
+    // 720-unit limit of a height-matched root, so no limit applies.
+    canvas->AddComponent<Proj_ylm::CanvasAdaptive>()->isHeightCtrWidthFixedWidth = false;
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject* camera = scene.CreateGameObject("UICamera");
+    camera->GetTransform()->SetParent(canvas->GetTransform(), false);
+    auto* uiCamera = camera->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    uiCanvas->SetWorldCamera(uiCamera);
+    scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+    // The skin screens' preview cameras, each drawing into its screen's texture.
+    auto previewCamera = [&scene](const char* name, engine::Transform* parent) {
+        engine::GameObject* go = scene.CreateGameObject(name);
+        if (parent) go->GetTransform()->SetParent(parent, false);
+        go->AddComponent<engine::Camera>();
+        return go->GetTransform();
+    };
+    auto child = [&scene](const char* name, engine::Transform* parent) {
+        engine::GameObject* go = scene.CreateGameObject(name);
+        go->GetTransform()->SetParent(parent, false);
+        return go;
+    };
+    engine::Transform* rawCam = previewCamera("RawCam", nullptr);
+    rawCam->SetPosition({0, -100, 0});
+    child("ObjRoot", rawCam);
+    child("Light", rawCam)->AddComponent<engine::Light>();
+    engine::GameObject* previewRoot = scene.CreateGameObject("RawPreViewCam");
+    previewRoot->GetTransform()->SetPosition({0, -200, 0});
+    previewCamera("Camera", previewRoot->GetTransform());
+    child("ObjRoot", previewRoot->GetTransform());
+
+    // The testers' debugger overlay sits on an object of the first scene.
+    scene.CreateGameObject("DebuggerSystem")->AddComponent<CommonGameModule::Debugger::DebuggerSystem>();
+    // Answers the atlas requests of sprites the content binds late.
+    scene.CreateGameObject("AtlasLoader")->AddComponent<GameFramework::AtlasLoader>();
+}
+
+void RegisterTypes() {
     GameFramework::RegisterFrameworkTypes();
     Proj_ylm::RegisterGameTypes();
     Sdk::InstallFrameworkBridge();
@@ -34,50 +86,15 @@ void RegisterBootScene(const BootSettings& settings) {
     CommonGameModule::GM::RegisterGmTypes();
     // The GM menu comes up when the game enters its hall.
     Proj_ylm::MVRGameStateMananger::TesterOverlayInit = &CommonGameModule::GM::DebugUIShowControl::Init;
+}
 
+} // namespace
+
+void RegisterBootScene(const BootSettings& settings) {
+    RegisterTypes();
     engine::SceneManager::RegisterScene(kBootSceneName, [settings](engine::Scene& scene) {
+        BuildFirstScene(scene);
         // Built inactive, as a scene file would be: settings are in place before creation runs.
-        // The UI canvas the UI module looks for, with its camera and the event system.
-        engine::GameObject* canvas = scene.CreateGameObject("UICanvas");
-        canvas->SetTag("GFUICanvas");
-        canvas->AddComponent<engine::RectTransform>();
-        auto* uiCanvas = canvas->AddComponent<engine::Canvas>();
-        auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-        scaler->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
-        scaler->SetMatchWidthOrHeight(1.0f);
-        // Width or height matched by the screen's shape; the design is wider than the
-        // 720-unit limit of a height-matched root, so no limit applies.
-        canvas->AddComponent<Proj_ylm::CanvasAdaptive>()->isHeightCtrWidthFixedWidth = false;
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        engine::GameObject* camera = scene.CreateGameObject("UICamera");
-        camera->GetTransform()->SetParent(canvas->GetTransform(), false);
-        auto* uiCamera = camera->AddComponent<engine::Camera>();
-        uiCamera->SetOrthographic(true);
-        uiCanvas->SetWorldCamera(uiCamera);
-        scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
-        // The skin screens' preview cameras, each drawing into its screen's texture.
-        auto previewCamera = [&scene](const char* name, engine::Transform* parent) {
-            engine::GameObject* go = scene.CreateGameObject(name);
-            if (parent) go->GetTransform()->SetParent(parent, false);
-            go->AddComponent<engine::Camera>();
-            return go->GetTransform();
-        };
-        auto child = [&scene](const char* name, engine::Transform* parent) {
-            engine::GameObject* go = scene.CreateGameObject(name);
-            go->GetTransform()->SetParent(parent, false);
-            return go;
-        };
-        engine::Transform* rawCam = previewCamera("RawCam", nullptr);
-        rawCam->SetPosition({0, -100, 0});
-        child("ObjRoot", rawCam);
-        child("Light", rawCam)->AddComponent<engine::Light>();
-        engine::GameObject* previewRoot = scene.CreateGameObject("RawPreViewCam");
-        previewRoot->GetTransform()->SetPosition({0, -200, 0});
-        previewCamera("Camera", previewRoot->GetTransform());
-        child("ObjRoot", previewRoot->GetTransform());
-
-        // The testers' debugger overlay sits on an object of the first scene.
-        scene.CreateGameObject("DebuggerSystem")->AddComponent<CommonGameModule::Debugger::DebuggerSystem>();
         engine::GameObject* go = scene.CreateGameObject("GameStartEntry");
         go->SetActive(false);
         auto* entry = go->AddComponent<GameFramework::GameStartEntry>();
@@ -85,6 +102,20 @@ void RegisterBootScene(const BootSettings& settings) {
         entry->gameId = settings.gameId;
         entry->m_Fastmode = settings.fastMode;
         go->AddComponent<Proj_ylm::GameStart>();
+        go->SetActive(true);
+    });
+}
+
+void RegisterMineBootScene(const BootSettings& settings) {
+    RegisterTypes();
+    engine::SceneManager::RegisterScene(kMineBootSceneName, [settings](engine::Scene& scene) {
+        BuildFirstScene(scene);
+        // Built inactive, as a scene file would be: settings are in place before creation runs.
+        engine::GameObject* go = scene.CreateGameObject("MineGameMain");
+        go->SetActive(false);
+        auto* main = go->AddComponent<Proj_ylm::MineGameMain>();
+        main->AppName = settings.appName;
+        main->gameId = settings.gameId;
         go->SetActive(true);
     });
 }

@@ -18,4 +18,11 @@ inline constexpr const char* kBootSceneName = "Boot";
 /// component and the start script.
 void RegisterBootScene(const BootSettings& settings);
 
+/// Name of the first scene that boots through the game's own boot component.
+inline constexpr const char* kMineBootSceneName = "MineBoot";
+
+/// Registers the types and a first scene like the boot scene whose object carries the game's
+/// self-contained boot component (`MineGameMain`) instead of the framework's.
+void RegisterMineBootScene(const BootSettings& settings);
+
 } // namespace Arena

@@ -48,7 +48,7 @@ void PrintHelp() {
     std::puts(
         "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE]\n"
         "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE]\n"
-        "             [--script FILE] [--device FILE] [--help]\n"
+        "             [--script FILE] [--device FILE] [--boot framework|game] [--help]\n"
         "\n"
         "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
         "as they run, opens the hall and plays whole matches with the bot, which drives the hero\n"
@@ -76,6 +76,8 @@ void PrintHelp() {
         "                  fails, or when the script cannot be read\n"
         "  --device FILE   the phone's answers: a device profile (JSON); default Data/DeviceProfile.json\n"
         "                  beside the program, whose videos succeed\n"
+        "  --boot framework|game  the first scene's boot component: the framework's (default)\n"
+        "                  or the game's self-contained one, with its shorter list of controllers\n"
         "  --help          show this text");
 }
 
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     long long resumeClockMs = 0;  // and its device clock keeps the time it had moved on
     std::string resumeOnline;     // and the phone keeps the online parameters it was given
     std::string resumeFacts;      // and the answers the journey set
+    bool gameBoot = false;  // --boot game: the first scene carries the game's own boot component
     Arena::MatchRunOptions matchOptions;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -118,7 +121,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if ((arg == "--frames" || arg == "--data-dir" || arg == "--matches" || arg == "--seed" || arg == "--revive" ||
-             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--journey-online" || arg == "--journey-facts" || arg == "--device") &&
+             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--journey-online" || arg == "--journey-facts" || arg == "--device" || arg == "--boot") &&
             i + 1 >= argc) {
             std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
             return 2;
@@ -147,6 +150,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             matchOptions.acceptRevive = answer == "accept";
+        } else if (arg == "--boot") {
+            const std::string_view boot = argv[++i];
+            if (boot != "framework" && boot != "game") {
+                std::fprintf(stderr, "arena: --boot needs framework or game, got '%s'\n", argv[i]);
+                return 2;
+            }
+            gameBoot = boot == "game";
         } else if (arg == "--summary") {
             matchOptions.summaryPath = argv[++i];
         } else if (arg == "--device") {
@@ -210,6 +220,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::PlayerSettings settings;
+    // The phone's screen, when the profile gives one.
+    if (const auto& profile = platform::android::AndroidApp::Instance().Profile().Json(); profile.contains("screen")) {
+        settings.screen.width = profile["screen"]["width"].get<int>();
+        settings.screen.height = profile["screen"]["height"].get<int>();
+    }
     settings.dataPath = (exeDir / "Data").string();
     settings.persistentDataPath = dataDir.empty() ? (exeDir / "persistent").string() : dataDir;
     std::error_code ec;
@@ -217,6 +232,7 @@ int main(int argc, char** argv) {
 
     Arena::RunSummary summary({frames, useNewRes, settings.persistentDataPath});
     Arena::RegisterBootScene({});
+    Arena::RegisterMineBootScene({});
     GameFramework::AppSetting::UseNewRes = useNewRes;
     if (release) {
         // What the platform's app-information start-up sets on a release package.
@@ -255,7 +271,7 @@ int main(int argc, char** argv) {
     Sdk::ROZOVAZadezev::InitSDK();  // the app's load, before the first scene
     auto scriptedInput = std::make_shared<engine::ScriptedInput>();
     if (!scriptPath.empty()) player.SetInputSource(scriptedInput);
-    engine::SceneManager::LoadScene(Arena::kBootSceneName);
+    engine::SceneManager::LoadScene(gameBoot ? Arena::kMineBootSceneName : Arena::kBootSceneName);
 
     if (!scriptPath.empty()) {
         Arena::JourneyRunner runner(player, scriptedInput, matchOptions.seed.value_or(0));

@@ -1,6 +1,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 
 #include "engine/assets/JsonDepth.h"
+#include "engine/assets/TemplateBuildSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -39,6 +40,7 @@ GameObject* GameObjectTemplate::Instantiate(Transform* parent) const {
         Debug::LogError("Template '" + GetName() + "' cannot be instantiated without a loaded scene");
         return nullptr;
     }
+    TemplateBuildSource source("template '" + GetName() + "'");
     GameObject* root = m_root.Build(*scene, parent);
     root->SetActive(m_root.active);
     return root;

@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateNode.h"
 
+#include "engine/assets/TemplateBuildSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
@@ -258,7 +259,9 @@ GameObject* BuildTree(const TemplateNode& node, Scene& scene, Transform* parent,
     for (const auto& c : node.components) {
         Component* comp = obj->AddComponent(c.type);
         if (!comp) {
-            Debug::LogError("Skipped component '" + c.type + "' of '" + node.name + "': the type is unknown or no component");
+            const std::string& source = TemplateBuildSource::Current();
+            Debug::LogError("Skipped component '" + c.type + "' of '" + node.name + "'" + (source.empty() ? "" : " in " + source) +
+                            ": the type is unknown or no component");
             continue;
         }
         json fields = json::parse(c.fieldsJson, nullptr, false);

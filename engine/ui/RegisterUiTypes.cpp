@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LateBoundSprite.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/Outline.h"
@@ -88,6 +89,7 @@ void RegisterUiTypes() {
         .Field("fillCenter", &Image::m_fillCenter)
         .Field("preserveAspect", &Image::m_preserveAspect)
         .Field("alphaHitTestMinimumThreshold", &Image::m_alphaHitTestMinimumThreshold);
+    r.Register<LateBoundSprite>().Base<Behaviour>().Field("atlasTag", &LateBoundSprite::atlasTag).Field("spriteName", &LateBoundSprite::spriteName);
     r.Register<RawImage>().Base<MaskableGraphic>();
     r.Register<Text>()
         .Base<MaskableGraphic>()

@@ -5,8 +5,10 @@
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "framework/resources/AssetBundleManager.h"
+#include "framework/resources/IBundleServices.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
+#include "framework/resources/VersionMondule.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +41,13 @@ void AtlasLoader::OnAtlasRequested(const std::string& tag, const engine::SpriteA
     engine::SpriteAtlas* atlas = FindLoadedAtlas(bundleName, tag);
     if (atlas || !isAutoLoaderAtlas) {
         if (callback) callback(atlas);
+        return;
+    }
+    // An atlas no bundle of the index holds cannot be reloaded: say so and answer at once.
+    if (const auto& services = VersionMondule::InstalledBundleServices();
+        services && services->GetAssetBundleInfo(bundleName).LocalPath.empty()) {
+        CLog::Error("图集不在任何资源包中：" + tag + " (" + bundleName + ")");
+        if (callback) callback(nullptr);
         return;
     }
     pendingCallback[bundleName].push_back(callback);

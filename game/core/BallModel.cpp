@@ -74,7 +74,6 @@ void BallModel::Init() {
     TurnAboutUp(t, GameRandom::Range(0.0f, 360.0f));
     _stepFrame = -1;
     _curSpeed = OnlineDataConfig::I()->ballSpeed;
-    _killSpeed = 0;
     if (_killTimerId != -1) {
         MVRModule::Time()->RemoveFrameTimer(_killTimerId);
         _killTimerId = -1;
@@ -256,7 +255,6 @@ void BallModel::OnHitResult(int code) {
         }
         const engine::Vector3 toCentre = engine::Vector3{0, 1, 0} - t->GetPosition();
         if (toCentre.Magnitude() > 1e-5f) t->SetRotation(engine::Quaternion::LookRotation(toCentre));
-        _killSpeed = _curSpeed;
         _curSpeed = OnlineDataConfig::I()->ballSpeed;
         t->SetPosition({0, 1, 0});
         GetGameObject()->SetActive(true);

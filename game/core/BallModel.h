@@ -50,8 +50,6 @@ public:
     bool HasBallSkin(int ballId, bool show);
     void ShowBallSkin(int ballId);
     float CurSpeed() const { return _curSpeed; }
-    /// Speed the ball had when it last killed in this match (before it was reset); 0 before.
-    float KillSpeed() const { return _killSpeed; }
     int SkinCount() const { return static_cast<int>(_ballSkins.size()); }
 
 protected:
@@ -66,7 +64,6 @@ protected:
     engine::Ref<CRole> m_target;
     engine::Ref<CRole> m_beAttackCRole;
     float _curSpeed = 0;
-    float _killSpeed = 0;
     float _speedAcc = 0;
     float _maxSpeed = 0;
     float _curRotateSpeed = 0;

@@ -225,9 +225,9 @@ void CHero::BeAttack(BallModel* ball, const HitCallback& callback) {
     } else if (d <= guard) {
         _autoShielded = false;
     }
-    // The ball handles the verdict before the pause may end the match.
-    callback(result);
+    // The pause comes first, so a match lost at once reports the ball as it reached the hero.
     if (result == 1) OnFatalHit();
+    callback(result);
 }
 
 void CHero::OnFatalHit() {

@@ -50,6 +50,14 @@ public:
     /// The ball's hit test: 0 deflected, 1 dies, 2 no contact yet.
     virtual void BeAttack(BallModel* ball, const HitCallback& callback);
     virtual void Dead();
+    /// Receivers of the strike clips' animation events; nothing to do on either.
+    virtual void AttackBeginEvent() {}
+    virtual void AttackEndEvent() {}
+    /// The role's skin comes with its template; nothing is loaded here.
+    virtual void LoadSkin() {}
+    /// The animation events as the animator sends them (by name, with the event's text).
+    void AttackBeginEventMessage(const std::string&) { AttackBeginEvent(); }
+    void AttackEndEventMessage(const std::string&) { AttackEndEvent(); }
 
     // Skills and small calls
     void MoveSpeedAdd(float x);

@@ -272,12 +272,6 @@ float MapCtrl::GetBallCurSpeed() const {
     return ball ? ball->CurSpeed() : 1.0f;
 }
 
-float MapCtrl::GetBallKillSpeed() const {
-    BallModel* ball = _ballModel.Get();
-    if (!ball) return 1.0f;
-    return ball->KillSpeed() > 0 ? ball->KillSpeed() : ball->CurSpeed();
-}
-
 engine::Task<> MapCtrl::GameExit() {
     if (BallModel* ball = _ballModel.Get()) ball->GetGameObject()->SetActive(false);
     co_await OnEnter();

@@ -39,10 +39,8 @@ public:
     void LoadBall(int ballId, std::function<void()> callback, bool active);
     /// A spawn position: each point of a map load once, then random points of the map.
     engine::Vector3 GetCreatePoint();
+    /// The ball's current speed; 1 when there is no ball.
     float GetBallCurSpeed() const;
-    /// Speed of the ball when it made its last kill of the match (its current speed before one);
-    /// 1 when there is no ball.
-    float GetBallKillSpeed() const;
     void RestSkyBox();
     engine::Task<> GameExit();
     /// A map is loaded and its ready step has run (spawn points, ball, pick-ups).

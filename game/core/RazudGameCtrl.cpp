@@ -176,8 +176,7 @@ void RazudGameCtrl::EndMatch(bool win, int debugAddNum) {
     if (win) kills += debugAddNum;
     const int batNum = hero ? hero->CurAttackBallCount : 0;
     const int remaining = static_cast<int>(roles->m_activeRoles.size());
-    // A lost match reports the ball that killed the hero: the kill has already reset its speed.
-    const float ballSpeed = win ? 0.0f : MapCtrl::I()->GetBallKillSpeed();
+    const float ballSpeed = win ? 0.0f : MapCtrl::I()->GetBallCurSpeed();
     if (GameUI::IsOpen("JpyStickUI")) GameUI::CloseUI("JpyStickUI");
 
     DeadUIData data;

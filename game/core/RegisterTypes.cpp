@@ -84,7 +84,10 @@ void RegisterCoreTypes() {
     r.Register<InvincibilityPropModel>().Base<PropModel>().Field("timeTxt", &InvincibilityPropModel::timeTxtPath);
     r.Register<BallModel>().Base<engine::Behaviour>();
     // Roles
-    r.Register<CRole>().Base<engine::Behaviour>();
+    r.Register<CRole>()
+        .Base<engine::Behaviour>()
+        .Message("AttackBeginEvent", &CRole::AttackBeginEventMessage)
+        .Message("AttackEndEvent", &CRole::AttackEndEventMessage);
     r.Register<CHero>().Base<CRole>();
     r.Register<CEnemy>().Base<CRole>();
     // Skills

@@ -308,8 +308,12 @@ void RoleCtrl::GameContinue() {
 }
 
 void RoleCtrl::PlayerDead() {
-    if (CHero* hero = _player.Get()) hero->ChangeState(StateId::Dead);
+    if (CHero* hero = _player.Get()) hero->Dead();
     CloseReviveLight();
+}
+
+void RoleCtrl::StopRot() {
+    if (_lockRing) _lockRing->StopRot();
 }
 
 void RoleCtrl::CloseReviveLight() {
@@ -346,7 +350,7 @@ void RoleCtrl::ClearRoles() {
     }
     PlayerConst::wudi = false;
     m_roles.clear();
-    if (_lockRing) _lockRing->StopRot();
+    StopRot();
 }
 
 void RoleCtrl::RoleDead(CRole* role) {

@@ -56,6 +56,8 @@ public:
     void JpyPointerDown();
     void JpyPointerUp();
     void SetIdle();
+    /// Removes the ring under the hero.
+    void StopRot();
 
     // Properties
     CHero* Player() const;

@@ -34,6 +34,7 @@
 #include "game/core/GameLauncher.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/MatchServices.h"
+#include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/config/OnlineDataConfig.h"
@@ -152,6 +153,9 @@ void MineGameMain::BeforeEnterGame() {
     if (CameraCtrl* cameras = CameraCtrl::I()) cameras->OnInit();
     AudioManager::Instance()->InitAudioManager();
     logic->InitCtrl(true);
+    // The match controller is not registered with this boot: its saved play count is read here,
+    // or the first match would count from 0 and overwrite it.
+    RazudGameCtrl::I()->OnInit();
     m_frameworkRunning = true;
     m_resourcesRunning = false;
     InitLog("开始游戏");
@@ -160,6 +164,8 @@ void MineGameMain::BeforeEnterGame() {
     SdkServices::Get().StartMineGame();
     MsgDispatcher::AddEventListener(GlobalEventType::ExitGame, EventHandler::From(this, &MineGameMain::OnExitGame));
     GameFrameEntry::GetModule<ProcedureManager>()->StartProcedure<ProcedurePreLoad>();
+    // From here on the game proper runs: focus changes pause and save it.
+    EnterGame = true;
 }
 
 // ---- Per frame, focus, quit and exit -------------------------------------------------------
@@ -169,7 +175,11 @@ void MineGameMain::Update() {
     const float elapse = engine::Time::DeltaTime();
     const float realElapse = engine::Time::UnscaledDeltaTime();
     if (m_resourcesRunning) GameFrameEntry::ResourcesModuleUpdate(elapse, realElapse);
-    if (m_frameworkRunning) GameFrameEntry::Update(elapse, realElapse);
+    if (!m_frameworkRunning) return;
+    GameFrameEntry::Update(elapse, realElapse);
+    // Nor does the logic module tick the match controller: its clock runs from here, so the
+    // enemies' first seconds of invincibility end as they do under the game's own boot.
+    RazudGameCtrl::I()->Updata(elapse, realElapse);
 }
 
 void MineGameMain::OnApplicationFocus(bool focused) {

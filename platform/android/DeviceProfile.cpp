@@ -92,6 +92,15 @@ bool DeviceProfile::Parse(std::string_view text, std::string& error) {
         error = "onlineCountryCode is not a text";
         return false;
     }
+    if (auto it = root.find("screen"); it != root.end()) {
+        for (const char* side : {"width", "height"}) {
+            auto v = it->is_object() ? it->find(side) : it->end();
+            if (!it->is_object() || v == it->end() || !v->is_number_integer() || v->get<long long>() < 1 || v->get<long long>() > 100000) {
+                error = std::string("screen.") + side + " is not a whole number of pixels from 1 to 100000";
+                return false;
+            }
+        }
+    }
     if (!CheckOutcomes(root, "video", "videos", kVideoResults, error)) return false;
     if (!CheckOutcomes(root, "interstitial", "interstitials", kInterstitialResults, error)) return false;
     m_json = std::move(root);

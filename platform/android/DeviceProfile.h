@@ -16,7 +16,8 @@ namespace platform::android {
 /// - "onlineParams": online parameters, key to text, as the platform returns them;
 /// - "onlineCountryCode": the answer of the online country-code request;
 /// - "video" / "interstitial": the default outcome of each request ({"result", "delaySeconds"});
-/// - "videos" / "interstitials": outcomes of the next requests, used up in order before the default.
+/// - "videos" / "interstitials": outcomes of the next requests, used up in order before the default;
+/// - "screen": the phone's screen in pixels ({"width", "height"}), which the program gives its player.
 /// A missing fact answers the type's empty value. Changeable while the game runs.
 class DeviceProfile {
 public:

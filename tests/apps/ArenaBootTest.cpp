@@ -18,6 +18,7 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/StartupFailure.h"
 #include "tests/apps/ArenaTestSupport.h"
+#include "sdk/tools/SDKToolManager.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,39 @@ TEST_F(ArenaBootTest, BootReachesTheHallWithTheControllersInOrderAndTheMapLoaded
                                                       Proj_ylm::RoleCtrl::I(), Proj_ylm::GameCtrl::I(), Proj_ylm::RoleTemplateCtrl::I(),
                                                       Proj_ylm::RewardCtr::I()};
     EXPECT_EQ(controls, order);
+}
+
+// The game's project settings leave the build type to the phone: a release build stays one.
+TEST_F(ArenaBootTest, AReleasePhoneStaysAReleaseBuildAfterTheBoot) {
+    platform::android::AndroidApp::Instance().Profile().SetFact("isDebugVersion", false);
+    ASSERT_TRUE(BootUntilStarted({}));
+    ASSERT_TRUE(Sdk::SDKToolManager::Instance());
+    EXPECT_FALSE(Sdk::SDKToolManager::Instance()->IsDebugVer);
+}
+
+TEST_F(ArenaBootTest, ATestPhoneIsATestBuildAfterTheBoot) {
+    ASSERT_TRUE(BootUntilStarted({}));
+    ASSERT_TRUE(Sdk::SDKToolManager::Instance());
+    EXPECT_TRUE(Sdk::SDKToolManager::Instance()->IsDebugVer);
+}
+
+// The app ships its resource collection: every boot checks the domain group it was prepared
+// for against the phone's, silently when they agree.
+TEST_F(ArenaBootTest, EveryBootChecksTheShippedDomainGroupAgainstThePhones) {
+    const struct {
+        const char* phoneGroup;
+        bool mismatch;
+    } cases[] = {{"A", false}, {"B", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phoneGroup);
+        TearDown();
+        SetUp();
+        platform::android::AndroidApp::Instance().Profile().SetFact("getGameNetGroup", c.phoneGroup);
+        ASSERT_TRUE(BootUntilStarted({}));
+        EXPECT_EQ(capture->Count("检测域名是否合规"), 1);
+        EXPECT_EQ(capture->Count(engine::LogType::Error, "域名不合法：资管桶选择的是[A]域名，实际发布任务为[" + std::string(c.phoneGroup) + "]"),
+                  c.mismatch ? 1 : 0);
+    }
 }
 
 TEST_F(ArenaBootTest, BootSettingsReachTheBootComponent) {

@@ -26,6 +26,8 @@ protected:
         StartPlayer(engine::PlayerSettings{.dataPath = GF_ARENA_DATA_DIR});
         // A test build, as the shipped device profile reports, so the framework keeps its log on.
         platform::android::AndroidApp::Instance().Profile().SetFact("isDebugVersion", true);
+        // The domain group the shipped resources were prepared for, as the shipped profile reports.
+        platform::android::AndroidApp::Instance().Profile().SetFact("getGameNetGroup", "A");
     }
 
     /// Loads the boot scene and runs frames until the start script reports the game started;

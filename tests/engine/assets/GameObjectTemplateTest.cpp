@@ -158,6 +158,8 @@ TEST_F(GameObjectTemplateTest, InstantiateBuildsTheTreeWithRegisteredComponentsA
     EXPECT_NE(enemy->GetComponent<Tag>(), nullptr);
     EXPECT_EQ(enemy->GetAllComponents().size(), 3u);  // transform, health, tag; the unknown type is skipped
     EXPECT_TRUE(logs.Contains(LogType::Error, "AssetsTest.Missing"));
+    // The error names the template and the type it could not make.
+    EXPECT_TRUE(logs.Contains(LogType::Error, "in template 'enemy'"));
     EXPECT_TRUE(logs.Contains(LogType::Warning, "nonsense"));
 
     Transform* t = enemy->GetTransform();

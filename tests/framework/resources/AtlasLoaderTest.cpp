@@ -202,3 +202,23 @@ TEST_F(AtlasLoaderTest, AReloadedBundleWhoseFirstAssetIsNoAtlasIsAFailure) {
 }
 
 } // namespace
+
+namespace {
+
+// An atlas that no bundle of the index holds cannot be reloaded: the loader names it and
+// answers at once with null, starting no load and keeping nothing waiting.
+TEST_F(AtlasLoaderTest, AnAtlasInNoBundleIsNamedAndAnsweredWithNull) {
+    AtlasLoader* loader = MakeLoader();
+    const int loaders = Loaders();
+    Answer answer;
+    answer.atlas = reinterpret_cast<engine::SpriteAtlas*>(1);
+    engine::SpriteAtlasManager::RequestAtlas("Nowhere", answer.Callback());
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_EQ(answer.atlas, nullptr);
+    EXPECT_EQ(Loaders(), loaders);
+    EXPECT_EQ(loader->PendingCount("uiatlas/nowhere.spriteatlas.pakx"), 0);
+    EXPECT_EQ(capture->Count("图集不在任何资源包中：Nowhere (uiatlas/nowhere.spriteatlas.pakx)"), 1);
+    EXPECT_EQ(capture->Count("图集未找到，重新加载"), 0);
+}
+
+} // namespace

@@ -5,6 +5,8 @@
 #include "game/core/BallModel.h"
 #include "game/core/CEnemy.h"
 #include "game/core/CHero.h"
+#include "game/screens/dialogs/SettingUI.h"
+#include "game/screens/match/JpyStickUI.h"
 
 namespace matchtest {
 namespace {
@@ -89,6 +91,89 @@ TEST_F(BallTest, ALostMatchReportsTheSpeedOfTheBallThatKilledTheHero) {
     ASSERT_TRUE(MVRADHelper::lastEndRecord);
     EXPECT_EQ(MVRADHelper::lastEndRecord->ballSpeed, static_cast<int>(killing * 100));
     EXPECT_EQ(ball->CurSpeed(), OnlineDataConfig::I()->ballSpeed);  // the kill reset the ball itself
+}
+
+// Every way out of a lost match reports the ball as it is when the match is lost: the hero
+// killed outright, the settings screen's leave after an enemy kill, a revive turned down.
+TEST_F(BallTest, EveryWayOutOfALostMatchReportsTheBallSpeedAtTheMomentOfLoss) {
+    enum class Way { HeroKilled, LeaveAfterEnemyKill, ReviveDeclined };
+    const struct {
+        const char* name;
+        Way way;
+    } cases[] = {{"hero killed", Way::HeroKilled},
+                 {"leave through the settings after an enemy kill", Way::LeaveAfterEnemyKill},
+                 {"revive declined", Way::ReviveDeclined}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopPlayer();
+        ResetGame();
+        StartPlayer();
+        BallModel* ball = StartedBall();
+        CHero* hero = RoleCtrl::I()->Player();
+        ASSERT_TRUE(ball && hero);
+        player->Run(40);  // the ball speeds up past its start speed
+        ASSERT_EQ(State(), RazudGameState::Start);
+        ball->SetEnabled(false);
+        TargetPlayerLevel();
+        MVRADHelper::lastEndRecord.reset();
+        // The speed of the ball when the loss is broadcast.
+        float atLoss = -1;
+        GameFramework::MsgDispatcher::AddEventListener(
+            "RazudGameState", GameFramework::EventHandler::From(this, "loss-speed", [&atLoss, ball](const GameFramework::ObjectArray* args) {
+                const auto* s = args && !args->empty() ? (*args)[0].As<RazudGameState>() : nullptr;
+                if (s && *s == RazudGameState::Lose && atLoss < 0) atLoss = ball->CurSpeed();
+            }));
+        const float start = OnlineDataConfig::I()->ballSpeed;
+        float killing = 0;
+        auto killHero = [&] {
+            auto saved = RoleCtrl::I()->m_activeRoles;
+            RoleCtrl::I()->m_activeRoles = {engine::Ref<CRole>(hero)};
+            ball->ChooseTarget();
+            RoleCtrl::I()->m_activeRoles = saved;
+            ASSERT_EQ(ball->Target(), hero);
+            killing = ball->CurSpeed();
+            ball->GetTransform()->SetPosition(hero->GetTransform()->GetPosition());
+            hero->BeAttack(ball, [ball](int code) { ball->OnHitResult(code); });
+        };
+        if (c.way == Way::HeroKilled) {
+            MVRModule::GameData()->FinishGameNum(0);  // no revive offer
+            killHero();
+        } else if (c.way == Way::ReviveDeclined) {
+            MVRModule::GameData()->FinishGameNum(OnlineDataConfig::I()->onlineRevive);
+            ReviveAnswer::kind = ReviveAnswer::Kind::Decline;  // the revive screen's give-up, once it is up
+            killHero();
+            ASSERT_EQ(State(), RazudGameState::Pause);
+            ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Lose; }));
+        } else {
+            CRole* victim = SomeEnemy();
+            CRole* killer = SomeEnemy(victim);
+            ASSERT_TRUE(victim && killer);
+            ball->SetLastHitter(killer);
+            auto saved = RoleCtrl::I()->m_activeRoles;
+            RoleCtrl::I()->m_activeRoles = {engine::Ref<CRole>(victim), engine::Ref<CRole>(killer)};
+            MapCtrl::I()->CurLevelConfig->targetPlayer = false;
+            ball->ChooseTarget();
+            RoleCtrl::I()->m_activeRoles = saved;
+            ASSERT_EQ(ball->Target(), victim);
+            killing = ball->CurSpeed();
+            ball->OnHitResult(1);
+            player->Run(5);  // within the kill's cool-down
+            JpyStickUI* stick = GameUI::Get<JpyStickUI>();
+            ASSERT_TRUE(stick);
+            stick->ClickSetting();
+            ASSERT_TRUE(RunUntil([] { return GameUI::Get<SettingUI>() && GameUI::Get<SettingUI>()->sceneObject; }));
+            GameUI::Get<SettingUI>()->ClickLeaveMatch();
+        }
+        GameFramework::MsgDispatcher::RemoveEventListener("RazudGameState", GameFramework::EventHandler::From(this, "loss-speed", {}));
+        ASSERT_EQ(State(), RazudGameState::Lose);
+        ASSERT_TRUE(MVRADHelper::lastEndRecord);
+        ASSERT_GE(atLoss, 0);
+        EXPECT_EQ(MVRADHelper::lastEndRecord->ballSpeed, static_cast<int>(atLoss * 100));
+        ASSERT_GT(killing, start);
+        // Killed outright, the hero meets the ball at its full speed; otherwise the kill has
+        // already sent the ball back to its start speed.
+        EXPECT_EQ(MVRADHelper::lastEndRecord->ballSpeed, static_cast<int>((c.way == Way::HeroKilled ? killing : start) * 100));
+    }
 }
 
 TEST_F(BallTest, AKillSendsTheBallToTheCentreAndItChoosesAgainAfterTheCoolDown) {

@@ -162,6 +162,79 @@ TEST_F(RoleTest, DeathsDecideTheMatchAndAnnounceTheFinalDuel) {
     EXPECT_FALSE(hero->Controller()->IsEnabled());
 }
 
+/// Whether `t` and every object above it are active and of non-zero scale: what the canvas draws.
+bool DrawnOnScreen(engine::Transform* t) {
+    if (!t || !t->GetGameObject()->ActiveInHierarchy()) return false;
+    for (; t; t = t->GetParent()) {
+        const engine::Vector3 s = t->GetLocalScale();
+        if (s.x == 0 || s.y == 0 || s.z == 0) return false;
+    }
+    return true;
+}
+
+// Every enemy's name shows over its head through the match; the hero's label stays empty, and
+// the HUD's pop-ups wait hidden until a kill or a pick-up shows them.
+TEST_F(RoleTest, EnemyNamesShowOverTheirHeadsAndThePopUpsWaitHidden) {
+    CHero* hero = StartedHero();
+    ASSERT_TRUE(hero);
+    player->Run(30);
+    int enemies = 0;
+    for (auto& r : RoleCtrl::I()->m_roles) {
+        ASSERT_TRUE(r.Get());
+        engine::Transform* canvas = r->GetTransform()->Find("RoleCanvas");
+        engine::Transform* label = r->GetTransform()->Find("RoleCanvas/Group/nametxt");
+        ASSERT_TRUE(canvas && label);
+        auto* text = label->GetGameObject()->GetComponent<engine::Text>();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(r->RoleName(), text->GetText());
+        EXPECT_FALSE(DrawnOnScreen(canvas->Find("Pops/killIcon"))) << r->GetGameObject()->GetName();
+        EXPECT_FALSE(DrawnOnScreen(canvas->Find("Pops/GetGold"))) << r->GetGameObject()->GetName();
+        if (r.Get() == hero) {
+            EXPECT_EQ(text->GetText(), "");
+            continue;
+        }
+        ++enemies;
+        EXPECT_NE(text->GetText(), "") << r->GetGameObject()->GetName();
+        EXPECT_EQ(text->GetText(), r->GetGameObject()->GetName());
+        EXPECT_TRUE(DrawnOnScreen(label)) << text->GetText();
+    }
+    EXPECT_GT(enemies, 0);
+    // A kill by the hero shows its icon over the hero's head; the names stay.
+    hero->BeatRole("someone");
+    EXPECT_TRUE(DrawnOnScreen(hero->GetTransform()->Find("RoleCanvas/Pops/killIcon")));
+}
+
+// The strike clips' animation events reach every role and change nothing; the ring under the
+// hero goes with StopRot; a revive turned down kills the hero without a state broadcast.
+TEST_F(RoleTest, AnimationEventsRingRemovalAndTheHeroDeathOnARefusedRevive) {
+    CHero* hero = StartedHero();
+    ASSERT_TRUE(hero);
+    for (auto& r : RoleCtrl::I()->m_roles) {
+        ASSERT_TRUE(r.Get());
+        const StateId before = r->CurStateId();
+        EXPECT_TRUE(r->GetGameObject()->SendMessage("AttackBeginEvent"));
+        EXPECT_TRUE(r->GetGameObject()->SendMessage("AttackEndEvent"));
+        r->LoadSkin();
+        EXPECT_EQ(r->CurStateId(), before);
+    }
+    ASSERT_TRUE(RoleCtrl::I()->LockRing() && RoleCtrl::I()->LockRing()->Circle());
+    RoleCtrl::I()->StopRot();
+    EXPECT_EQ(RoleCtrl::I()->LockRing()->Circle(), nullptr);
+    RoleCtrl::I()->StopRot();  // a second time finds nothing to remove
+
+    int heroStates = 0;
+    GameFramework::MsgDispatcher::AddEventListener(
+        "RoleState", GameFramework::EventHandler::From(this, "hero-state", [&heroStates, hero](const GameFramework::ObjectArray* a) {
+            if (a && !a->empty())
+                if (auto* const* go = (*a)[0].As<engine::GameObject*>(); go && *go == hero->GetGameObject()) ++heroStates;
+        }));
+    RoleCtrl::I()->PlayerDead();
+    GameFramework::MsgDispatcher::RemoveEventListener("RoleState", GameFramework::EventHandler::From(this, "hero-state", {}));
+    EXPECT_EQ(State(), RazudGameState::Lose);
+    EXPECT_EQ(heroStates, 0);
+    EXPECT_FALSE(hero->Controller()->IsEnabled());
+}
+
 TEST_F(RoleTest, DeadEnemiesAreRemovedASecondLater) {
     StartedHero();
     CRole* enemy = nullptr;

@@ -92,6 +92,69 @@ TEST_F(GameAudioManagerTest, StoredSettingsApplyAfterTheFirstFrameAndStay) {
     EXPECT_NEAR(Recent(0.15), 0.6f * SineRms(0.5f), 0.005f);
 }
 
+// A manager set to keep its own volume at start ignores the stored one; otherwise the stored
+// volume wins. The on flags come from the store either way.
+TEST_F(GameAudioManagerTest, AVolumeKeptAtStartOverridesTheStoredOne) {
+    const struct {
+        bool useFieldOnStart;
+        float music;
+        float sound;
+    } cases[] = {{true, 0.3f, 0.4f}, {false, 0.6f, 0.7f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.useFieldOnStart);
+        AudioManager::ResetShared();
+        engine::PlayerPrefs::SetFloat("BGMVol", 0.6f);
+        engine::PlayerPrefs::SetFloat("SFXVol", 0.7f);
+        engine::PlayerPrefs::SetInt("BGMMute", 0);
+        engine::GameObject* go = engine::GameObject::Create("Placed");
+        go->SetActive(false);
+        auto* m = go->AddComponent<AudioManager>();
+        m->_useMusicVolOnStart = c.useFieldOnStart;
+        m->_useSfxVolOnStart = c.useFieldOnStart;
+        m->_musicVolumeField = 0.3f;
+        m->_soundFxVolumeField = 0.4f;
+        go->SetActive(true);
+        player->Step();
+        EXPECT_FLOAT_EQ(m->MusicVolume(), c.music);
+        EXPECT_FLOAT_EQ(m->SoundVolume(), c.sound);
+        EXPECT_FALSE(m->IsMusicOn());
+        engine::Object::Destroy(go);
+        player->Step();
+    }
+}
+
+// Each save writes its own keys (the on flags as 1/0); clearing removes all four.
+TEST_F(GameAudioManagerTest, PreferenceSavesWriteTheirKeysAndClearRemovesAll) {
+    auto* m = Manager();
+    m->MusicVolume(0.25f);
+    m->SoundVolume(0.75f);
+    m->IsMusicOn(false);
+    const char* const all[] = {"BGMVol", "SFXVol", "BGMMute", "SFXMute"};
+    const struct {
+        const char* name;
+        std::function<void()> save;
+        std::set<std::string> written;
+    } cases[] = {
+        {"music", [m] { m->SaveBGMPreferences(); }, {"BGMVol", "BGMMute"}},
+        {"effects", [m] { m->SaveSFXPreferences(); }, {"SFXVol", "SFXMute"}},
+        {"all", [m] { m->SaveAllPreferences(); }, {"BGMVol", "SFXVol", "BGMMute", "SFXMute"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        c.save();
+        for (const char* key : all) EXPECT_EQ(engine::PlayerPrefs::HasKey(key), c.written.count(key) == 1) << key;
+    }
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("BGMVol"), 0.25f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("SFXVol"), 0.75f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("BGMMute", 9), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SFXMute", 9), 1);
+    engine::PlayerPrefs::SetInt("Other", 5);
+    m->ClearAllPreferences();
+    for (const char* key : all) EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Other", 0), 5);  // other keys stay
+}
+
 TEST_F(GameAudioManagerTest, LinearFadeGoesDownThenTheNewClipComesUp) {
     auto* m = Manager();
     m->MusicVolume(0.8f);
