@@ -130,7 +130,14 @@ TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
     won.update({{"mode_level_error", 0}, {"activity_step_old", 0}, {"activity_step_old2", 0}, {"activity_step_old3", 0},
                 {"mode_level_progress", 0}, {"activity_mode2", "0"}, {"activity_mode3", "1"}, {"mode_startnum", 0},
                 {"mode_currentnum", 0}, {"mode_maxnum", 0}, {"_duration", 5}});
+    auto guide = [&mode](const char* record, const char* name, const char* mode1, const char* mode2) {
+        return New(record, {{"mode_name", mode}, {"activity_name", name}, {"activity_mode1", mode1}, {"activity_mode2", mode2},
+                            {"game_name", "Arena"}});
+    };
     const std::vector<Expected> expected = {
+        // The first start's solo guide: shown, closed, then the teaching level's battle screen.
+        guide("activity_start", "Guide", "1", "101"), guide("activity_complete", "Guide", "1", "101"),
+        activity("activity_start", "GuideLevel", lv),
         // The match starts: the old counters, then the level start.
         Old("onEvent", "starttimes", "Arena"), Old("onEvent", "starttimes_Arena", mode), Old("onEvent", "levelstarttimes_Arena", lv),
         Old("onEventOnlyOnce", "levelFirststarttimes_Arena", lv), New("game_start", played),
@@ -147,6 +154,10 @@ TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
         activity("activity_complete", "KillNumber", std::to_string(record.killNum)),
         activity("activity_unlock", "BtnClick", "OverSkin"), activity("activity_unlock", "BtnClick", "OverClose"),
         activity("activity_unlock", "BtnClick", "OverNext"), activity("activity_start", "BtnClick", "OverClose"),
+        // The hall: the remove-ads button as it shows, then the buttons it always shows.
+        activity("activity_unlock", "BtnClick", "MainRemoveAds"), activity("activity_unlock", "BtnClick", "MainSKin"),
+        activity("activity_unlock", "BtnClick", "MainShop"), activity("activity_unlock", "BtnClick", "MainStart"),
+        activity("activity_unlock", "BtnClick", "MainDevilAngel"),
         // The whole game's and the mode's first play-time steps, old and new style.
         Old("onEventDuration", "playtime", "Arena", 30000), New("gaming", {{"_duration", 30}, {"game_name", "Arena"}}),
         New("mode_gaming", {{"mode_name", mode}, {"_duration", 30}, {"game_name", "Arena"}}),
