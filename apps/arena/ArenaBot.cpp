@@ -176,8 +176,8 @@ void ArenaBot::Tick() {
         if (m_missChance >= 1.0f) {
             // A hero that never guards uses nothing else that could save it either.
         } else if (unit(m_rng) < 0.15f) Tap(stick, "btn_jump");
-        // The skill when it is ready, now and then.
-        else if (!stick->SkillCooling() && unit(m_rng) < 0.2f) {
+        // The skill whenever it is ready (its button shows while the skill may be used).
+        else if (!stick->SkillCooling()) {
             auto skill = ConfigMgr::I()->GetSkillcfg(ChangeSkinCtr::I()->GetNowUseId(ChangeSkinEnum::Skill));
             if (skill && skill->isPassive != 1 && Tap(stick, "btn_AddSpeed")) ++m_skills;
         }

@@ -3,6 +3,7 @@
 #include "apps/arena/ArenaBot.h"
 #include "apps/arena/ArenaMatchRunner.h"
 #include "apps/arena/JourneyDevice.h"
+#include "apps/arena/JourneyEvents.h"
 #include "apps/arena/JourneyGui.h"
 #include "apps/arena/JourneySlots.h"
 #include "debug/gm/DebugSettingsController.h"
@@ -394,6 +395,17 @@ struct JourneyRunner::Impl {
         case K::ExpectLog: return ExpectLog(step);
         case K::ExpectPref: return ExpectPref(step);
         case K::ExpectTurn: return ExpectTurn(step);
+        case K::ExpectShown: return Element(step) != nullptr;
+        case K::ExpectHidden: {
+            if (!OpenScreen(step.screen)) return Fail("screen " + step.screen + " is not open; open screens: " + OpenScreens());
+            engine::GameObject* element = FindElement(step.screen, step.path);
+            if (!element) return Fail("no element '" + step.path + "' in " + step.screen);
+            return !element->ActiveInHierarchy() || Fail("element '" + step.path + "' of " + step.screen + " is shown");
+        }
+        case K::ExpectEvent: {
+            const std::string error = JourneyEvents::Expect(step.value, step.words);
+            return error.empty() || Fail(error);
+        }
         case K::Device: {
             const std::string error = JourneyDevice::Apply(step.words);
             if (!error.empty()) return Fail(error);
@@ -522,7 +534,7 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
         // can read them.
         using K = JourneyStep::Kind;
         const bool keepsLog = step.kind == K::ExpectScreen || step.kind == K::ExpectText || step.kind == K::ExpectSlot ||
-                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn ||
+                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn || step.kind == K::ExpectEvent || step.kind == K::ExpectShown || step.kind == K::ExpectHidden ||
                               step.kind == K::ExpectGui || step.kind == K::ExpectNoGui || step.kind == K::Device;
         if (!keepsLog) m_impl->logSinceStep.clear();
         const bool passed = m_impl->Run(step, done);

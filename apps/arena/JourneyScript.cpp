@@ -245,7 +245,24 @@ private:
             if (!ParseOffset(m_words[3].text, step.degrees)) return "malformed number " + Quote(m_words[3].text);
             return {};
         }
-        return "'expect' needs screen, text, slot, log, pref or turn, got " + Quote(what);
+        if (what == "shown" || what == "hidden") {
+            step.kind = what == "shown" ? K::ExpectShown : K::ExpectHidden;
+            if (auto e = Count(4, 4); !e.empty()) return e;
+            if (auto e = Screen(2, step.screen); !e.empty()) return e;
+            step.path = m_words[3].text;
+            return {};
+        }
+        if (what == "event") {
+            step.kind = K::ExpectEvent;
+            if (m_words.size() < 3) return "'expect event' needs an event id";
+            step.value = m_words[2].text;
+            for (std::size_t i = 3; i < m_words.size(); ++i) {
+                if (m_words[i].text.find('=') == std::string::npos) return "an event field is KEY=VALUE, got " + Quote(m_words[i].text);
+                step.words.push_back(m_words[i].text);
+            }
+            return {};
+        }
+        return "'expect' needs screen, text, slot, log, pref, turn, shown, hidden or event, got " + Quote(what);
     }
 
     /// "gm tap TEXT" (a finger on the GM menu's control showing TEXT) or "gm type TEXT" (the

@@ -10,7 +10,7 @@ namespace Arena {
 
 /// One step of a journey script, as written on its line.
 struct JourneyStep {
-    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
+    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, ExpectEvent, ExpectShown, ExpectHidden, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
 
     Kind kind = Kind::Wait;
     int line = 0;             ///< 1-based line of the script
@@ -20,7 +20,7 @@ struct JourneyStep {
                               ///< a scene object's path from its root object (expect turn)
     std::string slot;         ///< "IntSaved.Gold" (expect slot), the user-data key (expect pref)
     std::string value;        ///< expected text, slot value, log text, play mode or GUI text
-    std::vector<std::string> words;  ///< device: the words after "device"
+    std::vector<std::string> words;  ///< device: the words after "device"; expect event: its KEY=VALUE fields
     float seconds = 0;        ///< time-out (wait, gone), duration (drag, advance, away)
     float dx = 0, dy = 0;     ///< drag offset in screen pixels
     float degrees = 0;        ///< turn about the up axis (expect turn)

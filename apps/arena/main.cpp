@@ -6,6 +6,8 @@
 #include "apps/arena/JourneySlots.h"
 #include "apps/arena/BootScene.h"
 #include "apps/arena/RunSummary.h"
+#include "game/screens/boot/APPInfo.h"
+#include "game/screens/boot/AppBuildVersion.h"
 #include "game/core/RazudGameCtrl.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFileSink.h"
@@ -234,12 +236,6 @@ int main(int argc, char** argv) {
     Arena::RegisterBootScene({});
     Arena::RegisterMineBootScene({});
     GameFramework::AppSetting::UseNewRes = useNewRes;
-    if (release) {
-        // What the platform's app-information start-up sets on a release package.
-        GameFramework::AppSetting::EPlatformType = GameFramework::EReleasePlatform::RPAndroid;
-        GameFramework::AppSetting::IsReleaseAB = true;
-        GameFramework::CLog::Log("IsReleaseAB");
-    }
     std::shared_ptr<engine::WavFileSink> audioSink;
     if (!audioOut.empty()) {
         audioSink = std::make_shared<engine::WavFileSink>(audioOut, engine::AudioSystem::OutputRate);
@@ -268,7 +264,10 @@ int main(int argc, char** argv) {
     }
     if (matchOptions.seed) Arena::ArenaMatchRunner::Seed(*matchOptions.seed);
     engine::Player player(settings);
-    Sdk::ROZOVAZadezev::InitSDK();  // the app's load, before the first scene
+    // The app's load, before the first scene: a release package starts as the phone's does.
+    Proj_ylm::AppBuildVersion::Start();
+    if (release) Proj_ylm::APPInfo::InitializeApp();
+    else Sdk::ROZOVAZadezev::InitSDK();
     auto scriptedInput = std::make_shared<engine::ScriptedInput>();
     if (!scriptPath.empty()) player.SetInputSource(scriptedInput);
     engine::SceneManager::LoadScene(gameBoot ? Arena::kMineBootSceneName : Arena::kBootSceneName);

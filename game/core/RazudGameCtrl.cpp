@@ -185,6 +185,8 @@ void RazudGameCtrl::EndMatch(bool win, int debugAddNum) {
     auto setting = ConfigMgr::I()->settingConfig;
     data.m_GetGold = kills * (setting ? setting->killAward : 0);
     GameOverTipLogicCtr::I()->GameOver(data);
+    // Read before the roles are cleared, which resets the count.
+    const int skillUses = roles->PlayerDeploySkill;
     roles->GameEnd();
     if (win) GameFx::PlaySound(110);
 
@@ -192,7 +194,7 @@ void RazudGameCtrl::EndMatch(bool win, int debugAddNum) {
     const GameTempData& temp = *GameCtrl::I()->TempData;
     LevelStruct level;
     level.LevelId = MVRModule::GameData()->LevelID();
-    level.skillUseNum = roles->PlayerDeploySkill;
+    level.skillUseNum = skillUses;
     level.reviveNum = temp.ReviveNum;
     level.invincibleNum = temp.InvincibleNum;
     level.skinID = skins->GetNowUseId(ChangeSkinEnum::Exterio);

@@ -5,6 +5,7 @@
 #include "framework/data/ModelRegister.h"
 #include "game/data/hub/GameDefine.h"
 #include "game/data/hub/GameSoundData.h"
+#include "engine/core/GameObject.h"
 #include "game/data/meta/RedDotItem.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 
@@ -17,8 +18,8 @@ void RegisterDataTypes() {
     r.Register<MVRLoaclDataManager>().Base<GameFramework::DataManagerBase>().WithAttribute<GameFramework::ModelRegister>(
         GameDefine::MineGameName, true);
     // Badges placed on screen objects
-    r.Register<RedDotItemBase>().Base<engine::Behaviour>();
-    r.Register<RedDotItem>().Base<RedDotItemBase>();
+    r.Register<RedDotItemBase>().Base<engine::Behaviour>().Field("redDotTypes", &RedDotItemBase::redDotTypes);
+    r.Register<RedDotItem>().Base<RedDotItemBase>().Field("redObj", &RedDotItem::redObj);
     // The sound ids of the toolkit read the tables through this
     GameSoundData::InstallForSounds();
 }

@@ -87,6 +87,27 @@ const TableDamage kTableDamages[] = {
      "VideoBtnConfig 第1行(id=1) 列AudioId：999没有对应的AudioConfig行"},
     {"VideoWrongColumnType", "VideoBtnConfig", [](json& t) { t["Datas"][2]["showType"] = "often"; },
      "VideoBtnConfig：第3行字段showType：expected an integer, got string"},
+    // A row a screen points its button at: the table, the row and the screen are named.
+    {"StoreCardRowMissing", "VideoBtnConfig",
+     [](json& t) {
+         auto& rows = t["Datas"];
+         for (auto it = rows.begin(); it != rows.end(); ++it)
+             if ((*it)["id"] == 1003) {
+                 rows.erase(it);
+                 break;
+             }
+     },
+     "VideoBtnConfig：没有id=1003的行（StoreUI的ADSBtn使用）"},
+    {"KillRewardRowMissing", "VideoBtnConfig",
+     [](json& t) {
+         auto& rows = t["Datas"];
+         for (auto it = rows.begin(); it != rows.end(); ++it)
+             if ((*it)["id"] == 1006) {
+                 rows.erase(it);
+                 break;
+             }
+     },
+     "VideoBtnConfig：没有id=1006的行（CommonPropUI的GetReward_btn使用）"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arena, ArenaConfigTableTest, ::testing::ValuesIn(kTableDamages),
@@ -107,7 +128,8 @@ TEST(ArenaConfigTables, ShippedTablesPlayMatchesWithoutAMissingRow) {
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(run.output.find("match 12:"), std::string::npos) << run.output;
     for (const char* missing : {"品质的AI", "配置表没有对应", "表没有对应id", "配置文件不存在", "AI组现在参数有误", "读取失败", "相同键",
-                                "没有对应皮肤界面配置表", "对局准备失败", "ResourcesInfo为NULL", "videoBtn:配置文件AB资源为null"})
+                                "没有对应皮肤界面配置表", "对局准备失败", "ResourcesInfo为NULL", "videoBtn:配置文件AB资源为null",
+                                "未找到视频按钮数据", "使用的视频按钮数据不存在", "使用的红点类型不存在"})
         EXPECT_EQ(run.output.find(missing), std::string::npos) << missing;
 }
 

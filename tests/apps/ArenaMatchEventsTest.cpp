@@ -126,18 +126,28 @@ TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
                                    {"activity_mode1", skill},   {"activity_param1", weapon}, {"activity_param2", ball},
                                    {"activity_param3", mapId},  {"mode_level_answer", lineUp}, {"game_name", "Arena"}};
     nlohmann::json won = played;
-    // The match's facts the report helper adds to the win: a clean first try of a 5 s match.
+    // The match's facts the report helper adds to the win: a first try of a 7 s match with one
+    // guard and one kill (the teaching match hides the skill button, so no skill is used).
     won.update({{"mode_level_error", 0}, {"activity_step_old", 0}, {"activity_step_old2", 0}, {"activity_step_old3", 0},
-                {"mode_level_progress", 0}, {"activity_mode2", "0"}, {"activity_mode3", "1"}, {"mode_startnum", 0},
-                {"mode_currentnum", 0}, {"mode_maxnum", 0}, {"_duration", 5}});
+                {"mode_level_progress", 1}, {"activity_mode2", "1"}, {"activity_mode3", "1"}, {"mode_startnum", 0},
+                {"mode_currentnum", 0}, {"mode_maxnum", 0}, {"_duration", 7}});
+    auto guide = [&mode](const char* record, const char* name, const char* mode1, const char* mode2) {
+        return New(record, {{"mode_name", mode}, {"activity_name", name}, {"activity_mode1", mode1}, {"activity_mode2", mode2},
+                            {"game_name", "Arena"}});
+    };
     const std::vector<Expected> expected = {
+        // The first start's solo guide: shown, closed, then the teaching level's battle screen.
+        guide("activity_start", "Guide", "1", "101"), guide("activity_complete", "Guide", "1", "101"),
+        activity("activity_start", "GuideLevel", lv),
         // The match starts: the old counters, then the level start.
         Old("onEvent", "starttimes", "Arena"), Old("onEvent", "starttimes_Arena", mode), Old("onEvent", "levelstarttimes_Arena", lv),
         Old("onEventOnlyOnce", "levelFirststarttimes_Arena", lv), New("game_start", played),
+        // The teaching prompt for the guard, answered.
+        guide("activity_start", "Guide", "1", "102"), guide("activity_complete", "Guide", "1", "102"),
         // The match is won: the old counters of a success, the level's play time, then the win.
         Old("onEvent", "overtimes", "Arena"), Old("onEvent", "overtimes_Arena", mode), Old("onEvent", "levelovertimes_Arena", lv),
         Old("onEventOnlyOnce", "levelFirstovertimes_Arena", lv),
-        New("level_gaming", {{"mode_level", level}, {"mode_name", mode}, {"_duration", 5}, {"game_name", "Arena"}}),
+        New("level_gaming", {{"mode_level", level}, {"mode_name", mode}, {"_duration", 7}, {"game_name", "Arena"}}),
         New("game_complete", won),
         // The result screen: its buttons as they show, the kill-gold video, the kills, then the
         // player's close.
@@ -145,8 +155,15 @@ TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
         New("video_show", {{"mode_level", level}, {"mode_name", mode}, {"video_name", "PropVideo"}, {"video_param1", "prop"},
                            {"video_param2", "gold"}, {"game_name", "Arena"}}),
         activity("activity_complete", "KillNumber", std::to_string(record.killNum)),
+        // The kill's gold, granted as the result screen saves the match.
+        New("item_get", {{"mode_name", mode}, {"item_number", 10}, {"item_count", 10}, {"item_id", 1001}, {"economy_type", "Game"},
+                         {"activity_mode2", "gold1"}, {"game_name", "Arena"}}),
         activity("activity_unlock", "BtnClick", "OverSkin"), activity("activity_unlock", "BtnClick", "OverClose"),
         activity("activity_unlock", "BtnClick", "OverNext"), activity("activity_start", "BtnClick", "OverClose"),
+        // The hall: the remove-ads button as it shows, then the buttons it always shows.
+        activity("activity_unlock", "BtnClick", "MainRemoveAds"), activity("activity_unlock", "BtnClick", "MainSKin"),
+        activity("activity_unlock", "BtnClick", "MainShop"), activity("activity_unlock", "BtnClick", "MainStart"),
+        activity("activity_unlock", "BtnClick", "MainDevilAngel"),
         // The whole game's and the mode's first play-time steps, old and new style.
         Old("onEventDuration", "playtime", "Arena", 30000), New("gaming", {{"_duration", 30}, {"game_name", "Arena"}}),
         New("mode_gaming", {{"mode_name", mode}, {"_duration", 30}, {"game_name", "Arena"}}),

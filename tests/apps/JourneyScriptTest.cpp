@@ -63,6 +63,24 @@ TEST(JourneyScriptTest, ReadsEveryStepWithItsArguments) {
     EXPECT_FLOAT_EQ(s[17].degrees, -42.5f);
 }
 
+TEST(JourneyScriptTest, ReadsTheShownHiddenAndEventChecks) {
+    const auto parse = ParseJourney(
+        "expect shown HallUI Bottom/Store_Btn/redDot\n"
+        "expect hidden HallUI Left/WinPackBtn\n"
+        "expect event activity_start activity_name=Guide \"activity_mode3=a b\"\n",
+        KnownScreen);
+    ASSERT_TRUE(parse.Ok()) << parse.error;
+    const auto& s = parse.steps;
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].kind, JourneyStep::Kind::ExpectShown);
+    EXPECT_EQ(s[0].screen, "HallUI");
+    EXPECT_EQ(s[0].path, "Bottom/Store_Btn/redDot");
+    EXPECT_EQ(s[1].kind, JourneyStep::Kind::ExpectHidden);
+    EXPECT_EQ(s[2].kind, JourneyStep::Kind::ExpectEvent);
+    EXPECT_EQ(s[2].value, "activity_start");
+    EXPECT_EQ(s[2].words, (std::vector<std::string>{"activity_name=Guide", "activity_mode3=a b"}));
+}
+
 TEST(JourneyScriptTest, ReadsTheOverlaySteps) {
     const auto parse = ParseJourney(
         "gui gate\n"
@@ -118,7 +136,11 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
         {"expect slot BoolSaved.IsBuyADFree yes\n", 1, "a flag slot is true or false"},
         {"expect slot StringSaved.RoleItem 1_2\n", 1, "a string slot's value goes in double quotes"},
         {"expect log TEXT\n", 1, "the expected log text goes in double quotes"},
-        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref or turn"},
+        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref, turn, shown, hidden or event"},
+        {"expect event activity_start Guide\n", 1, "an event field is KEY=VALUE, got 'Guide'"},
+        {"expect event\n", 1, "'expect event' needs an event id"},
+        {"expect shown NoSuchUI Btn\n", 1, "no screen named 'NoSuchUI'"},
+        {"expect hidden HallUI\n", 1, "'expect' needs more words"},
         {"expect turn RawCam/ObjRoot left\n", 1, "malformed number 'left'"},
         {"expect turn RawCam/ObjRoot\n", 1, "'expect' needs more words"},
         {"expect pref GF_NoticeCount\n", 1, "'expect' needs more words"},

@@ -1,6 +1,7 @@
 #include "game/data/config/ConfigBootCheck.h"
 
 #include "game/data/config/ConfigMgr.h"
+#include "game/data/config/VideoRowUse.h"
 
 #include <algorithm>
 #include <sstream>
@@ -162,6 +163,11 @@ std::optional<std::string> ConfigBootCheck::VideoBtnFault(const ConfigDictionary
             f.At(read.table, i, id, "id", "AudioId", std::to_string(row->AudioId) + "没有对应的AudioConfig行");
         ++i;
     }
+    // A screen pointing its button at a row the table lacks would show a button that never plays.
+    if (read.state != ConfigTableStatus::State::Missing)
+        for (const VideoRowUse& use : VideoRows::Uses())
+            if (!table.contains(use.id))
+                f.Table(read.table, "没有id=" + std::to_string(use.id) + "的行（" + use.screen + "的" + use.element + "使用）");
     return f.Take();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/ui/LangModule.h"
 #include "framework/ui/UIExtension.h"
 #include "game/data/config/ConfigMgr.h"
+#include "game/data/config/VideoRowUse.h"
 #include "game/data/config/RewardConfig.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/meta/ChangeSkinCtr.h"
@@ -32,7 +33,6 @@ using RQDFramework::UI::LangText;
 
 namespace {
 constexpr int kWayFree = 1, kWayVideo = 2, kWayGold = 3;
-constexpr int kLevelRewardVideo = 1005, kKillRewardVideo = 1006;
 
 ChangeSkinEnum KindOf(int rewardType) {
     return rewardType == 1 ? ChangeSkinEnum::Exterio : rewardType == 3 ? ChangeSkinEnum::BallEffects : ChangeSkinEnum::Arms;
@@ -106,7 +106,7 @@ void CommonPropUI::OpenLater() {
     MVRADHelper::ReportActivity_Unlock(kind, WayText(), std::to_string(row.rewardType), std::to_string(row.skin));
     auto* video = Get<UIVideoBtn>("GetReward_btn");
     if (video) {
-        video->ResetVideoBtnData(row.type == 2 ? kLevelRewardVideo : kKillRewardVideo);
+        video->ResetVideoBtnData(row.type == 2 ? VideoRows::LevelReward : VideoRows::KillReward);
         video->VideoBtnShow(true);
     }
     if (auto* title = Get<LangText>("TittleStr")) title->SetText(row.type == 2 ? "reward_01" : "reward_02");

@@ -14,6 +14,9 @@
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/meta/KillRankCtr.h"
+#include "game/data/meta/LimitedPackCtr.h"
+#include "game/data/meta/WinPackCtr.h"
+#include "game/data/report/MVRADHelper.h"
 #include "game/data/meta/RedDotCtr.h"
 #include "game/data/save/BoolSaved.h"
 #include "game/data/save/MVRGameDataManage.h"
@@ -24,6 +27,7 @@
 #include "game/screens/widgets/ScreenPart.h"
 #include "game/support/AudioDefine.h"
 #include "game/support/MVRObjectTool.h"
+#include "game/support/SKTool.h"
 #include "game/support/TimeUtils.h"
 #include "sdk/tools/IDFAEntryView.h"
 
@@ -85,6 +89,8 @@ void HallUI::Awake() {
         auto self = weak.lock();
         if (self && !self->m_isDispose) static_cast<HallUI*>(self.get())->CheckStore();
     });
+    for (const char* button : {"MainSKin", "MainShop", "MainStart", "MainDevilAngel"})
+        MVRADHelper::ReportActivity_Unlock(ActivityEnum::BtnClick, button);
 }
 
 void HallUI::Dispose() {
@@ -133,16 +139,35 @@ void HallUI::Bind(engine::Button* button, void (HallUI::*handler)(), bool silent
 }
 
 void HallUI::OpenScreen(const char* className) { GameUI::OpenUI(className); }
+void HallUI::Report(const char* button) { MVRADHelper::ReportActivity_Start(ActivityEnum::BtnClick, button, "", ""); }
 
 void HallUI::ClickSetting() { OpenScreen("SettingUI"); }
-void HallUI::ClickStart() { StartGame(GameMode::Brawl); }
+void HallUI::ClickStart() {
+    Report("MainStart");
+    StartGame(GameMode::Brawl);
+}
 void HallUI::ClickGuide() { StartGame(GameMode::Teaching); }
-void HallUI::ClickChangeSkin() { OpenScreen("ChangeSkinUI"); }
-void HallUI::ClickStore() { OpenScreen("StoreUI"); }
-void HallUI::ClickDevilAngel() { OpenScreen("DevilAngelUI"); }
+void HallUI::ClickChangeSkin() {
+    Report("MainSKin");
+    OpenScreen("ChangeSkinUI");
+}
+void HallUI::ClickStore() {
+    Report("MainShop");
+    OpenScreen("StoreUI");
+}
+void HallUI::ClickDevilAngel() {
+    OpenScreen("DevilAngelUI");
+    Report("MainDevilAngel");
+}
 void HallUI::ClickTimelimitPack() { OpenScreen("TimelimitPackUI"); }
-void HallUI::ClickWinPack() { OpenScreen("WinPackUI"); }
-void HallUI::ClickRemoveAds() { OpenScreen("RemoveADTipUI"); }
+void HallUI::ClickWinPack() {
+    Report("MainWinPack");
+    OpenScreen("WinPackUI");
+}
+void HallUI::ClickRemoveAds() {
+    Report("MainRemoveAds");
+    OpenScreen("RemoveADTipUI");
+}
 
 // ---- Starting a match ------------------------------------------------------------------------
 
@@ -165,19 +190,34 @@ void HallUI::OnBuyADS(const ObjectArray*) {
     MVRLoaclDataManager* local = MVRModule::LocalData();
     const bool adFree = local && local->GetBoolSaved(BoolSaved::IsBuyADFree);
     if (removeAdsBtn) removeAdsBtn->GetGameObject()->SetActive(!adFree);
+    if (removeAdsBtn && !adFree) MVRADHelper::ReportActivity_Unlock(ActivityEnum::BtnClick, "MainRemoveAds");
+}
+
+void HallUI::ShowOffer(engine::Button* button, RQDFramework::UI::LangText* text, int& timerId, bool open, int (*left)()) {
+    if (timerId != -1) MVRModule::Time()->RemoveFrameTimer(timerId);
+    timerId = -1;
+    if (button) button->GetGameObject()->SetActive(open);
+    if (!open) return;
+    const auto write = [text = engine::Ref<RQDFramework::UI::LangText>(text), left] {
+        if (text) text->SetFormatText("Gift_02", {SKTool::ToDataTime(left())});
+    };
+    write();
+    std::weak_ptr<GameFramework::UIObject> weak = weak_from_this();
+    timerId = MVRModule::Time()->AddFrameEverySecondTimer(true, [weak, write] {
+        auto self = weak.lock();
+        if (self && !self->m_isDispose) write();
+    });
 }
 
 void HallUI::OnTimelimitPackState(const ObjectArray*) {
-    // The limited-pack offer has no open state yet: the button stays hidden and no count-down runs.
-    if (limitedPackTimerId != -1) MVRModule::Time()->RemoveFrameTimer(limitedPackTimerId);
-    limitedPackTimerId = -1;
-    if (TimelimitPackBtn) TimelimitPackBtn->GetGameObject()->SetActive(false);
+    ShowOffer(TimelimitPackBtn, TimelimitPackTxt, limitedPackTimerId, LimitedPackCtr::I()->IsAllowOpen(),
+              [] { return MVRModule::GameData()->LimitedPackRemainingTime(); });
 }
 
 void HallUI::OnWinPackState(const ObjectArray*) {
-    if (winPackTimerId != -1) MVRModule::Time()->RemoveFrameTimer(winPackTimerId);
-    winPackTimerId = -1;
-    if (WinPackBtn) WinPackBtn->GetGameObject()->SetActive(false);
+    const bool open = WinPackCtr::I()->isWinPackOpen();
+    ShowOffer(WinPackBtn, WinPackTxt, winPackTimerId, open, [] { return MVRModule::GameData()->WinPackDuration(); });
+    if (open) MVRADHelper::ReportActivity_Unlock(ActivityEnum::BtnClick, "MainWinPack");
 }
 
 void HallUI::CheckStore() {

@@ -46,6 +46,10 @@ private:
     void OnBuyADS(const GameFramework::ObjectArray* args);
     void OnTimelimitPackState(const GameFramework::ObjectArray* args);
     void OnWinPackState(const GameFramework::ObjectArray* args);
+    /// Shows an offer's button while it is open, its time left rewritten every second of game time.
+    void ShowOffer(engine::Button* button, RQDFramework::UI::LangText* text, int& timerId, bool open, int (*left)());
+    /// The start of the button-click activity for one hall button.
+    static void Report(const char* button);
     /// Wires a button to a handler that plays the click sound first unless `silent`.
     void Bind(engine::Button* button, void (HallUI::*handler)(), bool silent = false);
     static void OpenScreen(const char* className);

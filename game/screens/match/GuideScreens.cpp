@@ -7,6 +7,7 @@
 #include "game/core/GameUI.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/data/hub/MVRModule.h"
+#include "game/data/report/MVRADHelper.h"
 #include "game/data/save/BoolSaved.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
@@ -47,6 +48,7 @@ GuideSoloUI::GuideSoloUI() {
 void GuideSoloUI::Awake() {
     m_fromLaunch = !_args.empty();
     Bind(this, "close_Btn", &GuideSoloUI::ClickStart);
+    if (m_fromLaunch) MVRADHelper::ReportActivity_Start(ActivityEnum::Guide, "1", "101", "");
 }
 
 GameMode GuideSoloUI::Mode() const { return _args.empty() ? GameMode::Teaching : GetArg<GameMode>(0); }
@@ -56,8 +58,11 @@ void GuideSoloUI::ClickStart() {
     AudioDefine::I()->PlayCloseUI();
     const GameMode mode = Mode();
     const bool start = m_fromLaunch;
+    if (start) {
+        RazudGameCtrl::I()->Init(mode);
+        MVRADHelper::ReportActivity_Complete(ActivityEnum::Guide, "1", "101", "");
+    }
     CloseSelf();
-    if (start) RazudGameCtrl::I()->Init(mode);
 }
 
 // ---- DifficultySelectUI ----------------------------------------------------------------------
@@ -76,6 +81,7 @@ void DifficultySelectUI::Refresh() {
 }
 
 void DifficultySelectUI::ClickBeginner() {
+    MVRADHelper::ReportActivity_Start(ActivityEnum::DifficultySelect, "1", "", "");
     AudioDefine::I()->PlayBtnClick();
     if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
     MVRModule::GameData()->IsFirstEnterGame(true);
@@ -85,6 +91,7 @@ void DifficultySelectUI::ClickBeginner() {
 
 void DifficultySelectUI::ClickMaster() {
     if (!MatchSceneReady()) return;
+    MVRADHelper::ReportActivity_Start(ActivityEnum::DifficultySelect, "2", "", "");
     AudioDefine::I()->PlayBtnClick();
     if (MVRLoaclDataManager* local = MVRModule::LocalData()) {
         local->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);

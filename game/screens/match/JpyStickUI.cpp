@@ -202,6 +202,7 @@ void JpyStickUI::Awake() {
     attackCoolTime = guide ? 0.1f : 2.0f;
     if (close_Btn) close_Btn->GetGameObject()->SetActive(!guide);
     if (openGuideBtn) openGuideBtn->GetGameObject()->SetActive(guide);
+    if (guide) MVRADHelper::ReportActivity_Start(ActivityEnum::GuideLevel, std::to_string(MVRModule::GameData()->LevelID()), "", "");
     m_startWait = GameFramework::UpdateManager::Instance()->StartRoutine(WaitMatchStart());
 }
 
@@ -299,6 +300,7 @@ void JpyStickUI::OnTeachingHeroShield(const ObjectArray*) {
     if (IsGuideLevel()) {
         MVRObjectTool::Show(guideEff);
         MVRObjectTool::Show(guiDis);
+        MVRADHelper::ReportActivity_Start(ActivityEnum::Guide, "1", "102", "");
         ResetAttackCool();
     } else if (defenseGlow) {
         MVRObjectTool::Show(guideEff);
@@ -454,7 +456,10 @@ void JpyStickUI::ResetAttackCool() {
 void JpyStickUI::ClickAttack() {
     if (attackCooling) return;
     attackCoolTime = 2;
-    if (GuidePromptShown() && IsGuideLevel()) engine::Time::SetTimeScale(1);
+    if (GuidePromptShown() && IsGuideLevel()) {
+        engine::Time::SetTimeScale(1);
+        MVRADHelper::ReportActivity_Complete(ActivityEnum::Guide, "1", "102", "");
+    }
     std::weak_ptr<GameFramework::UIObject> weak = weak_from_this();
     const float length = attackCoolTime;
     attackTimerId = Timers()->AddFrameTimer(

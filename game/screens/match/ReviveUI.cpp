@@ -11,6 +11,7 @@
 #include "game/core/RoleCtrl.h"
 #include "game/data/hub/GameCtrl.h"
 #include "game/data/hub/MVRModule.h"
+#include "game/data/report/MVRADHelper.h"
 #include "game/data/save/BoolSaved.h"
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/screens/widgets/MVRVideoBtn.h"
@@ -21,6 +22,10 @@
 #include <string>
 
 namespace Proj_ylm {
+
+namespace {
+std::string AliveRoles() { return std::to_string(RoleCtrl::I()->m_activeRoles.size()); }
+} // namespace
 
 ReviveUI::ReviveUI() {
     UINode = GameFramework::EUINode::UIWindow;
@@ -48,6 +53,7 @@ void ReviveUI::Awake() {
     countDown = GameFramework::UpdateManager::Instance()->StartRoutine(CountDown());
     if (engine::GameObject* go = engine::GameObject::Find("MainLighe")) mainLight = go->GetComponent<engine::Light>();
     lightColor = mainLight ? mainLight->GetColor() : engine::Color{1, 1, 1, 1};
+    MVRADHelper::ReportActivity_Unlock(ActivityEnum::Revive, AliveRoles());
     MVRLoaclDataManager* local = MVRModule::LocalData();
     const bool free = local && local->GetBoolSaved(BoolSaved::IsFirstReviveFree);
     if (reviveBtn) reviveBtn->RefresState(free ? MVRVideoBtn::VideoBtnState::Free : MVRVideoBtn::VideoBtnState::Video);
@@ -67,6 +73,7 @@ void ReviveUI::GiveUp() {
     if (m_done) return;
     m_done = true;
     RoleCtrl::I()->PlayerDead();
+    MVRADHelper::ReportActivity_Reward(ActivityEnum::Revive, AliveRoles(), "0", "");
     AudioDefine::I()->PlayCloseUI();
     CloseSelf();
 }
@@ -77,6 +84,7 @@ void ReviveUI::OnVideoResult(bool success) {
     if (MVRLoaclDataManager* local = MVRModule::LocalData(); local && local->GetBoolSaved(BoolSaved::IsFirstReviveFree))
         local->SetBoolSaved(BoolSaved::IsFirstReviveFree, false);
     GameCtrl::I()->TempData->ReviveNum += 1;
+    MVRADHelper::ReportActivity_Reward(ActivityEnum::Revive, AliveRoles(), "1", "");
     RazudGameCtrl::I()->ChangeGameState(RazudGameState::Continue, 0);
     CloseSelf();
 }

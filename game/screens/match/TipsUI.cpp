@@ -2,6 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/kernel/EventHandler.h"
+#include "framework/kernel/MsgDispatcher.h"
+#include "game/data/hub/GlobalEventType.h"
+#include "game/data/hub/MVRModule.h"
+#include "game/data/save/IntSaved.h"
+#include "game/data/save/MVRGameDataManage.h"
+#include "game/data/save/MVRLoaclDataManager.h"
 #include "game/screens/match/TipItem.h"
 #include "game/screens/widgets/CurrencyTextController.h"
 #include "game/screens/widgets/ScreenPart.h"
@@ -28,8 +36,23 @@ void TipsUI::Awake() {
         m_template = std::make_unique<TipItem>(tip->GetGameObject(), pos ? pos->GetTransform() : nullptr, this);
         for (int i = 0; i < 10; ++i) m_idle.push_back(MakeItem());
     }
+    using GameFramework::EventHandler;
+    GameFramework::MsgDispatcher::AddEventListener(GlobalEventType::RefreshGold, EventHandler::From(this, &TipsUI::OnRefreshGold));
+    GameFramework::MsgDispatcher::AddEventListener(GlobalEventType::RefreshDiamond, EventHandler::From(this, &TipsUI::OnRefreshDiamond));
     HideTransition();
+    OnRefreshGold(nullptr);
+    OnRefreshDiamond(nullptr);
     HideGold();
+}
+
+void TipsUI::OnRefreshGold(const GameFramework::ObjectArray*) {
+    MVRLoaclDataManager* local = MVRModule::LocalData();
+    if (GoldRoot && GoldRoot->textGold && local) GoldRoot->textGold->SetText(std::to_string(local->GetIntSaved(IntSaved::Gold)));
+}
+
+void TipsUI::OnRefreshDiamond(const GameFramework::ObjectArray*) {
+    MVRGameDataManage* data = MVRModule::GameData();
+    if (GoldRoot && GoldRoot->textDiamond && data) GoldRoot->textDiamond->SetText(std::to_string(data->GetDiamond()));
 }
 
 TipItem* TipsUI::MakeItem() {
@@ -81,6 +104,9 @@ void TipsUI::PlayGoldAnim(const engine::Vector3& startPos, int startValue, int a
 }
 
 void TipsUI::Dispose() {
+    using GameFramework::EventHandler;
+    GameFramework::MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshGold, EventHandler::From(this, &TipsUI::OnRefreshGold));
+    GameFramework::MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshDiamond, EventHandler::From(this, &TipsUI::OnRefreshDiamond));
     m_idle.clear();
     m_items.clear();
     m_template.reset();

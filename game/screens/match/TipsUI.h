@@ -50,6 +50,9 @@ public:
     void Dispose() override;
 
 private:
+    /// The currency bar's texts from the record (arguments of the messages are not read).
+    void OnRefreshGold(const GameFramework::ObjectArray* args);
+    void OnRefreshDiamond(const GameFramework::ObjectArray* args);
     TipItem* MakeItem();
 
     std::deque<TipItem*> m_idle;

@@ -135,7 +135,8 @@ void GameOverUI::ApplyResult() {
     }
     ShowLook(m_data.m_IsWin);
     if (m_data.m_IsWin) MVRADHelper::ShowEvaluate(game->WinCount());
-    MVRADHelper::ShowADInterst(m_data.m_IsWin);
+    // Asked with placement 1 after a loss too.
+    MVRADHelper::ShowADInterst(true);
 
     m_videoGold = VideoGoldOf(m_data.m_DeadCount);
     if (auto* kills = Get<engine::Text>("killNum")) kills->SetText(std::to_string(m_data.m_DeadCount));

@@ -8,6 +8,7 @@
 #include "framework/ui/UIExtension.h"
 #include "game/core/GameUI.h"
 #include "game/data/config/ConfigMgr.h"
+#include "game/data/config/VideoRowUse.h"
 #include "game/data/hub/GameDefine.h"
 #include "game/data/hub/GlobalEventType.h"
 #include "game/data/hub/MVRModule.h"
@@ -32,7 +33,6 @@ using GameFramework::MsgDispatcher;
 
 namespace {
 constexpr int kBought = 2, kVideo = 3, kRealMoney = 1;
-constexpr int kDiamondVideo = 1004, kGoldVideo = 1003;
 
 void ReportShown(const std::shared_ptr<StoreConfig>& row) {
     auto* iap = Sdk::IapManager::Instance() ? Sdk::IapManager::Instance()->IapProcedure : nullptr;
@@ -98,7 +98,7 @@ void StorePropItem::Init(std::int64_t nowMs) {
     if (m_row->storeType == kVideo)
         if (engine::GameObject* video = Child("ADSBtn"))
             if (auto* v = video->GetComponent<UIVideoBtn>()) {
-                v->ResetVideoBtnData(FirstGoods(*m_row).first == GameDefine::DiamondID ? kDiamondVideo : kGoldVideo);
+                v->ResetVideoBtnData(FirstGoods(*m_row).first == GameDefine::DiamondID ? VideoRows::StoreDiamond : VideoRows::StoreGold);
                 v->VideoBtnShow(true);
             }
     Refresh();

@@ -82,6 +82,14 @@ template <class Base>
 void VideoBtnBase<Base>::Awake() {
     Base::Awake();
     LoadRowData();
+    if (!btnData) {
+        // Name the template and the element, so a wrong id set on the button is found at once.
+        std::string path = this->GetGameObject()->GetName();
+        engine::Transform* t = this->GetTransform()->GetParent();
+        for (; t && t->GetParent(); t = t->GetParent()) path = t->GetGameObject()->GetName() + "/" + path;
+        const std::string templ = t ? t->GetGameObject()->GetName() : path;
+        CLog::Error("模板" + templ + "的" + path + "使用的视频按钮数据不存在:VideoBtnConfig id=" + std::to_string(videoID));
+    }
     if (!btnData || btnData->ShowType() == BtnShowType::Condition) Hide();
 }
 
