@@ -107,7 +107,8 @@ TEST(ArenaConfigTables, ShippedTablesPlayMatchesWithoutAMissingRow) {
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(run.output.find("match 12:"), std::string::npos) << run.output;
     for (const char* missing : {"品质的AI", "配置表没有对应", "表没有对应id", "配置文件不存在", "AI组现在参数有误", "读取失败", "相同键",
-                                "没有对应皮肤界面配置表", "对局准备失败", "ResourcesInfo为NULL", "videoBtn:配置文件AB资源为null"})
+                                "没有对应皮肤界面配置表", "对局准备失败", "ResourcesInfo为NULL", "videoBtn:配置文件AB资源为null",
+                                "未找到视频按钮数据"})
         EXPECT_EQ(run.output.find(missing), std::string::npos) << missing;
 }
 
