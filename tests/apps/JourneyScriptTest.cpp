@@ -88,6 +88,41 @@ TEST(JourneyScriptTest, ReadsTheOverlaySteps) {
         EXPECT_FALSE(ParseJourney(broken, KnownScreen).Ok()) << broken;
 }
 
+TEST(JourneyScriptTest, ReadsTheFileChecksAndThePhonesOwnAnswers) {
+    const auto parse = ParseJourney(
+        "expect file LocalFile/UserData/UserData.txt absent\n"
+        "expect file LocalFile/Arena present   # a folder\n"
+        "device send serverLoginStateExitCallBack \"{}\"\n",
+        KnownScreen);
+    ASSERT_TRUE(parse.Ok()) << parse.errorLine << ": " << parse.error;
+    ASSERT_EQ(parse.steps.size(), 3u);
+    const auto& s = parse.steps;
+    EXPECT_EQ(s[0].kind, JourneyStep::Kind::ExpectFile);
+    EXPECT_EQ(s[0].path, "LocalFile/UserData/UserData.txt");
+    EXPECT_EQ(s[0].value, "absent");
+    EXPECT_EQ(s[1].value, "present");
+    EXPECT_EQ(s[2].kind, JourneyStep::Kind::Device);
+    EXPECT_EQ(s[2].words, (std::vector<std::string>{"send", "serverLoginStateExitCallBack", "{}"}));
+    struct Case {
+        const char* script;
+        const char* reason;
+    };
+    const Case broken[] = {
+        {"expect file logs.txt gone\n", "expect file needs present or absent, got 'gone'"},
+        {"expect file /etc/passwd present\n", "stays inside it, got '/etc/passwd'"},
+        {"expect file ../other/UserData.txt absent\n", "stays inside it"},
+        {"expect file LocalFile/../../x absent\n", "stays inside it"},
+        {"expect file LocalFile/.. absent\n", "stays inside it"},
+        {"device send serverLoginStateExitCallBack {}\n", "the text the phone sends goes in double quotes"},
+        {"device send loginCallback\n", "'device' needs more words"},
+    };
+    for (const Case& c : broken) {
+        const auto bad = ParseJourney(c.script, KnownScreen);
+        EXPECT_FALSE(bad.Ok()) << c.script;
+        EXPECT_NE(bad.error.find(c.reason), std::string::npos) << c.script << " -> " << bad.error;
+    }
+}
+
 TEST(JourneyScriptTest, EmptyAndCommentOnlyScriptsHaveNoSteps) {
     for (const char* text : {"", "\n\n", "# only a comment\n   # and another", "   \t \r\n"}) {
         const auto parse = ParseJourney(text, KnownScreen);
