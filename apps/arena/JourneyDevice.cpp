@@ -66,6 +66,11 @@ std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
         g_facts[words[1]] = value;
         return {};
     }
+    if (what == "send" && words.size() == 3) {
+        // The phone answers on its own, as its account service does on a log-out.
+        platform::android::AndroidApp::Instance().Send(words[1], words[2]);
+        return {};
+    }
     return "the phone side takes no '" + what + "' answers";
 }
 

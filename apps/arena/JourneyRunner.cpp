@@ -36,11 +36,16 @@
 #include "game/core/MapCtrl.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/save/MVRLoaclDataManager.h"
+#include "game/support/AntiAddiction.h"
+#include "engine/app/Application.h"
+#include "sdk/tools/EvaluateUI.h"
+#include "sdk/user/AppUserManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -63,6 +68,30 @@ GameFramework::BaseUI* OpenScreen(const std::string& name) {
     GameFramework::BaseUI* screen = ui->GetUI(name);
     if (!screen || screen->m_isDispose || !screen->IsLoadedOrDisposed() || !screen->sceneObject) return nullptr;
     return screen;
+}
+
+/// The dialogs the SDK layer shows outside the UI module's screens, by the name a script uses:
+/// the root object while it shows, else null.
+engine::GameObject* DialogRoot(const std::string& name) {
+    if (name == "EvaluateUI") {
+        const Sdk::EvaluateUI* dialog = Sdk::EvaluateUI::Instance();
+        return dialog && dialog->IsOpen() ? dialog->Root() : nullptr;
+    }
+    if (name == "AntiAddiction") {
+        const Sdk::AppUserManager* user = Sdk::AppUserManager::Instance();
+        auto* notice = user ? dynamic_cast<AntiAddiction*>(user->antiAddiction) : nullptr;
+        return notice && notice->GetGameObject()->ActiveInHierarchy() ? notice->GetGameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+bool IsDialog(const std::string& name) { return name == "EvaluateUI" || name == "AntiAddiction"; }
+
+/// The root object of the open screen or dialog `name`, or null.
+engine::GameObject* ScreenRoot(const std::string& name) {
+    if (IsDialog(name)) return DialogRoot(name);
+    GameFramework::BaseUI* screen = OpenScreen(name);
+    return screen ? screen->sceneObject.Get() : nullptr;
 }
 
 /// Screen position of the centre of a UI element, as the event system sees it.
@@ -99,8 +128,15 @@ struct JourneyRunner::Impl {
     }
     ~Impl() { engine::Debug::RemoveListener(logListener); }
 
+    bool quit = false;  ///< the game asked to quit, as a phone app closes itself
+
     void Frame() {
+        if (quit) return;
         ArenaMatchRunner::StepFrame(player);
+        if (engine::Application::IsQuitRequested()) {
+            quit = true;
+            return;
+        }
         if (onStart && started && started()) {
             auto action = std::move(onStart);
             onStart = nullptr;
@@ -115,6 +151,7 @@ struct JourneyRunner::Impl {
         const int frames = FramesFor(seconds);
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
+            if (quit) return Fail("the game has quit");
             if (GameFramework::StartupFailure::HasFailed()) {
                 failure = "start-up stopped: " + GameFramework::StartupFailure::Line();
                 return false;
@@ -132,7 +169,7 @@ struct JourneyRunner::Impl {
     }
 
     engine::GameObject* Element(const JourneyStep& step) {
-        if (!OpenScreen(step.screen)) {
+        if (!ScreenRoot(step.screen)) {
             Fail("screen " + step.screen + " is not open; open screens: " + OpenScreens());
             return nullptr;
         }
@@ -273,6 +310,14 @@ struct JourneyRunner::Impl {
         return Fail("no entry " + step.slot + " in the user data");
     }
 
+    bool ExpectFile(const JourneyStep& step) {
+        const std::filesystem::path file = std::filesystem::path(engine::Application::PersistentDataPath()) / step.path;
+        std::error_code error;
+        const bool present = std::filesystem::exists(file, error);
+        if (present == (step.value == "present")) return true;
+        return Fail(step.path + (present ? " is there" : " is not there"));
+    }
+
     bool Away(const JourneyStep& step) {
         // The phone leaves the game, its clock moves on while the game sleeps, and it comes back.
         player.SetFocus(false);
@@ -374,17 +419,18 @@ struct JourneyRunner::Impl {
         using K = JourneyStep::Kind;
         switch (step.kind) {
         case K::Wait:
-            if (!StepUntil([&] { return OpenScreen(step.screen) != nullptr; }, step.seconds))
+            if (!StepUntil([&] { return ScreenRoot(step.screen) != nullptr; }, step.seconds))
                 return Fail(step.screen + " not open after " + Seconds(step.seconds) + "; open screens: " + OpenScreens());
             return true;
         case K::Gone:
-            if (!StepUntil([&] { return MVRModule::UI() && !MVRModule::UI()->GetUI(step.screen); }, step.seconds))
+            if (!StepUntil([&] { return IsDialog(step.screen) ? !DialogRoot(step.screen) : MVRModule::UI() && !MVRModule::UI()->GetUI(step.screen); },
+                           step.seconds))
                 return Fail(step.screen + " still open after " + Seconds(step.seconds));
             return true;
         case K::Tap: return Tap(step);
         case K::Drag: return Drag(step);
         case K::ExpectScreen:
-            if (!OpenScreen(step.screen)) return Fail("open screens: " + OpenScreens());
+            if (!ScreenRoot(step.screen)) return Fail("open screens: " + OpenScreens());
             return true;
         case K::ExpectText: return ExpectText(step);
         case K::ExpectSlot: {
@@ -394,6 +440,7 @@ struct JourneyRunner::Impl {
         }
         case K::ExpectLog: return ExpectLog(step);
         case K::ExpectPref: return ExpectPref(step);
+        case K::ExpectFile: return ExpectFile(step);
         case K::ExpectTurn: return ExpectTurn(step);
         case K::ExpectShown: return Element(step) != nullptr;
         case K::ExpectHidden: {
@@ -537,24 +584,31 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
                               step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn || step.kind == K::ExpectEvent || step.kind == K::ExpectShown || step.kind == K::ExpectHidden ||
                               step.kind == K::ExpectGui || step.kind == K::ExpectNoGui || step.kind == K::Device;
         if (!keepsLog) m_impl->logSinceStep.clear();
-        const bool passed = m_impl->Run(step, done);
+        // Once the game has closed itself only its files are left to look at.
+        const bool wasQuit = m_impl->quit;
+        const bool passed = wasQuit && step.kind != K::ExpectFile ? m_impl->Fail("the game has quit") : m_impl->Run(step, done);
+        if (!wasQuit && m_impl->quit) {
+            // Closed as a phone app closes itself: its quit handlers run, nothing after it plays.
+            m_impl->player.Quit();
+            std::printf("journey: line %d: %s: the game quit (%d frames run)\n", step.line, step.text.c_str(), engine::Time::FrameCount());
+            continue;
+        }
         if (!passed) {
             if (m_impl->failure.empty()) m_impl->failure = "stopped";
             std::printf("journey: line %d: %s: FAILED: %s\n", step.line, step.text.c_str(), m_impl->failure.c_str());
             std::fflush(stdout);
-            return {JourneyOutcome::Kind::Failed, static_cast<int>(i)};
+            return {JourneyOutcome::Kind::Failed, static_cast<int>(i), m_impl->quit};
         }
         std::printf("journey: line %d: %s: %s\n", step.line, step.text.c_str(), done.c_str());
     }
     std::printf("journey: passed, %zu steps (%d frames run)\n", script.steps.size(), engine::Time::FrameCount());
     std::fflush(stdout);
-    return {JourneyOutcome::Kind::Passed, static_cast<int>(script.steps.size())};
+    return {JourneyOutcome::Kind::Passed, static_cast<int>(script.steps.size()), m_impl->quit};
 }
 
 engine::GameObject* JourneyRunner::FindElement(const std::string& screen, const std::string& path) {
-    GameFramework::BaseUI* ui = OpenScreen(screen);
-    if (!ui) return nullptr;
-    engine::GameObject* root = ui->sceneObject.Get();
+    engine::GameObject* root = ScreenRoot(screen);
+    if (!root) return nullptr;
     if (path == "." || path.empty()) return root;
     engine::Transform* found = root->GetTransform()->Find(path);
     return found ? found->GetGameObject() : nullptr;
@@ -566,10 +620,13 @@ std::string JourneyRunner::OpenScreens() {
     if (ui)
         for (const auto& [name, screen] : ui->UIList())
             if (OpenScreen(name)) names += (names.empty() ? "" : ", ") + name;
+    for (const char* dialog : {"EvaluateUI", "AntiAddiction"})
+        if (DialogRoot(dialog)) names += (names.empty() ? "" : ", ") + std::string(dialog);
     return names.empty() ? "none" : names;
 }
 
 bool JourneyRunner::IsScreenClass(const std::string& name) {
+    if (IsDialog(name)) return true;
     auto& registry = engine::TypeRegistry::Instance();
     for (const engine::TypeInfo* t : registry.All())
         if (t->shortName == name && registry.IsA(*t, "GameFramework.BaseUI")) return true;

@@ -16,6 +16,7 @@ struct JourneyOutcome {
     enum class Kind { Passed, Failed, Restart };
     Kind kind = Kind::Passed;
     int nextStep = 0;  ///< Restart: the index of the step to go on with in the new program
+    bool quit = false; ///< the game closed itself during the run (its quit handlers have run)
 };
 
 /// Plays a journey script against the booted game, as a player and a phone would: through the
@@ -28,7 +29,9 @@ public:
     JourneyRunner(const JourneyRunner&) = delete;
     JourneyRunner& operator=(const JourneyRunner&) = delete;
 
-    /// Runs the steps from `firstStep`; stops at the first failure or at a restart. A run that
+    /// Runs the steps from `firstStep`; stops at the first failure or at a restart. When the game
+    /// closes itself (a phone's log-out), the step says so on one line and only file checks may
+    /// follow. A run that
     /// goes on after a restart is given the record as it was saved (`savedRecord`, its JSON) and
     /// first checks, once the record is loaded again, that every slot still holds it.
     JourneyOutcome Run(const JourneyParse& script, int firstStep, const std::string& savedRecord = {});

@@ -161,7 +161,7 @@ private:
 
     std::string ParseExpect(JourneyStep& step) {
         using K = JourneyStep::Kind;
-        if (m_words.size() < 2) return "'expect' needs screen, text, slot, log, pref or turn";
+        if (m_words.size() < 2) return "'expect' needs screen, text, slot, log, pref or turn, gui or file";
         const std::string what = m_words[1].text;
         if (what == "screen") {
             step.kind = K::ExpectScreen;
@@ -262,7 +262,20 @@ private:
             }
             return {};
         }
-        return "'expect' needs screen, text, slot, log, pref, turn, shown, hidden or event, got " + Quote(what);
+        if (what == "file") {
+            step.kind = K::ExpectFile;
+            if (auto e = Count(4, 4); !e.empty()) return e;
+            step.path = m_words[2].text;
+            step.value = m_words[3].text;
+            if (!OneOf(step.value, {"present", "absent"})) return "expect file needs present or absent, got " + Quote(step.value);
+            // Only files of the data folder: no way out of it.
+            if (step.path.empty() || step.path.front() == '/' || step.path.find('\\') != std::string::npos ||
+                step.path == ".." || step.path.starts_with("../") || step.path.find("/../") != std::string::npos ||
+                step.path.ends_with("/.."))
+                return "a file's path is relative to the data folder and stays inside it, got " + Quote(step.path);
+            return {};
+        }
+        return "'expect' needs screen, text, slot, log, pref, turn, shown, hidden, event or file, got " + Quote(what);
     }
 
     /// "gm tap TEXT" (a finger on the GM menu's control showing TEXT) or "gm type TEXT" (the
@@ -305,7 +318,7 @@ private:
 
     std::string ParseDevice(JourneyStep& step) {
         step.kind = JourneyStep::Kind::Device;
-        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, online, reachable or fact";
+        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, online, reachable, fact or send";
         for (size_t i = 1; i < m_words.size(); ++i) step.words.push_back(m_words[i].text);
         const std::string what = m_words[1].text;
         if (what == "video") {
@@ -324,6 +337,12 @@ private:
             return {};
         }
         if (what == "online" || what == "fact") return Count(4, 4);
+        if (what == "send") {
+            // An answer the phone sends on its own: a method of the hub object and its text.
+            if (auto e = Count(4, 4); !e.empty()) return e;
+            if (!m_words[3].quoted) return "the text the phone sends goes in double quotes";
+            return {};
+        }
         if (what == "reachable") {
             if (auto e = Count(3, 3); !e.empty()) return e;
             if (!OneOf(m_words[2].text, {"true", "false"})) return "device reachable needs true or false";

@@ -10,16 +10,18 @@ namespace Arena {
 
 /// One step of a journey script, as written on its line.
 struct JourneyStep {
-    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, ExpectEvent, ExpectShown, ExpectHidden, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
+    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, ExpectEvent, ExpectShown, ExpectHidden, ExpectFile, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
 
     Kind kind = Kind::Wait;
     int line = 0;             ///< 1-based line of the script
     std::string text;         ///< the line as written, without comment and outer blanks (a long one cut short)
     std::string screen;       ///< screen class (wait, gone, tap, drag, expect screen/text)
-    std::string path;         ///< element path inside the screen's template (tap, drag, expect text), or
-                              ///< a scene object's path from its root object (expect turn)
+    std::string path;         ///< element path inside the screen's template (tap, drag, expect text),
+                              ///< a scene object's path from its root object (expect turn), or a
+                              ///< file's path inside the data folder (expect file)
     std::string slot;         ///< "IntSaved.Gold" (expect slot), the user-data key (expect pref)
-    std::string value;        ///< expected text, slot value, log text, play mode or GUI text
+    std::string value;        ///< expected text, slot value, log text, play mode, GUI text, or
+                              ///< "present"/"absent" (expect file)
     std::vector<std::string> words;  ///< device: the words after "device"; expect event: its KEY=VALUE fields
     float seconds = 0;        ///< time-out (wait, gone), duration (drag, advance, away)
     float dx = 0, dy = 0;     ///< drag offset in screen pixels

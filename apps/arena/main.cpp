@@ -282,10 +282,13 @@ int main(int argc, char** argv) {
         const Arena::JourneyOutcome outcome = runner.Run(journey, resumeStep, savedRecord);
         if (outcome.kind == Arena::JourneyOutcome::Kind::Failed && GameFramework::StartupFailure::HasFailed())
             std::fprintf(stderr, "arena: start-up stopped: %s\n", GameFramework::StartupFailure::Line().c_str());
-        // The phone leaves the game: it loses the focus (the game saves), then closes.
-        player.SetFocus(false);
-        GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
-        player.Step();
+        // The phone leaves the game: it loses the focus (the game saves), then closes; a game
+        // that closed itself has already gone.
+        if (!outcome.quit) {
+            player.SetFocus(false);
+            GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
+            player.Step();
+        }
         if (outcome.kind == Arena::JourneyOutcome::Kind::Restart)
             ::setenv(kSavedRecordVariable, Arena::JourneyRunner::RecordText().c_str(), 1);
         player.Quit();

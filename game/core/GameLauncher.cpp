@@ -8,6 +8,7 @@
 #include "game/data/save/MVRLoaclDataManager.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/core/GameUI.h"
+#include "sdk/user/AppUserManager.h"
 
 namespace Proj_ylm {
 
@@ -22,6 +23,9 @@ void GameLauncher::StartGame() {
         MVRModule::GameData()->IsFirstEnterGame(true);
         GameUI::OpenUI("GuideSoloUI", GameFramework::ObjectArray{GameMode::Teaching});
     }
+    // The minors' notice along the top of the first screen; the notice itself decides whether
+    // this phone shows it.
+    if (Sdk::AppUserManager* user = Sdk::AppUserManager::Instance()) user->ShowAntiAddiction(true, 0.0f, "", "");
     if (MatchHooks::CameraInitialize) MatchHooks::CameraInitialize();
     RazudGameCtrl::I()->OnEnter();
 }

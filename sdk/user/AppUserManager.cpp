@@ -169,6 +169,8 @@ bool AppUserManager::ShowLogin_Override() { return !GameFramework::AppSetting::I
 void AppUserManager::loginCallback(const std::string& data) {
     CLog::SDKLog("Login:收到登陆回调");
     const GameFramework::JsonDataPtr map = Util::DataParse(data);
+    // Read as an answer without keys: code 0 and no user.
+    if (!map) CLog::Warning("登录回调数据解析异常" + std::string(" 不是JSON对象"));
     const int code = IntOf(Util::GetText(map, "code"));
     const std::string userInfo = Util::GetText(map, "userInfo");
     if (!LoginProcedure) CLog::Warning("登录流程为null");

@@ -102,6 +102,37 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
     }
 }
 
+// A log-out from the phone: the game clears the account's data and closes itself; the step
+// says so on one line, only file checks may follow, and the run ends with status 0.
+TEST_F(ArenaJourneyTest, AGameThatClosesItselfEndsTheRunAfterSayingSo) {
+    const std::string start = "wait GuideSoloUI\naway 1\nexpect file LocalFile/UserData/UserData.txt present\n"
+                              "device send serverLoginStateExitCallBack \"{}\"\nadvance 1\n";
+    {
+        const auto outcome = Play(start + "expect file LocalFile/UserData/UserData.txt absent\n");
+        EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find("journey: line 5: advance 1: the game quit ("), std::string::npos) << outcome.output;
+        EXPECT_NE(outcome.output.find("journey: line 6: expect file LocalFile/UserData/UserData.txt absent: ok"), std::string::npos)
+            << outcome.output;
+        EXPECT_FALSE(std::filesystem::exists(install.Persistent() / "LocalFile" / "UserData" / "UserData.txt"))
+            << "nothing is written back as the game closes";
+    }
+    struct Case {
+        const char* after;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait HallUI\n", "journey: line 6: wait HallUI: FAILED: the game has quit"},
+        {"expect screen GuideSoloUI\n", "journey: line 6: expect screen GuideSoloUI: FAILED: the game has quit"},
+        {"expect file LocalFile/UserData/UserData.txt present\n",
+         "journey: line 6: expect file LocalFile/UserData/UserData.txt present: FAILED: LocalFile/UserData/UserData.txt is not there"},
+    };
+    for (const Case& c : cases) {
+        const auto outcome = Play(start + c.after);
+        EXPECT_EQ(outcome.exitStatus, 1) << c.after;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+    }
+}
+
 TEST_F(ArenaJourneyTest, ARestartChecksThatTheGameStartsAgainWithEverySlotAsSaved) {
     const auto outcome = Play("wait GuideSoloUI\nadvance 1\nrestart\nadvance 1\n");
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;

@@ -131,8 +131,9 @@ TEST_P(ArenaJourneyGolden, OutputIsAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ArenaJourneyGolden,
-                         ::testing::Values("debugger_overlay", "first_start", "kill_rank", "pack_videos", "packs",
-                                           "permissions", "phone_answers", "sdk_memory", "skin_shop", "store"),
+                         ::testing::Values("debugger_overlay", "first_start", "kill_rank", "log_out", "minors_notice",
+                                           "pack_videos", "packs", "permissions", "phone_answers", "rating_prompt",
+                                           "sdk_memory", "skin_shop", "store"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

@@ -106,6 +106,41 @@ TEST(JourneyScriptTest, ReadsTheOverlaySteps) {
         EXPECT_FALSE(ParseJourney(broken, KnownScreen).Ok()) << broken;
 }
 
+TEST(JourneyScriptTest, ReadsTheFileChecksAndThePhonesOwnAnswers) {
+    const auto parse = ParseJourney(
+        "expect file LocalFile/UserData/UserData.txt absent\n"
+        "expect file LocalFile/Arena present   # a folder\n"
+        "device send serverLoginStateExitCallBack \"{}\"\n",
+        KnownScreen);
+    ASSERT_TRUE(parse.Ok()) << parse.errorLine << ": " << parse.error;
+    ASSERT_EQ(parse.steps.size(), 3u);
+    const auto& s = parse.steps;
+    EXPECT_EQ(s[0].kind, JourneyStep::Kind::ExpectFile);
+    EXPECT_EQ(s[0].path, "LocalFile/UserData/UserData.txt");
+    EXPECT_EQ(s[0].value, "absent");
+    EXPECT_EQ(s[1].value, "present");
+    EXPECT_EQ(s[2].kind, JourneyStep::Kind::Device);
+    EXPECT_EQ(s[2].words, (std::vector<std::string>{"send", "serverLoginStateExitCallBack", "{}"}));
+    struct Case {
+        const char* script;
+        const char* reason;
+    };
+    const Case broken[] = {
+        {"expect file logs.txt gone\n", "expect file needs present or absent, got 'gone'"},
+        {"expect file /etc/passwd present\n", "stays inside it, got '/etc/passwd'"},
+        {"expect file ../other/UserData.txt absent\n", "stays inside it"},
+        {"expect file LocalFile/../../x absent\n", "stays inside it"},
+        {"expect file LocalFile/.. absent\n", "stays inside it"},
+        {"device send serverLoginStateExitCallBack {}\n", "the text the phone sends goes in double quotes"},
+        {"device send loginCallback\n", "'device' needs more words"},
+    };
+    for (const Case& c : broken) {
+        const auto bad = ParseJourney(c.script, KnownScreen);
+        EXPECT_FALSE(bad.Ok()) << c.script;
+        EXPECT_NE(bad.error.find(c.reason), std::string::npos) << c.script << " -> " << bad.error;
+    }
+}
+
 TEST(JourneyScriptTest, EmptyAndCommentOnlyScriptsHaveNoSteps) {
     for (const char* text : {"", "\n\n", "# only a comment\n   # and another", "   \t \r\n"}) {
         const auto parse = ParseJourney(text, KnownScreen);
@@ -136,7 +171,7 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
         {"expect slot BoolSaved.IsBuyADFree yes\n", 1, "a flag slot is true or false"},
         {"expect slot StringSaved.RoleItem 1_2\n", 1, "a string slot's value goes in double quotes"},
         {"expect log TEXT\n", 1, "the expected log text goes in double quotes"},
-        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref, turn, shown, hidden or event"},
+        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref, turn, shown, hidden, event or file"},
         {"expect event activity_start Guide\n", 1, "an event field is KEY=VALUE, got 'Guide'"},
         {"expect event\n", 1, "'expect event' needs an event id"},
         {"expect shown NoSuchUI Btn\n", 1, "no screen named 'NoSuchUI'"},

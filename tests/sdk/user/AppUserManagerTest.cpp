@@ -75,6 +75,45 @@ TEST_F(AppUserManagerTest, BadLoginAnswersReachTheProcedureWithCodeZero) {
     }
 }
 
+TEST_F(AppUserManagerTest, BadOrUnrequestedAnswersLogInNobody) {
+    // The game sets no procedure: answers cut short, of the wrong kind or never asked for are
+    // logged and change nothing of the account; share and achievement answers have no receiver.
+    struct Case {
+        const char* method;
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"loginCallback", R"({"code":"1","userInfo":"{userId=4)", "登录回调数据解析异常"},
+        {"loginCallback", R"(["code",1])", "登录回调数据解析异常"},
+        {"loginCallback", R"({"code":"1","userInfo":"{userId=42}"})", "登录流程为null"},
+        {"serverLoginResultCallBack", R"({"type":"1")", "Login:3.0登陆回调不是JSON对象"},
+        {"serverLoginResultCallBack", R"({"type":["1"]})", "Login:收到3.0登陆回调"},
+        {"serverLoginResultCallBack", R"({"type":"1"})", "Login:登录异常，SDK返回的accountInfo账号信息为空"},
+        {"shareCallback", R"({"result":"1"})", "no receiver on ROZOVAZadezev for shareCallback"},
+        {"gameServiceUnlockAchievementsCallBack", R"({"id":"first_win")", "no receiver on ROZOVAZadezev"},
+    };
+    AppUserManager& user = User();
+    user.LoginProcedure = nullptr;
+    app.Profile().SetFact("serverLoginGetUserInfoStatic", R"({"userId":"u7","token":"secret-token","accountInfo":[)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.text);
+        Answer(c.method, c.text);
+        EXPECT_TRUE(Logged(c.line));
+        EXPECT_EQ(ILoginProcedure::accountType, AccountType::None);
+        EXPECT_FALSE(AppUserManager::IsUseServer());
+        EXPECT_EQ(Sdk::Util::ReadLoginUserInfo(), nullptr) << "no login is stored";
+        EXPECT_FALSE(Logged("userId=4")) << "no user text in the log";
+        EXPECT_FALSE(Logged("secret-token"));
+    }
+    // An answer nobody asked for reaches no one-shot receiver; the next request gets its own.
+    std::vector<int> codes;
+    app.Profile().SetFact("loginComStatic", R"({"code":"1")");
+    AppUserManager::LoginComStatic_Override(1, [&](int code, const std::string&) { codes.push_back(code); });
+    player.Run(2);
+    EXPECT_EQ(codes, std::vector<int>{0}) << "a cut answer to a request reads as code 0";
+}
+
 TEST_F(AppUserManagerTest, WithoutAProcedureTheLoginAnswerIsLogged) {
     AppUserManager& user = User();
     user.LoginProcedure = nullptr;
