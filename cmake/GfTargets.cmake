@@ -24,6 +24,11 @@ function(gf_folder_library target folder)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_compile_options(${target} PRIVATE ${GF_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  # A sanitized tree links its benchmarks against one shared library of these objects.
+  if(GF_SANITIZE)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY GF_LAYER_OBJECTS ${target})
 endfunction()
 
 # gf_layer_archive(<target> OBJECTS <object libs...> [DEPS ...])
