@@ -1,6 +1,7 @@
 #include "apps/arena/JourneyScript.h"
 
 #include "engine/log/TextExcerpt.h"
+#include "platform/android/AndroidApp.h"
 
 #include <charconv>
 #include <cmath>
@@ -126,7 +127,12 @@ public:
         }
         if (verb == "restart") {
             step.kind = K::Restart;
-            return Count(1, 1);
+            if (auto e = Count(1, 2); !e.empty()) return e;
+            if (m_words.size() == 2) {
+                step.value = m_words[1].text;
+                if (step.value != "fresh") return "restart takes only the word fresh, got " + Quote(step.value);
+            }
+            return {};
         }
         if (verb == "play") {
             step.kind = K::Play;
@@ -263,7 +269,7 @@ private:
 
     std::string ParseDevice(JourneyStep& step) {
         step.kind = JourneyStep::Kind::Device;
-        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, online, reachable or fact";
+        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, refund, fixorder, answer, online, reachable or fact";
         for (size_t i = 1; i < m_words.size(); ++i) step.words.push_back(m_words[i].text);
         const std::string what = m_words[1].text;
         if (what == "video") {
@@ -281,6 +287,13 @@ private:
             if (!OneOf(m_words[3].text, {"success", "fail", "cancel"})) return "device purchase needs success, fail or cancel";
             return {};
         }
+        if (what == "answer") {
+            if (auto e = Count(4, 4); !e.empty()) return e;
+            if (!platform::android::AndroidApp::IsAnswer(m_words[2].text)) return "the phone sends no answer named " + Quote(m_words[2].text);
+            if (!m_words[3].quoted) return "the answer's text goes in double quotes";
+            return {};
+        }
+        if (what == "refund" || what == "fixorder") return Count(3, 3);
         if (what == "online" || what == "fact") return Count(4, 4);
         if (what == "reachable") {
             if (auto e = Count(3, 3); !e.empty()) return e;

@@ -15,6 +15,7 @@
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ISDK.h"
 #include "sdk/hub/SdkDispatch.h"
+#include "sdk/hub/SdkOperation.h"
 #include "sdk/report/ReportAndroid.h"
 #include "sdk/report/events/ReportEvents.h"
 
@@ -86,7 +87,9 @@ void ReportManager::InitReportManager() {
     IsalreadyAddListener = true;
 }
 
-void ReportManager::Update() { Tick(engine::Time::UnscaledDeltaTime()); }
+void ReportManager::Update() {
+    SdkOperation::Run("ReportManager.Update", [this] { Tick(engine::Time::UnscaledDeltaTime()); });
+}
 
 void ReportManager::Tick(float unscaledDelta) {
     if (gameTimer) gameTimer->Update(unscaledDelta);
@@ -389,20 +392,34 @@ GF_REPORT_EVENTS(GF_REPORT_DEFINE)
 
 // Level flow
 
+bool ReportManager::HasLevelId(const char* event, const std::optional<int>& objectLevel, const std::optional<int>& LevelId) const {
+    // The new style reads the object's level; the old style alone reads the argument.
+    const bool present = isUseNewReport() ? objectLevel.has_value() : (!isUseOldReport() || LevelId.has_value());
+    if (!present) CLog::Error(std::string("上报关卡事件缺少关卡ID，已跳过：") + event);
+    return present;
+}
+
 void ReportManager::NewReportGameStart(game_start& report, std::optional<int> LevelId) {
-    if (isUseOldReport()) OldLevelStart(isUseNewReport() ? report.mode_level.value() : LevelId.value());
+    if (!HasLevelId("game_start", report.mode_level, LevelId)) return;
+    if (isUseOldReport()) OldLevelStart(isUseNewReport() ? *report.mode_level : *LevelId);
     if (!isUseNewReport()) return;
-    mode_Level = report.mode_level.value();
+    mode_Level = *report.mode_level;
     m_levelReport.Start(report);
 }
 
 void ReportManager::NewReportGameFail(game_fail& report, std::optional<int> LevelId) {
-    if (isUseOldReport()) OldLevelOver(isUseNewReport() ? report.mode_level.value() : LevelId.value(), false);
+    if (isUseOldReport()) {
+        if (!HasLevelId("game_fail", report.mode_level, LevelId)) return;
+        OldLevelOver(isUseNewReport() ? *report.mode_level : *LevelId, false);
+    }
     if (isUseNewReport()) m_levelReport.Fail(report);
 }
 
 void ReportManager::NewReportGameComplete(game_complete& report, std::optional<int> LevelId) {
-    if (isUseOldReport()) OldLevelOver(isUseNewReport() ? report.mode_level.value() : LevelId.value(), true);
+    if (isUseOldReport()) {
+        if (!HasLevelId("game_complete", report.mode_level, LevelId)) return;
+        OldLevelOver(isUseNewReport() ? *report.mode_level : *LevelId, true);
+    }
     if (isUseNewReport()) m_levelReport.Complete(report);
 }
 

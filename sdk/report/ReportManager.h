@@ -191,6 +191,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Whether a level event carries the level id its styles need; logs the skip when not.
+    bool HasLevelId(const char* event, const std::optional<int>& objectLevel, const std::optional<int>& LevelId) const;
     static std::string GameName();
     void OldLevelStart(int levelId);
     void OldLevelOver(int levelId, bool success);

@@ -159,3 +159,33 @@ TEST_F(ReportManagerTest, SwitchedOffSdkSendsNothing) {
 
 } // namespace
 } // namespace sdktest
+
+namespace sdktest {
+namespace {
+
+// A level event without the level id its styles read is logged and skipped; the next one goes.
+TEST_F(ReportManagerTest, ALevelEventWithoutItsLevelIdIsSkipped) {
+    for (UseReportType type : {UseReportType::OldReport, UseReportType::NewReport, UseReportType::ALL}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Sdk::ReportManager::useReportType = type;
+        lines.clear();
+        auto start = report->GetNewReportJsonData<Sdk::game_start>(true, false);
+        report->NewReportGameStart(*start, std::nullopt);
+        EXPECT_TRUE(Logged("上报关卡事件缺少关卡ID，已跳过：game_start"));
+        EXPECT_TRUE(Received().empty());
+        if (type != UseReportType::NewReport) {
+            auto complete = report->GetNewReportJsonData<Sdk::game_complete>(true, false);
+            report->NewReportGameComplete(*complete, std::nullopt);
+            EXPECT_TRUE(Logged("上报关卡事件缺少关卡ID，已跳过：game_complete"));
+            EXPECT_TRUE(Received().empty());
+        }
+        start->mode_level = 4;
+        report->NewReportGameStart(*start, 4);
+        EXPECT_FALSE(Received().empty());
+        report->LevelReport().Stop();
+        Received();
+    }
+}
+
+} // namespace
+} // namespace sdktest
