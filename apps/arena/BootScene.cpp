@@ -19,7 +19,7 @@
 #include "game/start/GameStart.h"
 #include "game/support/CanvasAdaptive.h"
 #include "game/start/GameTypes.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 
 namespace Arena {
 

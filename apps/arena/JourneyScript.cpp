@@ -127,12 +127,12 @@ public:
         }
         if (verb == "restart") {
             step.kind = K::Restart;
-            if (auto e = Count(1, 2); !e.empty()) return e;
-            if (m_words.size() == 2) {
-                step.value = m_words[1].text;
-                if (step.value != "fresh") return "restart takes only the word fresh, got " + Quote(step.value);
+            // "restart fresh": the same phone on an emptied data folder.
+            if (m_words.size() == 2 && m_words[1].text == "fresh") {
+                step.value = "fresh";
+                return {};
             }
-            return {};
+            return Count(1, 1);
         }
         if (verb == "play") {
             step.kind = K::Play;

@@ -12,7 +12,7 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SDKExtension.h"
-#include "sdk/ReportManager.h"
+#include "sdk/report/ReportManager.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"

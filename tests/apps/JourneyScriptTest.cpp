@@ -88,6 +88,21 @@ TEST(JourneyScriptTest, ReadsTheOverlaySteps) {
         EXPECT_FALSE(ParseJourney(broken, KnownScreen).Ok()) << broken;
 }
 
+TEST(JourneyScriptTest, ReadsThePhoneStoreStepsAndTheFreshRestart) {
+    const auto parse = ParseJourney("device refund com.arena.removeads\n"
+                                    "device fixorder com.arena.removeads\n"
+                                    "device answer onBackPressedCallback \"{\\\"code\\\":\\\"1\\\"}\"\n"
+                                    "restart fresh\n",
+                                    KnownScreen);
+    ASSERT_TRUE(parse.Ok()) << parse.errorLine << ": " << parse.error;
+    ASSERT_EQ(parse.steps.size(), 4u);
+    EXPECT_EQ(parse.steps[0].words, (std::vector<std::string>{"refund", "com.arena.removeads"}));
+    EXPECT_EQ(parse.steps[1].words, (std::vector<std::string>{"fixorder", "com.arena.removeads"}));
+    EXPECT_EQ(parse.steps[2].words, (std::vector<std::string>{"answer", "onBackPressedCallback", R"({"code":"1"})"}));
+    EXPECT_EQ(parse.steps[3].kind, JourneyStep::Kind::Restart);
+    EXPECT_EQ(parse.steps[3].value, "fresh");
+}
+
 TEST(JourneyScriptTest, EmptyAndCommentOnlyScriptsHaveNoSteps) {
     for (const char* text : {"", "\n\n", "# only a comment\n   # and another", "   \t \r\n"}) {
         const auto parse = ParseJourney(text, KnownScreen);
@@ -127,6 +142,10 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
         {"device weather sunny\n", 1, "unknown device answer 'weather'"},
         {"play draw\n", 1, "play needs bot, win or lose"},
         {"restart now\n", 1, "'restart' has too many words"},
+        {"restart fresh now\n", 1, "'restart' has too many words"},
+        {"device answer noSuchAnswer \"{}\"\n", 1, "the phone sends no answer named 'noSuchAnswer'"},
+        {"device answer onAdsClick {}\n", 1, "the answer's text goes in double quotes"},
+        {"device refund\n", 1, "'device' needs more words"},
         {"tap HallUI\n", 1, "'tap' needs more words"},
         {"\"wait\" HallUI\n", 1, "a step starts with its name"},
     };

@@ -1,5 +1,5 @@
 #include "tests/sdk/iap/PurchaseTestSupport.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 
 namespace sdktest {
 namespace {
