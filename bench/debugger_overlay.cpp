@@ -20,7 +20,7 @@
 #include "framework/kernel/CLog.h"
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/RegisterTypes.h"
 

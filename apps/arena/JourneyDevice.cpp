@@ -44,6 +44,24 @@ std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
         platform::android::AndroidApp::Instance().Purchases().nextOutcomesOf[productId].push_back(outcome);
         return {};
     }
+    if (what == "answer" && words.size() == 3) {
+        // The phone sends one answer to the hub object now (it arrives on the next frame), as its
+        // services do on their own: a log-out is serverLoginStateExitCallBack.
+        platform::android::AndroidApp::Instance().Send(words[1], words[2]);
+        return {};
+    }
+    if ((what == "refund" || what == "fixorder") && words.size() == 2) {
+        std::string productId = words[1];
+        if (const Sdk::IIap* iap = Sdk::IapManager::Instance()->IapProcedure)
+            if (const Sdk::ProductData* row = iap->FindProductByGameKey(words[1])) productId = row->productID;
+        auto* order = platform::android::AndroidApp::Instance().Purchases().LatestOrderOf(productId);
+        if (!order) return "the phone has no paid order of '" + words[1] + "'";
+        // The refund is answered at the game's next refund request (its start); the order to
+        // fix at every fix-order poll until the game reports it fixed.
+        if (what == "refund") order->refunded = true;
+        else order->toFix = true;
+        return {};
+    }
     if (what == "online" && words.size() == 3) {
         phone.SetOnlineParam(words[1], words[2]);
         return {};
@@ -64,11 +82,6 @@ std::string JourneyDevice::Apply(const std::vector<std::string>& words) {
         if (value.is_discarded()) value = words[2];
         phone.SetFact(words[1], value);
         g_facts[words[1]] = value;
-        return {};
-    }
-    if (what == "send" && words.size() == 3) {
-        // The phone answers on its own, as its account service does on a log-out.
-        platform::android::AndroidApp::Instance().Send(words[1], words[2]);
         return {};
     }
     return "the phone side takes no '" + what + "' answers";

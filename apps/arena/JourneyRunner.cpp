@@ -570,8 +570,9 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
     for (size_t i = static_cast<size_t>(firstStep); i < script.steps.size(); ++i) {
         const JourneyStep& step = script.steps[i];
         if (step.kind == JourneyStep::Kind::Restart) {
-            std::printf("journey: line %d: %s: saving and starting again (%d frames run)\n", step.line, step.text.c_str(),
-                        engine::Time::FrameCount());
+            std::printf(step.value == "fresh" ? "journey: line %d: %s: starting again on a fresh data folder, the same phone (%d frames run)\n"
+                                              : "journey: line %d: %s: saving and starting again (%d frames run)\n",
+                        step.line, step.text.c_str(), engine::Time::FrameCount());
             std::fflush(stdout);
             return {JourneyOutcome::Kind::Restart, static_cast<int>(i) + 1};
         }

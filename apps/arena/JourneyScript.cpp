@@ -1,6 +1,7 @@
 #include "apps/arena/JourneyScript.h"
 
 #include "engine/log/TextExcerpt.h"
+#include "platform/android/AndroidApp.h"
 
 #include <charconv>
 #include <cmath>
@@ -127,6 +128,11 @@ public:
         }
         if (verb == "restart") {
             step.kind = K::Restart;
+            // "restart fresh": the same phone on an emptied data folder.
+            if (m_words.size() == 2 && m_words[1].text == "fresh") {
+                step.value = "fresh";
+                return {};
+            }
             return Count(1, 1);
         }
         if (verb == "play") {
@@ -318,7 +324,7 @@ private:
 
     std::string ParseDevice(JourneyStep& step) {
         step.kind = JourneyStep::Kind::Device;
-        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, online, reachable, fact or send";
+        if (m_words.size() < 2) return "'device' needs video, interstitial, purchase, refund, fixorder, answer, online, reachable or fact";
         for (size_t i = 1; i < m_words.size(); ++i) step.words.push_back(m_words[i].text);
         const std::string what = m_words[1].text;
         if (what == "video") {
@@ -336,13 +342,14 @@ private:
             if (!OneOf(m_words[3].text, {"success", "fail", "cancel"})) return "device purchase needs success, fail or cancel";
             return {};
         }
-        if (what == "online" || what == "fact") return Count(4, 4);
-        if (what == "send") {
-            // An answer the phone sends on its own: a method of the hub object and its text.
+        if (what == "answer") {
             if (auto e = Count(4, 4); !e.empty()) return e;
-            if (!m_words[3].quoted) return "the text the phone sends goes in double quotes";
+            if (!platform::android::AndroidApp::IsAnswer(m_words[2].text)) return "the phone sends no answer named " + Quote(m_words[2].text);
+            if (!m_words[3].quoted) return "the answer's text goes in double quotes";
             return {};
         }
+        if (what == "refund" || what == "fixorder") return Count(3, 3);
+        if (what == "online" || what == "fact") return Count(4, 4);
         if (what == "reachable") {
             if (auto e = Count(3, 3); !e.empty()) return e;
             if (!OneOf(m_words[2].text, {"true", "false"})) return "device reachable needs true or false";

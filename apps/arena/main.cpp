@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     std::string resumeOnline;     // and the phone keeps the online parameters it was given
     std::string resumeFacts;      // and the answers the journey set
     bool gameBoot = false;  // --boot game: the first scene carries the game's own boot component
+    std::string resumePhone;      // and the orders its store recorded
     Arena::MatchRunOptions matchOptions;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -177,6 +178,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--journey-facts") {
             // Internal: the answers set by "device fact" steps as a JSON object, written by the restart step.
             resumeFacts = argv[++i];
+        } else if (arg == "--journey-phone") {
+            // Internal: the phone store's recorded orders as a JSON object, written by the restart step.
+            resumePhone = argv[++i];
         } else if (arg == "--journey-online") {
             // Internal: the online parameters as a JSON object, written by the restart step.
             resumeOnline = argv[++i];
@@ -216,6 +220,13 @@ int main(int argc, char** argv) {
         }
         for (const auto& [key, value] : params.items())
             if (value.is_string()) platform::android::AndroidApp::Instance().Profile().SetOnlineParam(key, value.get<std::string>());
+    }
+    if (!resumePhone.empty()) {
+        std::string why;
+        if (!platform::android::AndroidApp::Instance().Purchases().LoadOrders(resumePhone, why)) {
+            std::fprintf(stderr, "arena: --journey-phone: %s\n", why.c_str());
+            return 2;
+        }
     }
     if (!resumeFacts.empty() && !Arena::JourneyDevice::RestoreFacts(resumeFacts)) {
         std::fprintf(stderr, "arena: --journey-facts needs a JSON object, got '%s'\n", resumeFacts.c_str());
@@ -289,16 +300,26 @@ int main(int argc, char** argv) {
             GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
             player.Step();
         }
-        if (outcome.kind == Arena::JourneyOutcome::Kind::Restart)
+        // "restart fresh": the same phone on an emptied data folder, so there is no record to compare.
+        const bool fresh = outcome.kind == Arena::JourneyOutcome::Kind::Restart &&
+                           journey.steps[static_cast<size_t>(outcome.nextStep) - 1].value == "fresh";
+        if (outcome.kind == Arena::JourneyOutcome::Kind::Restart && !fresh)
             ::setenv(kSavedRecordVariable, Arena::JourneyRunner::RecordText().c_str(), 1);
         player.Quit();
         if (audioSink) audioSink->Close();
         if (outcome.kind != Arena::JourneyOutcome::Kind::Restart)
             return outcome.kind == Arena::JourneyOutcome::Kind::Passed ? 0 : 1;
+        if (fresh) {
+            std::error_code ignored;
+            for (const auto& entry : std::filesystem::directory_iterator(settings.persistentDataPath, ignored))
+                std::filesystem::remove_all(entry.path(), ignored);
+        }
         // Started again on the same data folder, going on after the restart step.
         std::vector<std::string> args(argv, argv + argc);
         for (size_t i = 0; i + 1 < args.size();) {
-            if (args[i] == "--journey-resume" || args[i] == "--journey-online" || args[i] == "--journey-facts") args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            if (args[i] == "--journey-resume" || args[i] == "--journey-online" || args[i] == "--journey-facts" ||
+                args[i] == "--journey-phone")
+                args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
             else ++i;
         }
         if (dataDir.empty()) {
@@ -311,6 +332,8 @@ int main(int argc, char** argv) {
         args.push_back(platform::android::AndroidApp::Instance().Profile().AllOnlineParams());
         args.push_back("--journey-facts");
         args.push_back(Arena::JourneyDevice::SetFacts());
+        args.push_back("--journey-phone");
+        args.push_back(platform::android::AndroidApp::Instance().Purchases().OrdersJson());
         std::vector<char*> raw;
         for (auto& a : args) raw.push_back(a.data());
         raw.push_back(nullptr);

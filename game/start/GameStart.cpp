@@ -1,4 +1,5 @@
 #include "game/start/GameStart.h"
+#include "game/start/ScreenReports.h"
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
@@ -37,7 +38,7 @@
 #include "game/screens/boot/ProcedureExitGame.h"
 #include "game/screens/boot/ProcedurePreLoad.h"
 #include "game/screens/boot/ProcedureStarGame.h"
-#include "sdk/ReportManager.h"
+#include "sdk/report/ReportManager.h"
 #include "sdk/tools/SDKToolManager.h"
 
 namespace Proj_ylm {
@@ -106,6 +107,7 @@ void GameStart::RegisterLogicCtr() {
 
 void GameStart::StartGame() {
     m_started = true;
+    ScreenReports::Listen();
     GameFrameEntry::GetModule<GameFramework::ProcedureManager>()->StartProcedure<ProcedurePreLoad>();
 }
 

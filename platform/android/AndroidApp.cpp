@@ -97,6 +97,7 @@ JavaValue AndroidApp::Invoke(const std::string& classPath, const std::string& me
         throw JavaException("java.lang.NoSuchMethodError: " + classPath + "." + method + "(" + signature + ")");
     const std::size_t index = m_calls.size();
     Keep(m_calls, JavaCall{classPath, method, args, {}, engine::Time::FrameCount()});
+    if (m_brokenMethods.count(method)) throw JavaException("java.lang.IllegalStateException: " + method);
     JavaValue result = it->handler(args);
     m_calls[index].result = result;
     return result;
@@ -116,10 +117,46 @@ JavaValue AndroidApp::FactValue(const std::string& method, char result) const {
     }
 }
 
+bool AndroidApp::LoadProfile(const std::string& path, std::string& error) {
+    DeviceProfile profile;
+    if (!profile.Load(path, error)) return false;
+    PhonePurchases purchases = m_purchases;
+    if (auto orders = profile.Json().find("orders"); orders != profile.Json().end()) {
+        std::string why;
+        if (!purchases.LoadOrders(orders->dump(), why)) {
+            error = path + ": " + why;
+            return false;
+        }
+    }
+    m_profile = std::move(profile);
+    m_purchases = std::move(purchases);
+    return true;
+}
+
+bool AndroidApp::IsAnswer(std::string_view method) {
+    static constexpr std::string_view kAnswers[] = {
+        // the hub's
+        "onBackPressedCallback", "onBackPressedCallbackIOS", "showVexaGame", "notifyScreenSizeChanged", "applicationWillResignActive",
+        "isRequestLocationInEeaOrUnknownCallback",
+        // ads
+        "afterVideo", "setVideoButtonStatus", "showInterstitialResult", "showInterstitialClose", "onAdsClick", "requestGameOverBigAdsCallback",
+        // purchases
+        "startNewOrderCallback", "platSucceedCallback", "payFailedCallback", "getFailedOrdersByPlatCallback", "getFixOrdersByPlatCallback",
+        "startRestoreStaticCallback", "getRefundProductCallback", "TestGetRefundProductCallback",
+        // app information, accounts, tools
+        "OnlineIsoCountryCodeCallback", "loginCallback", "serverLoginResultCallBack", "serverLoginStateExitCallBack",
+        "serverLoginUserOverCallBack", "checkTestModeCallback", "createQRcodeCallback", "checkThirdSensitiveInfoCallback",
+        "showPhotoCameraAuthorizationCallback", "serverFileSelectorCallBack", "downloadGoogleAssetSuccessCallBack",
+        "downloadGoogleAssetFailCallBack", "downloadGoogleAssetScheduleCallBack"};
+    return std::find(std::begin(kAnswers), std::end(kAnswers), method) != std::end(kAnswers);
+}
+
 void AndroidApp::Reset() {
     m_profile = DeviceProfile{};
     m_calls.clear();
     m_pending.clear();
+    m_videoFreeAt = 0;
+    m_brokenMethods.clear();
     m_delivered.clear();
     m_events.clear();
     m_notifies.clear();

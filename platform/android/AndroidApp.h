@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,7 +69,10 @@ public:
 
     // Device profile
     DeviceProfile& Profile() { return m_profile; }
-    bool LoadProfile(const std::string& path, std::string& error) { return m_profile.Load(path, error); }
+    /// Reads the profile at `path`; its "orders" section (the shape of PhonePurchases::OrdersJson)
+    /// becomes the store's recorded orders. False with `error` set, nothing changed, when either
+    /// cannot be read.
+    bool LoadProfile(const std::string& path, std::string& error);
     /// An empty profile, no recorded calls or events, no queued or delivered answers, no ad widgets.
     void Reset();
 
@@ -104,6 +108,14 @@ public:
     void DeliverDue();
 
     // What a journey or test changes while the game runs
+    /// Every call of `method` (any class) throws JavaException
+    /// ("java.lang.IllegalStateException: " + method) until `Break(method, false)` or `Reset`.
+    void Break(const std::string& method, bool broken = true) {
+        if (broken) m_brokenMethods.insert(method);
+        else m_brokenMethods.erase(method);
+    }
+    /// The answers the phone sends to the hub object by name (the hub's, the managers').
+    static bool IsAnswer(std::string_view method);
     /// Video readiness changes: the fact "isVideoReadyStatic" and the button status message.
     void SetVideoReady(bool ready);
     /// The phone's store: orders, their outcomes and what the app told it.
@@ -140,6 +152,9 @@ private:
     std::vector<std::weak_ptr<JavaObject>> m_objects;
     std::vector<JavaCall> m_calls;
     std::deque<PhoneAnswer> m_pending;
+    /// Real time at which the video now playing ends.
+    double m_videoFreeAt = 0;
+    std::set<std::string> m_brokenMethods;
     std::vector<PhoneAnswer> m_delivered;
     std::vector<ReceivedEvent> m_events;
     std::vector<ReceivedNotify> m_notifies;

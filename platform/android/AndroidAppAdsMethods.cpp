@@ -3,6 +3,7 @@
 
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform::android {
@@ -23,8 +24,12 @@ void AndroidApp::DefineAdsMethods() {
         const AdOutcome outcome = m_profile.NextVideo();
         if (outcome.result == "none") return JavaValue{};
         const char* result = outcome.result == "success" ? "0" : outcome.result == "fail" ? "1" : "2";
+        // The phone plays one video at a time: one asked for while another plays starts after it.
+        const double now = engine::Time::RealtimeSinceStartup();
+        const double start = std::max(now, m_videoFreeAt);
+        m_videoFreeAt = start + std::max(0.0, outcome.delaySeconds);
         Send("afterVideo", nlohmann::json{{"videoFlag", std::to_string(std::get<std::int32_t>(args[0]))}, {"result", result}}.dump(),
-             outcome.delaySeconds);
+             m_videoFreeAt - now);
         return JavaValue{};
     });
 

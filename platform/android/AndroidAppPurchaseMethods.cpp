@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace platform::android {
 
 namespace {
@@ -13,9 +16,81 @@ const std::string& Text(const std::vector<JavaValue>& args, std::size_t i) { ret
 std::string PhonePurchases::FailedOrders() const {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [no, order] : orders)
-        if (!order.delivered)
+        if (!order.delivered && !order.refunded)
             list.push_back({{"orderNo", no}, {"prodId", order.productId}, {"platStatus", "1"}, {"clientStatus", "0"}});
     return list.dump();
+}
+
+namespace {
+nlohmann::json OrderEntry(const std::string& no, const PhonePurchases::Order& order) {
+    return {{"orderNo", no}, {"prodId", order.productId}, {"platStatus", "1"}, {"clientStatus", order.delivered ? "1" : "0"}};
+}
+} // namespace
+
+std::string PhonePurchases::RestoredOrders() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [no, order] : orders)
+        if (!order.refunded) list.push_back(OrderEntry(no, order));
+    return list.dump();
+}
+
+std::string PhonePurchases::OrdersToFix() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [no, order] : orders)
+        if (order.toFix) list.push_back(OrderEntry(no, order));
+    return list.dump();
+}
+
+std::string PhonePurchases::RefundedOrders() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [no, order] : orders)
+        if (order.refunded && !order.refundFinished) list.push_back({{"orderNo", no}, {"prodId", order.productId}});
+    return list.dump();
+}
+
+PhonePurchases::Order* PhonePurchases::LatestOrderOf(const std::string& productId) {
+    Order* latest = nullptr;
+    int latestNumber = -1;
+    for (auto& [no, order] : orders) {
+        if (order.productId != productId) continue;
+        // Numbers of the phone's own orders: "GPA." + a counter; others count as older.
+        const int number = no.rfind("GPA.", 0) == 0 ? std::atoi(no.c_str() + 4) : 0;
+        if (number >= latestNumber) {
+            latestNumber = number;
+            latest = &order;
+        }
+    }
+    return latest;
+}
+
+std::string PhonePurchases::OrdersJson() const {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [no, order] : orders)
+        out[no] = {{"prodId", order.productId}, {"delivered", order.delivered}, {"refunded", order.refunded},
+                   {"refundFinished", order.refundFinished}, {"fix", order.toFix}};
+    return out.dump();
+}
+
+bool PhonePurchases::LoadOrders(const std::string& json, std::string& error) {
+    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    if (!parsed.is_object()) {
+        error = "\"orders\" is not a JSON object";
+        return false;
+    }
+    std::map<std::string, Order> loaded;
+    int largest = 0;
+    for (const auto& [no, entry] : parsed.items()) {
+        if (!entry.is_object() || !entry.contains("prodId") || !entry["prodId"].is_string() || entry["prodId"].get<std::string>().empty()) {
+            error = "order \"" + no + "\" needs a \"prodId\" text";
+            return false;
+        }
+        auto flag = [&entry](const char* key) { return entry.contains(key) && entry[key].is_boolean() && entry[key].get<bool>(); };
+        loaded[no] = {entry["prodId"].get<std::string>(), flag("delivered"), flag("refunded"), flag("refundFinished"), flag("fix")};
+        if (no.rfind("GPA.", 0) == 0) largest = std::max(largest, std::atoi(no.c_str() + 4));
+    }
+    orders = std::move(loaded);
+    nextOrderNumber = std::max(nextOrderNumber, largest + 1);
+    return true;
 }
 
 PhonePurchases::Outcome PhonePurchases::TakeOutcome(const std::string& productId) {
@@ -68,18 +143,28 @@ void AndroidApp::DefinePurchaseMethods() {
         return {};
     });
     Define(GameActHelper, "getFixOrdersByPlatStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
-        Send("getFixOrdersByPlatCallback", m_purchases.fixOrders);
+        Send("getFixOrdersByPlatCallback", m_purchases.fixOrders.value_or(m_purchases.OrdersToFix()));
         return {};
     });
     Define(GameActHelper, "fixOrderResultByPlatStatic", "SSS", [this](const std::vector<JavaValue>& args) -> JavaValue {
+        if (auto it = m_purchases.orders.find(Text(args, 0)); it != m_purchases.orders.end() && Text(args, 1) == "1") {
+            it->second.toFix = false;
+            it->second.delivered = true;
+        }
         m_purchases.told.push_back("fixed " + Text(args, 0) + " " + Text(args, 1));
         return {};
     });
     Define(GameActHelper, "startRestoreStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
-        Send("startRestoreStaticCallback", m_purchases.restoreOrders);
+        Send("startRestoreStaticCallback", m_purchases.restoreOrders.value_or(m_purchases.RestoredOrders()));
         return {};
     });
     DefineAction(PayManagerTemplate, "loadProductInfoStatic", "S");
+    DefineFact(GameActHelper, "getZhifuCheckIntervalStatic", 'I');
+    DefineFact(PayManagerTemplate, "getMarketTypeStatic", 'I');
+    DefineAction(PayManagerTemplate, "manageAllSubscriptionStatic", "");
+    DefineAction(PayManagerTemplate, "manageSubscriptionStatic", "S");
+    DefineAction(PayManagerTemplate, "getQryGivenGiftStatic", "");
+    DefineAction(PayManagerTemplate, "upSendGivenGiftResultStatic", "S");
     Define(PayManagerTemplate, "getProductInfoStatic", "S", [this](const std::vector<JavaValue>& args) -> JavaValue {
         const std::string& id = Text(args, 0);
         if (auto it = m_purchases.productInfo.find(id); it != m_purchases.productInfo.end()) return it->second;
@@ -89,10 +174,12 @@ void AndroidApp::DefinePurchaseMethods() {
         return std::string();
     });
     Define(PayManagerTemplate, "getRefundProductStatic", "", [this](const std::vector<JavaValue>&) -> JavaValue {
-        Send("getRefundProductCallback", m_purchases.refunds);
+        Send("getRefundProductCallback", m_purchases.refunds.value_or(m_purchases.RefundedOrders()));
         return {};
     });
     Define(PayManagerTemplate, "refundProductFinishStatic", "S", [this](const std::vector<JavaValue>& args) -> JavaValue {
+        if (auto it = m_purchases.orders.find(Text(args, 0)); it != m_purchases.orders.end() && it->second.refunded)
+            it->second.refundFinished = true;
         m_purchases.told.push_back("refund " + Text(args, 0));
         return {};
     });

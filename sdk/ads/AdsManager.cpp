@@ -1,5 +1,7 @@
 #include "sdk/ads/AdsManager.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -10,12 +12,15 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SDKExtension.h"
-#include "sdk/ReportManager.h"
+#include "sdk/report/ReportManager.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/SdkDispatch.h"
+#include "sdk/hub/SdkOperation.h"
 #include "sdk/hub/Util.h"
+
+#include <algorithm>
 
 namespace Sdk {
 
@@ -86,8 +91,13 @@ engine::Routine AdsManager::ShowVideRoutine(int flag, VideoCallback CallBack) {
         if (CallBack) CallBack(std::to_string(flag), true);
     } else if (GlobalData::IsReleaseVersion() || !GlobalData::JumpVideo()) {
         GlobalData::IsLookVideo = true;
-        m_pendingVideoFlag = std::to_string(flag);
-        ShowVideoStatic(flag);
+        m_pendingVideos.push_back({std::to_string(flag), CallBack});
+        if (!SdkOperation::Run("AdsManager.ShowVideoStatic", [this, flag] { ShowVideoStatic(flag); })) {
+            // No video plays: this request ends with its own failure.
+            m_pendingVideos.pop_back();
+            GlobalData::IsLookVideo = !m_pendingVideos.empty();
+            if (CallBack) CallBack(std::to_string(flag), false);
+        }
     } else {
         if (CallBack) CallBack(std::to_string(flag), true);
     }
@@ -100,19 +110,19 @@ void AdsManager::afterVideo(const std::string& data) {
     engine::Debug::Log("Ads:解析视频回调：videoFlag[" + flag + "] result[" + result + "] ");
     // An answer naming another video, or coming when none plays, answers no request of ours.
     // One that cannot be read is the failure of the video that plays.
-    if (!m_pendingVideoFlag || (!flag.empty() && *m_pendingVideoFlag != flag)) {
+    auto pending = std::find_if(m_pendingVideos.begin(), m_pendingVideos.end(),
+                                [&flag](const PendingVideo& v) { return flag.empty() || v.flag == flag; });
+    if (pending == m_pendingVideos.end()) {
         CLog::AdsLog("Ads:没有等待这个视频的请求，回调已忽略：videoFlag[" + flag + "]");
         return;
     }
-    m_pendingVideoFlag.reset();
-    GlobalData::IsLookVideo = false;
+    const VideoCallback action = std::move(pending->callback);  // the callback may ask for the next video
+    m_pendingVideos.erase(pending);
+    GlobalData::IsLookVideo = !m_pendingVideos.empty();
     const bool success = result == "0";
     if (success && IsOpenAdsRepory) ReportManager::Instance()->ReportVideo(flag);
     MsgDispatcher::SendMessage(GlobalEventType::AdsPlayCallBack, ObjectArray{success});
-    if (videoPlayAction) {
-        auto action = videoPlayAction;  // the callback may ask for the next video
-        action(flag, success);
-    }
+    if (action) action(flag, success);
 }
 
 void AdsManager::setVideoButtonStatus(const std::string& data) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -147,8 +148,14 @@ private:
     PlatformRect RectOf(engine::RectTransform* rect) const;
 
     VideoCallback videoPlayAction;
-    /// Flag text of the video the platform is playing; answers for no such video are dropped.
-    std::optional<std::string> m_pendingVideoFlag;
+    /// The videos asked of the platform and not yet answered, oldest first, each with its own
+    /// callback. The platform plays one video at a time, so an answer belongs to the oldest
+    /// video of its flag; answers for no such video are dropped.
+    struct PendingVideo {
+        std::string flag;
+        VideoCallback callback;
+    };
+    std::deque<PendingVideo> m_pendingVideos;
     std::map<int, std::function<void(bool)>> m_InterstPlayCallBack;
     std::map<int, std::function<void()>> m_InterstCloseCallBack;
     std::map<int, std::function<void(int)>> m_AdsClick;

@@ -3,7 +3,7 @@
 #include "framework/data/AppSetting.h"
 #include "framework/data/NumberText.h"
 #include "framework/kernel/CLog.h"
-#include "sdk/ReportManager.h"
+#include "sdk/report/ReportManager.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/hub/AppInfoAndroid.h"
 #include "sdk/hub/SdkDispatch.h"

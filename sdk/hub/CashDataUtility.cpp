@@ -24,6 +24,7 @@ namespace {
 
 CashData g_cash;
 GlobalCashData g_global;
+bool g_loaded = false;
 
 // Read fields of one record: a missing member keeps its initial value, a member of the wrong
 // type rejects the whole text.
@@ -130,7 +131,10 @@ GlobalCashData CashDataUtility::GlobalCashDataFromJson(std::string_view text) {
     return data;
 }
 
+bool CashDataUtility::IsLoaded() { return g_loaded; }
+
 void CashDataUtility::LoadCashData() {
+    g_loaded = true;
     LoadOne(CashDataPath(), g_cash, "CashData数据异常：", "读取SDK数据:", [](const std::string& t) { return CashDataFromJson(t); });
     LoadOne(GlobalCashDataPath(), g_global, "GlobalCashData数据异常：", "读取SDK全局数据:",
             [](const std::string& t) { return GlobalCashDataFromJson(t); });
@@ -155,6 +159,7 @@ void CashDataUtility::SaveGlobalCashData() {
 void CashDataUtility::Reset() {
     g_cash = {};
     g_global = {};
+    g_loaded = false;
 }
 
 } // namespace Sdk

@@ -25,6 +25,8 @@ public:
     static GlobalCashData& SDKGlobalCashData();
     /// Reads both files (once per game start) and makes `dev_id` when it is missing.
     static void LoadCashData();
+    /// Whether LoadCashData ran since the last Reset.
+    static bool IsLoaded();
     /// Writes the per-game file.
     static void SaveCashData();
     /// Writes the shared file.

@@ -12,14 +12,16 @@
 #include "framework/kernel/SDKExtension.h"
 #include "framework/ui/GameFrameWorkLang.h"
 #include "sdk/user/AppUserManager.h"
-#include "sdk/IapManager.h"
-#include "sdk/ReportManager.h"
+#include "sdk/iap/IapManager.h"
+#include "sdk/report/ReportManager.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/IZELVideoBtn.h"
 #include "framework/net/shared/VideoBtnManager.h"
+#include "platform/crash/CrashReportAgent.h"
 #include "sdk/hub/RegisterTypes.h"
+#include "sdk/hub/SdkOperation.h"
 #include "sdk/hub/Util.h"
 
 #include <array>
@@ -79,6 +81,7 @@ bool ROZOVAZadezev::IsXYXNativeMode() { return GameFramework::AppSetting::IsXYXN
 void ROZOVAZadezev::InitSDK() {
     CLog::SDKLog("InitSDK useCommonGameActHelper=" + std::string(BoolText(useCommonGameActHelper)));
     CloseAdsTips = false;
+    GameFramework::VideoBtnManager::MarkUnloaded();
     ROZOVAZadezev* hub = Instance();
     if (hub->m_IsInstance) {
         ReportManager::Instance()->InitReportManager();
@@ -86,7 +89,7 @@ void ROZOVAZadezev::InitSDK() {
         if (AppUserManager* user = AppUserManager::Instance()) user->driveEvaluate = nullptr;
         return;
     }
-    GameFramework::VideoBtnManager::MarkUnloaded();
+    platform::crash::CrashReportAgent::EnableExceptionHandler();
     hub->InitZELSDK();
     hub->StartRoutine(hub->InitSDKOpenFunction());
     hub->m_IsInstance = true;
@@ -98,12 +101,20 @@ void ROZOVAZadezev::InitZELSDK() {
         CLog::Error("ROZOVAZadezev对象未找到");
         return;
     }
-    for (const char* type : kManagerTypes) {
-        bool present = false;
-        for (const auto& component : go->GetAllComponents())
-            if (!component->IsDestroyRequested() && component->GetTypeName() == type) present = true;
-        if (!present) go->AddComponent(type);
+    for (const char* type : kManagerTypes) AddManager(type);
+}
+
+bool ROZOVAZadezev::AddManager(std::string_view typeName) {
+    engine::GameObject* go = GetGameObject();
+    if (!go) {
+        CLog::Error("ROZOVAZadezev对象未找到");
+        return false;
     }
+    for (const auto& component : go->GetAllComponents())
+        if (!component->IsDestroyRequested() && component->GetTypeName() == typeName) return true;
+    if (go->AddComponent(typeName)) return true;
+    CLog::Error("SDK组件类型未注册，未能添加：" + std::string(typeName));
+    return false;
 }
 
 engine::Routine ROZOVAZadezev::InitSDKOpenFunction() {
@@ -326,7 +337,7 @@ void ROZOVAZadezev::Update() {
     if (!m_IsInstance) return;
     if (!m_IsIgnoreBackKey && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         MsgDispatcher::SendMessage("AndroidBackKey");
-        SDKToolManager::ShowExitDialog();
+        SdkOperation::Run("SDKToolManager.ShowExitDialog", [] { SDKToolManager::ShowExitDialog(); });
     }
     CheckTestMode();
 }

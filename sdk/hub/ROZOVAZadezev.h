@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Sdk {
@@ -93,6 +94,10 @@ public:
     void notifyScreenSizeChanged(const std::string& data);
     void applicationWillResignActive(const std::string& data);
     void isRequestLocationInEeaOrUnknownCallback(const std::string& data);
+
+    /// Adds the component registered as `typeName` to the hub's object unless it carries one;
+    /// an unregistered name logs an error naming it. Answers whether the object carries one.
+    bool AddManager(std::string_view typeName);
 
     /// The edge bands of the tester gesture, in pixels from the bottom.
     float minTouchPoint = 100;

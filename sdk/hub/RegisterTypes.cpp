@@ -4,6 +4,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/hub/SdkOperation.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/tools/IDFAEntryView.h"
@@ -41,7 +42,8 @@ void RegisterTypes() {
         .Message("getFailedOrdersByPlatCallback", &IapManager::getFailedOrdersByPlatCallback)
         .Message("getFixOrdersByPlatCallback", &IapManager::getFixOrdersByPlatCallback)
         .Message("startRestoreStaticCallback", &IapManager::startRestoreStaticCallback)
-        .Message("getRefundProductCallback", &IapManager::getRefundProductCallback);
+        .Message("getRefundProductCallback", &IapManager::getRefundProductCallback)
+        .Message("TestGetRefundProductCallback", &IapManager::TestGetRefundProductCallback);
     r.Register<AppInfoManager>()
         .Base<engine::Behaviour>()
         .Message("OnlineIsoCountryCodeCallback", &AppInfoManager::OnlineIsoCountryCodeCallback);
@@ -63,6 +65,11 @@ void RegisterTypes() {
         .Message("downloadGoogleAssetScheduleCallBack", &SDKToolManager::downloadGoogleAssetScheduleCallBack);
     // Tools' views
     r.Register<IDFAEntryView>().Base<engine::Behaviour>();
+
+    // Each answer of the phone is one operation: an error in it ends only that answer.
+    for (const engine::TypeInfo* type : {r.Find<ROZOVAZadezev>(), r.Find<AdsManager>(), r.Find<IapManager>(), r.Find<AppInfoManager>(),
+                                         r.Find<AppUserManager>(), r.Find<SDKToolManager>()})
+        if (type) SdkOperation::GuardAnswers(*type);
 }
 
 } // namespace Sdk

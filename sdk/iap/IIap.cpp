@@ -14,12 +14,14 @@
 #include "framework/ui/GameFrameWorkLang.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/iap/IapManager.h"
+#include "sdk/hub/SdkOperation.h"
 #include "sdk/hub/Util.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/report/events/ReportEvents.h"
 
 #include <expat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Sdk {
@@ -161,7 +163,12 @@ void IIap::PlaceOrder(const std::string& productID, const std::string& ext) {
     CLog::IAPLog("IAP:BugProduct:productID[" + productID + "]");
     if (productID.empty()) return;
     ShowOrderWait();
-    IapManager::Instance()->NewOrderInfoByGameStatic(productID, ext);
+    m_awaitingNumber.push_back({productID, ++m_lastRequest});
+    if (!SdkOperation::Run("IapManager.NewOrderInfoByGameStatic",
+                           [&] { IapManager::Instance()->NewOrderInfoByGameStatic(productID, ext); })) {
+        m_awaitingNumber.pop_back();
+        AbandonOrder();
+    }
 }
 
 void IIap::ShowOrderWait() {
@@ -190,37 +197,83 @@ void IIap::AbandonOrder() {
     currentOrderId.clear();
 }
 
+void IIap::OnOrderCreated(const std::string& orderId) {
+    if (orderId.empty()) {
+        if (m_awaitingNumber.empty() || m_awaitingNumber.front().request == m_lastRequest) {
+            m_awaitingNumber.clear();
+            AbandonOrder();
+        } else {
+            CLog::Warning("IAP:订单未创建：productID=[" + m_awaitingNumber.front().productID + "]");
+            m_awaitingNumber.pop_front();
+        }
+        return;
+    }
+    if (m_awaitingNumber.empty()) {
+        CLog::Warning("IAP:没有等待订单号的购买请求，忽略订单号：orderId=[" + orderId + "]");
+        return;
+    }
+    const OpenOrder order = m_awaitingNumber.front();
+    m_awaitingNumber.pop_front();
+    if (m_openOrders.count(orderId) || m_deliveredOrders.count(orderId)) {
+        // One number names one order: a repeated one must not take over the first's product.
+        CLog::Error("IAP:重复的订单号，购买请求已放弃：orderId=[" + orderId + "] productID=[" + order.productID + "]");
+        if (order.request == m_lastRequest) AbandonOrder();
+        return;
+    }
+    m_openOrders[orderId] = order;
+    if (order.request == m_lastRequest) currentOrderId = orderId;
+}
+
 void IIap::OnPlatformBuySucceeded(const std::string& orderId, const std::string& /*json*/) {
-    if (orderId.empty() || orderId != currentOrderId) {
+    const auto open = orderId.empty() ? m_openOrders.end() : m_openOrders.find(orderId);
+    if (open == m_openOrders.end()) {
         engine::Debug::Log("订单号异常:orderId=[" + orderId + "]  currOrderId=[" + currentOrderId + "]");
         return;
     }
-    CloseOrderWait();
-    if (m_deliveredOrders.count(orderId) || DeliverBoughtProduct(currentProductId)) {
+    const OpenOrder order = open->second;
+    const bool current = order.request == m_lastRequest;
+    if (current) CloseOrderWait();
+    if (m_deliveredOrders.count(orderId) || DeliverBoughtProduct(order.productID)) {
         m_deliveredOrders.insert(orderId);
+        m_openOrders.erase(orderId);
+        m_repairRetries.erase(orderId);
         Toast(GameFrameWorkLang::Get(GameFrameWorkLangKey::IapBuySuc));
         IapManager::Instance()->BuySuccessCallBackFormUserStatic(orderId);
-        lastOverProductId = currentProductId;
-        currentProductId.clear();
-        currentOrderId.clear();
+        lastOverProductId = order.productID;
+        if (current) {
+            currentProductId.clear();
+            currentOrderId.clear();
+        }
         ProductBuyOver(true);
     } else {
         // Not confirmed: the platform keeps the paid order and hands it back for repair.
-        CLog::Error("发送道具失败:" + currentProductId);
+        CLog::Error("发送道具失败:" + order.productID);
     }
 }
 
 void IIap::OnPlatformBuyFailed(const std::string& orderId, const std::string& errorMsg) {
-    // A failure naming another order than the open one is stale: it must not cancel the order
-    // the player is paying for now.
-    if (!orderId.empty() && !currentOrderId.empty() && orderId != currentOrderId) {
-        CLog::IAPLog("IAP:忽略非当前订单的失败:orderId=[" + orderId + "] currOrderId=[" + currentOrderId + "] errorMsg=[" + errorMsg + "]");
-        return;
+    // A failure naming an order that is not open is stale: it must not cancel the order the
+    // player is paying for now. One without a number ends the latest request.
+    std::string productID = currentProductId;
+    bool current = true;
+    if (!orderId.empty()) {
+        const auto open = m_openOrders.find(orderId);
+        if (open == m_openOrders.end()) {
+            CLog::IAPLog("IAP:忽略非当前订单的失败:orderId=[" + orderId + "] currOrderId=[" + currentOrderId + "] errorMsg=[" + errorMsg + "]");
+            return;
+        }
+        productID = open->second.productID;
+        current = open->second.request == m_lastRequest;
+        m_openOrders.erase(open);
+    } else {
+        std::erase_if(m_awaitingNumber, [this](const OpenOrder& o) { return o.request == m_lastRequest; });
     }
-    CloseOrderWait();
-    lastOverProductId = currentProductId;
-    currentProductId.clear();
-    currentOrderId.clear();
+    if (current) {
+        CloseOrderWait();
+        currentProductId.clear();
+        currentOrderId.clear();
+    }
+    lastOverProductId = productID;
     ProductBuyOver(false);
 }
 
@@ -257,36 +310,53 @@ void IIap::ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> or
         return;
     }
     CLog::IAPLog("IAP:异常订单处理：isFixOrders=" + std::string(isFixOrders ? "True" : "False") + " 订单个数=" + std::to_string(orders.size()));
+    const double now = GameClock();
     std::vector<const PlatformOrder*> toDeliver;
+    std::set<std::string> failed;  // not delivered: never confirmed
     for (const PlatformOrder& o : orders) {
         if (!isFixOrders && !(o.orderStats == "1" && o.clientStatus == "0")) continue;
         if (m_deliveredOrders.count(o.orderId)) continue;  // delivered earlier: confirm only
+        if (auto retry = m_repairRetries.find(o.orderId); retry != m_repairRetries.end() && now < retry->second.nextTry) {
+            failed.insert(o.orderId);  // its next try is not due yet
+            continue;
+        }
         toDeliver.push_back(&o);
     }
-    std::set<std::string> failed;
+    bool tellPlayer = false;
     if (toDeliver.empty()) {
-        CLog::IAPLog("IAP:没有需要处理的正确状态订单");
+        if (failed.empty()) CLog::IAPLog("IAP:没有需要处理的正确状态订单");
     } else {
         std::vector<std::string> ids;
         for (const PlatformOrder* o : toDeliver) ids.push_back(o->productID);
         const std::vector<bool> results = isFixOrders ? DeliverFixOrders(ids) : DeliverFailedOrders(ids);
         for (size_t i = 0; i < toDeliver.size(); ++i) {
-            if (i < results.size() && results[i]) m_deliveredOrders.insert(toDeliver[i]->orderId);
-            else failed.insert(toDeliver[i]->orderId);
+            const PlatformOrder& o = *toDeliver[i];
+            if (i < results.size() && results[i]) {
+                m_deliveredOrders.insert(o.orderId);
+                m_openOrders.erase(o.orderId);
+                m_repairRetries.erase(o.orderId);
+                continue;
+            }
+            failed.insert(o.orderId);
+            RepairRetry& retry = m_repairRetries[o.orderId];
+            ++retry.attempts;
+            double wait = kFirstRepairWait;
+            for (int n = 1; n < retry.attempts && wait < kLongestRepairWait; ++n) wait *= 2;
+            retry.nextTry = now + std::min(wait, kLongestRepairWait);
+            CLog::Error("IAP:订单发放失败，保留待修复：orderId=[" + o.orderId + "] productID=[" + o.productID + "] 第" +
+                        std::to_string(retry.attempts) + "次");
+            if (!retry.toldPlayer) tellPlayer = retry.toldPlayer = true;
         }
     }
     for (const PlatformOrder& o : orders) {
-        if (failed.count(o.orderId)) {
-            CLog::Error("IAP:订单发放失败，保留待修复：orderId=[" + o.orderId + "] productID=[" + o.productID + "]");
-            continue;
-        }
+        if (failed.count(o.orderId)) continue;
         if (isFixOrders) {
             if (m_deliveredOrders.count(o.orderId)) IapManager::Instance()->FixOrderResultByPlatStatic(o.orderId, "1", "");
         } else if (o.orderStats == "1") {
             IapManager::Instance()->BuySuccessCallBackFormUserStatic(o.orderId);
         }
     }
-    if (!failed.empty()) Toast("部分订单未能发放，将稍后重试");
+    if (tellPlayer) Toast("部分订单未能发放，将稍后重试");
 }
 
 void IIap::StartRestore() {
@@ -303,10 +373,17 @@ void IIap::OnRestoreOrders(const std::vector<PlatformOrder>* orders) {
     CloseOrderWait();
     if (!orders || orders->empty()) return;
     std::vector<std::string> ids;
+    std::set<std::string> seen;
     for (const PlatformOrder& o : *orders) {
+        // One number restores once; an entry without a product restores nothing.
+        if (o.productID.empty() || (!o.orderId.empty() && !seen.insert(o.orderId).second)) {
+            CLog::Warning("IAP:恢复订单信息不完整或重复，已忽略：orderId=[" + o.orderId + "] productID=[" + o.productID + "]");
+            continue;
+        }
         CLog::IAPLog("IAP: 恢复商品:data=[" + o.productID + "]");
         ids.push_back(o.productID);
     }
+    if (ids.empty()) return;
     auto* report = ReportManager::Instance();
     auto success = report->GetNewReportJsonData<resume_success>(true, false);
     success->sku = Join(ids, "~");
@@ -321,7 +398,12 @@ void IIap::OnRestoreOrders(const std::vector<PlatformOrder>* orders) {
 
 void IIap::OnRefundOrders(const std::vector<RefundProduct>& refunds) {
     if (refunds.empty()) CLog::IAPLog("IAP:没有收到退款订单信息");
+    std::set<std::string> seen;
     for (const RefundProduct& refund : refunds) {
+        if (!refund.orderNo.empty() && !seen.insert(refund.orderNo).second) {
+            CLog::Warning("IAP:重复的退款订单，已忽略：orderNo=[" + refund.orderNo + "]");
+            continue;
+        }
         CLog::IAPLog("IAP:产品ID[" + refund.prodId + "]申请退款");
         const ProductData* row = FindProductByProductId(refund.prodId);
         if (!row) {
@@ -349,6 +431,17 @@ void IIap::TickOrders() {
         ConfirmTips::ShowConfirm(GameFrameWorkLang::Get(GameFrameWorkLangKey::TimeOutTipes), [this] { StartOrderWatch(); },
                                  [this] { CloseOrderWait(); });
     }
+}
+
+void IIap::ManageAllSubscription() { IapManager::Instance()->ManageAllSubscriptionStatic(); }
+
+void IIap::ManageSubscription(const std::string& GameKey) {
+    if (!isInitialised) return;
+    CLog::IAPLog("IAP:管理订阅商品查询：GameKey=[" + GameKey + "]");
+    const ProductData* row = FindProductByGameKey(GameKey);
+    if (!row) CLog::IAPLog("管理:未找到对应商品配置：GameKey=[" + GameKey + "]");
+    else if (row->productType != "2") CLog::IAPLog("管理:该商品不是订阅类型：GameKey=[" + GameKey + "]");
+    else IapManager::Instance()->ManageSubscriptionStatic(row->productID);
 }
 
 void IIap::LoadProductInfo(const std::vector<std::string>* GameKeys) {

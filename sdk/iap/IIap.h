@@ -6,6 +6,7 @@
 #include "sdk/iap/RefundProduct.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -49,6 +50,9 @@ public:
     // Orders
     void StartBuy(const std::string& productID, const std::string& productType, const std::string& ext, bool flag3);
     void AbandonOrder();
+    /// The platform's order number for the oldest request still waiting for one (the platform
+    /// numbers orders in the order they were asked for); an empty number drops that request.
+    void OnOrderCreated(const std::string& orderId);
     void OnPlatformBuySucceeded(const std::string& orderId, const std::string& json);
     void OnPlatformBuyFailed(const std::string& orderId, const std::string& errorMsg);
     void ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> orders);
@@ -62,6 +66,8 @@ public:
     /// sku, title, description, price, currency.
     std::array<std::string, 5> GetProductInfo(const std::string& GameKey);
     void ReportPayShow(const std::vector<std::string>* GameKeys);
+    void ManageAllSubscription();
+    void ManageSubscription(const std::string& GameKey);
 
     // Hooks
     virtual bool DeliverBoughtProduct(const std::string& /*productID*/) { return false; }
@@ -88,6 +94,28 @@ protected:
     bool m_flag3 = false;
     /// Orders delivered in this run: a repeated order is confirmed again, never delivered twice.
     std::set<std::string> m_deliveredOrders;
+
+    /// One order placed in this run: each keeps the product it was opened for.
+    struct OpenOrder {
+        std::string productID;
+        int request = 0;  ///< number of the request; the latest one owns the cover
+    };
+    std::deque<OpenOrder> m_awaitingNumber;
+    std::map<std::string, OpenOrder> m_openOrders;
+    int m_lastRequest = 0;
+
+    /// A paid order the game could not grant: the player is told once, and it is tried again
+    /// 5 s after the first failed try, the wait doubling after each failure up to 10 minutes.
+    struct RepairRetry {
+        int attempts = 0;
+        double nextTry = 0;
+        bool toldPlayer = false;
+    };
+    std::map<std::string, RepairRetry> m_repairRetries;
+
+public:
+    static constexpr double kFirstRepairWait = 5.0;
+    static constexpr double kLongestRepairWait = 600.0;
 
 private:
     void PlaceOrder(const std::string& productID, const std::string& ext);

@@ -3,6 +3,8 @@
 #include "sdk/hub/AndroidBridge.h"
 #include "sdk/hub/AndroidClass.h"
 
+#include <cstdint>
+
 namespace Sdk {
 
 namespace {
@@ -56,6 +58,24 @@ void IapAndroid::GetRefundProductStatic() { Action(AndroidClass::PayManagerTempl
 
 void IapAndroid::RefundProductFinishStatic(const std::string& orderNo) {
     Action(AndroidClass::PayManagerTemplate(), "refundProductFinishStatic", {{"orderNo", orderNo}});
+}
+
+int IapAndroid::GetZhifuCheckIntervalStatic() {
+    return Query<std::int32_t>(AndroidClass::GameActHelper(), "getZhifuCheckIntervalStatic");
+}
+
+int IapAndroid::GetMarketTypeStatic() { return Query<std::int32_t>(AndroidClass::PayManagerTemplate(), "getMarketTypeStatic"); }
+
+void IapAndroid::ManageAllSubscriptionStatic() { Action(AndroidClass::PayManagerTemplate(), "manageAllSubscriptionStatic"); }
+
+void IapAndroid::ManageSubscriptionStatic(const std::string& sku) {
+    Action(AndroidClass::PayManagerTemplate(), "manageSubscriptionStatic", {{"sku", sku}});
+}
+
+void IapAndroid::GetQryGivenGiftStatic() { Action(AndroidClass::PayManagerTemplate(), "getQryGivenGiftStatic"); }
+
+void IapAndroid::UpSendGivenGiftResultStatic(const std::string& orderNo) {
+    Action(AndroidClass::PayManagerTemplate(), "upSendGivenGiftResultStatic", {{"orderNo", orderNo}});
 }
 
 } // namespace Sdk

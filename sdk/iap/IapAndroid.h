@@ -21,6 +21,12 @@ public:
     static std::string GetProductInfoStatic(const std::string& skus);
     static void GetRefundProductStatic();
     static void RefundProductFinishStatic(const std::string& orderNo);
+    static int GetZhifuCheckIntervalStatic();
+    static int GetMarketTypeStatic();
+    static void ManageAllSubscriptionStatic();
+    static void ManageSubscriptionStatic(const std::string& sku);
+    static void GetQryGivenGiftStatic();
+    static void UpSendGivenGiftResultStatic(const std::string& orderNo);
 };
 
 } // namespace Sdk

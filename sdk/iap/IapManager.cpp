@@ -9,6 +9,7 @@
 #include "sdk/iap/IIap.h"
 #include "sdk/iap/IapAndroid.h"
 #include "sdk/hub/SdkDispatch.h"
+#include "sdk/hub/SdkOperation.h"
 #include "sdk/hub/Util.h"
 #include "sdk/iap/PlatformAnswer.h"
 
@@ -44,7 +45,7 @@ void IapManager::Start() {
 }
 
 void IapManager::Update() {
-    if (IapProcedure) IapProcedure->TickOrders();
+    if (IapProcedure) SdkOperation::Run("IapManager.TickOrders", [this] { IapProcedure->TickOrders(); });
 }
 
 bool IapManager::IsSupportPayStatic() {
@@ -91,6 +92,7 @@ bool IapManager::IsNeedResotreStatic() {
 }
 
 void IapManager::StartRestoreStatic() {
+    if (g_instance) ++g_instance->m_restoreRequests;
     if (ToJava()) IapAndroid::StartRestoreStatic();
     CLog::IAPLog("调用代理层startRestoreStatic:");
 }
@@ -104,11 +106,36 @@ std::string IapManager::GetProductInfoStatic(const std::string& skus) {
 }
 
 void IapManager::GetRefundProductStatic() {
+    ++m_refundRequests;
     if (ToJava()) IapAndroid::GetRefundProductStatic();
 }
 
 void IapManager::RefundProductFinishStatic(const std::string& orderNo) {
     if (ToJava()) IapAndroid::RefundProductFinishStatic(orderNo);
+}
+
+int IapManager::GetZhifuCheckIntervalStatic() {
+    const int result = ToJava() ? IapAndroid::GetZhifuCheckIntervalStatic() : 0;
+    CLog::IAPLog("调用代理层getZhifuCheckIntervalStatic: 结果为:[" + std::to_string(result) + "]");
+    return result;
+}
+
+int IapManager::GetMarketTypeStatic() { return ToJava() ? IapAndroid::GetMarketTypeStatic() : 0; }
+
+void IapManager::ManageAllSubscriptionStatic() {
+    if (ToJava()) IapAndroid::ManageAllSubscriptionStatic();
+}
+
+void IapManager::ManageSubscriptionStatic(const std::string& sku) {
+    if (ToJava()) IapAndroid::ManageSubscriptionStatic(sku);
+}
+
+void IapManager::GetQryGivenGiftStatic() {
+    if (ToJava()) IapAndroid::GetQryGivenGiftStatic();
+}
+
+void IapManager::UpSendGivenGiftResultStatic(const std::string& orderNo) {
+    if (ToJava()) IapAndroid::UpSendGivenGiftResultStatic(orderNo);
 }
 
 void IapManager::LoadProductInfo_Override(const std::vector<std::string>* GameKeys) {
@@ -135,12 +162,8 @@ void IapManager::startNewOrderCallback(const std::string& data) {
     const GameFramework::JsonDataPtr fields = Util::DataParse(data);
     const std::string id = Util::GetText(fields, "orderId");
     CLog::IAPLog("SDK回调startNewOrderCallback orderId[" + id + "]");
-    if (id.empty()) {
-        engine::Debug::Log("订单为空");
-        if (IapProcedure) IapProcedure->AbandonOrder();
-        return;
-    }
-    if (IapProcedure) IapProcedure->currentOrderId = id;
+    if (id.empty()) engine::Debug::Log("订单为空");
+    if (IapProcedure) IapProcedure->OnOrderCreated(id);
 }
 
 void IapManager::platSucceedCallback(const std::string& data) {
@@ -172,6 +195,11 @@ void IapManager::getFixOrdersByPlatCallback(const std::string& data) {
 
 void IapManager::startRestoreStaticCallback(const std::string& data) {
     CLog::IAPLog("IAP: 恢复购买的回调:data=[" + data + "]");
+    if (m_restoreRequests == 0) {
+        CLog::Warning("IAP:没有进行中的恢复购买请求，回调已忽略");
+        return;
+    }
+    --m_restoreRequests;
     if (!IapProcedure) return;
     const std::vector<PlatformOrder> orders = DataParesOrders(data);
     IapProcedure->OnRestoreOrders(&orders);
@@ -179,11 +207,26 @@ void IapManager::startRestoreStaticCallback(const std::string& data) {
 
 void IapManager::getRefundProductCallback(const std::string& data) {
     CLog::IAPLog("IAP: 退款订单回调:data=[" + data + "]");
+    OnRefunds(data, m_refundRequests > 0);
+}
+
+void IapManager::TestGetRefundProductCallback(const std::string& data) {
+    const std::string list = data.empty() ? R"([{"orderNo":"GPA.TEST-REFUND-1","count":"1","prodId":"com.test.refund"}])" : data;
+    CLog::IAPLog("IAP: 测试退款订单回调:data=[" + list + "]");
+    OnRefunds(list, true);
+}
+
+void IapManager::OnRefunds(const std::string& data, bool requested) {
     const auto refunds = PlatformAnswer::Refunds(data);
     if (!refunds) {
         engine::Debug::LogError("解析退款订单信息错误" + data);
         return;
     }
+    if (!requested) {
+        CLog::Warning("IAP:没有进行中的退款订单请求，回调已忽略");
+        return;
+    }
+    if (m_refundRequests > 0) --m_refundRequests;
     if (IapProcedure) IapProcedure->OnRefundOrders(*refunds);
 }
 

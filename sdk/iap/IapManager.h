@@ -41,6 +41,13 @@ public:
     std::string GetProductInfoStatic(const std::string& skus);
     void GetRefundProductStatic();
     void RefundProductFinishStatic(const std::string& orderNo);
+    int GetZhifuCheckIntervalStatic();
+    int GetMarketTypeStatic();
+    void ManageAllSubscriptionStatic();
+    void ManageSubscriptionStatic(const std::string& sku);
+    void GetQryGivenGiftStatic();
+    void UpSendGivenGiftResultStatic(const std::string& orderNo);
+    int GetMarketType_Override() { return GetMarketTypeStatic(); }
 
     // For the game's buttons
     void LoadProductInfo_Override(const std::vector<std::string>* GameKeys);
@@ -54,6 +61,8 @@ public:
     void getFixOrdersByPlatCallback(const std::string& data);
     void startRestoreStaticCallback(const std::string& data);
     void getRefundProductCallback(const std::string& data);
+    /// Test entry: an empty text stands for a built-in list of one refund.
+    void TestGetRefundProductCallback(const std::string& data);
 
     /// The orders of an order-list answer.
     static std::vector<PlatformOrder> DataParesOrders(const std::string& data);
@@ -65,7 +74,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnRefunds(const std::string& data, bool requested);
+
     bool m_activeIapProduct = true;
+    /// Restore and refund requests not yet answered: an answer for none is not acted on.
+    int m_restoreRequests = 0;
+    int m_refundRequests = 0;
 };
 
 } // namespace Sdk

@@ -15,6 +15,8 @@
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ISDK.h"
 #include "sdk/hub/SdkDispatch.h"
+#include "sdk/hub/SdkOperation.h"
+#include "sdk/report/ReportDefine.h"
 #include "sdk/report/ReportAndroid.h"
 #include "sdk/report/events/ReportEvents.h"
 
@@ -86,7 +88,9 @@ void ReportManager::InitReportManager() {
     IsalreadyAddListener = true;
 }
 
-void ReportManager::Update() { Tick(engine::Time::UnscaledDeltaTime()); }
+void ReportManager::Update() {
+    SdkOperation::Run("ReportManager.Update", [this] { Tick(engine::Time::UnscaledDeltaTime()); });
+}
 
 void ReportManager::Tick(float unscaledDelta) {
     if (gameTimer) gameTimer->Update(unscaledDelta);
@@ -145,6 +149,32 @@ void ReportManager::ReportEvent(const std::string& key, const std::string& label
     else OnEvent(key, label);
 }
 
+bool ReportManager::CheckWebGLEventOnce(const std::string& eventId) {
+    if (!CashDataUtility::IsLoaded()) {
+        CLog::Error("SDK未初始化完成");
+        return false;
+    }
+    auto& keys = CashDataUtility::SDKCashData().OnceReportKeys;
+    if (std::find(keys.begin(), keys.end(), eventId) != keys.end()) {
+        CLog::SDKLog("WX：单次上报事件[" + eventId + "]已经上报过");
+        return false;
+    }
+    keys.push_back(eventId);
+    CashDataUtility::SaveCashData();
+    return true;
+}
+
+void ReportManager::ReportAtt(AFReportBaseData& report) {
+    const std::string id = report.GetEventKey();
+    if (!report.att) {
+        report.att = true;
+        CLog::Warning("AF归因上报[" + id + "],att属性设置错误");
+    }
+    const std::string json = report.ToAttJson();
+    CLog::ReportLog("AF归因上报：key[" + id + "]--JsonProperties[" + json + "]");
+    OnNewEvent(id, json);
+}
+
 void ReportManager::OnEvenToOnlyOnce(const std::string& event_id, const std::string& label) {
     if (!isUseOldReport()) return;
     OnEventOnlyOnce(event_id, label, 1);
@@ -160,29 +190,29 @@ void ReportManager::ReportVideo(const std::string& videFlag) {
     if (!isUseOldReport()) return;
     std::string kind;
     // A flag's name or its number, as the enumeration parses both.
-    if (videFlag == "Flag1" || videFlag == "0") kind = "videoreward";
-    else if (videFlag == "Flag2" || videFlag == "1") kind = "videoalive";
-    else if (videFlag == "Flag3" || videFlag == "2") kind = "videounlock";
+    if (videFlag == "Flag1" || videFlag == "0") kind = ReportDefine::Videoreward;
+    else if (videFlag == "Flag2" || videFlag == "1") kind = ReportDefine::Videoalive;
+    else if (videFlag == "Flag3" || videFlag == "2") kind = ReportDefine::VideoUnlock;
     else return;
     OnEvent(kind, GameName());
     if (ModeName() != "None") OnEvent(kind + "_" + GameName(), ModeName());
 }
 
 void ReportManager::OldLevelStart(int levelId) {
-    OnEvent("starttimes", GameName());
-    if (ModeName() != "None") OnEvent("starttimes_" + GameName(), ModeName());
+    OnEvent(ReportDefine::starttimes, GameName());
+    if (ModeName() != "None") OnEvent(ReportDefine::starttimesGameModel + GameName(), ModeName());
     if (EndsWith(ModeName(), "LevelModel")) {
-        OnEvent("levelstarttimes_" + GameName(), std::to_string(levelId));
-        OnEvenToOnlyOnce("levelFirststarttimes_" + GameName(), std::to_string(levelId));
+        OnEvent(ReportDefine::levelstarttimes + GameName(), std::to_string(levelId));
+        OnEvenToOnlyOnce(ReportDefine::levelFirsstarttimes + GameName(), std::to_string(levelId));
     }
 }
 
 void ReportManager::OldLevelOver(int levelId, bool success) {
-    OnEvent("overtimes", GameName());
-    if (ModeName() != "None") OnEvent("overtimes_" + GameName(), ModeName());
+    OnEvent(ReportDefine::overtimes, GameName());
+    if (ModeName() != "None") OnEvent(ReportDefine::overtimesGameModel + GameName(), ModeName());
     if (success && EndsWith(ModeName(), "LevelModel")) {
-        OnEvent("levelovertimes_" + GameName(), std::to_string(levelId));
-        OnEvenToOnlyOnce("levelFirstovertimes_" + GameName(), std::to_string(levelId));
+        OnEvent(ReportDefine::levelovertimes + GameName(), std::to_string(levelId));
+        OnEvenToOnlyOnce(ReportDefine::levelFirstovertimes + GameName(), std::to_string(levelId));
     }
 }
 
@@ -198,9 +228,9 @@ void ReportManager::ReportGameStartTimes() {
     if (!isUseOldReport()) return;
     const long long seconds = static_cast<long long>(engine::Time::RealtimeSinceStartup());
     if (GameFramework::GlobalData::IsFirstStart() != 0) {
-        OnEvent("OpenTime", "Opentimes_" + std::to_string(seconds));
+        OnEvent("OpenTime", ReportDefine::StartGametimes + std::to_string(seconds));
     } else {
-        OnEvent("OpenTime", "firstOpentimes_" + std::to_string(seconds));
+        OnEvent("OpenTime", ReportDefine::FirsStartGametimes + std::to_string(seconds));
         GameFramework::GlobalData::IsFirstStart(1);
         GameFramework::UserDataPrefs::OnSave();
     }
@@ -389,20 +419,34 @@ GF_REPORT_EVENTS(GF_REPORT_DEFINE)
 
 // Level flow
 
+bool ReportManager::HasLevelId(const char* event, const std::optional<int>& objectLevel, const std::optional<int>& LevelId) const {
+    // The new style reads the object's level; the old style alone reads the argument.
+    const bool present = isUseNewReport() ? objectLevel.has_value() : (!isUseOldReport() || LevelId.has_value());
+    if (!present) CLog::Error(std::string("上报关卡事件缺少关卡ID，已跳过：") + event);
+    return present;
+}
+
 void ReportManager::NewReportGameStart(game_start& report, std::optional<int> LevelId) {
-    if (isUseOldReport()) OldLevelStart(isUseNewReport() ? report.mode_level.value() : LevelId.value());
+    if (!HasLevelId("game_start", report.mode_level, LevelId)) return;
+    if (isUseOldReport()) OldLevelStart(isUseNewReport() ? *report.mode_level : *LevelId);
     if (!isUseNewReport()) return;
-    mode_Level = report.mode_level.value();
+    mode_Level = *report.mode_level;
     m_levelReport.Start(report);
 }
 
 void ReportManager::NewReportGameFail(game_fail& report, std::optional<int> LevelId) {
-    if (isUseOldReport()) OldLevelOver(isUseNewReport() ? report.mode_level.value() : LevelId.value(), false);
+    if (isUseOldReport()) {
+        if (!HasLevelId("game_fail", report.mode_level, LevelId)) return;
+        OldLevelOver(isUseNewReport() ? *report.mode_level : *LevelId, false);
+    }
     if (isUseNewReport()) m_levelReport.Fail(report);
 }
 
 void ReportManager::NewReportGameComplete(game_complete& report, std::optional<int> LevelId) {
-    if (isUseOldReport()) OldLevelOver(isUseNewReport() ? report.mode_level.value() : LevelId.value(), true);
+    if (isUseOldReport()) {
+        if (!HasLevelId("game_complete", report.mode_level, LevelId)) return;
+        OldLevelOver(isUseNewReport() ? *report.mode_level : *LevelId, true);
+    }
     if (isUseNewReport()) m_levelReport.Complete(report);
 }
 
@@ -445,7 +489,7 @@ void ReportManager::NewReportGameLevelTime(level_gaming& report) {
 
 void ReportManager::StartMineGame() {
     CashDataUtility::LoadCashData();
-    if (isUseOldReport()) OnEvenToOnlyOnce("playpeople", GameName());
+    if (isUseOldReport()) OnEvenToOnlyOnce(ReportDefine::playpeople, GameName());
     if (isUseNewReport()) {
         auto first = GetNewReportJsonData<start_first>(true, false);
         auto begin = GetNewReportJsonData<start>(true, false);
@@ -486,7 +530,7 @@ void ReportManager::StartGameModel(const std::string& name) {
     if (!known) CLog::ReportLog("不属于正常模式：[" + name + "]");
     AppSetting::mineGameModel = model;
     AppSetting::mineGameModelName = name;
-    if (isUseOldReport()) OnEvenToOnlyOnce("playpeople_" + GameName(), name);
+    if (isUseOldReport()) OnEvenToOnlyOnce(ReportDefine::playpeopleGameModel + GameName(), name);
     if (isUseNewReport()) {
         auto report = GetNewReportJsonData<mode_start>(true, false);
         report->mode_name = name;
@@ -499,8 +543,8 @@ void ReportManager::StartGameModel(const std::string& name) {
 
 void ReportManager::NewReportGamePlayTime(int times, int /*TotleTimes*/) {
     if (isUseOldReport()) {
-        if (GameName().empty()) OnEventDuration("playtime", times * 1000);
-        else OnEventDuration("playtime", GameName(), times * 1000);
+        if (GameName().empty()) OnEventDuration(ReportDefine::playtime, times * 1000);
+        else OnEventDuration(ReportDefine::playtime, GameName(), times * 1000);
     }
     if (isUseNewReport()) {
         auto report = GetNewReportJsonData<gaming>(true, false);
@@ -517,8 +561,8 @@ void ReportManager::NewReportGameModelPlayTime(int times, int /*TotleTimes*/) {
         OnNewEvent(*report);
     }
     if (isUseOldReport()) {
-        if (ModeName().empty()) OnEventDuration("playtime_" + GameName(), times * 1000);
-        else OnEventDuration("playtime_" + GameName(), ModeName(), times * 1000);
+        if (ModeName().empty()) OnEventDuration(ReportDefine::playtimeGameModel + GameName(), times * 1000);
+        else OnEventDuration(ReportDefine::playtimeGameModel + GameName(), ModeName(), times * 1000);
     }
 }
 

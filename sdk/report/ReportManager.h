@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kernel/Any.h"
+#include "sdk/report/AFReportBaseData.h"
 #include "sdk/report/LevelReportTracker.h"
 #include "sdk/report/NewReportJsonProperties.h"
 #include "sdk/report/Timer.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace GameFramework {
@@ -107,6 +109,15 @@ public:
     void OnNewEvent(const NewReportJsonProperties& report);
     void OnNewEventOnlyOnce(const NewReportJsonProperties& report);
     void NewReportCustomize(const NewReportJsonProperties& report) { OnNewEvent(report); }
+    /// An attribution event, whatever the report type: `att` is forced on (with a warning), the
+    /// whole object goes out as JSON.
+    template <class T>
+    void ReportAttEvent(T& report) requires std::is_base_of_v<AFReportBaseData, T> {
+        ReportAtt(report);
+    }
+    /// Once-only reporting where the platform has none: true the first time for `eventId` (kept
+    /// in the SDK cache), false after, and false while the cache is not loaded.
+    bool CheckWebGLEventOnce(const std::string& eventId);
 
     // New style, fixed operations
     void NewReportOpenUI(const std::string& UIName, const std::string& UImode, const std::string& LastUIName,
@@ -191,6 +202,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Whether a level event carries the level id its styles need; logs the skip when not.
+    void ReportAtt(AFReportBaseData& report);
+    bool HasLevelId(const char* event, const std::optional<int>& objectLevel, const std::optional<int>& LevelId) const;
     static std::string GameName();
     void OldLevelStart(int levelId);
     void OldLevelOver(int levelId, bool success);

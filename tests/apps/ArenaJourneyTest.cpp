@@ -106,7 +106,7 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
 // says so on one line, only file checks may follow, and the run ends with status 0.
 TEST_F(ArenaJourneyTest, AGameThatClosesItselfEndsTheRunAfterSayingSo) {
     const std::string start = "wait GuideSoloUI\naway 1\nexpect file LocalFile/UserData/UserData.txt present\n"
-                              "device send serverLoginStateExitCallBack \"{}\"\nadvance 1\n";
+                              "device answer serverLoginStateExitCallBack \"{}\"\nadvance 1\n";
     {
         const auto outcome = Play(start + "expect file LocalFile/UserData/UserData.txt absent\n");
         EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;

@@ -11,7 +11,7 @@
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "tests/apps/ArenaTestSupport.h"
@@ -169,10 +169,11 @@ TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
         New("mode_gaming", {{"mode_name", mode}, {"_duration", 30}, {"game_name", "Arena"}}),
         Old("onEventDuration", "playtime_Arena", mode, 30000)};
 
-    // The language and online-parameter errors of the device are not the match's.
+    // The language and online-parameter errors of the device are not the match's, nor are the
+    // screens' open and close reports.
     std::vector<ReceivedEvent> got;
     for (const ReceivedEvent& e : app.Events())
-        if (e.id.rfind("vexa_", 0) != 0) got.push_back(e);
+        if (e.id.rfind("vexa_", 0) != 0 && e.id != "ui_open" && e.id != "ui_close") got.push_back(e);
     for (std::size_t i = 0; i < std::max(expected.size(), got.size()); ++i) {
         if (i >= got.size()) {
             ADD_FAILURE() << "event " << i << " missing: " << expected[i].method << " " << expected[i].id << " " << expected[i].text;

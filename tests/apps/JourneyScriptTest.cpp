@@ -110,7 +110,7 @@ TEST(JourneyScriptTest, ReadsTheFileChecksAndThePhonesOwnAnswers) {
     const auto parse = ParseJourney(
         "expect file LocalFile/UserData/UserData.txt absent\n"
         "expect file LocalFile/Arena present   # a folder\n"
-        "device send serverLoginStateExitCallBack \"{}\"\n",
+        "device answer serverLoginStateExitCallBack \"{}\"\n",
         KnownScreen);
     ASSERT_TRUE(parse.Ok()) << parse.errorLine << ": " << parse.error;
     ASSERT_EQ(parse.steps.size(), 3u);
@@ -120,7 +120,7 @@ TEST(JourneyScriptTest, ReadsTheFileChecksAndThePhonesOwnAnswers) {
     EXPECT_EQ(s[0].value, "absent");
     EXPECT_EQ(s[1].value, "present");
     EXPECT_EQ(s[2].kind, JourneyStep::Kind::Device);
-    EXPECT_EQ(s[2].words, (std::vector<std::string>{"send", "serverLoginStateExitCallBack", "{}"}));
+    EXPECT_EQ(s[2].words, (std::vector<std::string>{"answer", "serverLoginStateExitCallBack", "{}"}));
     struct Case {
         const char* script;
         const char* reason;
@@ -131,14 +131,29 @@ TEST(JourneyScriptTest, ReadsTheFileChecksAndThePhonesOwnAnswers) {
         {"expect file ../other/UserData.txt absent\n", "stays inside it"},
         {"expect file LocalFile/../../x absent\n", "stays inside it"},
         {"expect file LocalFile/.. absent\n", "stays inside it"},
-        {"device send serverLoginStateExitCallBack {}\n", "the text the phone sends goes in double quotes"},
-        {"device send loginCallback\n", "'device' needs more words"},
+        {"device answer serverLoginStateExitCallBack {}\n", "the answer's text goes in double quotes"},
+        {"device answer loginCallback\n", "'device' needs more words"},
     };
     for (const Case& c : broken) {
         const auto bad = ParseJourney(c.script, KnownScreen);
         EXPECT_FALSE(bad.Ok()) << c.script;
         EXPECT_NE(bad.error.find(c.reason), std::string::npos) << c.script << " -> " << bad.error;
     }
+}
+
+TEST(JourneyScriptTest, ReadsThePhoneStoreStepsAndTheFreshRestart) {
+    const auto parse = ParseJourney("device refund com.arena.removeads\n"
+                                    "device fixorder com.arena.removeads\n"
+                                    "device answer onBackPressedCallback \"{\\\"code\\\":\\\"1\\\"}\"\n"
+                                    "restart fresh\n",
+                                    KnownScreen);
+    ASSERT_TRUE(parse.Ok()) << parse.errorLine << ": " << parse.error;
+    ASSERT_EQ(parse.steps.size(), 4u);
+    EXPECT_EQ(parse.steps[0].words, (std::vector<std::string>{"refund", "com.arena.removeads"}));
+    EXPECT_EQ(parse.steps[1].words, (std::vector<std::string>{"fixorder", "com.arena.removeads"}));
+    EXPECT_EQ(parse.steps[2].words, (std::vector<std::string>{"answer", "onBackPressedCallback", R"({"code":"1"})"}));
+    EXPECT_EQ(parse.steps[3].kind, JourneyStep::Kind::Restart);
+    EXPECT_EQ(parse.steps[3].value, "fresh");
 }
 
 TEST(JourneyScriptTest, EmptyAndCommentOnlyScriptsHaveNoSteps) {
@@ -184,6 +199,10 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
         {"device weather sunny\n", 1, "unknown device answer 'weather'"},
         {"play draw\n", 1, "play needs bot, win or lose"},
         {"restart now\n", 1, "'restart' has too many words"},
+        {"restart fresh now\n", 1, "'restart' has too many words"},
+        {"device answer noSuchAnswer \"{}\"\n", 1, "the phone sends no answer named 'noSuchAnswer'"},
+        {"device answer onAdsClick {}\n", 1, "the answer's text goes in double quotes"},
+        {"device refund\n", 1, "'device' needs more words"},
         {"tap HallUI\n", 1, "'tap' needs more words"},
         {"\"wait\" HallUI\n", 1, "a step starts with its name"},
     };

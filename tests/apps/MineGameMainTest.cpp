@@ -27,7 +27,7 @@
 #include "game/data/meta/RewardCtr.h"
 #include "game/start/GameTypes.h"
 #include "game/start/MineGameMain.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "tests/apps/ArenaTestSupport.h"
 #include "game/screens/ScreenDesign.h"
 

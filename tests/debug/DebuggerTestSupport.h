@@ -19,7 +19,7 @@
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"
 #include "framework/data/GamePath.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/RegisterTypes.h"
 #include "sdk/tools/SDKToolManager.h"

@@ -13,7 +13,7 @@
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
 #include "game/data/hub/MVRModule.h"
-#include "sdk/ReportManager.h"
+#include "sdk/report/ReportManager.h"
 
 namespace Proj_ylm {
 

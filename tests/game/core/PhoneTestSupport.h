@@ -3,7 +3,7 @@
 // tests whose videos, purchases and analytics go through the phone.
 #include "framework/kernel/SdkServices.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -229,4 +232,32 @@ TEST_F(AndroidAppTest, ScheduledNotificationsAreKeptByIdAndTheEmptyIdClearsThemA
     EXPECT_EQ(app.Notifies()[4], (ReceivedNotify{"gameClearLocalNotify", "b", app.Notifies()[4].frame}));
     app.Reset();
     EXPECT_TRUE(app.Notifies().empty());
+}
+
+// The profile's "orders" section is the store's record: the restore, fix-order and refund
+// answers come from it; a broken section refuses the whole profile and keeps the old store.
+TEST_F(AndroidAppTest, TheProfilesOrdersAreTheStoresRecord) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("gf-orders-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"orders": {"GPA.7": {"prodId": "com.a.noads", "delivered": true},
+                                          "GPA.8": {"prodId": "com.a.gold", "refunded": true},
+                                          "GPA.9": {"prodId": "com.a.gold", "fix": true}}})";
+    std::string error;
+    ASSERT_TRUE(app.LoadProfile(file.string(), error)) << error;
+    platform::android::PhonePurchases& store = app.Purchases();
+    EXPECT_EQ(store.RestoredOrders(), R"([{"clientStatus":"1","orderNo":"GPA.7","platStatus":"1","prodId":"com.a.noads"},)"
+                                      R"({"clientStatus":"0","orderNo":"GPA.9","platStatus":"1","prodId":"com.a.gold"}])");
+    EXPECT_EQ(store.RefundedOrders(), R"([{"orderNo":"GPA.8","prodId":"com.a.gold"}])");
+    EXPECT_EQ(store.OrdersToFix(), R"([{"clientStatus":"0","orderNo":"GPA.9","platStatus":"1","prodId":"com.a.gold"}])");
+    EXPECT_EQ(store.FailedOrders(), R"([{"clientStatus":"0","orderNo":"GPA.9","platStatus":"1","prodId":"com.a.gold"}])");
+    EXPECT_EQ(store.nextOrderNumber, 10);
+    ASSERT_NE(store.LatestOrderOf("com.a.gold"), nullptr);
+    EXPECT_TRUE(store.LatestOrderOf("com.a.gold")->toFix);
+    EXPECT_EQ(store.LatestOrderOf("com.x"), nullptr);
+
+    std::ofstream(file) << R"({"facts": {"getAppChannel": "x"}, "orders": {"GPA.1": {"delivered": true}}})";
+    EXPECT_FALSE(app.LoadProfile(file.string(), error));
+    EXPECT_NE(error.find("order \"GPA.1\" needs a \"prodId\" text"), std::string::npos) << error;
+    EXPECT_EQ(store.orders.size(), 3u);
+    EXPECT_EQ(app.Profile().Fact("getAppChannel"), nullptr);
+    std::filesystem::remove(file);
 }

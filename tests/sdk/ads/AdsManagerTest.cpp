@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/kernel/SDKExtension.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "tests/sdk/SdkTestSupport.h"
 
@@ -281,6 +281,75 @@ TEST_F(AdsTest, AnAdClickReportsItsKind) {
     player.Step();
     EXPECT_EQ(kinds, (std::vector<int>{3, 0, 0}));
     EXPECT_TRUE(Logged("用户点击了广告：3"));
+}
+
+} // namespace
+
+namespace {
+
+// A video that plays past the guard and a second request: each callback hears its own
+// outcome exactly once, whether the two share a flag or not.
+TEST_F(AdsTest, OverlappingVideosEachHearTheirOwnOutcomeOnce) {
+    struct Case {
+        VideFlag firstFlag, secondFlag;
+        const char* firstOutcome;
+        const char* secondOutcome;
+    };
+    const Case cases[] = {
+        {VideFlag::Flag1, VideFlag::Flag1, "success", "fail"}, {VideFlag::Flag1, VideFlag::Flag1, "fail", "success"},
+        {VideFlag::Flag1, VideFlag::Flag1, "success", "success"}, {VideFlag::Flag1, VideFlag::Flag3, "success", "fail"},
+        {VideFlag::Flag2, VideFlag::Flag1, "fail", "success"}, {VideFlag::Flag3, VideFlag::Flag2, "notready", "notready"},
+    };
+    for (const Case& c : cases) {
+        const std::string first = std::to_string(static_cast<int>(c.firstFlag)), second = std::to_string(static_cast<int>(c.secondFlag));
+        SCOPED_TRACE(first + " " + c.firstOutcome + " then " + second + " " + c.secondOutcome);
+        ads->ShowVideoInterval = 0;
+        app.Profile().QueueVideo({c.firstOutcome, 6.0});
+        app.Profile().QueueVideo({c.secondOutcome, 0.5});
+        std::vector<Heard> heardFirst, heardSecond;
+        ads->ShowVide(c.firstFlag, Into(heardFirst));
+        Pass(4.5f);  // past the guard, the first still plays
+        ads->ShowVide(c.secondFlag, Into(heardSecond));
+        Pass(5.0f);
+        EXPECT_EQ(heardFirst, (std::vector<Heard>{{first, std::string(c.firstOutcome) == "success"}}));
+        EXPECT_EQ(heardSecond, (std::vector<Heard>{{second, std::string(c.secondOutcome) == "success"}}));
+        EXPECT_FALSE(GameFramework::GlobalData::IsLookVideo);
+    }
+}
+
+// Answers the phone sends out of order for videos of different flags still find their own
+// request; an answer for no open video is dropped.
+TEST_F(AdsTest, AnAnswerFindsTheVideoOfItsFlag) {
+    app.Profile().QueueVideo({"none", 0});
+    app.Profile().QueueVideo({"none", 0});
+    std::vector<Heard> heardFirst, heardSecond;
+    ads->ShowVide(VideFlag::Flag1, Into(heardFirst));
+    Pass(4.5f);
+    ads->ShowVide(VideFlag::Flag3, Into(heardSecond));
+    Pass(0.5f);
+    app.Send("afterVideo", R"({"videoFlag":"2","result":"0"})");
+    app.Send("afterVideo", R"({"videoFlag":"2","result":"0"})");
+    app.Send("afterVideo", R"({"videoFlag":"0","result":"1"})");
+    player.Run(2);
+    EXPECT_EQ(heardSecond, (std::vector<Heard>{{"2", true}}));
+    EXPECT_EQ(heardFirst, (std::vector<Heard>{{"0", false}}));
+    EXPECT_TRUE(Logged("Ads:没有等待这个视频的请求，回调已忽略：videoFlag[2]"));
+}
+
+// The video call's Java error ends that request: its callback hears a failure, once.
+TEST_F(AdsTest, AJavaErrorInTheVideoCallFailsThatRequestOnly) {
+    app.Break("showVideoStatic");
+    std::vector<Heard> heard;
+    ads->ShowVide(VideFlag::Flag2, Into(heard));
+    Pass(1.0f);
+    EXPECT_EQ(heard, (std::vector<Heard>{{"1", false}}));
+    EXPECT_TRUE(Logged("SDK操作异常结束：AdsManager.ShowVideoStatic java.lang.IllegalStateException: showVideoStatic"));
+    EXPECT_FALSE(GameFramework::GlobalData::IsLookVideo);
+    app.Break("showVideoStatic", false);
+    ads->ShowVideoInterval = 0;
+    ads->ShowVide(VideFlag::Flag2, Into(heard));
+    Pass(1.0f);
+    EXPECT_EQ(heard, (std::vector<Heard>{{"1", false}, {"1", true}}));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // chat-app forwarder sends a once-only event once, across a restart too.
 #include "tests/sdk/SdkTestSupport.h"
 
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/AppInfoQueries.h"

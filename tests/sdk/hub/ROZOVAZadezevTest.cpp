@@ -5,10 +5,15 @@
 #include "engine/ui/Button.h"
 #include "framework/kernel/SDKExtension.h"
 #include "framework/kernel/SdkServices.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/IZELVideoBtn.h"
+#include "sdk/iap/IapManager.h"
+#include "sdk/report/ReportManager.h"
+#include "sdk/user/AppUserManager.h"
+#include "framework/net/shared/VideoBtnManager.h"
+#include "platform/crash/CrashReportAgent.h"
 #include "tests/sdk/SdkTestSupport.h"
 
 #include <map>
@@ -255,6 +260,42 @@ TEST_F(HubTest, ShuttingDownLetsTheNextStartBuildAFreshHub) {
     EXPECT_NE(ROZOVAZadezev::Instance(), nullptr);
     EXPECT_TRUE(ROZOVAZadezev::Instance()->IsInstance());
     EXPECT_NE(Sdk::AdsManager::Instance(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The first start puts all six managers on the hub object, in order and by their registered
+// names, turns the crash-report handler on and marks the video-button table to be read again.
+TEST_F(HubTest, TheFirstStartAddsEveryManagerByItsRegisteredName) {
+    GameFramework::VideoBtnManager::SetVideoBtnData({});
+    StartSdk();
+    EXPECT_TRUE(platform::crash::CrashReportAgent::IsExceptionHandlerEnabled());
+    engine::GameObject* go = ROZOVAZadezev::Instance()->GetGameObject();
+    std::vector<std::string> types;
+    for (const auto& component : go->GetAllComponents())
+        if (component->GetTypeName().rfind("Sdk.", 0) == 0) types.emplace_back(component->GetTypeName());
+    EXPECT_EQ(types, (std::vector<std::string>{"Sdk.ROZOVAZadezev", "Sdk.AdsManager", "Sdk.IapManager", "Sdk.ReportManager",
+                                               "Sdk.AppInfoManager", "Sdk.AppUserManager", "Sdk.SDKToolManager"}));
+    EXPECT_EQ(Sdk::AdsManager::Instance(), go->GetComponent<Sdk::AdsManager>());
+    EXPECT_EQ(Sdk::IapManager::Instance(), go->GetComponent<Sdk::IapManager>());
+    EXPECT_EQ(Sdk::ReportManager::Instance(), go->GetComponent<Sdk::ReportManager>());
+    EXPECT_EQ(Sdk::AppInfoManager::Instance(), go->GetComponent<Sdk::AppInfoManager>());
+    EXPECT_EQ(Sdk::AppUserManager::Instance(), go->GetComponent<Sdk::AppUserManager>());
+    EXPECT_EQ(Sdk::SDKToolManager::Instance(), go->GetComponent<Sdk::SDKToolManager>());
+    EXPECT_FALSE(GameFramework::VideoBtnManager::IsLoaded());
+
+    // A name the registry does not know is named in an error and adds nothing.
+    EXPECT_FALSE(ROZOVAZadezev::Instance()->AddManager("Sdk.NoSuchManager"));
+    EXPECT_TRUE(Logged("SDK组件类型未注册，未能添加：Sdk.NoSuchManager"));
+    EXPECT_TRUE(ROZOVAZadezev::Instance()->AddManager("Sdk.AdsManager"));
+    EXPECT_EQ(go->GetComponents<Sdk::AdsManager>().size(), 1u);
+
+    // A later start marks the table again too.
+    GameFramework::VideoBtnManager::SetVideoBtnData({});
+    ROZOVAZadezev::InitSDK();
+    EXPECT_FALSE(GameFramework::VideoBtnManager::IsLoaded());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "tests/sdk/iap/PurchaseTestSupport.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 
 namespace sdktest {
 namespace {
@@ -269,4 +269,125 @@ TEST_F(PurchaseTest, OwnedGoodsStillCountAfterARestart) {
     GameFramework::SdkServices::Install(nullptr);
 }
 
+} // namespace sdktest
+
+namespace sdktest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A paid order the game cannot grant stays unconfirmed; the player is told once, and the
+// repair tries it 5 s after the first failed try, the wait doubling up to 10 minutes.
+TEST_F(PurchaseTest, UndeliverableOrderIsToldOnceAndTriedLessAndLessOften) {
+    procedure->RequestBuyProduct("ghost", "", true, false);
+    Frames(3);
+    ASSERT_TRUE(Logged("发送道具失败:com.g.ghost"));
+    lines.clear();
+    app.ClearCalls();
+    const double start = engine::Time::TimeSinceStart();
+    for (int frame = 0; frame < 4 * 3600; ++frame) player.Step(0.25f);  // an hour of game time
+    ASSERT_GE(engine::Time::TimeSinceStart() - start, 3599.0);
+    int tries = 0;
+    for (const std::string& line : lines)
+        if (line.find("IAP:订单发放失败，保留待修复：orderId=[GPA.1]") != std::string::npos) ++tries;
+    // Polls every 5.25 s of these frames; tries near 5, 10, 21, 42, 84, 168, 331, 651, 1254, 1855, 2456, 3057 s
+    // (without the back-off, some 680).
+    EXPECT_GE(tries, 11);
+    EXPECT_LE(tries, 13);
+    EXPECT_TRUE(Logged("第" + std::to_string(tries) + "次"));
+    const Lines toasts = Toasts();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), std::string("部分订单未能发放，将稍后重试")), 1);
+    EXPECT_TRUE(Told().empty());
+    EXPECT_NE(app.Purchases().FailedOrders(), "[]");
+    EXPECT_TRUE(procedure->granted.empty());
+}
+
+// Two orders open at once (a second purchase after the first stopped waiting): each delivers
+// the product it was opened for, once, whatever order the phone's answers come in.
+TEST_F(PurchaseTest, EachOrderKeepsItsOwnProduct) {
+    enum class Numbered { BeforeSecondAsk, AfterBothAsks };
+    struct Case {
+        Numbered numbered;
+        bool firstAnsweredFirst;
+        bool firstPaid, secondPaid;
+    };
+    std::vector<Case> cases;
+    for (Numbered n : {Numbered::BeforeSecondAsk, Numbered::AfterBothAsks})
+        for (bool firstFirst : {true, false})
+            for (auto [a, b] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) cases.push_back({n, firstFirst, a, b});
+    int order = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.numbered == Numbered::BeforeSecondAsk ? "numbered one by one" : "numbered after both asks") +
+                     (c.firstAnsweredFirst ? ", first answered first" : ", second answered first") + (c.firstPaid ? ", first paid" : ", first failed") +
+                     (c.secondPaid ? ", second paid" : ", second failed"));
+        procedure->granted.clear();
+        procedure->buyOver.clear();
+        Told();
+        Sdk::Util::DeleteCommodityInfo();
+        procedure->RemoveCommodity("noads");
+        app.Purchases().nextOutcomes = {Outcome::NoAnswer, Outcome::NoAnswer};
+        const std::string first = "GPA." + std::to_string(++order), second = "GPA." + std::to_string(++order);
+        procedure->RequestBuyProduct("gold1", "", true, false);
+        if (c.numbered == Numbered::BeforeSecondAsk) Frames(2);
+        procedure->RequestBuyProduct("noads", "", true, false);
+        Frames(2);
+        ASSERT_EQ(procedure->currentOrderId, second);
+        struct Step {
+            std::string no;
+            bool paid;
+        };
+        std::vector<Step> steps = {{first, c.firstPaid}, {second, c.secondPaid}};
+        if (!c.firstAnsweredFirst) std::swap(steps[0], steps[1]);
+        Lines granted, told;
+        for (const Step& s : steps) {
+            if (s.paid) {
+                Answer("platSucceedCallback", R"({"orderId":")" + s.no + R"(","json":"{}"})");
+                granted.push_back(s.no == first ? "gold1@Buy" : "noads@owned");
+                told.push_back("confirm " + s.no);
+            } else {
+                Answer("payFailedCallback", R"({"orderId":")" + s.no + R"(","errorMsg":"cancel"})");
+            }
+        }
+        // A repeated success is not a second delivery.
+        for (const Step& s : steps) Answer("platSucceedCallback", R"({"orderId":")" + s.no + R"(","json":"{}"})");
+        EXPECT_EQ(procedure->granted, granted);
+        EXPECT_EQ(Told(), told);
+        EXPECT_EQ(procedure->buyOver, (std::vector<bool>{steps[0].paid, steps[1].paid}));
+        EXPECT_TRUE(procedure->currentProductId.empty());
+        EXPECT_FALSE(procedure->isWatchingOrder);
+    }
+}
+
+// An error of a Java call ends the one operation that made it, with a line naming it.
+TEST_F(PurchaseTest, AJavaErrorEndsOnlyItsOperation) {
+    app.Break("getFailedOrdersByPlatStatic");
+    Frames(6 * 60);
+    EXPECT_TRUE(Logged("SDK操作异常结束：IapManager.TickOrders java.lang.IllegalStateException: getFailedOrdersByPlatStatic"));
+    app.Break("getFailedOrdersByPlatStatic", false);
+
+    // The order is placed and paid, but its confirmation breaks: delivered once, and the repair
+    // poll only tries to confirm it again.
+    app.Break("buySuccessCallBackFormUserStatic");
+    procedure->RequestBuyProduct("gold1", "", true, false);
+    Frames(3);
+    EXPECT_TRUE(Logged("SDK操作异常结束：IapManager.platSucceedCallback java.lang.IllegalStateException: buySuccessCallBackFormUserStatic"));
+    EXPECT_EQ(procedure->granted, Lines{"gold1@Buy"});
+    app.Break("buySuccessCallBackFormUserStatic", false);
+    Frames(6 * 60);
+    EXPECT_EQ(procedure->granted, Lines{"gold1@Buy"});
+    EXPECT_EQ(Told(), Lines{"confirm GPA.1"});
+
+    // Placing an order breaks: the cover closes and nothing stays open.
+    app.Break("newOrderInfoByGameStatic");
+    procedure->RequestBuyProduct("gold1", "", true, false);
+    EXPECT_TRUE(Logged("SDK操作异常结束：IapManager.NewOrderInfoByGameStatic"));
+    EXPECT_FALSE(procedure->isWatchingOrder);
+    EXPECT_TRUE(procedure->currentProductId.empty());
+    app.Break("newOrderInfoByGameStatic", false);
+    procedure->RequestBuyProduct("gold1", "", true, false);
+    Frames(3);
+    EXPECT_EQ(procedure->granted, (Lines{"gold1@Buy", "gold1@Buy"}));
+}
+
+} // namespace
 } // namespace sdktest

@@ -50,6 +50,7 @@ inline constexpr const char* kProductTable = R"(<?xml version="1.0" encoding="ut
   <Product GameKey="ghost" productID="com.g.ghost" productType="1" GameName="g1"/>
   <Product GameKey="ghostpack" productID="com.g.ghostpack" productType="0" GameName="g1"/>
   <Product GameKey="other" productID="com.o.gold" productType="1" GameName="g2"/>
+  <Product GameKey="vip" productID="com.g.vip" productType="2" GameName="g1"/>
   <Product GameKey="gold1" productID="com.g.dup" productType="1" GameName="g1"/>
 </Products>
 )";

@@ -2,7 +2,7 @@
 #include "sdk/report/events/ReportEvents.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/net/server/ServerReport.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 
 namespace sdktest {
 namespace {
@@ -155,6 +155,82 @@ TEST_F(ReportManagerTest, SwitchedOffSdkSendsNothing) {
     report->NewReportVideoShow("v", "", "");
     report->TrackVideo(1);
     EXPECT_TRUE(Received().empty());
+}
+
+} // namespace
+} // namespace sdktest
+
+namespace sdktest {
+namespace {
+
+// A level event without the level id its styles read is logged and skipped; the next one goes.
+TEST_F(ReportManagerTest, ALevelEventWithoutItsLevelIdIsSkipped) {
+    for (UseReportType type : {UseReportType::OldReport, UseReportType::NewReport, UseReportType::ALL}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Sdk::ReportManager::useReportType = type;
+        lines.clear();
+        auto start = report->GetNewReportJsonData<Sdk::game_start>(true, false);
+        report->NewReportGameStart(*start, std::nullopt);
+        EXPECT_TRUE(Logged("上报关卡事件缺少关卡ID，已跳过：game_start"));
+        EXPECT_TRUE(Received().empty());
+        if (type != UseReportType::NewReport) {
+            auto complete = report->GetNewReportJsonData<Sdk::game_complete>(true, false);
+            report->NewReportGameComplete(*complete, std::nullopt);
+            EXPECT_TRUE(Logged("上报关卡事件缺少关卡ID，已跳过：game_complete"));
+            EXPECT_TRUE(Received().empty());
+        }
+        start->mode_level = 4;
+        report->NewReportGameStart(*start, 4);
+        EXPECT_FALSE(Received().empty());
+        report->LevelReport().Stop();
+        Received();
+    }
+}
+
+} // namespace
+namespace {
+
+TEST_F(ReportManagerTest, AnEventIdGoesOutOnceWhereThePlatformKeepsNoOnceList) {
+    Sdk::CashDataUtility::Reset();
+    EXPECT_FALSE(report->CheckWebGLEventOnce("e1"));
+    EXPECT_TRUE(Logged("SDK未初始化完成"));
+    Sdk::CashDataUtility::LoadCashData();
+    EXPECT_TRUE(report->CheckWebGLEventOnce("e1"));
+    EXPECT_FALSE(report->CheckWebGLEventOnce("e1"));
+    EXPECT_TRUE(Logged("WX：单次上报事件[e1]已经上报过"));
+    EXPECT_TRUE(report->CheckWebGLEventOnce("e2"));
+    // Kept in the SDK cache file: a new start still knows both.
+    Sdk::CashDataUtility::Reset();
+    Sdk::CashDataUtility::LoadCashData();
+    EXPECT_FALSE(report->CheckWebGLEventOnce("e1"));
+    EXPECT_FALSE(report->CheckWebGLEventOnce("e2"));
+}
+
+/// An attribution event of the game's own.
+struct af_purchase : Sdk::AFReportBaseData {
+    std::string sku;
+    std::string GetEventKey() const override { return "af_purchase"; }
+    std::string ToAttJson() const override {
+        return std::string(R"({"att":)") + (att ? "true" : "false") + R"(,"sku":")" + sku + R"("})";
+    }
+};
+
+TEST_F(ReportManagerTest, AnAttributionEventGoesOutWholeWhateverTheReportType) {
+    for (UseReportType type : {UseReportType::OldReport, UseReportType::NewReport}) {
+        Sdk::ReportManager::useReportType = type;
+        lines.clear();
+        af_purchase event;
+        event.sku = "s1";
+        report->ReportAttEvent(event);
+        EXPECT_TRUE(event.att);
+        EXPECT_TRUE(Logged("AF归因上报[af_purchase],att属性设置错误"));
+        EXPECT_TRUE(Logged(R"(AF归因上报：key[af_purchase]--JsonProperties[{"att":true,"sku":"s1"}])"));
+        EXPECT_EQ(Received(), Lines{R"(af_purchase {"att":true,"sku":"s1"})"});
+        lines.clear();
+        report->ReportAttEvent(event);
+        EXPECT_FALSE(Logged("att属性设置错误"));
+        Received();
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "game/data/meta/IAAMgr.h"
 #include "game/data/report/MVRADHelper.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 
 #include <set>

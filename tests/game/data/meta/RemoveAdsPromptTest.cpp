@@ -4,7 +4,7 @@
 
 #include "framework/kernel/SdkServices.h"
 #include "game/data/meta/AutoOpenRemoveAdsTipCtr.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 

@@ -19,7 +19,7 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "game/screens/widgets/UIVideoBtn.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/RegisterTypes.h"
 #include "sdk/hub/Util.h"

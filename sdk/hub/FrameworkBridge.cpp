@@ -1,4 +1,4 @@
-#include "sdk/FrameworkBridge.h"
+#include "sdk/hub/FrameworkBridge.h"
 
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/SdkServices.h"
