@@ -5,10 +5,13 @@
 // After a deliberate change of play, GF_UPDATE_GOLDEN=1 rewrites the recordings.
 #include "tests/apps/ArenaProgram.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace Arena {
 namespace {
@@ -118,10 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchRun{"newres_seed5", {"--matches", "2", "--seed", "5", "--use-new-res"}}),
     [](const ::testing::TestParamInfo<MatchRun>& info) { return std::string(info.param.name); });
 
-class ArenaJourneyGolden : public ::testing::TestWithParam<const char*> {};
+class ArenaJourneyGolden : public ::testing::TestWithParam<std::string> {};
+
+/// Every journey of the shipped folder, by name: a new journey is recorded with the others.
+std::vector<std::string> ShippedJourneys() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(GF_JOURNEY_DIR))
+        if (entry.path().extension() == ".journey") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST_P(ArenaJourneyGolden, OutputIsAsRecorded) {
-    const std::string name = GetParam();
+    const std::string& name = GetParam();
     ArenaInstall install("golden-journey-" + name);
     int status = -1;
     const std::string out =
@@ -130,11 +142,8 @@ TEST_P(ArenaJourneyGolden, OutputIsAsRecorded) {
     ExpectRecorded("journey_" + name + ".stdout", out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ArenaJourneyGolden,
-                         ::testing::Values("debugger_overlay", "first_start", "kill_rank", "log_out", "minors_notice",
-                                           "pack_videos", "packs", "permissions", "phone_answers", "rating_prompt",
-                                           "sdk_memory", "skin_shop", "store"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, ArenaJourneyGolden, ::testing::ValuesIn(ShippedJourneys()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
 } // namespace Arena
