@@ -3,6 +3,7 @@
 // line naming the table, the row and the column; the shipped tables play whole matches without
 // any missing-row message.
 #include "apps/bundletool/BundleToolWriter.h"
+#include "tests/apps/ArenaContent.h"
 #include "tests/apps/ArenaProgram.h"
 
 #include <nlohmann/json.hpp>
@@ -19,13 +20,6 @@ using nlohmann::json;
 
 constexpr const char* kStopped = "arena: start-up stopped: 配置表不可用，启动中止：";
 constexpr const char* kTablesRead = "显示主UI";
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct TableDamage {
     const char* name;
@@ -48,13 +42,7 @@ void BuildDamaged(const ArenaInstall& install, const TableDamage& d) {
         d.edit(table);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << table.dump();
     }
-    bundletool::BundleToolOptions options;
-    options.assetsDir = assets.string();
-    options.outDir = install.ClassicContent().string();
-    options.gameName = "Arena";
-    std::ostringstream log;
-    std::string error;
-    ASSERT_TRUE(bundletool::RunBundleTool(options, log, error)) << error;
+    WriteClassicContent(install, assets);
 }
 
 class ArenaConfigTableTest : public ::testing::TestWithParam<TableDamage> {};

@@ -3,6 +3,7 @@
 // non-zero status and one line naming the file and why.
 #include "apps/bundletool/BundleToolWriter.h"
 #include "apps/bundletool/PackageWriter.h"
+#include "tests/apps/ArenaContent.h"
 #include "tests/apps/ArenaProgram.h"
 
 #include <gtest/gtest.h>
@@ -194,11 +195,7 @@ TEST_P(ArenaBackEndTest, AMissingTableIsLoggedAndTheOtherTablesStillLoad) {
         options.outDir = install.PackageContent().string();
         ASSERT_TRUE(bundletool::WritePackage(options, log, error)) << error;
     } else {
-        bundletool::BundleToolOptions options;
-        options.assetsDir = assets.string();
-        options.outDir = install.ClassicContent().string();
-        options.gameName = "Arena";
-        ASSERT_TRUE(bundletool::RunBundleTool(options, log, error)) << error;
+        WriteClassicContent(install, assets);
     }
 
     const ArenaInstall::Outcome run = install.Run(BackEndArgs(package));

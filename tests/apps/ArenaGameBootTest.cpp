@@ -13,13 +13,6 @@
 namespace Arena {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 /// The last saved text of the local data the run's log shows.
 nlohmann::json LastLocalSave(const std::string& output) {
     const std::regex save(R"re(MVRLoaclDataManager\.txt\]  str\[(\{.*\})\])re");
@@ -42,7 +35,7 @@ TEST(ArenaGameBootTest, TheGamesOwnBootPlaysMatchesOnARunningClockAndCountsOn) {
     EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(match 1: (win|lose) kills=\d+ rank=\d+ time=[0-9.]+s\n)"))) << run.output;
     EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(match 2: (win|lose) kills=\d+ rank=\d+ time=[0-9.]+s\n)"))) << run.output;
 
-    std::istringstream lines(ReadAll(summary));
+    std::istringstream lines(ReadFile(summary));
     std::string line;
     int matches = 0;
     while (std::getline(lines, line)) {

@@ -14,13 +14,6 @@
 namespace Arena {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct BadOption {
     std::vector<std::string> args;
     std::string message;
@@ -98,7 +91,7 @@ TEST(ArenaMatchesTest, OneMatchEndsWithAResultLineAndASummaryLine) {
     EXPECT_TRUE(std::regex_search(outcome.output, std::regex(R"(match 1: (win|lose) kills=\d+ rank=\d+ time=[0-9.]+s\n)")))
         << outcome.output;
     EXPECT_NE(outcome.output.find("arena: played 1 match, sent ExitGame, then quit"), std::string::npos);
-    const std::string text = ReadAll(summary);
+    const std::string text = ReadFile(summary);
     ASSERT_EQ(Results(text).size(), 1u) << text;
     // From the match's preparation through its start and end to the wait behind the hall.
     EXPECT_TRUE(std::regex_search(text, std::regex(R"re("states":\["WaitStart","Start",("Pause","Start",)*"(Win|Lose)",.*"Enter"\])re")))
@@ -121,7 +114,7 @@ TEST(ArenaMatchesTest, TheSummaryMetaFollowsTheSavedProgress) {
     const auto summary = install.Root() / "meta.jsonl";
     const auto outcome = install.Run({"--matches", "4", "--seed", "2", "--revive", "decline", "--summary", summary.string()});
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
-    std::istringstream lines(ReadAll(summary));
+    std::istringstream lines(ReadFile(summary));
     std::string line;
     int matches = 0, wins = 0;
     while (std::getline(lines, line)) {
@@ -145,8 +138,8 @@ TEST(ArenaMatchesTest, TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {
     const auto runA = first.Run({"--matches", "3", "--seed", "11", "--summary", a.string()});
     ASSERT_EQ(runA.exitStatus, 0) << runA.output;
     ASSERT_EQ(second.Run({"--matches", "3", "--seed", "11", "--summary", b.string()}).exitStatus, 0);
-    EXPECT_EQ(Results(ReadAll(a)).size(), 3u);
-    EXPECT_EQ(ReadAll(a), ReadAll(b));
+    EXPECT_EQ(Results(ReadFile(a)).size(), 3u);
+    EXPECT_EQ(ReadFile(a), ReadFile(b));
     // The first launch is over and three matches were started; a second run on the same data
     // folder plays from the hall and counts on.
     const auto saved = nlohmann::json::parse(LastLocalSave(runA.output));
@@ -166,7 +159,7 @@ TEST(ArenaMatchesTest, OverAFewSeedsTheBotBothWinsAndLoses) {
         std::filesystem::remove_all(install.Persistent());
         const auto summary = install.Root() / (std::string("s") + seed + ".jsonl");
         ASSERT_EQ(install.Run({"--matches", "3", "--seed", seed, "--revive", "decline", "--summary", summary.string()}).exitStatus, 0) << seed;
-        for (const std::string& r : Results(ReadAll(summary))) results.push_back(r);
+        for (const std::string& r : Results(ReadFile(summary))) results.push_back(r);
     }
     EXPECT_NE(std::find(results.begin(), results.end(), "Win"), results.end());
     EXPECT_NE(std::find(results.begin(), results.end(), "Lose"), results.end());
@@ -181,7 +174,7 @@ TEST(ArenaMatchesTest, TheReviveAnswerDecidesWhetherTheHeroPlaysOn) {
         const auto summary = install.Root() / (std::string(answers[i]) + ".jsonl");
         // Seed 2 takes a fatal hit once the offer is open (from the third finished match on).
         ASSERT_EQ(install.Run({"--matches", "6", "--seed", "2", "--revive", answers[i], "--summary", summary.string()}).exitStatus, 0);
-        texts[i] = ReadAll(summary);
+        texts[i] = ReadFile(summary);
     }
     // Accepted: the match goes on after the fatal hit and the report counts the revive.
     EXPECT_NE(texts[0].find(R"("Pause","Start")"), std::string::npos) << texts[0];

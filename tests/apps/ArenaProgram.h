@@ -9,10 +9,18 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace Arena {
+
+/// The whole file as text (empty when it cannot be read).
+inline std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 /// A temporary install of the arena: a link to the built program beside a copy of its Data
 /// folder and an empty persistent folder. Removed on destruction.

@@ -2,6 +2,7 @@
 // the arena's release mode reads it so; either side alone must stop the boot with the reason.
 #include "apps/bundletool/BundleToolWriter.h"
 #include "framework/data/DataCipher.h"
+#include "tests/apps/ArenaContent.h"
 #include "tests/apps/ArenaProgram.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,7 @@ std::vector<std::uint8_t> ReadAll(const fs::path& path) {
 
 /// Rewrites the install's classic content with the bundle tool, the index in the release form.
 void WriteReleaseContent(const ArenaInstall& install) {
-    bundletool::BundleToolOptions options;
-    options.assetsDir = GF_SAMPLE_ASSETS_DIR;
-    options.outDir = install.ClassicContent().string();
-    options.gameName = "Arena";
-    options.releaseIndex = true;
-    std::ostringstream log;
-    std::string error;
-    ASSERT_TRUE(bundletool::RunBundleTool(options, log, error)) << error;
+    WriteClassicContent(install, GF_SAMPLE_ASSETS_DIR, true);
 }
 
 TEST(ArenaReleaseIndex, TheToolEnciphersTheIndexThatThePlainRunWritesInTheClear) {

@@ -3,6 +3,7 @@
 // template, the element and the missing id; the button stays hidden and the badge watches
 // the types it can, and the match plays on.
 #include "apps/bundletool/BundleToolWriter.h"
+#include "tests/apps/ArenaContent.h"
 #include "tests/apps/ArenaProgram.h"
 
 #include <nlohmann/json.hpp>
@@ -59,13 +60,7 @@ TEST_P(ArenaTemplateFaults, BuildingTheScreenNamesTheTemplateElementAndIdAndPlay
     in.close();
     ASSERT_TRUE(EditComponent(tree, f.path, f.type, f.edit)) << f.path;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << tree.dump();
-    bundletool::BundleToolOptions options;
-    options.assetsDir = assets.string();
-    options.outDir = install.ClassicContent().string();
-    options.gameName = "Arena";
-    std::ostringstream log;
-    std::string error;
-    ASSERT_TRUE(bundletool::RunBundleTool(options, log, error)) << error;
+    WriteClassicContent(install, assets);
 
     const ArenaInstall::Outcome run = install.Run({"--matches", "2", "--seed", "3"});
     EXPECT_EQ(run.exitStatus, 0) << run.output;
