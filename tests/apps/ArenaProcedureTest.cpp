@@ -32,6 +32,13 @@ protected:
             return script && script->HasStarted();
         });
     }
+    /// Index of the first console line holding `text`, or -1.
+    int LineOf(const std::string& text) const {
+        const auto& lines = capture->Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
     std::vector<std::string> ProcedureLines() const {
         std::vector<std::string> lines;
         for (const auto& line : capture->Lines())
@@ -67,7 +74,8 @@ TEST_F(ArenaProcedureTest, TheStartProcedureLogsItsSceneAndReadyExitGameLeadsThr
             if (line.text.find(text) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(logged("FFEB04") && logged("场景加载完成"));
+    ASSERT_TRUE(StepUntil([&] { return logged("场景加载完成"); }));
+    EXPECT_TRUE(logged("FFEB04"));
     EXPECT_TRUE(logged("开始模式[None]"));
 
     std::vector<std::string> sent;
@@ -95,6 +103,18 @@ TEST_F(ArenaProcedureTest, ASecondBootRegistersTheProceduresAgain) {
     ASSERT_TRUE(Boot());
 
     EXPECT_EQ(ProcedureLines(), kStartLines);
+}
+
+TEST_F(ArenaProcedureTest, TheStartProcedureLoadsTheMapBeforeItReportsTheStart) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(StepUntil([this] { return LineOf("场景加载完成") >= 0; }));
+    const engine::Scene* map = engine::SceneManager::GetSceneByName(Proj_ylm::ProcedureStarGame::kMapScene);
+    ASSERT_NE(map, nullptr) << "the map joins the open scenes";
+    EXPECT_NE(engine::SceneManager::GetSceneByName(kBootSceneName), nullptr) << "the boot scene stays";
+    const int loaded = LineOf("Finished loading scene Map_03");
+    ASSERT_GE(loaded, 0);
+    EXPECT_LT(loaded, LineOf("场景加载完成"));
+    EXPECT_EQ(capture->Count(engine::LogType::Error, "Map_03"), 0);
 }
 
 } // namespace

@@ -79,6 +79,7 @@ const std::vector<std::string> kSampleBundles{
     "prefabs/role/ylm_role_shield.prefab.pakx",
     "prefabs/role/ylm_template.prefab.pakx",
     "scene/arena_demo.scnx.pakx",
+    "scene/map_03.scnx.pakx",
     "texts/help.pakx",
     "textures/icon.png.pakx",
     "textures/skin/ball_icon_01.png.pakx",
