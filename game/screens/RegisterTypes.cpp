@@ -32,6 +32,7 @@
 #include "game/screens/match/JpyStickUI.h"
 #include "game/screens/match/JpyTouchArea.h"
 #include "game/screens/boot/LoadingUI.h"
+#include "game/screens/boot/UnderAgeLimitLevel.h"
 #include "game/screens/match/MatchUI.h"
 #include "game/screens/widgets/BgAdapter.h"
 #include "game/screens/widgets/ButtonAnimation.h"
@@ -146,6 +147,7 @@ void RegisterScreensTypes() {
         .Field<bool>("AutoCallBtnShow", &ModelVideoBtn::AutoCallBtnShow)
         .Field("UseThisMousDwon", &ModelVideoBtn::UseThisMousDwon);
     r.Register<JpyTouchArea>().Base<engine::Behaviour>();
+    r.Register<UnderAgeLimitLevel>().Base<engine::Behaviour>();
     r.Register<UIVideoBtn>()
         .Base<engine::Button>()
         .Field<int>("videoID", &UIVideoBtn::videoID)
