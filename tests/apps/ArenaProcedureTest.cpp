@@ -7,6 +7,10 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/ProcedureManager.h"
+#include "framework/ui/UIModule.h"
+#include "game/data/meta/IAAMgr.h"
+#include "game/data/meta/MetaScreens.h"
+#include "game/screens/boot/LoadVideoUI.h"
 #include "tests/apps/ArenaTestSupport.h"
 #include "tests/support/StepUntil.h"
 
@@ -115,6 +119,25 @@ TEST_F(ArenaProcedureTest, TheStartProcedureLoadsTheMapBeforeItReportsTheStart) 
     ASSERT_GE(loaded, 0);
     EXPECT_LT(loaded, LineOf("场景加载完成"));
     EXPECT_EQ(capture->Count(engine::LogType::Error, "Map_03"), 0);
+}
+
+TEST_F(ArenaProcedureTest, TheInterstitialCoverIsTheShippedEmptyScreenOnTheTipLayer) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(StepUntil([this] { return LineOf("场景加载完成") >= 0; }));
+    auto* ui = GameFramework::GameFrameEntry::GetModule<GameFramework::UIModule>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(Proj_ylm::MetaScreens::Open(Proj_ylm::IAAMgr::CoverScreen));
+    ASSERT_TRUE(StepUntil([&] {
+        auto* cover = ui->GetUI<Proj_ylm::LoadVideoUI>();
+        return cover && cover->sceneObject.Get() && cover->sceneObject->ActiveInHierarchy();
+    }));
+    auto* cover = ui->GetUI<Proj_ylm::LoadVideoUI>();
+    EXPECT_EQ(cover->UINode, GameFramework::EUINode::UITip);
+    EXPECT_EQ(cover->transform->GetParent()->GetGameObject()->GetName(), "UITip");
+    ui->CloseForName(Proj_ylm::IAAMgr::CoverScreen);
+    player->Step();
+    EXPECT_FALSE(Proj_ylm::MetaScreens::IsOpen(Proj_ylm::IAAMgr::CoverScreen));
+    EXPECT_EQ(capture->Count(engine::LogType::Error, "LoadVideoUI"), 0);
 }
 
 } // namespace

@@ -159,6 +159,7 @@ const std::vector<std::string> kSampleBundles{
     "ui/proj_ylm/killrankoverui.prefab.pakx",
     "ui/proj_ylm/killrankui.prefab.pakx",
     "ui/proj_ylm/loadingui.prefab.pakx",
+    "ui/proj_ylm/loadvideoui.prefab.pakx",
     "ui/proj_ylm/matchui.prefab.pakx",
     "ui/proj_ylm/previewui.prefab.pakx",
     "ui/proj_ylm/removeadtipui.prefab.pakx",
