@@ -31,7 +31,9 @@
 #include "game/screens/hall/HallUI.h"
 #include "game/screens/match/JpyStickUI.h"
 #include "game/screens/match/JpyTouchArea.h"
+#include "game/screens/boot/LoadVideoUI.h"
 #include "game/screens/boot/LoadingUI.h"
+#include "game/screens/boot/UnderAgeLimitLevel.h"
 #include "game/screens/match/MatchUI.h"
 #include "game/screens/widgets/BgAdapter.h"
 #include "game/screens/widgets/ButtonAnimation.h"
@@ -61,6 +63,7 @@ void RegisterScreensTypes() {
     auto& r = engine::TypeRegistry::Instance();
     // Screens (opened by class through the UI module)
     r.Register<LoadingUI>().Base<GameFramework::BaseUI>();
+    r.Register<LoadVideoUI>().Base<GameFramework::BaseUI>();
     r.Register<HallUI>().Base<GameFramework::BaseUI>();
     r.Register<GuideSoloUI>().Base<GameFramework::BaseUI>();
     r.Register<DifficultySelectUI>().Base<GameFramework::BaseUI>();
@@ -146,6 +149,7 @@ void RegisterScreensTypes() {
         .Field<bool>("AutoCallBtnShow", &ModelVideoBtn::AutoCallBtnShow)
         .Field("UseThisMousDwon", &ModelVideoBtn::UseThisMousDwon);
     r.Register<JpyTouchArea>().Base<engine::Behaviour>();
+    r.Register<UnderAgeLimitLevel>().Base<engine::Behaviour>();
     r.Register<UIVideoBtn>()
         .Base<engine::Button>()
         .Field<int>("videoID", &UIVideoBtn::videoID)

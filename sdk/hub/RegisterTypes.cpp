@@ -5,6 +5,7 @@
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/SdkOperation.h"
+#include "sdk/hub/ZELVideoBtn.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/tools/IDFAEntryView.h"
@@ -63,6 +64,8 @@ void RegisterTypes() {
         .Message("downloadGoogleAssetSuccessCallBack", &SDKToolManager::downloadGoogleAssetSuccessCallBack)
         .Message("downloadGoogleAssetFailCallBack", &SDKToolManager::downloadGoogleAssetFailCallBack)
         .Message("downloadGoogleAssetScheduleCallBack", &SDKToolManager::downloadGoogleAssetScheduleCallBack);
+    // Buttons the scenes carry
+    r.Register<ZELVideoBtn>().Base<engine::Button>();
     // Tools' views
     r.Register<IDFAEntryView>().Base<engine::Behaviour>();
 

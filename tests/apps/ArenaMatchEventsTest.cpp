@@ -86,9 +86,15 @@ protected:
 TEST_F(ArenaMatchEventsTest, OneMatchSendsItsEventsInOrderFieldByField) {
     ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
     AndroidApp& app = AndroidApp::Instance();
+    // The start is reported once the map scene has loaded; the level mode starts then.
+    ASSERT_TRUE(StepUntil([&app] {
+        for (const ReceivedEvent& e : app.Events())
+            if (e.id == "mode_start" && e.text.find("putong_LevelModel") != std::string::npos) return true;
+        return false;
+    }));
     std::vector<std::string> boot;
     for (const ReceivedEvent& e : app.Events())
-        if (e.id.rfind("vexa_", 0) != 0) boot.push_back(e.method + " " + e.id + " " + e.text);
+        if (e.id.rfind("vexa_", 0) != 0 && e.id != "ui_open" && e.id != "ui_close") boot.push_back(e.method + " " + e.id + " " + e.text);
     // The boot's own events: the game's start, once; the start procedure leaves any mode, then the
     // game-state manager starts the level mode, which the hall keeps.
     EXPECT_EQ(boot, (std::vector<std::string>{"onEventOnlyOnce playpeople Arena", "onNewEventOnlyOnce start_first {\"game_total\":1,\"game_name\":\"Arena\"}",

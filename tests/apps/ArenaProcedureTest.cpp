@@ -7,6 +7,10 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/ProcedureManager.h"
+#include "framework/ui/UIModule.h"
+#include "game/data/meta/IAAMgr.h"
+#include "game/data/meta/MetaScreens.h"
+#include "game/screens/boot/LoadVideoUI.h"
 #include "tests/apps/ArenaTestSupport.h"
 #include "tests/support/StepUntil.h"
 
@@ -31,6 +35,13 @@ protected:
             auto* script = go ? go->GetComponent<Proj_ylm::GameStart>() : nullptr;
             return script && script->HasStarted();
         });
+    }
+    /// Index of the first console line holding `text`, or -1.
+    int LineOf(const std::string& text) const {
+        const auto& lines = capture->Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
     }
     std::vector<std::string> ProcedureLines() const {
         std::vector<std::string> lines;
@@ -67,7 +78,8 @@ TEST_F(ArenaProcedureTest, TheStartProcedureLogsItsSceneAndReadyExitGameLeadsThr
             if (line.text.find(text) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(logged("FFEB04") && logged("场景加载完成"));
+    ASSERT_TRUE(StepUntil([&] { return logged("场景加载完成"); }));
+    EXPECT_TRUE(logged("FFEB04"));
     EXPECT_TRUE(logged("开始模式[None]"));
 
     std::vector<std::string> sent;
@@ -95,6 +107,37 @@ TEST_F(ArenaProcedureTest, ASecondBootRegistersTheProceduresAgain) {
     ASSERT_TRUE(Boot());
 
     EXPECT_EQ(ProcedureLines(), kStartLines);
+}
+
+TEST_F(ArenaProcedureTest, TheStartProcedureLoadsTheMapBeforeItReportsTheStart) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(StepUntil([this] { return LineOf("场景加载完成") >= 0; }));
+    const engine::Scene* map = engine::SceneManager::GetSceneByName(Proj_ylm::ProcedureStarGame::kMapScene);
+    ASSERT_NE(map, nullptr) << "the map joins the open scenes";
+    EXPECT_NE(engine::SceneManager::GetSceneByName(kBootSceneName), nullptr) << "the boot scene stays";
+    const int loaded = LineOf("Finished loading scene Map_03");
+    ASSERT_GE(loaded, 0);
+    EXPECT_LT(loaded, LineOf("场景加载完成"));
+    EXPECT_EQ(capture->Count(engine::LogType::Error, "Map_03"), 0);
+}
+
+TEST_F(ArenaProcedureTest, TheInterstitialCoverIsTheShippedEmptyScreenOnTheTipLayer) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(StepUntil([this] { return LineOf("场景加载完成") >= 0; }));
+    auto* ui = GameFramework::GameFrameEntry::GetModule<GameFramework::UIModule>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(Proj_ylm::MetaScreens::Open(Proj_ylm::IAAMgr::CoverScreen));
+    ASSERT_TRUE(StepUntil([&] {
+        auto* cover = ui->GetUI<Proj_ylm::LoadVideoUI>();
+        return cover && cover->sceneObject.Get() && cover->sceneObject->ActiveInHierarchy();
+    }));
+    auto* cover = ui->GetUI<Proj_ylm::LoadVideoUI>();
+    EXPECT_EQ(cover->UINode, GameFramework::EUINode::UITip);
+    EXPECT_EQ(cover->transform->GetParent()->GetGameObject()->GetName(), "UITip");
+    ui->CloseForName(Proj_ylm::IAAMgr::CoverScreen);
+    player->Step();
+    EXPECT_FALSE(Proj_ylm::MetaScreens::IsOpen(Proj_ylm::IAAMgr::CoverScreen));
+    EXPECT_EQ(capture->Count(engine::LogType::Error, "LoadVideoUI"), 0);
 }
 
 } // namespace

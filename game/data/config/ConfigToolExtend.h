@@ -4,11 +4,19 @@
 #include "framework/data/ConfigTableText.h"
 #include "framework/kernel/CLog.h"
 #include "framework/resources/ConfigRead.h"
+#include "game/data/config/MonsterConfig.h"
+
+#include <map>
+#include <memory>
 
 #include <exception>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+namespace engine {
+class TextAsset;
+}
 
 namespace MVRConfigTool {
 
@@ -30,7 +38,22 @@ public:
         return Fill(dic, text, GameFramework::ConfigTextForm::Wrapper);
     }
 
+    /// Registers a content pack's text under the lower-cased name; a later one replaces it,
+    /// no text registers nothing.
+    static void SetDLCdata(const std::string& name, std::shared_ptr<engine::TextAsset> text);
+    /// The text registered under the lower-cased name, or nothing.
+    static std::shared_ptr<engine::TextAsset> GetDLCdata(const std::string& name);
+    /// Row `id` of "MonsterConfig": the content pack's table, else the bundle's; read once.
+    static std::shared_ptr<GameFramework::BaseConfig> GetBaseConfig(int id);
+    /// Forgets the registered texts and the monster rows read.
+    static void Reset();
+
+    static inline const std::string monsterTableName = "MonsterConfig";
+
 private:
+    static inline std::map<int, std::shared_ptr<MVR_Config::MonsterConfig>> dicBaseConfig;
+    static inline std::map<std::string, std::shared_ptr<engine::TextAsset>> dlcTexts;
+
     template <class Dict>
     static bool Fill(Dict& dic, std::string_view text, GameFramework::ConfigTextForm form) {
         using Row = typename Dict::mapped_type::element_type;

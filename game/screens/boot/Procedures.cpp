@@ -12,6 +12,7 @@
 #include "framework/startup/GameStartEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
+#include "framework/resources/ResLoadHelper.h"
 #include "game/data/hub/MVRModule.h"
 #include "sdk/report/ReportManager.h"
 
@@ -38,10 +39,15 @@ void ProcedureStarGame::OnEnter(ProcedureOwner* owner) {
                                                   [](float) { Sdk::ReportManager::Instance()->ReportGamePlayTime(30); });
     Sdk::ReportManager::Instance()->StartGameModel(GameFramework::MineGameModel::None);
     GameFramework::GameStartEntry::EnterGame = true;
-    // The arena scene is already the running one when the procedure starts, so it is not loaded
-    // a second time over it.
-    MVRModule::EneterGame(MVRModule::MVRStartModule::Procedure);
-    GameFramework::CLog::LogByColor(engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f), "场景加载完成");
+    // The map joins the open scenes; the start is reported once it has loaded.
+    auto loaded = [] {
+        MVRModule::EneterGame(MVRModule::MVRStartModule::Procedure);
+        GameFramework::CLog::LogByColor(engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f), "场景加载完成");
+    };
+    // The package back end can only replace the open scenes, which would drop the boot scene's
+    // event system and cameras: there the map is not loaded over them.
+    if (GameFramework::AppSetting::UseNewRes) loaded();
+    else GameFramework::ResLoadHelper::LoadScene(kMapScene, [loaded](std::shared_ptr<GameFramework::ResourcesInfo>) { loaded(); }, true);
 }
 
 void ProcedureStarGame::OnUpdate(ProcedureOwner* owner, float elapseSeconds, float realElapseSeconds) {

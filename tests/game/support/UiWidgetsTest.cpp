@@ -21,6 +21,7 @@
 #include "framework/ui/LangData.h"
 #include "framework/ui/LangModule.h"
 #include "game/start/GameTypes.h"
+#include "game/screens/boot/UnderAgeLimitLevel.h"
 #include "game/support/AntiAddiction.h"
 #include "game/support/CanvasAdaptive.h"
 #include "game/support/EmptyImage.h"
@@ -446,6 +447,62 @@ TEST_F(AntiAddictionTest, ClosingANoticeOnItsWayOutOnlyWarns) {
     notice->CloseAntiAddiction();
     EXPECT_EQ(capture->Count("CloseAntiAddiction, this.sceneobject = null"), 1);
     EXPECT_FALSE(AntiAddiction::NoticeClosed());
+}
+
+TEST_F(AntiAddictionTest, TheAgeButtonShowsTheSpriteOfTheLevelAndHidesForLevelZero) {
+    engine::Texture2D page("page", 8, 8);
+    std::vector<std::unique_ptr<engine::Sprite>> sprites;
+    for (int i = 0; i < 3; ++i) sprites.push_back(std::make_unique<engine::Sprite>("age" + std::to_string(i), &page, engine::Rect(0, 0, 2, 2)));
+    struct Case {
+        int level, pageVersion;
+        int sprite;  ///< -1: hidden
+    };
+    for (const Case c : {Case{8, 0, 0}, Case{12, 0, 1}, Case{16, 0, 2}, Case{18, 0, 0}, Case{0, 0, -1}, Case{16, 2, -1}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " page " << c.pageVersion);
+        auto& android = platform::android::AndroidApp::Instance();
+        android.Profile().SetFact("getUnderAgeLimitLevelStatic", c.level);
+        android.Profile().SetFact("getAppInfoPageVersion", c.pageVersion);
+        android.ClearCalls();
+        engine::GameObject* go = UI("AgeBtn", root);
+        auto* image = go->AddComponent<engine::Image>();
+        go->SetActive(false);
+        auto* age = go->AddComponent<UnderAgeLimitLevel>();
+        age->button = go->AddComponent<engine::Button>();
+        for (auto& s : sprites) age->sprites.emplace_back(s.get());
+        go->SetActive(true);
+        player->Step();
+        EXPECT_EQ(go->ActiveSelf(), c.sprite >= 0);
+        if (c.sprite >= 0) {
+            EXPECT_EQ(image->GetSprite(), sprites[c.sprite].get());
+            age->button->onClick.Invoke();
+            EXPECT_EQ(android.CallsOf("showEligibleAgeAlertStatic").size(), 1u);
+        } else {
+            EXPECT_GE(capture->Count("SDK:适龄提醒返回值是0，隐藏适龄提醒按钮"), 1);
+        }
+        engine::Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(AntiAddictionTest, TheAgeButtonNeedsItsButtonAndThreeSprites) {
+    engine::Texture2D page("page", 8, 8);
+    engine::Sprite one("one", &page, engine::Rect(0, 0, 2, 2));
+    engine::GameObject* go = UI("AgeBtn", root);
+    go->SetActive(false);
+    auto* age = go->AddComponent<UnderAgeLimitLevel>();
+    go->SetActive(true);
+    player->Step();
+    EXPECT_EQ(capture->Count(engine::LogType::Warning, "SDK:适龄提醒按钮未找到"), 1);
+    engine::GameObject* other = UI("AgeBtn2", root);
+    other->SetActive(false);
+    age = other->AddComponent<UnderAgeLimitLevel>();
+    age->button = other->AddComponent<engine::Button>();
+    age->sprites = {engine::Ref<engine::Sprite>(&one), engine::Ref<engine::Sprite>(&one)};
+    other->SetActive(true);
+    player->Step();
+    EXPECT_EQ(capture->Count("SDK:适龄提醒所需的按钮图不全"), 1);
+    EXPECT_TRUE(other->ActiveSelf());
+    engine::Object::DestroyImmediate(go);
+    engine::Object::DestroyImmediate(other);
 }
 
 } // namespace
