@@ -132,9 +132,12 @@ TEST_P(ArenaJourneyGolden, OutputIsAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ArenaJourneyGolden,
                          ::testing::Values("debugger_overlay", "first_start", "kill_rank", "log_out", "minors_notice",
-                                           "pack_videos", "packs", "permissions", "phone_answers", "play_time_notice",
-                                           "play_time_notice_public_page", "rating_prompt",
+                                           "pack_videos", "packs", "permissions", "phone_answers", "rating_prompt",
                                            "sdk_memory", "skin_shop", "store"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The healthy-play notice's journeys, a ctest entry of their own.
+INSTANTIATE_TEST_SUITE_P(Notices, ArenaJourneyGolden, ::testing::Values("play_time_notice", "play_time_notice_public_page"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
