@@ -59,6 +59,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kMatchSeconds = 600.0f;  ///< a match the bot plays longer than this has failed
 constexpr float kTurnTolerance = 1.0f;   ///< degrees an expected turn may be off
+constexpr float kPlaceTolerance = 1.0f;  ///< screen pixels an expected place may be off
 
 int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4f))); }
 
@@ -284,6 +285,20 @@ struct JourneyRunner::Impl {
         return found ? found->GetGameObject() : nullptr;
     }
 
+    bool ExpectPlace(const JourneyStep& step) {
+        engine::GameObject* element = Element(step);
+        if (!element) return false;
+        auto* rect = element->GetComponent<engine::RectTransform>();
+        if (!rect) return Fail("element '" + step.path + "' of " + step.screen + " is not a UI element");
+        const engine::Vector2 at = rect->GetAnchoredPosition();
+        if (std::fabs(at.x - step.x) > kPlaceTolerance || std::fabs(at.y - step.y) > kPlaceTolerance) {
+            char buf[80];
+            std::snprintf(buf, sizeof buf, "placed at %.1f %.1f", at.x, at.y);
+            return Fail(buf);
+        }
+        return true;
+    }
+
     bool ExpectTurn(const JourneyStep& step) {
         engine::GameObject* object = SceneObject(step.path);
         if (!object) return Fail("no scene object '" + step.path + "'");
@@ -442,6 +457,7 @@ struct JourneyRunner::Impl {
         case K::ExpectPref: return ExpectPref(step);
         case K::ExpectFile: return ExpectFile(step);
         case K::ExpectTurn: return ExpectTurn(step);
+        case K::ExpectPlace: return ExpectPlace(step);
         case K::ExpectShown: return Element(step) != nullptr;
         case K::ExpectHidden: {
             if (!OpenScreen(step.screen)) return Fail("screen " + step.screen + " is not open; open screens: " + OpenScreens());
@@ -582,7 +598,7 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
         // can read them.
         using K = JourneyStep::Kind;
         const bool keepsLog = step.kind == K::ExpectScreen || step.kind == K::ExpectText || step.kind == K::ExpectSlot ||
-                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn || step.kind == K::ExpectEvent || step.kind == K::ExpectShown || step.kind == K::ExpectHidden ||
+                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn || step.kind == K::ExpectPlace || step.kind == K::ExpectEvent || step.kind == K::ExpectShown || step.kind == K::ExpectHidden ||
                               step.kind == K::ExpectGui || step.kind == K::ExpectNoGui || step.kind == K::Device;
         if (!keepsLog) m_impl->logSinceStep.clear();
         // Once the game has closed itself only its files are left to look at.

@@ -251,6 +251,15 @@ private:
             if (!ParseOffset(m_words[3].text, step.degrees)) return "malformed number " + Quote(m_words[3].text);
             return {};
         }
+        if (what == "place") {
+            step.kind = K::ExpectPlace;
+            if (auto e = Count(6, 6); !e.empty()) return e;
+            if (auto e = Screen(2, step.screen); !e.empty()) return e;
+            step.path = m_words[3].text;
+            if (!ParseOffset(m_words[4].text, step.x)) return "malformed number " + Quote(m_words[4].text);
+            if (!ParseOffset(m_words[5].text, step.y)) return "malformed number " + Quote(m_words[5].text);
+            return {};
+        }
         if (what == "shown" || what == "hidden") {
             step.kind = what == "shown" ? K::ExpectShown : K::ExpectHidden;
             if (auto e = Count(4, 4); !e.empty()) return e;
@@ -281,7 +290,7 @@ private:
                 return "a file's path is relative to the data folder and stays inside it, got " + Quote(step.path);
             return {};
         }
-        return "'expect' needs screen, text, slot, log, pref, turn, shown, hidden, event or file, got " + Quote(what);
+        return "'expect' needs screen, text, slot, log, pref, turn, place, shown, hidden, event or file, got " + Quote(what);
     }
 
     /// "gm tap TEXT" (a finger on the GM menu's control showing TEXT) or "gm type TEXT" (the

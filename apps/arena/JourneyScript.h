@@ -10,7 +10,7 @@ namespace Arena {
 
 /// One step of a journey script, as written on its line.
 struct JourneyStep {
-    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, ExpectEvent, ExpectShown, ExpectHidden, ExpectFile, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
+    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, ExpectPlace, ExpectEvent, ExpectShown, ExpectHidden, ExpectFile, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
 
     Kind kind = Kind::Wait;
     int line = 0;             ///< 1-based line of the script
@@ -26,6 +26,7 @@ struct JourneyStep {
     float seconds = 0;        ///< time-out (wait, gone), duration (drag, advance, away)
     float dx = 0, dy = 0;     ///< drag offset in screen pixels
     float degrees = 0;        ///< turn about the up axis (expect turn)
+    float x = 0, y = 0;       ///< anchored position of a UI element (expect place)
 };
 
 /// A parsed script, or the first error with its line.

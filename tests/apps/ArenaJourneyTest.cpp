@@ -82,6 +82,7 @@ TEST_F(ArenaJourneyTest, TheFirstFailingStepSaysWhatItSawAndEndsTheRun) {
         {"wait GuideSoloUI\nexpect log \"never said\"\n", "FAILED: not logged since the last step that acted"},
         {"wait GuideSoloUI\nexpect pref GF_Nothing 1\n", "FAILED: no entry GF_Nothing in the user data"},
         {"wait GuideSoloUI\ntap HallUI Bottom/scrimmage_Btn\n", "FAILED: screen HallUI is not open; open screens: TipsUI, GuideSoloUI"},
+        {"wait GuideSoloUI\nexpect place GuideSoloUI close_Btn 99999 0\n", "journey: line 2: expect place GuideSoloUI close_Btn 99999 0: FAILED: placed at "},
         {"wait GuideSoloUI\nexpect turn NoSuchObject/Below 0\n", "journey: line 2: expect turn NoSuchObject/Below 0: FAILED: no scene object 'NoSuchObject/Below'"},
         {"wait GuideSoloUI\ndrag GuideSoloUI close_Btn 40 0 0.2\n",
          "journey: line 2: drag GuideSoloUI close_Btn 40 0 0.2: FAILED: a drag on 'close_Btn' of GuideSoloUI reaches nothing that takes a drag"},

@@ -81,6 +81,18 @@ TEST(JourneyScriptTest, ReadsTheShownHiddenAndEventChecks) {
     EXPECT_EQ(s[2].words, (std::vector<std::string>{"activity_name=Guide", "activity_mode3=a b"}));
 }
 
+TEST(JourneyScriptTest, ReadsThePlaceCheck) {
+    const auto parse = ParseJourney("expect place HallUI Top/Text -120.5 40\n", KnownScreen);
+    ASSERT_TRUE(parse.Ok()) << parse.error;
+    ASSERT_EQ(parse.steps.size(), 1u);
+    const JourneyStep& s = parse.steps[0];
+    EXPECT_EQ(s.kind, JourneyStep::Kind::ExpectPlace);
+    EXPECT_EQ(s.screen, "HallUI");
+    EXPECT_EQ(s.path, "Top/Text");
+    EXPECT_FLOAT_EQ(s.x, -120.5f);
+    EXPECT_FLOAT_EQ(s.y, 40.0f);
+}
+
 TEST(JourneyScriptTest, ReadsTheOverlaySteps) {
     const auto parse = ParseJourney(
         "gui gate\n"
@@ -186,7 +198,7 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
         {"expect slot BoolSaved.IsBuyADFree yes\n", 1, "a flag slot is true or false"},
         {"expect slot StringSaved.RoleItem 1_2\n", 1, "a string slot's value goes in double quotes"},
         {"expect log TEXT\n", 1, "the expected log text goes in double quotes"},
-        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref, turn, shown, hidden, event or file"},
+        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref, turn, place, shown, hidden, event or file"},
         {"expect event activity_start Guide\n", 1, "an event field is KEY=VALUE, got 'Guide'"},
         {"expect event\n", 1, "'expect event' needs an event id"},
         {"expect shown NoSuchUI Btn\n", 1, "no screen named 'NoSuchUI'"},
@@ -194,6 +206,9 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
         {"expect turn RawCam/ObjRoot left\n", 1, "malformed number 'left'"},
         {"expect turn RawCam/ObjRoot\n", 1, "'expect' needs more words"},
         {"expect pref GF_NoticeCount\n", 1, "'expect' needs more words"},
+        {"expect place HallUI Btn 10 far\n", 1, "malformed number 'far'"},
+        {"expect place HallUI Btn 10\n", 1, "'expect' needs more words"},
+        {"expect place NoSuchUI Btn 0 0\n", 1, "no screen named 'NoSuchUI'"},
         {"device video maybe\n", 1, "device video needs success, fail or notready"},
         {"device purchase KEY\n", 1, "'device' needs more words"},
         {"device weather sunny\n", 1, "unknown device answer 'weather'"},

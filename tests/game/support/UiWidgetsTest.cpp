@@ -381,6 +381,39 @@ TEST_F(AntiAddictionTest, TheNoticeShowsOnceScrollsAndClosesOnce) {
     EXPECT_TRUE(notice->GetGameObject()->ActiveSelf()) << "closed once only";
 }
 
+TEST_F(AntiAddictionTest, TheTextCrossesTheScreenInTwentySecondsAndStartsAgain) {
+    AntiAddiction* notice = Make();
+    ASSERT_NE(notice, nullptr);
+    notice->InitAntiAddiction(node->GetTransform(), root->GetComponent<engine::RectTransform>(), true, 0);
+    notice->ShowAntiAddiction("", "");
+    auto* text = notice->GetTransform()->Find("Text")->GetGameObject()->GetComponent<engine::RectTransform>();
+    const engine::Vector2 start = text->GetAnchoredPosition();
+    player->Step(0.0f);  // the routine's one-frame wait, on no time
+    const float end = -TextOf(notice)->GetPreferredWidth() - 720;
+    EXPECT_FLOAT_EQ(notice->ScrollTween()->EndValue().y, 0.0f);
+    struct Case {
+        float seconds;  // since the scroll started
+        float part;     // of the way from the start to the end
+    };
+    const Case cases[] = {{0.0f, 0.0f}, {5.0f, 0.25f}, {10.0f, 0.5f}, {19.5f, 0.975f}, {25.0f, 0.25f}, {70.0f, 0.5f}};
+    float elapsed = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        while (elapsed + 0.25f <= c.seconds + 1e-4f) {
+            player->Step(0.25f);
+            elapsed += 0.25f;
+        }
+        EXPECT_NEAR(text->GetAnchoredPosition().x, start.x + (end - start.x) * c.part, 1.0f);
+        EXPECT_NEAR(text->GetAnchoredPosition().y, start.y + (0.0f - start.y) * c.part, 1.0f);
+        EXPECT_TRUE(notice->ScrollTween()->IsPlaying()) << "it loops without end";
+        EXPECT_TRUE(notice->GetGameObject()->ActiveSelf());
+    }
+    notice->CloseAntiAddiction();
+    const float stopped = text->GetAnchoredPosition().x;
+    player->Step(5.0f);
+    EXPECT_FLOAT_EQ(text->GetAnchoredPosition().x, stopped) << "closing stops it where it is";
+}
+
 TEST_F(AntiAddictionTest, TextColourAndWidthFollowTheDevice) {
     struct Case {
         const char* name;
