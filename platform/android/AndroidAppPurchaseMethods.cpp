@@ -79,7 +79,9 @@ bool PhonePurchases::LoadOrders(const std::string& json, std::string& error) {
     }
     std::map<std::string, Order> loaded;
     int largest = 0;
-    for (const auto& [no, entry] : parsed.items()) {
+    for (const auto& item : parsed.items()) {
+        const std::string& no = item.key();
+        const nlohmann::json& entry = item.value();
         if (!entry.is_object() || !entry.contains("prodId") || !entry["prodId"].is_string() || entry["prodId"].get<std::string>().empty()) {
             error = "order \"" + no + "\" needs a \"prodId\" text";
             return false;
