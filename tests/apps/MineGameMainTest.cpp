@@ -6,18 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/startup/MineGameLogicModule.h"
-#include "framework/startup/RegisterTypes.h"
 #include "game/core/MapCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
@@ -25,11 +18,8 @@
 #include "game/data/hub/GameCtrl.h"
 #include "game/data/meta/RedDotCtr.h"
 #include "game/data/meta/RewardCtr.h"
-#include "game/start/GameTypes.h"
 #include "game/start/MineGameMain.h"
-#include "sdk/hub/FrameworkBridge.h"
 #include "tests/apps/ArenaTestSupport.h"
-#include "game/screens/ScreenDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -40,36 +30,15 @@ namespace {
 
 using namespace Proj_ylm;
 
-constexpr const char* kSceneName = "MineGameMainScene";
-
 class MineGameMainTest : public ArenaTest {
 protected:
     void SetUp() override {
         ArenaTest::SetUp();
-        GameFramework::RegisterFrameworkTypes();
-        RegisterGameTypes();
-        Sdk::InstallFrameworkBridge();
         MineGameMain::EnterGame = false;
-        engine::SceneManager::RegisterScene(kSceneName, [](engine::Scene& scene) {
-            engine::GameObject* canvas = scene.CreateGameObject("UICanvas");
-            canvas->SetTag("GFUICanvas");
-            canvas->AddComponent<engine::RectTransform>();
-            auto* uiCanvas = canvas->AddComponent<engine::Canvas>();
-            canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
-            canvas->AddComponent<engine::GraphicRaycaster>();
-            engine::GameObject* camera = scene.CreateGameObject("UICamera");
-            camera->GetTransform()->SetParent(canvas->GetTransform(), false);
-            auto* uiCamera = camera->AddComponent<engine::Camera>();
-            uiCamera->SetOrthographic(true);
-            uiCanvas->SetWorldCamera(uiCamera);
-            scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
-            engine::GameObject* go = scene.CreateGameObject("MineGameMain");
-            go->SetActive(false);
-            auto* main = go->AddComponent<MineGameMain>();
-            main->AppName = BootSettings{}.appName;
-            main->gameId = 7;
-            go->SetActive(true);
-        });
+        // The program's own first scene of this boot (`arena --boot game`).
+        BootSettings settings;
+        settings.gameId = 7;
+        RegisterMineBootScene(settings);
     }
     void TearDown() override {
         MineGameMain::EnterGame = false;
@@ -80,7 +49,7 @@ protected:
         return go ? go->GetComponent<MineGameMain>() : nullptr;
     }
     bool BootToEnter() {
-        engine::SceneManager::LoadScene(kSceneName);
+        engine::SceneManager::LoadScene(kMineBootSceneName);
         return StepUntil([] { return RazudGameCtrl::I()->m_GameState == RazudGameState::Enter; });
     }
 };
