@@ -52,6 +52,7 @@
 #include "game/screens/results/GameOverUI.h"
 #include "game/start/GameStart.h"
 #include "game/start/GameTypes.h"
+#include "game/start/MatchServices.h"
 #include "game/screens/ScreenDesign.h"
 
 #include <benchmark/benchmark.h>
@@ -107,6 +108,10 @@ public:
     /// `enemiesGroup` and `mapId` (when above 0) replace the first level's enemies and map.
     explicit ScreensWorld(int enemiesGroup, int mapId = 0) {
         Reset();
+        // The game's services on the role presentation's seams; no preload or camera services.
+        MatchServices::Install();
+        MatchSeams::SetPreloads(nullptr);
+        MatchSeams::SetCameras(nullptr);
         engine::RegisterEngineTypes();
         GameFramework::RegisterFrameworkTypes();
         RegisterGameTypes();

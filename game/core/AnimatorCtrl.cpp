@@ -6,7 +6,7 @@
 #include "framework/resources/ResLoadHelper.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "platform/bundlepkg/AssetHandle.h"
-#include "game/core/MatchLinks.h"
+#include "game/core/MatchSeams.h"
 #include "game/support/MVRStringTool.h"
 
 namespace Proj_ylm {
@@ -19,7 +19,7 @@ void AnimatorCtrl::OnInit() {
 
 void AnimatorCtrl::ParseJumpGroups() {
     _jumpGroups.clear();
-    const std::string text = MatchLinks::CallJumpGroupText();
+    const std::string text = MatchSeams::GetData().JumpGroupText();
     auto groups = MVRStringTool::StringToStrArray(std::string_view(text), ';');
     if (!groups) return;
     for (const std::string& group : *groups) {
@@ -46,7 +46,7 @@ void AnimatorCtrl::LoadTemplateController(const std::string& path) {
 
 void AnimatorCtrl::OnTemplateControllerLoaded(engine::Object* loaded) {
     _templateRAC = dynamic_cast<engine::AnimatorController*>(loaded);
-    MatchLinks::CallEnterGame(PreloadGates::LoadAnimator);
+    MatchSeams::GetController().EnterGame(LoadGameData::LoadAnimator);
 }
 
 std::vector<std::string> AnimatorCtrl::RandomJumpGroup() const {

@@ -7,7 +7,7 @@
 #include "framework/kernel/Any.h"
 #include "game/core/AnimatorCtrl.h"
 #include "game/core/CombatSettings.h"
-#include "game/core/MatchLinks.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/RoleAnimatorState.h"
 #include "game/core/RoleTemplateCtrl.h"
 
@@ -66,7 +66,7 @@ void AnimatorModel::PlayAtkAnim() {
 }
 
 void AnimatorModel::RandomDanceAnim() {
-    if (!m_DanceNames || m_DanceNames->empty()) m_DanceNames = Split(MatchLinks::CallRoleDancesText(), U';');
+    if (!m_DanceNames || m_DanceNames->empty()) m_DanceNames = Split(MatchSeams::GetData().RoleDancesText(), U';');
     if (!m_DanceNames || m_DanceNames->empty()) return;
     const std::string& name = (*m_DanceNames)[static_cast<size_t>(Draw(m_DanceNames->size()))];
     SetAnimationClip(m_DanceClipName, RoleTemplateCtrl::I()->GetAnimationClipByName(name));
@@ -85,8 +85,8 @@ void AnimatorModel::RandomJumpClip() {
 }
 
 void AnimatorModel::SetInteger(const std::string& name, int value) {
-    int match = MatchLinks::CallGameState();
-    if (match == MatchStates::Win || match == MatchStates::Lose) {
+    const RazudGameState match = MatchSeams::GetController().GameState();
+    if (match == RazudGameState::Win || match == RazudGameState::Lose) {
         if (name != RoleAnimatorState::state || (value != 0 && value != 6)) return;
         ResetParameters();
     }

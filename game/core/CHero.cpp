@@ -14,7 +14,7 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
-#include "game/core/MatchHooks.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/PropModel.h"
 #include "game/core/RazudGameCtrl.h"
@@ -77,7 +77,7 @@ void CHero::Init() {
     m_beRole.Reset();
     _highlight = GetGameObject()->GetOrAddComponent<engine::OutlineHighlight>();
     SetHighlight(false);
-    if (MatchHooks::TrackHeroHead) MatchHooks::TrackHeroHead(GetGameObject());
+    MatchSeams::GetCameras().TrackHeroHead(GetGameObject());
     _warned = false;
     _autoShielded = false;
     if (CameraCtrl* cameras = CameraCtrl::I())

@@ -7,7 +7,7 @@
 #include "framework/kernel/UpdateManager.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/ui/UIExtension.h"
-#include "game/core/MatchLinks.h"
+#include "game/core/MatchSeams.h"
 
 namespace Proj_ylm {
 
@@ -102,7 +102,7 @@ void FootDownCircle::OnUnlocked(const GameFramework::ObjectArray*) {
 
 void FootDownCircle::TurnToBall() {
     engine::GameObject* circle = _circle.Get();
-    engine::Transform* ball = MatchLinks::CallBall();
+    engine::Transform* ball = MatchSeams::GetController().Ball();
     if (!circle || !ball) return;
     engine::Transform* t = circle->GetTransform();
     engine::Vector3 toBall = ball->GetPosition() - t->GetPosition();

@@ -1,7 +1,7 @@
 #include "game/core/GameLauncher.h"
 
 #include "framework/kernel/CLog.h"
-#include "game/core/MatchHooks.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/data/purchase/IapController.h"
 #include "game/data/save/MVRGameDataManage.h"
@@ -26,7 +26,7 @@ void GameLauncher::StartGame() {
     // The minors' notice along the top of the first screen; the notice itself decides whether
     // this phone shows it.
     if (Sdk::AppUserManager* user = Sdk::AppUserManager::Instance()) user->ShowAntiAddiction(true, 0.0f, "", "");
-    if (MatchHooks::CameraInitialize) MatchHooks::CameraInitialize();
+    MatchSeams::GetCameras().CameraInitialize();
     RazudGameCtrl::I()->OnEnter();
 }
 

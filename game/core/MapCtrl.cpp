@@ -8,7 +8,7 @@
 #include "framework/kernel/TimeModule.h"
 #include "game/core/BallModel.h"
 #include "game/core/MapModel.h"
-#include "game/core/MatchHooks.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/PropModel.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/data/config/ConfigMgr.h"
@@ -237,7 +237,7 @@ void MapCtrl::Init() {
 }
 
 void MapCtrl::CheckSkyBox() {
-    const float farClip = MatchHooks::MainCameraFarClip ? MatchHooks::MainCameraFarClip() : 1000.0f;
+    const float farClip = MatchSeams::GetCameras().MainCameraFarClip();
     if (farClip >= 550.0f) return;
     if (_skyBoxObj) _skyBoxObj->GetTransform()->SetLocalScale(engine::Vector3::One() * 0.2f);
     OnDispose();

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
-#include "game/core/MatchLinks.h"
+#include "game/core/MatchSeams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +77,7 @@ void OrbitCameraCtrl::OnLateUpdate() {
         ApplyTrackingOffset();
         if (m_TrackingTime > m_Duration) {
             m_IsTracking = false;
-            MatchLinks::CallChangeGameState(MatchStates::WaitStart);
+            MatchSeams::GetController().ChangeGameState(RazudGameState::WaitStart);
         }
     }
     if (!IsOnDrag && m_RotateSpeed > 0.0f && OnDragEndDistance != 0.0f) {
@@ -118,10 +118,10 @@ void OrbitCameraCtrl::SetCameraZoom(bool out) {
     container->SetLocalPosition({0.0f, 0.0f, Clamp(moved.z, m_ZoomLimit.x, m_ZoomLimit.y)});
 }
 
-int OrbitCameraCtrl::RotateSpeed() const { return MatchLinks::CallGetHorCameraSpeed(); }
-void OrbitCameraCtrl::RotateSpeed(int value) { MatchLinks::CallSetHorCameraSpeed(value); }
-int OrbitCameraCtrl::UpAndDownSpeed() const { return MatchLinks::CallGetVerCameraSpeed(); }
-void OrbitCameraCtrl::UpAndDownSpeed(int value) { MatchLinks::CallSetVerCameraSpeed(value); }
+int OrbitCameraCtrl::RotateSpeed() const { return MatchSeams::GetData().GetHorCameraSpeed(); }
+void OrbitCameraCtrl::RotateSpeed(int value) { MatchSeams::GetData().SetHorCameraSpeed(value); }
+int OrbitCameraCtrl::UpAndDownSpeed() const { return MatchSeams::GetData().GetVerCameraSpeed(); }
+void OrbitCameraCtrl::UpAndDownSpeed(int value) { MatchSeams::GetData().SetVerCameraSpeed(value); }
 
 void OrbitCameraCtrl::OnStateComputed(platform::camerarig::CameraState& state, float) {
     if (const engine::Transform* agent = m_CameraAgentTrans.Get()) {

@@ -6,7 +6,7 @@
 #include "game/core/CHero.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
-#include "game/core/MatchHooks.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/RoleCtrl.h"
 #include "game/data/meta/ChangeSkinCtr.h"
 #include "game/data/config/ConfigMgr.h"
@@ -63,9 +63,9 @@ void RazudGameCtrl::OnEnter() {
 }
 
 void RazudGameCtrl::StartPreload(LoadGameData which) {
-    auto& hook = which == LoadGameData::LoadAnimator ? MatchHooks::LoadAnimator : MatchHooks::LoadRoleTemplate;
-    if (hook) hook();
-    else EnterGame(which);
+    IMatchPreloads& preloads = MatchSeams::GetPreloads();
+    if (which == LoadGameData::LoadAnimator) preloads.LoadAnimator();
+    else preloads.LoadRoleTemplate();
 }
 
 bool RazudGameCtrl::PreloadDone() const {
@@ -265,8 +265,7 @@ void RazudGameCtrl::InitComplete(EnterGameData which) {
         if (!v) return;
     CHero* hero = RoleCtrl::I()->Player();
     m_isRestart = false;
-    if (MatchHooks::ChangeCameraToPlayer) MatchHooks::ChangeCameraToPlayer(hero ? hero->GetTransform() : nullptr);
-    else ChangeGameState(RazudGameState::WaitStart, 0);
+    MatchSeams::GetCameras().ChangeCameraToPlayer(hero ? hero->GetTransform() : nullptr);
 }
 
 void RazudGameCtrl::ReStart() {

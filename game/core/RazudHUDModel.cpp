@@ -9,7 +9,7 @@
 #include "framework/kernel/UpdateManager.h"
 #include "framework/ui/UIAtlas.h"
 #include "framework/ui/UIExtension.h"
-#include "game/core/MatchLinks.h"
+#include "game/core/MatchSeams.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void RazudHUDModel::ShowKillIcon(int count) {
     }
     _killIconShown = true;
     _killIconTime = 2.5f;
-    MatchLinks::CallPhoneShake(killAiTime, killAiLv);
+    MatchSeams::GetDevice().PhoneShake(killAiTime, killAiLv);
 }
 
 void RazudHUDModel::StopGoldPopup() {

@@ -11,7 +11,7 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameFx.h"
 #include "game/core/MapCtrl.h"
-#include "game/core/MatchHooks.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleSkillMgr.h"
@@ -330,7 +330,7 @@ void RoleCtrl::GameEnd() {
 void RoleCtrl::GameExit() {
     ClearRoles();
     if (CHero* hero = _player.Get()) hero->GetGameObject()->SetActive(false);
-    if (MatchHooks::ChangeCameraToMenu) MatchHooks::ChangeCameraToMenu();
+    MatchSeams::GetCameras().ChangeCameraToMenu();
     KillMoveGoldCtr::I()->Rest();
 }
 
@@ -421,7 +421,7 @@ void RoleCtrl::OnPlayerState(const ObjectArray* args) {
             const engine::Vector3 p = hero->GetTransform()->GetPosition();
             CameraCtrl* cameras = CameraCtrl::I();
             if (OrbitCameraCtrl* orbit = cameras ? cameras->GetOrbitCameraCtrl() : nullptr) orbit->GetTransform()->SetPosition(p);
-            const float yaw = MatchHooks::OrbitYaw ? MatchHooks::OrbitYaw() : 90.0f;
+            const float yaw = MatchSeams::GetCameras().OrbitYaw();
             EnsureMoveHelper();
             const engine::Vector3 offset = engine::Quaternion::AngleAxis(yaw - 90.0f, engine::Vector3::Up()) * engine::Vector3{v->x, 0, v->y};
             moveHelper->GetTransform()->SetPosition(p + offset);

@@ -6,7 +6,7 @@
 #include "framework/resources/IResCallBackInfo.h"
 #include "game/core/AnimationModel.h"
 #include "game/core/GameAssets.h"
-#include "game/core/MatchLinks.h"
+#include "game/core/MatchSeams.h"
 
 namespace Proj_ylm {
 
@@ -30,7 +30,7 @@ void RoleTemplateCtrl::OnTemplateLoaded(std::shared_ptr<GameFramework::IResCallB
     _templateWeapon = copy->GetComponent<WeaponModel>();
     if (WeaponModel* weapons = _templateWeapon.Get()) weapons->GenerateWeaponInfo();
     _templateClips = copy->GetComponent<AnimationModel>();
-    MatchLinks::CallEnterGame(PreloadGates::LoadTemplate);
+    MatchSeams::GetController().EnterGame(LoadGameData::LoadTemplate);
 }
 
 AnimationModel* RoleTemplateCtrl::m_TemplateClips() const { return static_cast<AnimationModel*>(_templateClips.Get()); }

@@ -4,10 +4,13 @@
 #include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/kernel/CLog.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/RoleTemplateCtrl.h"
+#include "game/data/config/WeaponConfig.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace Proj_ylm {
 
@@ -58,7 +61,7 @@ void WeaponModel::GenerateWeaponInfo() {
 void WeaponModel::GenerateCurrentWeapon(int weaponId, bool attackState) { BuildWeapon(weaponId, attackState); }
 
 void WeaponModel::GenerateRandomWeapon() {
-    int highest = std::min(RoleTemplateCtrl::I()->WeaponTotal(), MatchLinks::CallWeaponRowCount());
+    int highest = std::min(RoleTemplateCtrl::I()->WeaponTotal(), MatchSeams::GetData().WeaponRowCount());
     if (highest < 1) {
         CLog::Error("没有可用的武器");
         return;
@@ -69,7 +72,7 @@ void WeaponModel::GenerateRandomWeapon() {
 void WeaponModel::BuildWeapon(int weaponId, bool attackState) {
     if (weaponId == _curWeaponId) return;
     // Without its row the weapon's models cannot be chosen: keep the weapon built so far.
-    std::optional<WeaponRow> row = MatchLinks::CallWeapon(weaponId);
+    std::shared_ptr<WeaponConfig> row = MatchSeams::GetData().Weapon(weaponId);
     if (!row) return;
     ClearWeapons();
     _curWeaponId = weaponId;
@@ -115,7 +118,7 @@ void WeaponModel::RoleState(bool attack) {
 }
 
 void WeaponModel::PlayMoveSound(int flag) {
-    if (MatchLinks::CallIsHero(GetGameObject())) MatchLinks::CallPlaySound(flag != 0 ? 112 : 111);
+    if (MatchSeams::GetController().IsHero(GetGameObject())) MatchSeams::GetDevice().PlaySound(flag != 0 ? 112 : 111);
 }
 
 void WeaponModel::PlayMoveSoundMessage(const std::string& flag) {

@@ -2,14 +2,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "game/core/MatchLinks.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Proj_ylm {
+
+struct WeaponConfig;
 
 /// Weapon model objects with the mount path each hangs at, in hierarchy order.
 using WeaponDict = std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>>;
@@ -41,8 +42,8 @@ public:
     int m_curWeaponId() const { return _curWeaponId; }
     const std::vector<engine::Ref<engine::GameObject>>& m_IdleWeapons() const { return _idleWeapons; }
     const std::vector<engine::Ref<engine::GameObject>>& m_AttackWeapons() const { return _attackWeapons; }
-    /// Row of the current weapon; none before the first build.
-    const std::optional<WeaponRow>& WeaponCfg() const { return _weaponCfg; }
+    /// Row of the current weapon; null before the first build.
+    const std::shared_ptr<WeaponConfig>& WeaponCfg() const { return _weaponCfg; }
 
     /// Names of the ancestors of `node` strictly between `root` and it, top down, joined by "/".
     static std::string GetMountPath(const engine::Transform* node, const engine::Transform* root);
@@ -56,7 +57,7 @@ private:
     int _curWeaponId = 0;
     std::vector<engine::Ref<engine::GameObject>> _idleWeapons;
     std::vector<engine::Ref<engine::GameObject>> _attackWeapons;
-    std::optional<WeaponRow> _weaponCfg;
+    std::shared_ptr<WeaponConfig> _weaponCfg;
 };
 
 } // namespace Proj_ylm

@@ -1,4 +1,5 @@
 #include "game/start/GameStart.h"
+#include "game/start/MatchServices.h"
 #include "game/start/ScreenReports.h"
 
 #include "engine/app/Application.h"
@@ -15,9 +16,7 @@
 #include "game/core/GameFx.h"
 #include "game/core/GameLauncher.h"
 #include "game/core/MapCtrl.h"
-#include "game/core/MatchHooks.h"
-#include "game/core/MatchLinks.h"
-#include "game/core/MatchServices.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
@@ -117,8 +116,7 @@ void GameStart::ResetGameProcessState() {
     RazudGameCtrl::I()->ResetState();
     *GameCtrl::I()->TempData = {};
     MVRModule::Release();
-    MatchHooks::Reset();
-    MatchLinks::Reset();
+    MatchSeams::Reset();
     CameraRigLoader::Reset();
     GameFx::Clear();
     ChangeSkinCtr::Release();

@@ -33,7 +33,6 @@
 #include "game/core/CameraCtrl.h"
 #include "game/core/GameLauncher.h"
 #include "game/core/MapCtrl.h"
-#include "game/core/MatchServices.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/data/config/ConfigMgr.h"
@@ -44,6 +43,7 @@
 #include "game/data/meta/RewardCtr.h"
 #include "game/screens/boot/ProcedurePreLoad.h"
 #include "game/start/GameStart.h"
+#include "game/start/MatchServices.h"
 
 namespace Proj_ylm {
 

@@ -61,6 +61,7 @@ TEST_F(ArenaBootTest, BootSceneStartsTheGameAndExitGameTearsItDown) {
 
     EXPECT_EQ(StartUpLines(), kStartUpLines);
     EXPECT_EQ(GameFramework::AppSetting::MineGameName, "Arena");
+    EXPECT_EQ(GameServicesOnMatchSeams(), 5) << "the boot fills every seam of the match";
 
     engine::Ref<engine::GameObject> boot = engine::GameObject::Find("GameStartEntry");
     ASSERT_TRUE(boot);
@@ -70,6 +71,7 @@ TEST_F(ArenaBootTest, BootSceneStartsTheGameAndExitGameTearsItDown) {
     EXPECT_FALSE(boot);
     EXPECT_EQ(engine::GameObject::Find("GameStartEntry"), nullptr);
     EXPECT_FALSE(GameFramework::MsgDispatcher::HasEventListener(GameFramework::GlobalEventType::ExitGame));
+    EXPECT_EQ(GameServicesOnMatchSeams(), 0) << "the exit leaves the seams to their defaults";
 }
 
 TEST_F(ArenaBootTest, BootReachesTheHallWithTheControllersInOrderAndTheMapLoaded) {

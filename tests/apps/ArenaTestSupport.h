@@ -7,6 +7,7 @@
 #include "framework/effects_audio/UIAudioManager.h"
 #include "framework/kernel/StartupFailure.h"
 #include "game/start/GameStart.h"
+#include "game/start/MatchServices.h"
 #include "game/support/AudioManager.h"
 #include "platform/android/AndroidApp.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
@@ -17,6 +18,15 @@
 #include <thread>
 
 namespace Arena {
+
+/// How many seams of the match the game's services fill (of 5).
+inline int GameServicesOnMatchSeams() {
+    using namespace Proj_ylm;
+    return (dynamic_cast<MatchController*>(&MatchSeams::GetController()) ? 1 : 0) +
+           (dynamic_cast<MatchData*>(&MatchSeams::GetData()) ? 1 : 0) + (dynamic_cast<MatchDevice*>(&MatchSeams::GetDevice()) ? 1 : 0) +
+           (dynamic_cast<MatchPreloads*>(&MatchSeams::GetPreloads()) ? 1 : 0) +
+           (dynamic_cast<MatchCameras*>(&MatchSeams::GetCameras()) ? 1 : 0);
+}
 
 /// A framework test whose player is installed in the arena's build output folder.
 class ArenaTest : public frameworktest::FrameworkTest {

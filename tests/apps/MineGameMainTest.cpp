@@ -68,6 +68,7 @@ TEST_F(MineGameMainTest, BootsToTheHallWithItsStepsInOrderAndTheShorterControlle
     ASSERT_TRUE(Main());
     EXPECT_TRUE(Main()->FrameworkRunning());
     EXPECT_FALSE(Main()->ResourcesRunning());
+    EXPECT_EQ(GameServicesOnMatchSeams(), 5) << "this boot fills every seam of the match too";
 
     // Without the game's own boot, the match controller, the template loader and the red dots
     // are reached only through their singletons.
@@ -119,6 +120,7 @@ TEST_F(MineGameMainTest, ExitGameStopsTheFrameworkAndDestroysTheBoot) {
     EXPECT_FALSE(MineGameMain::EnterGame);
     player->Step();
     EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(GameServicesOnMatchSeams(), 0);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(CameraCtrlTest, SwitchingToThePlayerBlendsAnnouncesTheEndAndTheIntroSetsW
     Steps(3);
     EXPECT_EQ(blendMessages, 1);
     ASSERT_TRUE(RunUntil([&] { return !stateChanges.empty(); }, 120));
-    EXPECT_EQ(stateChanges, std::vector<int>{MatchStates::WaitStart});
+    EXPECT_EQ(stateChanges, std::vector<RazudGameState>{RazudGameState::WaitStart});
     auto* orbit = cameras->GetOrbitCameraCtrl();
     EXPECT_TRUE(engine::Vector3::Approximately(cameras->MainCamera()->GetTransform()->GetPosition(),
                                                orbit->m_CameraAgentTrans->GetPosition(), 1e-3f));

@@ -36,8 +36,12 @@ protected:
 };
 
 TEST_F(HeroGearTest, EachMatchBuildsTheEquippedWeaponTracksTheHeroHeadAndStartsWithTheHighlightOff) {
-    std::vector<engine::GameObject*> tracked;
-    MatchHooks::TrackHeroHead = [&tracked](engine::GameObject* hero) { tracked.push_back(hero); };
+    struct HeadTracking final : IMatchCameras {
+        std::vector<engine::GameObject*> heroes;
+        void TrackHeroHead(engine::GameObject* hero) override { heroes.push_back(hero); }
+    } cameras;
+    std::vector<engine::GameObject*>& tracked = cameras.heroes;
+    MatchSeams::SetCameras(&cameras);
     BootToHall();
     for (int weapon : {2, 3}) {
         SCOPED_TRACE(weapon);

@@ -134,8 +134,13 @@ TEST_P(StartWhileLoadingTest, KeepsTheRequestAndStartsTheMatchOnceTheLoadsAreIn)
         if (holding && path.rfind("Map/Map_", 0) == 0) held.push_back(answer);
         else answer();
     });
-    bool templateAsked = false;
-    if (c.holdTemplate) MatchHooks::LoadRoleTemplate = [&templateAsked] { templateAsked = true; };
+    /// The animator preloads; the role template's is only asked for.
+    struct HeldTemplate final : MatchPreloads {
+        bool asked = false;
+        void LoadRoleTemplate() override { asked = true; }
+    } heldTemplate;
+    const bool& templateAsked = heldTemplate.asked;
+    if (c.holdTemplate) MatchSeams::SetPreloads(&heldTemplate);
 
     GameLauncher::I()->StartGame();
     ASSERT_TRUE(RunUntil([] { return GameUI::Get<HallUI>() && GameUI::Get<HallUI>()->IsLoadedOrDisposed(); }));
@@ -185,11 +190,16 @@ TEST_F(MatchTest, AFailedMapOrSkyboxLoadReturnsToTheHallAndTheNextStartLoadsItAg
 
 TEST_F(MatchTest, AFailedRoleTemplatePreloadIsAskedForAgainByTheNextStart) {
     MVRModule::LocalData()->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
-    bool templateOk = false;
-    MatchHooks::LoadRoleTemplate = [&templateOk] {
-        if (templateOk) RazudGameCtrl::I()->EnterGame(LoadGameData::LoadTemplate);
-        else RazudGameCtrl::I()->PreloadFailed(LoadGameData::LoadTemplate);
-    };
+    /// The role template's preload fails until `ok`.
+    struct FailingTemplate final : MatchPreloads {
+        bool ok = false;
+        void LoadRoleTemplate() override {
+            if (ok) RazudGameCtrl::I()->EnterGame(LoadGameData::LoadTemplate);
+            else RazudGameCtrl::I()->PreloadFailed(LoadGameData::LoadTemplate);
+        }
+    } failingTemplate;
+    bool& templateOk = failingTemplate.ok;
+    MatchSeams::SetPreloads(&failingTemplate);
     LogLines log;
     GameLauncher::I()->StartGame();
     player->Run(5);
@@ -204,12 +214,18 @@ TEST_F(MatchTest, AFailedRoleTemplatePreloadIsAskedForAgainByTheNextStart) {
 }
 
 TEST_F(MatchTest, TheSkyboxCheckTimerIsReplacedNotLeaked) {
-    int checks = 0;
-    float farClip = 1000;
-    MatchHooks::MainCameraFarClip = [&] {
-        ++checks;
-        return farClip;
-    };
+    /// Counts the skybox's reads of the far clip plane.
+    struct FarClip final : IMatchCameras {
+        mutable int checks = 0;
+        float farClip = 1000;
+        float MainCameraFarClip() const override {
+            ++checks;
+            return farClip;
+        }
+    } cameras;
+    int& checks = cameras.checks;
+    float& farClip = cameras.farClip;
+    MatchSeams::SetCameras(&cameras);
     BootToHall();
     MapCtrl::I()->Init();
     player->Run(2);

@@ -34,13 +34,16 @@ TEST_F(MatchTest, FirstLaunchOpensTheGuideAndSetsTheFlag) {
 }
 
 TEST_F(MatchTest, PreloadGatesInEitherOrderGiveOneInitAfterTheSecond) {
+    struct AskedOnly final : IMatchPreloads {
+        void LoadAnimator() override {}
+        void LoadRoleTemplate() override {}
+    } askedOnly;  // the gates are reported below
     for (bool animatorFirst : {true, false}) {
         SCOPED_TRACE(animatorFirst);
         StopPlayer();
         StartPlayer();
         journal.states.clear();
-        MatchHooks::LoadAnimator = [] {};
-        MatchHooks::LoadRoleTemplate = [] {};
+        MatchSeams::SetPreloads(&askedOnly);
         LogLines log;
         RazudGameCtrl::I()->OnEnter();
         const LoadGameData first = animatorFirst ? LoadGameData::LoadAnimator : LoadGameData::LoadTemplate;

@@ -36,8 +36,9 @@
 #include "game/core/GameFx.h"
 #include "game/core/GameLauncher.h"
 #include "game/start/GameTypes.h"
+#include "game/start/MatchServices.h"
 #include "game/core/MapCtrl.h"
-#include "game/core/MatchHooks.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/PlayerConst.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
@@ -182,7 +183,7 @@ inline void ResetGame() {
     RoleCtrl::I()->ResetState();
     *GameCtrl::I()->TempData = {};
     MVRModule::Release();
-    MatchHooks::Reset();
+    MatchSeams::Reset();
     AnimatorCtrl::Release();
     GameAssets::SetLoader({});
     GameFx::Clear();
@@ -285,9 +286,7 @@ protected:
             player->Post([done, res] { done(res); });
         });
         StartUI();
-        // The roles' animator controller and their template come in as the preload loads them.
-        MatchHooks::LoadAnimator = [] { AnimatorCtrl::I()->OnInit(); };
-        MatchHooks::LoadRoleTemplate = [] { RoleTemplateCtrl::I()->OnEnter(); };
+        InstallSeams();
         RazudGameCtrl::I()->OnInit();
         RoleCtrl::I()->OnInit();
         journal.Listen();
@@ -321,7 +320,16 @@ protected:
         GameFrameEntry::Initialize(GameFrameEntry::GetModule<UIModule>(), [&] { ready = true; });
         ASSERT_TRUE(RunUntil([&] { return ready; })) << "the UI root did not load";
     }
+    /// The game's services on every seam of the match but the cameras: no camera content, so
+    /// the switch to the hero ends at once. The roles' animator controller and their template
+    /// come in as the preload loads them.
+    static void InstallSeams() {
+        MatchServices::Install();
+        MatchSeams::SetCameras(nullptr);
+    }
+
     void StopPlayer() {
+        InstallSeams();  // a test's own seams end with it
         using namespace GameFramework;
         for (auto shutdown : {&GameFrameEntry::ShutdownModule<UIModule>, &GameFrameEntry::ShutdownModule<ResourcesModule>,
                               &GameFrameEntry::ShutdownModule<AssetbundleModule>})

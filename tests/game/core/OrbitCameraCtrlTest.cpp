@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/CameraAxisProvider.h"
-#include "game/core/MatchLinks.h"
+#include "game/core/MatchSeams.h"
 #include "game/core/OrbitCameraCtrl.h"
 #include "platform/camerarig/CameraBrain.h"
 
@@ -20,20 +20,28 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
+/// The match state changes the rig asks for, and the saved camera speeds.
+struct RigLinks final : IMatchController, IMatchData {
+    std::vector<RazudGameState> states;
+    int horSpeed = 0;
+    int verSpeed = 0;
+    void ChangeGameState(RazudGameState state) override { states.push_back(state); }
+    int GetHorCameraSpeed() const override { return horSpeed; }
+    void SetHorCameraSpeed(int value) override { horSpeed = value; }
+    int GetVerCameraSpeed() const override { return verSpeed; }
+    void SetVerCameraSpeed(int value) override { verSpeed = value; }
+};
+
 class OrbitCameraCtrlTest : public ::testing::Test {
 protected:
     engine::Player player{engine::PlayerSettings{.frameSeconds = 0.25f}};
-    std::vector<int> states;
-    int horSpeed = 0;  ///< the saved camera speeds
-    int verSpeed = 0;
+    RigLinks links;
+    const std::vector<RazudGameState>& states = links.states;
     OrbitCameraCtrl* rig = nullptr;
 
     void SetUp() override {
-        MatchLinks::ChangeGameState = [this](int s) { states.push_back(s); };
-        MatchLinks::GetHorCameraSpeed = [this] { return horSpeed; };
-        MatchLinks::SetHorCameraSpeed = [this](int v) { horSpeed = v; };
-        MatchLinks::GetVerCameraSpeed = [this] { return verSpeed; };
-        MatchLinks::SetVerCameraSpeed = [this](int v) { verSpeed = v; };
+        MatchSeams::SetController(&links);
+        MatchSeams::SetData(&links);
         GameObject* root = GameObject::Create("PlayerCamera");
         Transform* parent = root->GetTransform();
         for (const char* name : {"UpAndDown", "ZoomContainer", "CameraContainer", "CameraAgent"}) {
@@ -48,7 +56,7 @@ protected:
         rig->UpPos({0, 4, 0});
         rig->UpAndDownLimit({-10, 30});
     }
-    void TearDown() override { MatchLinks::Reset(); }
+    void TearDown() override { MatchSeams::Reset(); }
     float PivotY() const { return rig->m_CameraUpAndDown->GetLocalPosition().y; }
 };
 
@@ -116,7 +124,7 @@ TEST_F(OrbitCameraCtrlTest, TheIntroMoveSetsWaitStartOnceAfterItsDuration) {
     rig->OnLateUpdate();
     player.Step();
     rig->OnLateUpdate();
-    EXPECT_EQ(states, std::vector<int>{MatchStates::WaitStart});
+    EXPECT_EQ(states, std::vector<RazudGameState>{RazudGameState::WaitStart});
 }
 
 TEST_F(OrbitCameraCtrlTest, TheGlideSlowsByTheDragDistanceAndFrameTime) {

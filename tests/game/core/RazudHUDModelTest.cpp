@@ -36,11 +36,9 @@ protected:
     engine::RectTransform* goldMove = nullptr;
     engine::Text* goldNum = nullptr;
     RazudHUDModel* hud = nullptr;
-    std::vector<std::pair<int, int>> shakes;
 
     void SetUp() override {
         RoleAssetsTest::SetUp();
-        MatchLinks::PhoneShake = [this](int t, int l) { shakes.emplace_back(t, l); };
         canvas = GameObject::Create("RoleCanvas");
         icon = Child(canvas, "killIcon")->AddComponent<engine::Image>();
         group = Child(canvas, "Group");
@@ -110,8 +108,7 @@ TEST_F(RazudHUDModelTest, TheCanvasTurnsTowardTheCamera) {
 TEST_F(RazudHUDModelTest, TheRingStartsUnselectedSwitchesLooksAndPointsAtTheBall) {
     GameObject* ball = GameObject::Create("Ball");
     ball->GetTransform()->SetPosition({10, 3, 10});
-    // The link holds the ball by value: nothing in it points into this body once it ends.
-    MatchLinks::Ball = [ball = engine::Ref<GameObject>(ball)] { return ball ? ball->GetTransform() : nullptr; };
+    this->ball = engine::Ref<GameObject>(ball);
     GameObject* hero = GameObject::Create("Hero");
     hero->GetTransform()->SetEulerAngles({0, 30, 0});
     {
@@ -143,7 +140,6 @@ TEST_F(RazudHUDModelTest, TheRingStartsUnselectedSwitchesLooksAndPointsAtTheBall
     }  // a ring that goes away stops listening and turning, though the hub drops its handle a step later
     GameFramework::MsgDispatcher::SendMessage("PlayerBelocked");
     Steps(3);
-    MatchLinks::Ball = nullptr;
 }
 
 } // namespace

@@ -39,8 +39,8 @@ protected:
 TEST_F(RoleTemplateTest, PreloadReportsBothGatesAndKeepsTheTemplateFarAway) {
     Preload();
     EXPECT_EQ(gates.size(), 2u);
-    EXPECT_NE(std::find(gates.begin(), gates.end(), PreloadGates::LoadAnimator), gates.end());
-    EXPECT_NE(std::find(gates.begin(), gates.end(), PreloadGates::LoadTemplate), gates.end());
+    EXPECT_NE(std::find(gates.begin(), gates.end(), LoadGameData::LoadAnimator), gates.end());
+    EXPECT_NE(std::find(gates.begin(), gates.end(), LoadGameData::LoadTemplate), gates.end());
     engine::AnimatorController* controller = AnimatorCtrl::I()->TemplateRAC();
     ASSERT_NE(controller, nullptr);
     ASSERT_EQ(controller->layers.size(), 4u);
@@ -62,7 +62,7 @@ TEST_F(RoleTemplateTest, FailedLoadsLogAndOnlyTheControllerReportsItsGate) {
     EXPECT_TRUE(gates.empty());
     AnimatorCtrl::I()->LoadTemplateController("prefabs/role/ylm_role_01.prefab");  // a template, not a controller
     ASSERT_TRUE(RunUntil([&] { return !gates.empty(); }));
-    EXPECT_EQ(gates, std::vector<int>{PreloadGates::LoadAnimator});
+    EXPECT_EQ(gates, std::vector<LoadGameData>{LoadGameData::LoadAnimator});
     EXPECT_EQ(AnimatorCtrl::I()->TemplateRAC(), nullptr);
 }
 
@@ -152,7 +152,7 @@ TEST_F(RoleTemplateTest, ADecidedMatchShowsOnlyIdleAndDance) {
     AnimatorModel* role = MakeRole();
     role->SetInteger(RoleAnimatorState::skillState, 5);
     role->SetInteger(RoleAnimatorState::fall, 1);
-    matchState = MatchStates::Win;
+    matchState = RazudGameState::Win;
     role->SetInteger(RoleAnimatorState::state, 2);
     role->SetInteger(RoleAnimatorState::attackState, 1);
     EXPECT_EQ(role->GetInteger(RoleAnimatorState::state), 0);

@@ -153,23 +153,19 @@ TEST_F(WeaponModelTest, RandomWeaponsStayWithinTheTemplateAndTheRows) {
 }
 
 TEST_F(WeaponModelTest, MoveSoundsPlayOnTheHerosModelOnly) {
-    std::vector<int> sounds;
-    MatchLinks::PlaySound = [&](int id) { sounds.push_back(id); };
-    auto* hero = GameObject::Create("Hero")->AddComponent<WeaponModel>();
+    auto* heroModel = GameObject::Create("Hero")->AddComponent<WeaponModel>();
     auto* enemy = GameObject::Create("Enemy")->AddComponent<WeaponModel>();
-    MatchLinks::IsHero = [&](const GameObject* go) { return go == hero->GetGameObject(); };
-    hero->PlayMoveSound(1);
-    hero->PlayMoveSound(0);
+    hero = engine::Ref<GameObject>(heroModel->GetGameObject());
+    heroModel->PlayMoveSound(1);
+    heroModel->PlayMoveSound(0);
     enemy->PlayMoveSound(1);
     EXPECT_EQ(sounds, (std::vector<int>{112, 111}));
 }
 
 TEST_F(WeaponModelTest, TheShippedRunAndJumpClipsCallTheMoveSound) {
     Preload();
-    std::vector<int> sounds;
-    MatchLinks::PlaySound = [&](int id) { sounds.push_back(id); };
     WeaponModel* body = MakeBody();
-    MatchLinks::IsHero = [&](const GameObject* go) { return go == body->GetGameObject(); };
+    hero = engine::Ref<GameObject>(body->GetGameObject());
     auto* model = body->GetGameObject()->AddComponent<AnimatorModel>();
     model->SetInteger(RoleAnimatorState::state, 2);
     Steps(60);  // one second of running
