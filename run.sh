@@ -3,8 +3,10 @@
 # compiled as the developers' build-dev/ so that ccache shares the work, linked stripped; without
 # sanitizers, tests or benchmarks) into build-run/, then runs the arena: it boots, opens the hall
 # and plays one whole match headless with the bot, ending with the match's one-line result.
-#   ./run.sh [--matches N] [--seed S] [--revive accept|decline] [--summary FILE] [--frames N]
-#            [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE] [--help]
+#   ./run.sh [--frames N] [--matches N] [--seed S] [--revive accept|decline] [--summary FILE]
+#            [--data-dir DIR] [--release] [--use-new-res] [--audio-out FILE] [--script FILE]
+#            [--device FILE] [--boot framework|game] [--help]
+# (the arena's options; README.md lists them and `./run.sh --help` explains them)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 GF_BUILD_DIR="$here/build-run" \

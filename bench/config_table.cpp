@@ -13,14 +13,18 @@
 
 namespace BenchRows {
 
+/// Columns of TableRow: F(type, member, default); the members and the reader follow from it.
+#define BENCH_TABLE_ROW_COLUMNS(F)                                                                  \
+    F(int, id, 0)                                                                                   \
+    F(std::string, name, {})                                                                        \
+    F(float, speed, 0)                                                                              \
+    F(std::vector<int>, ids, {})
+
 struct TableRow : GameFramework::BaseConfig {
-    int id = 0;
-    std::string name;
-    float speed = 0;
-    std::vector<int> ids;
+    GF_CONFIG_MEMBERS(BENCH_TABLE_ROW_COLUMNS)
     GameFramework::ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(TableRow, id, name, speed, ids)
+GF_CONFIG_ROW(TableRow, BENCH_TABLE_ROW_COLUMNS)
 
 } // namespace BenchRows
 

@@ -1,5 +1,6 @@
 // The arena game: boots the framework from the boot scene on the headless player.
 #include "apps/arena/ArenaMatchRunner.h"
+#include "apps/arena/ArenaOptions.h"
 #include "apps/arena/JourneyDevice.h"
 #include "apps/arena/JourneyRunner.h"
 #include "apps/arena/JourneyScript.h"
@@ -46,55 +47,6 @@ constexpr int kStartFrameLimit = 600;
 /// Carries the saved record across a journey's restart, from the program that exits to the one it starts.
 constexpr const char* kSavedRecordVariable = "GF_JOURNEY_SAVED_RECORD";
 
-void PrintHelp() {
-    std::puts(
-        "usage: arena [--frames N] [--data-dir DIR] [--use-new-res] [--release] [--audio-out FILE]\n"
-        "             [--matches N] [--seed S] [--revive accept|decline] [--summary FILE]\n"
-        "             [--script FILE] [--device FILE] [--boot framework|game] [--help]\n"
-        "\n"
-        "Boots the game headless on a fixed 1/60 s step, frames following each other as fast\n"
-        "as they run, opens the hall and plays whole matches with the bot, which drives the hero\n"
-        "through the joystick screen as a player's touches would. Each match ends with one\n"
-        "result line (win or lose, kills, rank, match time). The framework log goes to standard\n"
-        "error; a short summary of the run ends standard output. Exits with 1 when the console\n"
-        "showed an exception, the game's start was not reached or a match did not end.\n"
-        "\n"
-        "  --frames N      run exactly N frames, then quit (no matches are played)\n"
-        "  --matches N     play N whole matches in a row: game over, back to the hall, next\n"
-        "                  match (default 1; 0: boot to the hall, then quit)\n"
-        "  --seed S        seed every random source (the same seed plays the same matches)\n"
-        "  --revive accept|decline  the revive screen's answer (default accept)\n"
-        "  --summary FILE  write one JSON object per line per match to FILE (its result, frames,\n"
-        "                  states, report, and \"meta\": the saved gold, diamonds, level, wins\n"
-        "                  and finished count after it)\n"
-        "  --data-dir DIR  folder for saved data (default: persistent/ beside the program)\n"
-        "  --release       run as a release build: the bundle index is read enciphered\n"
-        "                  (bundles written with the build option GF_RELEASE_INDEX)\n"
-        "  --use-new-res   load resources through the asset-bundle package (host play mode,\n"
-        "                  content from Data/StreamingAssets/Android/ResPackage/)\n"
-        "  --audio-out FILE  write the mixed sound of the run to FILE as a stereo WAV file\n"
-        "  --script FILE   play the journey script FILE (steps as the README lists them)\n"
-        "                  instead of the bot's matches; exits with 1 at the first step that\n"
-        "                  fails, or when the script cannot be read\n"
-        "  --device FILE   the phone's answers: a device profile (JSON); default Data/DeviceProfile.json\n"
-        "                  beside the program, whose videos succeed\n"
-        "  --boot framework|game  the first scene's boot component: the framework's (default)\n"
-        "                  or the game's self-contained one, with its shorter list of controllers\n"
-        "  --help          show this text");
-}
-
-bool ParseInt(std::string_view text, int& out) {
-    try {
-        size_t used = 0;
-        int value = std::stoi(std::string(text), &used);
-        if (used != text.size() || value < 0) return false;
-        out = value;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 /// The phone's build schedules the local notifications: their controller joins the game's.
 void RegisterNotifications() {
     GameFramework::GameFrameEntry::GetModule<GameFramework::MineGameLogicModule>()->RegisterLogicCtr(GMModule::NotifyControl::I(), true);
@@ -103,100 +55,30 @@ void RegisterNotifications() {
 } // namespace
 
 int main(int argc, char** argv) {
-    int frames = -1;
-    std::string dataDir;
-    bool useNewRes = false;
-    bool release = false;
-    std::string audioOut;
-    std::string devicePath;
-    std::string scriptPath;
-    int resumeStep = 0;          // a journey restarted by its own "restart" step goes on here
-    long long resumeClockMs = 0;  // and its device clock keeps the time it had moved on
-    std::string resumeOnline;     // and the phone keeps the online parameters it was given
-    std::string resumeFacts;      // and the answers the journey set
-    bool gameBoot = false;  // --boot game: the first scene carries the game's own boot component
-    std::string resumePhone;      // and the orders its store recorded
-    Arena::MatchRunOptions matchOptions;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        }
-        if ((arg == "--frames" || arg == "--data-dir" || arg == "--matches" || arg == "--seed" || arg == "--revive" ||
-             arg == "--summary" || arg == "--script" || arg == "--journey-resume" || arg == "--journey-online" || arg == "--journey-facts" || arg == "--device" || arg == "--boot") &&
-            i + 1 >= argc) {
-            std::fprintf(stderr, "arena: %s needs a value (see --help)\n", argv[i]);
-            return 2;
-        }
-        if (arg == "--frames") {
-            if (!ParseInt(argv[++i], frames)) {
-                std::fprintf(stderr, "arena: --frames needs a whole number of frames, got '%s'\n", argv[i]);
-                return 2;
-            }
-        } else if (arg == "--matches") {
-            if (!ParseInt(argv[++i], matchOptions.matches)) {
-                std::fprintf(stderr, "arena: --matches needs a whole number, got '%s'\n", argv[i]);
-                return 2;
-            }
-        } else if (arg == "--seed") {
-            int seed = 0;
-            if (!ParseInt(argv[++i], seed)) {
-                std::fprintf(stderr, "arena: --seed needs a whole number, got '%s'\n", argv[i]);
-                return 2;
-            }
-            matchOptions.seed = static_cast<std::uint32_t>(seed);
-        } else if (arg == "--revive") {
-            const std::string_view answer = argv[++i];
-            if (answer != "accept" && answer != "decline") {
-                std::fprintf(stderr, "arena: --revive needs accept or decline, got '%s'\n", argv[i]);
-                return 2;
-            }
-            matchOptions.acceptRevive = answer == "accept";
-        } else if (arg == "--boot") {
-            const std::string_view boot = argv[++i];
-            if (boot != "framework" && boot != "game") {
-                std::fprintf(stderr, "arena: --boot needs framework or game, got '%s'\n", argv[i]);
-                return 2;
-            }
-            gameBoot = boot == "game";
-        } else if (arg == "--summary") {
-            matchOptions.summaryPath = argv[++i];
-        } else if (arg == "--device") {
-            devicePath = argv[++i];
-        } else if (arg == "--script") {
-            scriptPath = argv[++i];
-        } else if (arg == "--journey-resume") {
-            // Internal: "STEP:CLOCKMS", written by the restart step.
-            const std::string value = argv[++i];
-            const auto colon = value.find(':');
-            if (colon == std::string::npos || !ParseInt(std::string_view(value).substr(0, colon), resumeStep)) {
-                std::fprintf(stderr, "arena: --journey-resume needs STEP:CLOCKMS, got '%s'\n", value.c_str());
-                return 2;
-            }
-            resumeClockMs = std::atoll(value.c_str() + colon + 1);
-        } else if (arg == "--journey-facts") {
-            // Internal: the answers set by "device fact" steps as a JSON object, written by the restart step.
-            resumeFacts = argv[++i];
-        } else if (arg == "--journey-phone") {
-            // Internal: the phone store's recorded orders as a JSON object, written by the restart step.
-            resumePhone = argv[++i];
-        } else if (arg == "--journey-online") {
-            // Internal: the online parameters as a JSON object, written by the restart step.
-            resumeOnline = argv[++i];
-        } else if (arg == "--data-dir") {
-            dataDir = argv[++i];
-        } else if (arg == "--audio-out" && i + 1 < argc) {
-            audioOut = argv[++i];
-        } else if (arg == "--use-new-res") {
-            useNewRes = true;
-        } else if (arg == "--release") {
-            release = true;
-        } else {
-            std::fprintf(stderr, "arena: unknown option '%s' (see --help)\n", argv[i]);
-            return 2;
-        }
+    Arena::ArenaArgs args;
+    std::string optionError;
+    if (!Arena::ParseArenaArgs(argc, argv, args, optionError)) {
+        std::fprintf(stderr, "arena: %s\n", optionError.c_str());
+        return 2;
     }
+    if (args.help) {
+        std::fputs(Arena::ArenaHelpText().c_str(), stdout);
+        return 0;
+    }
+    const int frames = args.frames;
+    const std::string& dataDir = args.dataDir;
+    const bool useNewRes = args.useNewRes;
+    const bool release = args.release;
+    const std::string& audioOut = args.audioOut;
+    const std::string& devicePath = args.devicePath;
+    const std::string& scriptPath = args.scriptPath;
+    const int resumeStep = args.resumeStep;
+    const long long resumeClockMs = args.resumeClockMs;
+    const std::string& resumeOnline = args.resumeOnline;
+    const std::string& resumeFacts = args.resumeFacts;
+    const std::string& resumePhone = args.resumePhone;
+    const bool gameBoot = args.gameBoot;
+    const Arena::MatchRunOptions& matchOptions = args.matchOptions;
 
     std::filesystem::path exeDir = std::filesystem::absolute(argv[0]).parent_path();
     // A profile that was asked for, or one that ships but is broken, must be read; without the

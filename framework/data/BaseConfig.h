@@ -10,18 +10,23 @@
 
 namespace GameFramework {
 
+/// Columns of BaseConfig::ListArrayInt and ListArrayString (see ConfigFields.h).
+#define GF_LIST_ARRAY_INT_COLUMNS(F) F(std::vector<std::int32_t>, datas, {})
+#define GF_LIST_ARRAY_STRING_COLUMNS(F) F(std::vector<std::string>, datas, {})
+
 /// Base of every configuration row. A row class is default-constructible, keeps its columns as
-/// public fields named after the table's members (declared with GF_CONFIG_FIELDS) and, when it
+/// public fields named after the table's members (declared from one column list with
+/// GF_CONFIG_MEMBERS and GF_CONFIG_ROW) and, when it
 /// is read by a keyed reader, overrides UniqueID (usually answering its `id`).
 class BaseConfig {
 public:
     /// A column holding a list of integer lists: each inner list is written {"datas":[...]}.
     struct ListArrayInt {
-        std::vector<std::int32_t> datas;
+        GF_CONFIG_MEMBERS(GF_LIST_ARRAY_INT_COLUMNS)
     };
     /// A column holding a list of text lists: each inner list is written {"datas":[...]}.
     struct ListArrayString {
-        std::vector<std::string> datas;
+        GF_CONFIG_MEMBERS(GF_LIST_ARRAY_STRING_COLUMNS)
     };
 
     virtual ~BaseConfig() = default;
@@ -35,7 +40,7 @@ protected:
     BaseConfig& operator=(const BaseConfig&) = default;
 };
 
-GF_CONFIG_FIELDS(BaseConfig::ListArrayInt, datas)
-GF_CONFIG_FIELDS(BaseConfig::ListArrayString, datas)
+GF_CONFIG_ROW(BaseConfig::ListArrayInt, GF_LIST_ARRAY_INT_COLUMNS)
+GF_CONFIG_ROW(BaseConfig::ListArrayString, GF_LIST_ARRAY_STRING_COLUMNS)
 
 } // namespace GameFramework

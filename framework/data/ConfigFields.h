@@ -1,14 +1,18 @@
 #pragma once
-// Mapping of configuration rows from parsed table texts (ConfigTree). A row class lists its
-// columns once, in its own namespace, after the class:
+// Mapping of configuration rows from parsed table texts (ConfigTree). A row class says its
+// columns once, as a list of F(type, member, default), and declares its members and its reader
+// from that list, so a member cannot be left unread:
 //
-//     GF_CONFIG_FIELDS(SettingConfig, id, name, speeds)
+//     #define YLM_SETTING_CONFIG_COLUMNS(F) F(int, id, 0) F(std::string, name, {}) F(std::vector<float>, speeds, {})
+//     struct SettingConfig : BaseConfig { GF_CONFIG_MEMBERS(YLM_SETTING_CONFIG_COLUMNS) };
+//     GF_CONFIG_ROW(SettingConfig, YLM_SETTING_CONFIG_COLUMNS)
 //
-// which gives the readers a ReadConfigRecord for the class and the table name (the class's
-// simple name). A member fills the field of the same name; members without
-// a field are ignored, fields without a member (or with null) keep their defaults. Values are
-// converted strictly: a value of the wrong JSON type raises ConfigValueError with the path of
-// the failing value ("speeds[2]").
+// which gives the readers a ReadConfigRecord for the class, the table name (the class's simple
+// name) and VisitConfigColumns (each column's name and member, in list order). A member of the
+// table fills the field of the same name; table members without a field are ignored, fields
+// without a table member (or with null) keep their defaults. Values are converted strictly: a
+// value of the wrong JSON type raises ConfigValueError with the path of the failing value
+// ("speeds[2]").
 
 #include "framework/data/ConfigTree.h"
 #include "framework/data/SavedNumber.h"
@@ -139,7 +143,7 @@ void ReadValue(const ConfigValue& j, M& out) {
         }
         out = std::move(items);
     } else {
-        // A nested record declared with GF_CONFIG_FIELDS.
+        // A nested record declared with GF_CONFIG_ROW.
         if (!j.IsObject()) Mismatch("an object", j);
         ReadConfigRecord(j, out);
     }
@@ -162,20 +166,37 @@ void ReadField(ConfigObjectReader& members, std::string_view name, M& out) {
 } // namespace ConfigFields
 } // namespace GameFramework
 
-#define GF_CONFIG_FIELD_READ(field)                                                                   \
-    ::GameFramework::ConfigFields::ReadField(gfConfigMembers, std::string_view(#field), gfConfigRow.field);
+/// One member of a column list: `type member = default;`.
+#define GF_CONFIG_MEMBER(type, member, init) type member = init;
+/// Declares the members of a record from its column list; use inside the class.
+#define GF_CONFIG_MEMBERS(COLUMNS) COLUMNS(GF_CONFIG_MEMBER)
 
-/// The reader of a record's columns, for GF_CONFIG_FIELDS and classes that name their table.
-#define GF_CONFIG_RECORD_READER(Type, ...)                                                                       \
-    [[maybe_unused]] inline void ReadConfigRecord(const ::GameFramework::ConfigValue& gfConfigValue, Type& gfConfigRow) { \
+#define GF_CONFIG_COLUMN_READ(type, member, init)                                                     \
+    ::GameFramework::ConfigFields::ReadField(gfConfigMembers, std::string_view(#member), gfConfigRow.member);
+#define GF_CONFIG_COLUMN_VISIT(type, member, init) visit(std::string_view(#member), gfConfigRow.member);
+
+/// The reader of a record's columns and their visitor, for GF_CONFIG_ROW and classes that name
+/// their table themselves; use in the class's namespace.
+#define GF_CONFIG_ROW_READER(Row, COLUMNS)                                                                      \
+    [[maybe_unused]] inline void ReadConfigRecord(const ::GameFramework::ConfigValue& gfConfigValue, Row& gfConfigRow) { \
         if (!gfConfigValue.IsObject()) ::GameFramework::ConfigFields::Mismatch("an object", gfConfigValue);      \
         ::GameFramework::ConfigObjectReader gfConfigMembers(gfConfigValue);                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GF_CONFIG_FIELD_READ, __VA_ARGS__))                            \
+        COLUMNS(GF_CONFIG_COLUMN_READ)                                                                           \
+    }                                                                                                            \
+    /** Calls visit(name, member) for each column, in list order. */                                           \
+    template <class Visit>                                                                                       \
+    void VisitConfigColumns(Row& gfConfigRow, Visit&& visit) {                                                   \
+        COLUMNS(GF_CONFIG_COLUMN_VISIT)                                                                          \
+    }                                                                                                            \
+    template <class Visit>                                                                                       \
+    void VisitConfigColumns(const Row& gfConfigRow, Visit&& visit) {                                             \
+        COLUMNS(GF_CONFIG_COLUMN_VISIT)                                                                          \
     }
 
-/// Declares the columns of a row (or nested record) class; use in the class's namespace.
-#define GF_CONFIG_FIELDS(Type, ...)                                                                   \
-    GF_CONFIG_RECORD_READER(Type, __VA_ARGS__)                                                        \
-    [[maybe_unused]] constexpr std::string_view GFConfigTableName(std::type_identity<Type>) {         \
-        return ::GameFramework::ConfigFields::SimpleName(#Type);                                      \
+/// The reader, the visitor and the table name of a row (or nested record) class from its column
+/// list; use in the class's namespace.
+#define GF_CONFIG_ROW(Row, COLUMNS)                                                                   \
+    GF_CONFIG_ROW_READER(Row, COLUMNS)                                                                \
+    [[maybe_unused]] constexpr std::string_view GFConfigTableName(std::type_identity<Row>) {          \
+        return ::GameFramework::ConfigFields::SimpleName(#Row);                                       \
     }

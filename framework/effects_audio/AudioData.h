@@ -7,18 +7,22 @@
 
 namespace GameFramework {
 
+/// Columns of AudioData: F(type, member, default); the members and the reader follow from it.
+#define GF_AUDIO_DATA_COLUMNS(F)                                                                                                                                        \
+    F(int, id, 0)                                                               /* sound id, the key */                                                                 \
+    F(::GameFramework::VoiceType, VoiceType, ::GameFramework::VoiceType::Sound) /* which setting scales it */                                                           \
+    F(int, Atype, 1)                                                            /* AudioMode: 1 flat, 2 spatial */                                                      \
+    F(int, Ptype, 1)                                                            /* AudioActionType of the action a node builds */                                       \
+    F(int, StartTime, 0)                                                        /* seconds into the clip where playback starts */                                       \
+    F(int, EndTime, 0)                                                          /* seconds into the clip where a once or fade action ends; 0 or less: the clip's end */ \
+    F(float, Vol, 1.0f)                                                         /* the row's volume; 0 or less counts as 1 */                                           \
+    F(std::string, ResPath, {})                                                 /* asset path of the clip file, extension included */
+
 /// A row of "AudioConfig".
 struct AudioData : BaseConfig {
-    int id = 0;                                                   ///< sound id, the key
-    ::GameFramework::VoiceType VoiceType = ::GameFramework::VoiceType::Sound;  ///< which setting scales it
-    int Atype = 1;      ///< AudioMode: 1 flat, 2 spatial
-    int Ptype = 1;      ///< AudioActionType of the action a node builds
-    int StartTime = 0;  ///< seconds into the clip where playback starts
-    int EndTime = 0;    ///< seconds into the clip where a once or fade action ends; 0 or less: the clip's end
-    float Vol = 1.0f;   ///< the row's volume; 0 or less counts as 1
-    std::string ResPath;  ///< asset path of the clip file, extension included
+    GF_CONFIG_MEMBERS(GF_AUDIO_DATA_COLUMNS)
     ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(AudioData, id, VoiceType, Atype, Ptype, StartTime, EndTime, Vol, ResPath)
+GF_CONFIG_ROW(AudioData, GF_AUDIO_DATA_COLUMNS)
 
 } // namespace GameFramework

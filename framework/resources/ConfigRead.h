@@ -34,7 +34,7 @@ private:
     std::shared_ptr<const void> m_holder;  ///< what keeps the text alive
 };
 
-/// A row class readable as a table: derived from BaseConfig, columns declared with GF_CONFIG_FIELDS.
+/// A row class readable as a table: derived from BaseConfig, columns declared with GF_CONFIG_ROW.
 template <class T>
 concept ConfigRow = std::derived_from<T, BaseConfig> && std::default_initializable<T> &&
                     requires { { GFConfigTableName(std::type_identity<T>{}) } -> std::convertible_to<std::string_view>; };

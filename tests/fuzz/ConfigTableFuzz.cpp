@@ -16,27 +16,35 @@
 
 namespace FuzzRows {
 
+/// Columns of MixedRow: F(type, member, default); the members and the reader follow from it.
+#define FUZZ_MIXED_ROW_COLUMNS(F)                                                                   \
+    F(int, id, 0)                                                                                   \
+    F(float, speed, 0)                                                                              \
+    F(double, volume, 0)                                                                            \
+    F(bool, flag, false)                                                                            \
+    F(std::string, name, {})                                                                        \
+    F(std::vector<int>, ids, {})                                                                    \
+    F(std::vector<float>, values, {})                                                               \
+    F(std::vector<std::string>, names, {})
+
 /// A row with every kind of column the tables use: numbers, texts, flags and lists.
 struct MixedRow : GameFramework::BaseConfig {
-    int id = 0;
-    float speed = 0;
-    double volume = 0;
-    bool flag = false;
-    std::string name;
-    std::vector<int> ids;
-    std::vector<float> values;
-    std::vector<std::string> names;
+    GF_CONFIG_MEMBERS(FUZZ_MIXED_ROW_COLUMNS)
     GameFramework::ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(MixedRow, id, speed, volume, flag, name, ids, values, names)
+GF_CONFIG_ROW(MixedRow, FUZZ_MIXED_ROW_COLUMNS)
+
+/// Columns of NamedRow: F(type, member, default); the members and the reader follow from it.
+#define FUZZ_NAMED_ROW_COLUMNS(F)                                                                   \
+    F(std::string, key, {})                                                                         \
+    F(int, count, 0)
 
 /// A row keyed by text.
 struct NamedRow : GameFramework::BaseConfig {
-    std::string key;
-    int count = 0;
+    GF_CONFIG_MEMBERS(FUZZ_NAMED_ROW_COLUMNS)
     GameFramework::ConfigKey UniqueID() const override { return key; }
 };
-GF_CONFIG_FIELDS(NamedRow, key, count)
+GF_CONFIG_ROW(NamedRow, FUZZ_NAMED_ROW_COLUMNS)
 
 } // namespace FuzzRows
 

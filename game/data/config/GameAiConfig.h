@@ -8,17 +8,21 @@
 
 namespace Proj_ylm {
 
+/// Columns of GameAiConfig: F(type, member, default); the members and the reader follow from it.
+#define YLM_GAME_AI_CONFIG_COLUMNS(F)                                                               \
+    F(int, id, 0)                                                                                   \
+    F(int, assessScore, 0)                                                                          \
+    F(std::vector<int>, param, {})        /* one aiOffset per opponent */                           \
+    F(int, gameNum, 0)                                                                              \
+    F(std::vector<float>, ballAtt, {})    /* ball start speed, acceleration, maximum speed */       \
+    F(std::vector<float>, aiToPlayer, {}) /* the four player-pressure values */
+
 /// An AI group: the opponents of one match.
 struct GameAiConfig : GameFramework::BaseConfig {
-    int id = 0;
-    int assessScore = 0;
-    std::vector<int> param;          ///< one aiOffset per opponent
-    int gameNum = 0;
-    std::vector<float> ballAtt;      ///< ball start speed, acceleration, maximum speed
-    std::vector<float> aiToPlayer;   ///< the four player-pressure values
+    GF_CONFIG_MEMBERS(YLM_GAME_AI_CONFIG_COLUMNS)
 
     GameFramework::ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(GameAiConfig, id, assessScore, param, gameNum, ballAtt, aiToPlayer)
+GF_CONFIG_ROW(GameAiConfig, YLM_GAME_AI_CONFIG_COLUMNS)
 
 } // namespace Proj_ylm

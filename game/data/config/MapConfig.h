@@ -8,15 +8,19 @@
 
 namespace Proj_ylm {
 
+/// Columns of MapConfig: F(type, member, default); the members and the reader follow from it.
+#define YLM_MAP_CONFIG_COLUMNS(F)                                                                   \
+    F(int, id, 0)                                                                                   \
+    F(std::string, mod, {})        /* template path of the map */                                   \
+    F(std::string, skyBox, {})     /* template path of the fake sky */                              \
+    F(std::vector<int>, props, {}) /* pick-up ids */
+
 /// A map.
 struct MapConfig : GameFramework::BaseConfig {
-    int id = 0;
-    std::string mod;          ///< template path of the map
-    std::string skyBox;       ///< template path of the fake sky
-    std::vector<int> props;   ///< pick-up ids
+    GF_CONFIG_MEMBERS(YLM_MAP_CONFIG_COLUMNS)
 
     GameFramework::ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(MapConfig, id, mod, skyBox, props)
+GF_CONFIG_ROW(MapConfig, YLM_MAP_CONFIG_COLUMNS)
 
 } // namespace Proj_ylm

@@ -8,19 +8,23 @@
 
 namespace Proj_ylm {
 
+/// Columns of PackConfig: F(type, member, default); the members and the reader follow from it.
+#define YLM_PACK_CONFIG_COLUMNS(F)                                                                                 \
+    F(int, id, 0)                                                                                                  \
+    F(int, rewardType, 0)                                                                                          \
+    F(std::vector<GameFramework::BaseConfig::ListArrayInt>, rew, {}) /* rewards, each [kind, id or amount, ...] */ \
+    F(int, time, 0)                                                  /* offer seconds */                           \
+    F(float, discountBefore, 0)                                      /* price before the discount */               \
+    F(float, discountAfter, 0)                                       /* price after the discount */                \
+    F(std::string, IOSGameKey, {})                                   /* Apple product key */                       \
+    F(std::string, GPGameKey, {})                                    /* Google product key */
+
 /// A purchasable pack.
 struct PackConfig : GameFramework::BaseConfig {
-    int id = 0;
-    int rewardType = 0;
-    std::vector<GameFramework::BaseConfig::ListArrayInt> rew;   ///< rewards, each [kind, id or amount, ...]
-    int time = 0;                                               ///< offer seconds
-    float discountBefore = 0;                                   ///< price before the discount
-    float discountAfter = 0;                                    ///< price after the discount
-    std::string IOSGameKey;                                     ///< Apple product key
-    std::string GPGameKey;                                      ///< Google product key
+    GF_CONFIG_MEMBERS(YLM_PACK_CONFIG_COLUMNS)
 
     GameFramework::ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(PackConfig, id, rewardType, rew, time, discountBefore, discountAfter, IOSGameKey, GPGameKey)
+GF_CONFIG_ROW(PackConfig, YLM_PACK_CONFIG_COLUMNS)
 
 } // namespace Proj_ylm

@@ -8,18 +8,22 @@
 
 namespace Proj_ylm {
 
+/// Columns of RewardConfig: F(type, member, default); the members and the reader follow from it.
+#define YLM_REWARD_CONFIG_COLUMNS(F)                                                                \
+    F(int, id, 0)                                                                                   \
+    F(int, jindu, 0)             /* progress step */                                                \
+    F(int, type, 0)                                                                                 \
+    F(std::vector<int>, way, {})                                                                    \
+    F(int, rewardType, 0)                                                                           \
+    F(int, skin, 0)                                                                                 \
+    F(int, Params, 0)
+
 /// A progress reward.
 struct RewardConfig : GameFramework::BaseConfig {
-    int id = 0;
-    int jindu = 0;          ///< progress step
-    int type = 0;
-    std::vector<int> way;
-    int rewardType = 0;
-    int skin = 0;
-    int Params = 0;
+    GF_CONFIG_MEMBERS(YLM_REWARD_CONFIG_COLUMNS)
 
     GameFramework::ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(RewardConfig, id, jindu, type, way, rewardType, skin, Params)
+GF_CONFIG_ROW(RewardConfig, YLM_REWARD_CONFIG_COLUMNS)
 
 } // namespace Proj_ylm

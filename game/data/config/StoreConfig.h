@@ -8,24 +8,27 @@
 
 namespace Proj_ylm {
 
+/// Columns of StoreConfig: F(type, member, default); the members and the reader follow from it.
+#define YLM_STORE_CONFIG_COLUMNS(F)                                                                                    \
+    F(int, id, 0)                                                                                                      \
+    F(int, type, 0)                                                                                                    \
+    F(std::string, goodsName, {})                                         /* language key */                           \
+    F(int, storeType, 0)                                                                                               \
+    F(std::vector<GameFramework::BaseConfig::ListArrayInt>, getProps, {}) /* goods granted, each [goods id, amount] */ \
+    F(int, currencyType, 0)                                                                                            \
+    F(float, price, 0)                                                                                                 \
+    F(int, isDouble, 0)                                                   /* 1: the first purchase grants double */    \
+    F(std::string, iconName, {})                                                                                       \
+    F(std::string, IOSGameKey, {})                                        /* Apple product key */                      \
+    F(std::string, GPGameKey, {})                                         /* Google product key */                     \
+    F(int, timeLimitID, 0)                                                /* pack id of a limited offer, 0 = none */
+
 /// Goods of the store.
 struct StoreConfig : GameFramework::BaseConfig {
-    int id = 0;
-    int type = 0;
-    std::string goodsName;                                           ///< language key
-    int storeType = 0;
-    std::vector<GameFramework::BaseConfig::ListArrayInt> getProps;   ///< goods granted, each [goods id, amount]
-    int currencyType = 0;
-    float price = 0;
-    int isDouble = 0;                                                ///< 1: the first purchase grants double
-    std::string iconName;
-    std::string IOSGameKey;                                          ///< Apple product key
-    std::string GPGameKey;                                           ///< Google product key
-    int timeLimitID = 0;                                             ///< pack id of a limited offer, 0 = none
+    GF_CONFIG_MEMBERS(YLM_STORE_CONFIG_COLUMNS)
 
     GameFramework::ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(StoreConfig, id, type, goodsName, storeType, getProps, currencyType, price, isDouble, iconName,
-                 IOSGameKey, GPGameKey, timeLimitID)
+GF_CONFIG_ROW(StoreConfig, YLM_STORE_CONFIG_COLUMNS)
 
 } // namespace Proj_ylm

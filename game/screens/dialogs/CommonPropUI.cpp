@@ -19,6 +19,7 @@
 #include "game/data/save/ItemRedDotData.h"
 #include "game/data/save/PlayerHavaItem.h"
 #include "game/data/save/MVRGameDataManage.h"
+#include "game/data/save/ShopPay.h"
 #include "game/screens/dialogs/PropCommonItem.h"
 #include "game/screens/widgets/LangText.h"
 #include "game/screens/widgets/LangTextInfo.h"
@@ -96,7 +97,7 @@ void CommonPropUI::OpenLater() {
     }
     const RewardConfig& row = *m_row;
     const bool knownSkin = !PropCommonItem::SkinIconName(row.rewardType, row.skin).empty();
-    const bool badPrice = WayFirst() == kWayGold && row.way.size() > 1 && row.way[1] <= 0;
+    const bool badPrice = WayFirst() == kWayGold && !ShopPay::ValidPrice(row);
     if (!knownSkin || badPrice) {
         CLog::Error("奖励配置无效:" + std::to_string(row.id));
         Close();
@@ -188,14 +189,13 @@ void CommonPropUI::ClickEquip() {
     if (WayFirst() == kWayGold) {
         // Ownership first: a skin already owned is only equipped, never paid for again.
         if (!RewardCtr::I()->IsHaveProp(row.rewardType, row.skin)) {
-            const int price = row.way.size() > 1 ? row.way[1] : 0;
-            MVRGameDataManage* game = MVRModule::GameData();
-            if (price > 0 && game->GetGold() < price) {
+            const std::optional<ShopPrice> price = ShopPay::ValidPrice(row);
+            if (price && price->way == PriceWay::Gold &&
+                ShopPay::Pay(price->Currency(), price->amount, GoodType::Game, "") != PayResult::Paid) {
                 GameFramework::LangModule* lang = MVRModule::Lang();
                 TipCtr::I()->ShowTip(lang ? lang->Get("tips_01") : "tips_01");
                 return;
             }
-            if (price > 0) game->SetGold(-price, GoodType::Game, "");
             GrantSkin(row, false);
         }
     }

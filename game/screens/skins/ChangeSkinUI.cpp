@@ -20,9 +20,10 @@
 #include "game/data/hub/GlobalEventType.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/meta/ChangeSkinCtr.h"
-#include "game/data/meta/SkinSellingPriceEnum.h"
 #include "game/data/meta/TipCtr.h"
+#include "game/data/hub/GameDefine.h"
 #include "game/data/save/MVRGameDataManage.h"
+#include "game/data/save/ShopPay.h"
 #include "game/screens/skins/ChangeSkinMoveLogic.h"
 #include "game/screens/skins/PreViewUI.h"
 #include "game/screens/skins/RoleInfoItem.h"
@@ -326,21 +327,22 @@ void ChangeSkinUI::ShowPrice(const std::vector<BaseConfig::ListArrayInt>* prices
         return;
     }
     if (!prices || prices->empty()) return;
-    MVRGameDataManage* game = MVRModule::GameData();
     auto* num = Get<RQDFramework::UI::LangText>("buyNum_Txt");
     engine::Transform* currency = buy ? buy->GetTransform()->Find("Image") : nullptr;
     for (const auto& entry : *prices) {
         goldPrice = diamondPrice = needVideoCount = packPrice = 0;
-        const int type = entry.datas.empty() ? -1 : entry.datas[0];
-        const int amount = entry.datas.size() > 1 ? entry.datas[1] : 0;
         // A price that is not a positive amount of a known kind sells nothing.
-        if (amount <= 0 || type < static_cast<int>(SkinSellingPriceEnum::Video) || type > static_cast<int>(SkinSellingPriceEnum::Pack)) {
+        const std::optional<ShopPrice> price = ShopPay::EntryPrice(entry);
+        if (!price) {
+            const int type = entry.datas.empty() ? -1 : entry.datas[0];
+            const int amount = entry.datas.size() > 1 ? entry.datas[1] : 0;
             CLog::Error("皮肤价格配置无效:种类" + std::to_string(static_cast<int>(nowType)) + " ID" + std::to_string(GetNowSelectItemId()) +
                         " 价格类型" + std::to_string(type) + " 数量" + std::to_string(amount));
             continue;
         }
-        switch (static_cast<SkinSellingPriceEnum>(type)) {
-        case SkinSellingPriceEnum::Video: {
+        const int amount = price->amount;
+        switch (price->way) {
+        case PriceWay::Video: {
             SetActive("ad_Btn", true);
             if (auto* video = Get<UIVideoBtn>("ad_Btn")) video->CheckCanShowVideo();
             needVideoCount = amount;
@@ -352,9 +354,9 @@ void ChangeSkinUI::ShowPrice(const std::vector<BaseConfig::ListArrayInt>* prices
                     text->SetText(std::to_string(ChangeSkinCtr::I()->GetLookVideoCount(nowType, GetNowSelectItemId())) + "/" + std::to_string(amount));
             break;
         }
-        case SkinSellingPriceEnum::Gold:
-        case SkinSellingPriceEnum::Diamond: {
-            const bool gold = type == static_cast<int>(SkinSellingPriceEnum::Gold);
+        case PriceWay::Gold:
+        case PriceWay::Diamond: {
+            const bool gold = price->way == PriceWay::Gold;
             SetActive("buy_Btn", true);
             if (currency) {
                 currency->GetGameObject()->SetActive(true);
@@ -366,10 +368,10 @@ void ChangeSkinUI::ShowPrice(const std::vector<BaseConfig::ListArrayInt>* prices
                 if (auto* info = num->langTextInfo()) info->isLockText = true;
                 num->SetValue(std::to_string(amount));
             }
-            if (buy) UIExtension::SetGray(buy, (gold ? game->GetGold() : game->GetDiamond()) < amount);
+            if (buy) UIExtension::SetGray(buy, !ShopPay::CanPay(price->Currency(), amount));
             break;
         }
-        case SkinSellingPriceEnum::Pack:
+        case PriceWay::Pack:
             packPrice = amount;
             SetActive("buy_Btn", true);
             if (currency) currency->GetGameObject()->SetActive(false);
@@ -378,6 +380,7 @@ void ChangeSkinUI::ShowPrice(const std::vector<BaseConfig::ListArrayInt>* prices
                 num->SetText("Gift_12");
             }
             break;
+        default: break;
         }
     }
 }
@@ -385,21 +388,18 @@ void ChangeSkinUI::ShowPrice(const std::vector<BaseConfig::ListArrayInt>* prices
 // ---- Buy, unlock and equip -------------------------------------------------------------------
 
 void ChangeSkinUI::OnBuyClick() {
-    MVRGameDataManage* game = MVRModule::GameData();
     if (goldPrice > 0) {
         AudioDefine::I()->PlayBtnClick();
-        if (game->GetGold() < goldPrice) {
+        if (ShopPay::Pay(GameDefine::GoldID, goldPrice, GoodType::SkinShop, "") != PayResult::Paid) {
             TipCtr::I()->ShowTip(LangOf("tips_01"));
             return;
         }
-        game->SetGold(-goldPrice, GoodType::SkinShop, "");
     } else if (diamondPrice > 0) {
         AudioDefine::I()->PlayBtnClick();
-        if (game->GetDiamond() < diamondPrice) {
+        if (ShopPay::Pay(GameDefine::DiamondID, diamondPrice, GoodType::SkinShop, "") != PayResult::Paid) {
             TipCtr::I()->ShowTip(LangOf("tips_02"));
             return;
         }
-        game->SetDiamond(-diamondPrice, GoodType::SkinShop, "");
     } else if (packPrice > 0) {
         GameUI::OpenUI("DevilAngelUI");
         AudioDefine::I()->PlayCloseUI();

@@ -18,6 +18,7 @@
 #include "game/data/save/IntSaved.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
+#include "game/data/save/ShopPay.h"
 #include "game/data/save/StoreData.h"
 #include "game/screens/store/StoreADSItem.h"
 #include "game/screens/widgets/LangText.h"
@@ -153,18 +154,16 @@ void StorePropItem::ClickBuy() {
         IapController::I()->StoreBuyGoods(m_row);
         return;
     }
-    const int price = static_cast<int>(m_row->price);
-    MVRGameDataManage* game = MVRModule::GameData();
-    if (price <= 0 || FirstGoods(*m_row).first == 0) {
+    const std::optional<ShopPrice> price = ShopPay::ValidPrice(*m_row);
+    if (!price || price->way != PriceWay::Diamond) {
         GameFramework::CLog::Error("商店配置无效:" + std::to_string(m_row->id));
         return;
     }
-    if (game->GetDiamond() < price) {
+    if (ShopPay::Pay(price->Currency(), price->amount, GoodType::Shop, "gold") != PayResult::Paid) {
         GameFramework::LangModule* lang = MVRModule::Lang();
         TipCtr::I()->ShowTip(lang ? lang->Get("tips_02") : "tips_02");
         return;
     }
-    game->SetDiamond(-price, GoodType::Shop, "gold");
     Grant(false);
     Refresh();
 }

@@ -26,32 +26,44 @@ namespace configtest {
 using GameFramework::BaseConfig;
 using GameFramework::ConfigKey;
 
+/// Columns of RoleConfig: F(type, member, default); the members and the reader follow from it.
+#define TEST_ROLE_CONFIG_COLUMNS(F)                                                                 \
+    F(int, id, 0)                                                                                   \
+    F(std::string, name, "none")                                                                    \
+    F(float, speed, 1.5f)                                                                           \
+    F(bool, boss, false)                                                                            \
+    F(std::vector<int>, skins, {})                                                                  \
+    F(std::vector<ListArrayInt>, waves, {})                                                         \
+    F(std::vector<ListArrayString>, lines, {})
+
 /// A row with a column of every kind.
 struct RoleConfig : BaseConfig {
-    int id = 0;
-    std::string name = "none";
-    float speed = 1.5f;
-    bool boss = false;
-    std::vector<int> skins;
-    std::vector<ListArrayInt> waves;
-    std::vector<ListArrayString> lines;
+    GF_CONFIG_MEMBERS(TEST_ROLE_CONFIG_COLUMNS)
     ConfigKey UniqueID() const override { return id; }
 };
-GF_CONFIG_FIELDS(RoleConfig, id, name, speed, boss, skins, waves, lines)
+GF_CONFIG_ROW(RoleConfig, TEST_ROLE_CONFIG_COLUMNS)
+
+/// Columns of WordConfig: F(type, member, default); the members and the reader follow from it.
+#define TEST_WORD_CONFIG_COLUMNS(F)                                                                 \
+    F(std::string, key, {})                                                                         \
+    F(std::string, text, {})
 
 /// A row keyed by text.
 struct WordConfig : BaseConfig {
-    std::string key;
-    std::string text;
+    GF_CONFIG_MEMBERS(TEST_WORD_CONFIG_COLUMNS)
     ConfigKey UniqueID() const override { return key; }
 };
-GF_CONFIG_FIELDS(WordConfig, key, text)
+GF_CONFIG_ROW(WordConfig, TEST_WORD_CONFIG_COLUMNS)
+
+/// Columns of NoKeyConfig: F(type, member, default); the members and the reader follow from it.
+#define TEST_NO_KEY_CONFIG_COLUMNS(F)                                                               \
+    F(int, id, 0)
 
 /// A row class that forgot its UniqueID.
 struct NoKeyConfig : BaseConfig {
-    int id = 0;
+    GF_CONFIG_MEMBERS(TEST_NO_KEY_CONFIG_COLUMNS)
 };
-GF_CONFIG_FIELDS(NoKeyConfig, id)
+GF_CONFIG_ROW(NoKeyConfig, TEST_NO_KEY_CONFIG_COLUMNS)
 
 /// Ids of rows, in order.
 template <class T>
