@@ -11,9 +11,9 @@
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "framework/kernel/SDKExtension.h"
 #include "framework/kernel/SdkServices.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/IZELVideoBtn.h"

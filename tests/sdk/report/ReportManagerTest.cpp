@@ -2,7 +2,7 @@
 #include "sdk/report/events/ReportEvents.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/net/server/ServerReport.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 
 namespace sdktest {
 namespace {
