@@ -1,13 +1,17 @@
 #pragma once
 
 #include "sdk/hub/ISDK.h"
+#include "sdk/hub/SdkOperation.h"
 
+#include <source_location>
 #include <type_traits>
 
 namespace Sdk {
 
 /// How every platform operation picks its target: the SDK switched off gives no call and the
 /// empty result; native mini-game mode with an ISDK installed calls the ISDK; otherwise Java.
+/// The call is a platform call of SdkOperation: made outside any operation, an error in it ends
+/// just it.
 class SdkDispatch {
 public:
     SdkDispatch() = delete;
@@ -18,13 +22,17 @@ public:
     static ISDK* NativeSdk();
 
     template <class R, class Native, class Java>
-    static R Run(Native&& native, Java&& java) {
+    static R Run(Native&& native, Java&& java, std::source_location caller = std::source_location::current()) {
         if (IsIgnoreSDK()) {
             if constexpr (std::is_void_v<R>) return;
             else return R{};
         }
-        if (ISDK* sdk = NativeSdk()) return native(*sdk);
-        return java();
+        return SdkOperation::PlatformCall(
+            [&]() -> R {
+                if (ISDK* sdk = NativeSdk()) return native(*sdk);
+                return java();
+            },
+            caller);
     }
 };
 

@@ -16,6 +16,35 @@ void SdkOperation::Failed(std::string_view name, const std::exception_ptr& error
     GameFramework::CLog::Error("SDK操作异常结束：" + std::string(name) + " " + what);
 }
 
+std::string SdkOperation::NameOf(std::string_view function) {
+    // The name is the last word before the parameter list, outside template brackets.
+    std::size_t start = 0;
+    std::size_t end = function.size();
+    int depth = 0;
+    for (std::size_t i = 0; i < function.size(); ++i) {
+        const char c = function[i];
+        if (c == '<') ++depth;
+        else if (c == '>') --depth;
+        else if (depth == 0 && c == ' ') start = i + 1;
+        else if (depth == 0 && c == '(') {
+            end = i;
+            break;
+        }
+    }
+    std::string_view qualified = function.substr(start, end - start);
+    if (qualified.starts_with("Sdk::")) qualified.remove_prefix(5);
+    std::string name;
+    for (std::size_t i = 0; i < qualified.size(); ++i) {
+        if (qualified.compare(i, 2, "::") == 0) {
+            name += '.';
+            ++i;
+        } else {
+            name += qualified[i];
+        }
+    }
+    return name;
+}
+
 void SdkOperation::GuardAnswers(const engine::TypeInfo& type) {
     // The registry's entry is its own (non-const) storage; only the handlers are replaced.
     auto& messages = const_cast<engine::TypeInfo&>(type).messages;

@@ -15,6 +15,7 @@
 #include "sdk/hub/ISDK.h"
 #include "sdk/hub/SdkDispatch.h"
 #include "sdk/hub/SdkOperation.h"
+#include "sdk/report/ModeStartListener.h"
 #include "sdk/report/ReportDefine.h"
 #include "sdk/report/ReportAndroid.h"
 #include "sdk/report/events/ReportEvents.h"
@@ -535,7 +536,7 @@ void ReportManager::StartGameModel(const std::string& name) {
         report->mode_name = name;
         OnNewEvent(*report);
     }
-    if (ModeStarted) ModeStarted(GameName() + "," + name);
+    ModeStartListener::Tell(GameName() + "," + name);
     CLog::ReportLog("开始模式[" + ModeName() + "]");
     if (ModeName() != "None") modeTimer->Start();
 }

@@ -8,7 +8,6 @@
 #include "sdk/report/events/ReportEventList.h"
 #include "engine/core/Behaviour.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,10 +55,6 @@ public:
     static constexpr const char* FilterheadFile = "file";
     static bool isUseOldReport() { return useReportType == UseReportType::OldReport || useReportType == UseReportType::ALL; }
     static bool isUseNewReport() { return useReportType == UseReportType::NewReport || useReportType == UseReportType::ALL; }
-
-    /// Told game name + "," + mode name when a mode starts. The ads manager, which sits above the
-    /// reports, names the game of its requests with it; the SDK layer's start-up sets it.
-    static inline std::function<void(const std::string&)> ModeStarted;
 
     float netReportInterval = 10.0f;
     float netReportWeekTime = 0.0f;

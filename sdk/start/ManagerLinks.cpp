@@ -3,6 +3,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/HubManagers.h"
 #include "sdk/iap/IapManager.h"
+#include "sdk/report/ModeStartListener.h"
 #include "sdk/report/ReportManager.h"
 #include "sdk/tools/RatingPages.h"
 #include "sdk/tools/SDKToolManager.h"
@@ -77,7 +78,7 @@ public:
 
 void LinkManagers() {
     HubManagers::Install(std::make_shared<Managers>());
-    ReportManager::ModeStarted = [](const std::string& gameName) {
+    ModeStartListener::ModeStarted = [](const std::string& gameName) {
         if (AdsManager* ads = AdsManager::Instance()) ads->GameName = gameName;
     };
     RatingPages::ShowEvaluate = [] { AppUserManager::ShowEvaluate(); };
