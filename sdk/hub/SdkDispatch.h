@@ -3,8 +3,8 @@
 #include "sdk/hub/ISDK.h"
 #include "sdk/hub/SdkOperation.h"
 
-#include <source_location>
 #include <type_traits>
+#include <typeinfo>
 
 namespace Sdk {
 
@@ -22,7 +22,7 @@ public:
     static ISDK* NativeSdk();
 
     template <class R, class Native, class Java>
-    static R Run(Native&& native, Java&& java, std::source_location caller = std::source_location::current()) {
+    static R Run(Native&& native, Java&& java) {
         if (IsIgnoreSDK()) {
             if constexpr (std::is_void_v<R>) return;
             else return R{};
@@ -32,7 +32,7 @@ public:
                 if (ISDK* sdk = NativeSdk()) return native(*sdk);
                 return java();
             },
-            caller);
+            typeid(Java));
     }
 };
 

@@ -134,12 +134,29 @@ TEST(SdkOperationName, IsTheClassAndMethodOfTheSignature) {
         {"static std::string Sdk::AppInfoManager::GetVersionName()", "AppInfoManager.GetVersionName"},
         {"static void Sdk::IapManager::StartRestoreStatic()", "IapManager.StartRestoreStatic"},
         {"Sdk::AppUserManager::IsShowShare()::<lambda()>", "AppUserManager.IsShowShare"},
+        {"Sdk::AppInfoManager::GetVersionName()::{lambda()#1}", "AppInfoManager.GetVersionName"},
+        {"Sdk::IapManager::HasUnFinishOrderStatic(std::string const&)::{lambda()#1}::operator()() const::{lambda()#2}",
+         "IapManager.HasUnFinishOrderStatic"},
+        {"Sdk::(anonymous namespace)::Poll()::{lambda()#1}", "Poll"},
         {"std::function<void(int)> Sdk::ReportManager::Listener(const std::map<int, int>&)", "ReportManager.Listener"},
         {"bool Sdk::AdsManager::IsVideoReadyStatic() const", "AdsManager.IsVideoReadyStatic"},
         {"int main()", "main"},
         {"", ""},
     };
     for (const auto& [signature, name] : cases) EXPECT_EQ(Sdk::SdkOperation::NameOf(signature), name) << signature;
+}
+
+namespace named {
+struct Manager {
+    static const std::type_info& Site() {
+        auto call = [] { return 1; };
+        return typeid(call);
+    }
+};
+} // namespace named
+
+TEST(SdkOperationName, OfALambdaIsTheFunctionItIsWrittenIn) {
+    EXPECT_EQ(Sdk::SdkOperation::NameOfSite(named::Manager::Site()), "named.Manager.Site");
 }
 
 } // namespace
