@@ -20,9 +20,9 @@
 #include "framework/kernel/CLog.h"
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
-#include "sdk/hub/RegisterTypes.h"
+#include "sdk/start/FrameworkBridge.h"
+#include "sdk/start/RegisterTypes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,9 +7,9 @@
 #include "framework/kernel/CLog.h"
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/hub/RegisterTypes.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/iap/IapNewProcedureBase.h"
+#include "sdk/start/RegisterTypes.h"
 
 #include <benchmark/benchmark.h>
 

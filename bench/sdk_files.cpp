@@ -7,8 +7,8 @@
 #include "framework/data/GamePath.h"
 #include "framework/startup/RegisterTypes.h"
 #include "sdk/hub/CashDataUtility.h"
-#include "sdk/hub/RegisterTypes.h"
 #include "sdk/hub/Util.h"
+#include "sdk/start/RegisterTypes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
-#include "sdk/hub/RegisterTypes.h"
+#include "sdk/start/RegisterTypes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a header of a layer above its own, or of a framework folder
-# above (or beside) its own. Layers, lowest first: engine, platform, framework, sdk, game, debug, apps.
+# Fails when a source file includes a header of a layer above its own, or of a framework, game or
+# SDK folder above its own (or, in the framework and the SDK, beside it). Layers, lowest first:
+# engine, platform, framework, sdk, game, debug, apps.
 # Framework folders, lowest first: kernel, data, resources, then ui / net (side by side), then
 # effects_audio (it reaches the UI module's canvas and camera), then startup. Game folders, lowest
 # first: support, data, core, screens, start (subfolders of one game folder may use each other).
+# SDK folders, lowest first: hub, report, tools, then user / ads / iap (side by side), then start
+# (the layer's registration and the framework's forwarders). A lower folder reaches a higher one
+# only through an interface or a registered type name it declares.
 # Usage: scripts/check_layers.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -20,6 +24,8 @@ BEGIN {
     for (i in tops) layer[tops[i]] = i
     fw["kernel"] = 0; fw["data"] = 1; fw["resources"] = 2
     fw["ui"] = 3; fw["net"] = 3; fw["effects_audio"] = 4; fw["startup"] = 5
+    sdk["hub"] = 0; sdk["report"] = 1; sdk["tools"] = 2
+    sdk["user"] = 3; sdk["ads"] = 3; sdk["iap"] = 3; sdk["start"] = 4
     split("support data core screens start", gameOrder, " ")
     for (i in gameOrder) gm[gameOrder[i]] = i
     bad = 0
@@ -43,6 +49,16 @@ BEGIN {
             bad = 1
         } else if (gm[t[2]] > gm[f[2]]) {
             printf "%s:%s: game/%s includes %s, a folder above it\n", file, line, f[2], target
+            bad = 1
+        }
+        next
+    }
+    if (f[1] == "sdk" && t[1] == "sdk" && f[2] != t[2]) {
+        if (!(f[2] in sdk) || !(t[2] in sdk)) {
+            printf "%s:%s: sdk folder %s or %s has no place in the layer order\n", file, line, f[2], t[2]
+            bad = 1
+        } else if (sdk[t[2]] >= sdk[f[2]]) {
+            printf "%s:%s: sdk/%s includes %s, which is not below it\n", file, line, f[2], target
             bad = 1
         }
         next

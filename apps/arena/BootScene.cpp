@@ -24,7 +24,7 @@
 #include "game/support/CanvasAdaptive.h"
 #include "game/start/GameTypes.h"
 #include "game/data/hub/MVRGameStateMananger.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 
 namespace Arena {
 

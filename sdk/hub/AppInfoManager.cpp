@@ -3,9 +3,8 @@
 #include "framework/data/AppSetting.h"
 #include "framework/data/NumberText.h"
 #include "framework/kernel/CLog.h"
-#include "sdk/report/ReportManager.h"
-#include "sdk/tools/SDKToolManager.h"
 #include "sdk/hub/AppInfoAndroid.h"
+#include "sdk/hub/HubManagers.h"
 #include "sdk/hub/SdkDispatch.h"
 #include "sdk/hub/Util.h"
 
@@ -78,7 +77,7 @@ std::string AppInfoManager::GetOnlineConfigParams(const std::string& param) {
                                                       [&] { return AppInfoAndroid::GetOnlineConfigParams(param); });
     // A failing report never hides the value.
     try {
-        if (ReportManager* report = ReportManager::Instance()) report->ReportOnlineConfigParams(param, value.empty() ? "0" : "1", "");
+        HubManagers::Get().ReportOnlineConfigParams(param, value.empty() ? "0" : "1");
     } catch (const std::exception&) {
         CLog::Error("上报在线参数异常[" + param + "]");
     }
@@ -92,7 +91,7 @@ void AppInfoManager::SetGameId(std::int32_t gameId) {
         GameFramework::AppSetting::GameId = gameId;
         const std::string text = "GameID=[" + std::to_string(gameId) + "]错误";
         CLog::Error(text);
-        SDKToolManager::ShowToast(text);
+        HubManagers::Get().ShowToast(text);
     }
     SdkDispatch::Run<void>([gameId](ISDK& sdk) { sdk.SetGameId(gameId); }, [gameId] { AppInfoAndroid::SetGameId(gameId); });
 }

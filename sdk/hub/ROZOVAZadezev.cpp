@@ -10,16 +10,12 @@
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SDKExtension.h"
-#include "framework/ui/GameFrameWorkLang.h"
-#include "sdk/user/AppUserManager.h"
-#include "sdk/iap/IapManager.h"
-#include "sdk/report/ReportManager.h"
-#include "sdk/tools/SDKToolManager.h"
-#include "sdk/ads/AdsManager.h"
-#include "sdk/hub/AppInfoManager.h"
-#include "sdk/hub/IZELVideoBtn.h"
 #include "framework/net/shared/VideoBtnManager.h"
+#include "framework/ui/GameFrameWorkLang.h"
 #include "platform/crash/CrashReportAgent.h"
+#include "sdk/hub/AppInfoManager.h"
+#include "sdk/hub/HubManagers.h"
+#include "sdk/hub/IZELVideoBtn.h"
 #include "sdk/hub/RegisterTypes.h"
 #include "sdk/hub/SdkOperation.h"
 #include "sdk/hub/Util.h"
@@ -63,7 +59,7 @@ ROZOVAZadezev* ROZOVAZadezev::Existing() { return m_Instance.Get(); }
 
 ROZOVAZadezev* ROZOVAZadezev::Instance() {
     if (ROZOVAZadezev* hub = m_Instance.Get()) return hub;
-    RegisterTypes();
+    RegisterHubTypes();
     engine::GameObject* go = engine::GameObject::Find("ROZOVAZadezev");
     if (!go) go = engine::GameObject::Create("ROZOVAZadezev");
     engine::SceneManager::DontDestroyOnLoad(go);
@@ -84,9 +80,7 @@ void ROZOVAZadezev::InitSDK() {
     GameFramework::VideoBtnManager::MarkUnloaded();
     ROZOVAZadezev* hub = Instance();
     if (hub->m_IsInstance) {
-        ReportManager::Instance()->InitReportManager();
-        if (AdsManager* ads = AdsManager::Instance()) ads->IsOpenAdsRepory = false;
-        if (AppUserManager* user = AppUserManager::Instance()) user->driveEvaluate = nullptr;
+        HubManagers::Get().ReArmReporting();
         return;
     }
     platform::crash::CrashReportAgent::EnableExceptionHandler();
@@ -175,32 +169,16 @@ void ROZOVAZadezev::SetSDKFunctionState(SDKOpenFunction function, bool state) {
 }
 
 bool ROZOVAZadezev::GetState(SDKOpenFunction function) {
+    // The app-information switches are the hub's own; the managers above it decide the rest.
     AppInfoManager* info = AppInfoManager::Instance();
-    AdsManager* ads = AdsManager::Instance();
     switch (function) {
     case SDKOpenFunction::InstallVersion: return info && info->IsInstallVersion();
     case SDKOpenFunction::FirstStartVer: return info && info->IsFirstStartVer();
     case SDKOpenFunction::IsWifi: return info && info->IsWifi();
     case SDKOpenFunction::ShowMoreGameStatic: return info && info->ShowMoreGameStatic();
-    case SDKOpenFunction::AdsVideo: return ads && ads->IsCanShowVideo();
     case SDKOpenFunction::DesignMode: return info && info->GetDesignModeStatic() == 0;
-    case SDKOpenFunction::ShowShare: return AppUserManager::IsShowShare_Override();
-    case SDKOpenFunction::ShowLogin: return AppUserManager::ShowLogin_Override();
-    case SDKOpenFunction::ShowFeedback: return AppUserManager::IsShowFeedback();
-    case SDKOpenFunction::GDPRUser: return AppUserManager::IsRequestLocationInEeaOrUnknownStatic();
-    case SDKOpenFunction::ShowPolicy:
-    case SDKOpenFunction::ShowUserProtocol: return SDKToolManager::IsShowPolicy();
-    case SDKOpenFunction::ShowRealName: return SDKToolManager::IsShowRealNameRegistration();
-    case SDKOpenFunction::ShowContactInfo: return SDKToolManager::IsShowContactInformation();
-    case SDKOpenFunction::VideoIsReady: return ads && ads->isVideoReady();
-    case SDKOpenFunction::ShowEvaluate: return AppUserManager::IsShowEvaluate();
-    case SDKOpenFunction::ShowGameBanHao: return SDKToolManager::GetGameBanHaoType() == 0;
-    case SDKOpenFunction::isSupportIap: return IapManager::IsSupportPayStatic();
-    case SDKOpenFunction::isNeedResotre: return IapManager::IsNeedResotreStatic();
-    case SDKOpenFunction::ShowOppoGameCenter: return SDKToolManager::CanShowOppoGameCenterStatic();
-    case SDKOpenFunction::DrawVideo: return ads && ads->GetDrawVideoButtonStatusStatic() == 1;
     case SDKOpenFunction::PrivacyRecall: return info && info->ShowPrivacyRecallStatic();
-    default: return false;
+    default: return HubManagers::Get().GetState(function);
     }
 }
 
@@ -258,28 +236,25 @@ void ROZOVAZadezev::ChangeVideoBtnState(bool IsReady) {
 
 void ROZOVAZadezev::CheckVideoIsReady() {
     if (!SDKExtension::IsOpen(SDKOpenFunction::AdsVideo, false)) return;
-    AdsManager* ads = AdsManager::Instance();
-    ChangeVideoBtnState(ads && ads->isVideoReady());
+    ChangeVideoBtnState(HubManagers::Get().GetState(SDKOpenFunction::VideoIsReady));
 }
 
 // ---- Click actions ---------------------------------------------------------------------------
 
 void ROZOVAZadezev::AdsVideoFunction() {
     if (!CloseAdsTips && !SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, false))
-        SDKToolManager::ShowToast(GameFramework::GameFrameWorkLang::Get("Sdk_NoAdsTips"));
+        HubManagers::Get().ShowToast(GameFramework::GameFrameWorkLang::Get("Sdk_NoAdsTips"));
 }
 void ROZOVAZadezev::ShowShareFunction() {}
-void ROZOVAZadezev::ShowLoginFunction() { AppUserManager::LoginComStatic(1); }
-void ROZOVAZadezev::FeedbackFunction() { AppUserManager::ShowFeedback(); }
-void ROZOVAZadezev::GDPRUserFunction() { AppUserManager::ShowGDPRDialogStatic(); }
-void ROZOVAZadezev::ShowPolicyFunction() { SDKToolManager::GotoPrivacyPolicyStatic(); }
-void ROZOVAZadezev::ShowUserProtocolFunction() { SDKToolManager::GotoTermsServiceStatic(); }
-void ROZOVAZadezev::ShowGameBanHaoFunction() { SDKToolManager::ShowGameBanHao(); }
-void ROZOVAZadezev::StartRestore() { IapManager::StartRestoreStatic(); }
-void ROZOVAZadezev::ShowOppoGameCenter() { SDKToolManager::OpenOppoGameCenterStatic(); }
-void ROZOVAZadezev::DrawVideo() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowDrawVideoStatic();
-}
+void ROZOVAZadezev::ShowLoginFunction() { HubManagers::Get().RunAction(SDKOpenFunction::ShowLogin); }
+void ROZOVAZadezev::FeedbackFunction() { HubManagers::Get().RunAction(SDKOpenFunction::ShowFeedback); }
+void ROZOVAZadezev::GDPRUserFunction() { HubManagers::Get().RunAction(SDKOpenFunction::GDPRUser); }
+void ROZOVAZadezev::ShowPolicyFunction() { HubManagers::Get().RunAction(SDKOpenFunction::ShowPolicy); }
+void ROZOVAZadezev::ShowUserProtocolFunction() { HubManagers::Get().RunAction(SDKOpenFunction::ShowUserProtocol); }
+void ROZOVAZadezev::ShowGameBanHaoFunction() { HubManagers::Get().RunAction(SDKOpenFunction::ShowGameBanHao); }
+void ROZOVAZadezev::StartRestore() { HubManagers::Get().RunAction(SDKOpenFunction::isNeedResotre); }
+void ROZOVAZadezev::ShowOppoGameCenter() { HubManagers::Get().RunAction(SDKOpenFunction::ShowOppoGameCenter); }
+void ROZOVAZadezev::DrawVideo() { HubManagers::Get().RunAction(SDKOpenFunction::DrawVideo); }
 void ROZOVAZadezev::OpenPrivacyRecall() {
     if (AppInfoManager* info = AppInfoManager::Instance()) info->OpenPrivacyRecallActStatic();
 }
@@ -314,7 +289,7 @@ void ROZOVAZadezev::showVexaGame(const std::string& data) {
 
 void ROZOVAZadezev::notifyScreenSizeChanged(const std::string& data) {
     CLog::SDKLog("notifyScreenSizeChanged:" + Util::LogSafe(data));
-    if (AdsManager* ads = AdsManager::Instance()) ads->NotifyScreenSizeChanged();
+    HubManagers::Get().NotifyScreenSizeChanged();
 }
 
 void ROZOVAZadezev::applicationWillResignActive(const std::string& /*data*/) {
@@ -337,7 +312,7 @@ void ROZOVAZadezev::Update() {
     if (!m_IsInstance) return;
     if (!m_IsIgnoreBackKey && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         MsgDispatcher::SendMessage("AndroidBackKey");
-        SdkOperation::Run("SDKToolManager.ShowExitDialog", [] { SDKToolManager::ShowExitDialog(); });
+        SdkOperation::Run("SDKToolManager.ShowExitDialog", [] { HubManagers::Get().ShowExitDialog(); });
     }
     CheckTestMode();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 namespace Sdk {
-/// Registers the SDK layer's components and the app's answers they receive (idempotent).
-void RegisterTypes();
+/// Registers the hub, its app-information manager, the video button and their answers (idempotent).
+void RegisterHubTypes();
 } // namespace Sdk

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "sdk/hub/ISDK.h"
+#include "sdk/hub/SdkOperation.h"
 
 #include <type_traits>
+#include <typeinfo>
 
 namespace Sdk {
 
 /// How every platform operation picks its target: the SDK switched off gives no call and the
 /// empty result; native mini-game mode with an ISDK installed calls the ISDK; otherwise Java.
+/// The call is a platform call of SdkOperation: made outside any operation, an error in it ends
+/// just it.
 class SdkDispatch {
 public:
     SdkDispatch() = delete;
@@ -23,8 +27,12 @@ public:
             if constexpr (std::is_void_v<R>) return;
             else return R{};
         }
-        if (ISDK* sdk = NativeSdk()) return native(*sdk);
-        return java();
+        return SdkOperation::PlatformCall(
+            [&]() -> R {
+                if (ISDK* sdk = NativeSdk()) return native(*sdk);
+                return java();
+            },
+            typeid(Java));
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "framework/data/JsonData.h"
 #include "framework/net/shared/LoginUserData.h"
-#include "sdk/iap/Commodity.h"
+#include "sdk/hub/Commodity.h"
 
 #include <map>
 #include <memory>

@@ -51,91 +51,93 @@ void IapManager::Update() {
 bool IapManager::IsSupportPayStatic() {
     if (SdkOff()) return false;
     if (Native()) return true;
-    const bool result = IapAndroid::IsSupportPayStatic();
+    const bool result = SdkOperation::PlatformCall([&] { return IapAndroid::IsSupportPayStatic(); });
     CLog::IAPLog(std::string("调用安卓isSupportPayStatic::  返回值为：[") + Bool(result) + "]");
     return result;
 }
 
 bool IapManager::HasUnFinishOrderStatic(const std::string& productID) {
-    const bool result = ToJava() && IapAndroid::HasUnFinishOrderStatic(productID);
+    const bool result = ToJava() && SdkOperation::PlatformCall([&] { return IapAndroid::HasUnFinishOrderStatic(productID); });
     CLog::IAPLog("调用代理层hasUnFinishOrderStatic:productID[" + productID + "] 结果为:[" + Bool(result) + "]");
     return result;
 }
 
 void IapManager::NewOrderInfoByGameStatic(const std::string& productID, const std::string& ext) {
-    if (ToJava()) IapAndroid::NewOrderInfoByGameStatic(productID, ext);
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::NewOrderInfoByGameStatic(productID, ext); });
     CLog::IAPLog("调用代理层newOrderInfoByGameStatic:productID[" + productID + "]ext[" + ext + "]");
 }
 
 void IapManager::BuySuccessCallBackFormUserStatic(const std::string& orderId) {
-    if (ToJava()) IapAndroid::BuySuccessCallBackFormUserStatic(orderId);
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::BuySuccessCallBackFormUserStatic(orderId); });
     CLog::IAPLog("调用代理层buySuccessCallBackFormUserStatic:orderId[" + orderId + "]");
 }
 
 void IapManager::GetFailedOrdersByPlatStatic() {
-    if (ToJava()) IapAndroid::GetFailedOrdersByPlatStatic();
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::GetFailedOrdersByPlatStatic(); });
 }
 
 void IapManager::GetFixOrdersByPlatStatic() {
-    if (ToJava()) IapAndroid::GetFixOrdersByPlatStatic();
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::GetFixOrdersByPlatStatic(); });
 }
 
 void IapManager::FixOrderResultByPlatStatic(const std::string& orderId, const std::string& orderStats, const std::string& msg) {
-    if (ToJava()) IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg);
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg); });
     CLog::IAPLog("调用代理层fixOrderResultByPlatStatic:orderId[" + orderId + "]orderStats[" + orderStats + "]msg[" + msg + "]");
 }
 
 bool IapManager::IsNeedResotreStatic() {
-    const bool result = ToJava() && IapAndroid::IsNeedResotreStatic();
+    const bool result = ToJava() && SdkOperation::PlatformCall([&] { return IapAndroid::IsNeedResotreStatic(); });
     CLog::IAPLog(std::string("调用代理层isNeedResotreStatic: 结果为:[") + Bool(result) + "]");
     return result;
 }
 
 void IapManager::StartRestoreStatic() {
     if (g_instance) ++g_instance->m_restoreRequests;
-    if (ToJava()) IapAndroid::StartRestoreStatic();
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::StartRestoreStatic(); });
     CLog::IAPLog("调用代理层startRestoreStatic:");
 }
 
 void IapManager::LoadProductInfoStatic(const std::string& skus) {
-    if (ToJava()) IapAndroid::LoadProductInfoStatic(skus);
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::LoadProductInfoStatic(skus); });
 }
 
 std::string IapManager::GetProductInfoStatic(const std::string& skus) {
-    return ToJava() ? IapAndroid::GetProductInfoStatic(skus) : std::string();
+    return ToJava() ? SdkOperation::PlatformCall([&] { return IapAndroid::GetProductInfoStatic(skus); }) : std::string();
 }
 
 void IapManager::GetRefundProductStatic() {
     ++m_refundRequests;
-    if (ToJava()) IapAndroid::GetRefundProductStatic();
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::GetRefundProductStatic(); });
 }
 
 void IapManager::RefundProductFinishStatic(const std::string& orderNo) {
-    if (ToJava()) IapAndroid::RefundProductFinishStatic(orderNo);
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::RefundProductFinishStatic(orderNo); });
 }
 
 int IapManager::GetZhifuCheckIntervalStatic() {
-    const int result = ToJava() ? IapAndroid::GetZhifuCheckIntervalStatic() : 0;
+    const int result = ToJava() ? SdkOperation::PlatformCall([&] { return IapAndroid::GetZhifuCheckIntervalStatic(); }) : 0;
     CLog::IAPLog("调用代理层getZhifuCheckIntervalStatic: 结果为:[" + std::to_string(result) + "]");
     return result;
 }
 
-int IapManager::GetMarketTypeStatic() { return ToJava() ? IapAndroid::GetMarketTypeStatic() : 0; }
+int IapManager::GetMarketTypeStatic() {
+    return ToJava() ? SdkOperation::PlatformCall([&] { return IapAndroid::GetMarketTypeStatic(); }) : 0;
+}
 
 void IapManager::ManageAllSubscriptionStatic() {
-    if (ToJava()) IapAndroid::ManageAllSubscriptionStatic();
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::ManageAllSubscriptionStatic(); });
 }
 
 void IapManager::ManageSubscriptionStatic(const std::string& sku) {
-    if (ToJava()) IapAndroid::ManageSubscriptionStatic(sku);
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::ManageSubscriptionStatic(sku); });
 }
 
 void IapManager::GetQryGivenGiftStatic() {
-    if (ToJava()) IapAndroid::GetQryGivenGiftStatic();
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::GetQryGivenGiftStatic(); });
 }
 
 void IapManager::UpSendGivenGiftResultStatic(const std::string& orderNo) {
-    if (ToJava()) IapAndroid::UpSendGivenGiftResultStatic(orderNo);
+    if (ToJava()) SdkOperation::PlatformCall([&] { return IapAndroid::UpSendGivenGiftResultStatic(orderNo); });
 }
 
 void IapManager::LoadProductInfo_Override(const std::vector<std::string>* GameKeys) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/iap/Commodity.h"
+#include "sdk/hub/Commodity.h"
 #include "sdk/iap/IIap.h"
 #include "sdk/iap/NonConsumableState.h"
 

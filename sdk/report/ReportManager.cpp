@@ -10,12 +10,12 @@
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
-#include "sdk/ads/AdsManager.h"
-#include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/CashDataUtility.h"
+#include "sdk/hub/ROZOVAZadezev.h"
 #include "sdk/hub/ISDK.h"
 #include "sdk/hub/SdkDispatch.h"
 #include "sdk/hub/SdkOperation.h"
+#include "sdk/report/ModeStartListener.h"
 #include "sdk/report/ReportDefine.h"
 #include "sdk/report/ReportAndroid.h"
 #include "sdk/report/events/ReportEvents.h"
@@ -536,7 +536,7 @@ void ReportManager::StartGameModel(const std::string& name) {
         report->mode_name = name;
         OnNewEvent(*report);
     }
-    if (AdsManager* ads = AdsManager::Instance()) ads->GameName = GameName() + "," + name;
+    ModeStartListener::Tell(GameName() + "," + name);
     CLog::ReportLog("开始模式[" + ModeName() + "]");
     if (ModeName() != "None") modeTimer->Start();
 }

@@ -16,7 +16,7 @@
 #include "framework/ui/IUIoutlet.h"
 #include "framework/ui/UIModule.h"
 #include "sdk/report/ReportManager.h"
-#include "sdk/user/AppUserManager.h"
+#include "sdk/tools/RatingPages.h"
 
 #include <charconv>
 
@@ -155,7 +155,7 @@ void EvaluateUI::BindQuestion(const Parts& parts) {
     m_noButton = BindButton(parts, "btnXwNo", "EvaluateUI.xunwenNo", [this] { Close(); });
     m_yesButton = BindButton(parts, "btnXwGoEvaluate", "EvaluateUI.xunwenYes", [this] {
         MarkRated();
-        AppUserManager::ShowEvaluate();
+        RatingPages::OpenStoreRating();
         Close();
     });
 }
@@ -164,7 +164,7 @@ void EvaluateUI::BindClassic(const Parts& parts) {
     SetActive(Part(parts, "Old"), true);
     BindButton(parts, "btnUnLike", nullptr, [this] {
         Report("pingjia", "feedback");
-        AppUserManager::ShowFeedback();
+        RatingPages::OpenFeedback();
         MarkRated();
         Close();
     });
@@ -174,7 +174,7 @@ void EvaluateUI::BindClassic(const Parts& parts) {
     });
     BindButton(parts, "btnGoEvaluate", nullptr, [this] {
         Report("pingjia", "like");
-        AppUserManager::ShowEvaluate();
+        RatingPages::OpenStoreRating();
         MarkRated();
         Close();
     });
@@ -186,7 +186,7 @@ void EvaluateUI::BindStars(const Parts& parts) {
     SetText(Part(parts, "New_Des"), "EvaluateUI.Des");
     m_noButton = BindButton(parts, "NewBtnFasle", "EvaluateUI.False", [this] { Close(); });
     m_yesButton = BindButton(parts, "NewBtnTrue", "EvaluateUI.True", [this] {
-        AppUserManager::ShowFeedback();
+        RatingPages::OpenFeedback();
         Close();
     });
     m_ignoreButton = BindButton(parts, "NewBtnNext", "EvaluateUI.Ignore", [this] {
@@ -241,7 +241,7 @@ void EvaluateUI::StarClick(const std::string& name) {
     Report("xingpinjia", "click" + std::to_string(stars));
     const int threshold = m_version == EvaluateVersion::new2Point5 ? 5 : m_version == EvaluateVersion::new2Point1 ? 1 : 4;
     if (stars >= threshold) {
-        AppUserManager::ShowEvaluate();
+        RatingPages::OpenStoreRating();
         Close();
         return;
     }

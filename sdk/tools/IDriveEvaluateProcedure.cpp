@@ -5,7 +5,7 @@
 #include "framework/data/UserDataPrefs.h"
 #include "framework/kernel/UpdateManager.h"
 #include "sdk/report/ReportManager.h"
-#include "sdk/user/AppUserManager.h"
+#include "sdk/tools/RatingPages.h"
 
 namespace Sdk {
 
@@ -36,7 +36,7 @@ void IDriveEvaluateProcedure::OnUserChoice(int starNum) {
     m_chosen = true;
     if (ReportManager* report = ReportManager::Instance()) report->ReportEvent("jilihaoping", std::to_string(starNum) + "X", 0);
     if (starNum >= m_rewardStars) {
-        AppUserManager::ShowEvaluate();
+        RatingPages::OpenStoreRating();
         GameFramework::UpdateManager::Instance()->StartRoutine(DelayReward());
     }
     CloseDirveEvaluateUI();

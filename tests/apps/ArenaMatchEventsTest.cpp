@@ -11,14 +11,15 @@
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ protected:
         app.Reset();
         std::string error;
         ASSERT_TRUE(app.LoadProfile(std::string(GF_ARENA_DATA_DIR) + "/DeviceProfile.json", error)) << error;
+        // As the program does before the app's load: the SDK layer's types and forwarders first.
+        Sdk::InstallFrameworkBridge();
         Sdk::ROZOVAZadezev::InitSDK();
     }
     void TearDown() override {
@@ -203,6 +206,42 @@ TEST_F(ArenaMatchEventsTest, TheBattleScreenShowsTheBannerForTheMatchAndHidesItA
     ASSERT_EQ(app.CallsOf("showBannerStatic").size(), 1u);
     EXPECT_EQ(app.CallsOf("showBannerStatic")[0].args, (std::vector<platform::android::JavaValue>{std::int32_t{1}, true}));
     EXPECT_EQ(app.CallsOf("hideBannerStatic").size(), 1u) << "hidden when the battle screen closes";
+}
+
+// Every screen reports its opening (with the screen opened before it) and its closing: the
+// guide, the match's battle and score screens, the result screen, then the hall.
+TEST_F(ArenaMatchEventsTest, EveryScreenReportsItsOpeningAndItsClosing) {
+    ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
+    AndroidApp& app = AndroidApp::Instance();
+    ArenaMatchRunner::Seed(3);
+    MatchRunOptions once;
+    once.acceptRevive = false;
+    ASSERT_EQ(ArenaMatchRunner::Run(*player, once), 0);
+
+    std::vector<std::string> opened, closed;
+    for (const ReceivedEvent& e : app.Events()) {
+        if (e.id != "ui_open" && e.id != "ui_close") continue;
+        const auto fields = nlohmann::json::parse(e.text, nullptr, false);
+        ASSERT_TRUE(fields.is_object()) << e.text;
+        const std::string name = fields.value("ui_name", "");
+        ASSERT_FALSE(name.empty()) << e.text;
+        if (e.id == "ui_open") {
+            if (!opened.empty()) {
+                EXPECT_EQ(fields.value("ui_name_last", ""), opened.back()) << e.text;
+            }
+            opened.push_back(name);
+        } else {
+            // The loading screen opens before the game's start hooks begin the reports.
+            if (name != "LoadingUI") {
+                EXPECT_NE(std::find(opened.begin(), opened.end(), name), opened.end()) << name << " closed before it opened";
+            }
+            closed.push_back(name);
+        }
+    }
+    for (const char* screen : {"GuideSoloUI", "JpyStickUI", "MatchUI", "GameOverUI", "HallUI"})
+        EXPECT_NE(std::find(opened.begin(), opened.end(), screen), opened.end()) << screen << " reported no opening";
+    for (const char* screen : {"GuideSoloUI", "JpyStickUI", "MatchUI", "GameOverUI"})
+        EXPECT_NE(std::find(closed.begin(), closed.end(), screen), closed.end()) << screen << " reported no closing";
 }
 
 } // namespace

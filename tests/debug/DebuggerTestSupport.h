@@ -19,9 +19,9 @@
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"
 #include "framework/data/GamePath.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
-#include "sdk/hub/RegisterTypes.h"
+#include "sdk/start/RegisterTypes.h"
 #include "sdk/tools/SDKToolManager.h"
 
 #include "tests/support/PlayerFolders.h"

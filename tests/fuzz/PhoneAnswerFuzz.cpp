@@ -11,10 +11,10 @@
 #include "platform/android/AndroidApp.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
-#include "sdk/hub/RegisterTypes.h"
 #include "sdk/hub/Util.h"
 #include "sdk/iap/IapManager.h"
 #include "sdk/iap/IapNewProcedureBase.h"
+#include "sdk/start/RegisterTypes.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "tests/fuzz/FuzzInput.h"
 

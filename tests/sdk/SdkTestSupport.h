@@ -14,7 +14,7 @@
 #include "platform/android/AndroidApp.h"
 #include "sdk/hub/CashDataUtility.h"
 #include "sdk/hub/ROZOVAZadezev.h"
-#include "sdk/hub/RegisterTypes.h"
+#include "sdk/start/RegisterTypes.h"
 #include "sdk/tools/SDKToolManager.h"
 
 #include "tests/support/PlayerFolders.h"

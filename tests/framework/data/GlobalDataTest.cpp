@@ -8,7 +8,7 @@
 #include "framework/data/UserDataKey.h"
 #include "framework/data/UserDataPrefs.h"
 #include "framework/kernel/SDKExtension.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>

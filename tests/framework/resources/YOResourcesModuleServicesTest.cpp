@@ -12,7 +12,7 @@
 #include "framework/resources/GameQueryServices.h"
 #include "framework/resources/StreamingAssetsHelper2.h"
 #include "platform/android/JavaObject.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/tools/SDKToolManager.h"
 

@@ -3,8 +3,8 @@
 // tests whose videos, purchases and analytics go through the phone.
 #include "framework/kernel/SdkServices.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/start/FrameworkBridge.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/kernel/SDKExtension.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "tests/sdk/SdkTestSupport.h"
 

@@ -1,7 +1,7 @@
 // The SDK's own files: the two caches and the two enciphered files, their round trips, the
 // damaged forms they may come in, and the platform's user text.
 #include "framework/data/GamePath.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/report/ReportManager.h"
 #include "framework/data/XXTEAHelper.h"

@@ -3,13 +3,13 @@
 // chat-app forwarder sends a once-only event once, across a restart too.
 #include "tests/sdk/SdkTestSupport.h"
 
-#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/AppInfoQueries.h"
 #include "sdk/hub/ISDK.h"
 #include "sdk/hub/WXSdkManager.h"
 #include "sdk/report/ReportManager.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "sdk/tools/SDKToolCalls.h"
 
 #include <functional>

@@ -1,11 +1,12 @@
 // The SDK hub: start-up (twice), the feature switches with their bound buttons, the video-button
 // contract, the back key, the tester gesture and the answers the app sends to the hub.
 #include "engine/app/Application.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "framework/kernel/SDKExtension.h"
 #include "framework/kernel/SdkServices.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/IZELVideoBtn.h"
@@ -296,6 +297,102 @@ TEST_F(HubTest, TheFirstStartAddsEveryManagerByItsRegisteredName) {
     GameFramework::VideoBtnManager::SetVideoBtnData({});
     ROZOVAZadezev::InitSDK();
     EXPECT_FALSE(GameFramework::VideoBtnManager::IsLoaded());
+}
+
+} // namespace
+
+namespace {
+
+struct SwitchCase {
+    SDKOpenFunction function;
+    const char* method;  // the Java method its manager asks
+};
+
+// Each switch is decided by its manager, which asks its own Java method once per refresh.
+TEST_F(HubTest, EachSwitchAsksTheJavaMethodOfItsManager) {
+    StartSdk();
+    const std::vector<SwitchCase> cases{
+        {SDKOpenFunction::InstallVersion, "isInstallVersion"},
+        {SDKOpenFunction::FirstStartVer, "isFirstStartVer"},
+        {SDKOpenFunction::IsWifi, "isWifi"},
+        {SDKOpenFunction::ShowMoreGameStatic, "showMoreGameStatic"},
+        {SDKOpenFunction::AdsVideo, "isShowVideoStatic"},
+        {SDKOpenFunction::DesignMode, "getDesignModeStatic"},
+        {SDKOpenFunction::ShowShare, "isShowShare"},
+        {SDKOpenFunction::ShowLogin, "showLogin"},
+        {SDKOpenFunction::ShowFeedback, "isShowFeedback"},
+        {SDKOpenFunction::GDPRUser, "isRequestLocationInEeaOrUnknownStatic"},
+        {SDKOpenFunction::ShowPolicy, "isShowPolicy"},
+        {SDKOpenFunction::ShowUserProtocol, "isShowPolicy"},
+        {SDKOpenFunction::ShowRealName, "isShowRealNameRegistration"},
+        {SDKOpenFunction::ShowContactInfo, "isShowContactInformation"},
+        {SDKOpenFunction::VideoIsReady, "isVideoReadyStatic"},
+        {SDKOpenFunction::ShowEvaluate, "isShowEvaluate"},
+        {SDKOpenFunction::ShowGameBanHao, "getGameBanHaoType"},
+        {SDKOpenFunction::isSupportIap, "isSupportPayStatic"},
+        {SDKOpenFunction::isNeedResotre, "isNeedResotreStatic"},
+        {SDKOpenFunction::ShowOppoGameCenter, "canShowOppoGameCenterStatic"},
+        {SDKOpenFunction::DrawVideo, "getDrawVideoButtonStatusStatic"},
+        {SDKOpenFunction::PrivacyRecall, "showPrivacyRecallStatic"},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.method);
+        const std::size_t before = app.CallsOf(c.method).size();
+        SDKExtension::IsOpen(c.function, true);
+        EXPECT_EQ(app.CallsOf(c.method).size(), before + 1);
+    }
+    EXPECT_FALSE(Logged("SDK操作异常结束："));
+}
+
+// A button bound to a switch with a click action runs its manager's operation when clicked.
+TEST_F(HubTest, EachClickActionReachesItsManager) {
+    StartSdk();
+    const std::vector<SwitchCase> cases{
+        {SDKOpenFunction::ShowLogin, "loginComStatic"},
+        {SDKOpenFunction::ShowFeedback, "showFeedback"},
+        {SDKOpenFunction::GDPRUser, "showGDPRDialogStatic"},
+        {SDKOpenFunction::ShowPolicy, "gotoPrivacyPolicyStatic"},
+        {SDKOpenFunction::ShowUserProtocol, "gotoTermsServiceStatic"},
+        {SDKOpenFunction::ShowGameBanHao, "showGameBanHao"},
+        {SDKOpenFunction::isNeedResotre, "startRestoreStatic"},
+        {SDKOpenFunction::ShowOppoGameCenter, "openOppoGameCenterStatic"},
+        {SDKOpenFunction::DrawVideo, "showDrawVideoStatic"},
+        {SDKOpenFunction::PrivacyRecall, "openPrivacyRecallActStatic"},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.method);
+        auto* button = NewButton(c.method);
+        SDKExtension::BindFunctionBtn(c.function, {button});
+        ASSERT_TRUE(ROZOVAZadezev::Instance()->HasClickAction(c.function));
+        const std::size_t before = app.CallsOf(c.method).size();
+        button->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(app.CallsOf(c.method).size(), before + 1);
+    }
+    // Sharing has an action that does nothing.
+    EXPECT_TRUE(ROZOVAZadezev::Instance()->HasClickAction(SDKOpenFunction::ShowShare));
+    EXPECT_FALSE(Logged("SDK操作异常结束："));
+}
+
+} // namespace
+
+namespace {
+
+// Whatever the hub object's components take, the phone side can send (and a journey's
+// `device answer` step with it).
+TEST_F(HubTest, ThePhoneCanSendEveryAnswerTheHubObjectTakes) {
+    StartSdk();
+    auto& registry = engine::TypeRegistry::Instance();
+    std::vector<std::string> taken;
+    for (const auto& component : ROZOVAZadezev::Instance()->GetGameObject()->GetAllComponents())
+        if (const engine::TypeInfo* type = registry.Find(component->GetTypeName()))
+            for (const auto& [method, handler] : type->messages) taken.push_back(method);
+    ASSERT_FALSE(taken.empty());
+    for (const std::string& method : taken) EXPECT_TRUE(platform::android::AndroidApp::IsAnswer(method)) << method;
+
+    Listen("GF_ApplicationWillResignActive");
+    app.Send("applicationWillResignActive", "{}");
+    player.Run(2);
+    EXPECT_EQ(MessagesNamed("GF_ApplicationWillResignActive").size(), 1u);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/PointerEventData.h"
-#include "sdk/hub/RegisterTypes.h"
+#include "sdk/start/RegisterTypes.h"
 #include "sdk/hub/ZELVideoBtn.h"
 #include "tests/sdk/SdkTestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "tests/sdk/iap/PurchaseTestSupport.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 
 namespace sdktest {
 namespace {

@@ -2,7 +2,8 @@
 #include "sdk/report/events/ReportEvents.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/net/server/ServerReport.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/start/FrameworkBridge.h"
 
 namespace sdktest {
 namespace {
@@ -231,6 +232,23 @@ TEST_F(ReportManagerTest, AnAttributionEventGoesOutWholeWhateverTheReportType) {
         EXPECT_FALSE(Logged("att属性设置错误"));
         Received();
     }
+}
+
+} // namespace
+} // namespace sdktest
+
+namespace sdktest {
+namespace {
+
+// The ads manager, above the reports, hears each mode start and names its requests' game with it.
+TEST_F(ReportManagerTest, AModeStartNamesTheAdsManagersGame) {
+    ASSERT_TRUE(Sdk::ROZOVAZadezev::Instance()->AddManager("Sdk.AdsManager"));
+    Sdk::AdsManager* ads = Sdk::AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    report->StartGameModel("putong_LevelModel");
+    EXPECT_EQ(ads->GameName, "g1,putong_LevelModel");
+    report->StartGameModel(GameFramework::MineGameModel::None);
+    EXPECT_EQ(ads->GameName, "g1,None");
 }
 
 } // namespace

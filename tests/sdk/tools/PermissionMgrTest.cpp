@@ -3,7 +3,7 @@
 // platform, which on the Android path answers neither permission.
 #include "engine/ui/Button.h"
 #include "framework/data/UserDataPrefs.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "sdk/tools/IDFAEntryView.h"
 #include "sdk/tools/PermissionMgr.h"
 #include "tests/sdk/SdkTestSupport.h"

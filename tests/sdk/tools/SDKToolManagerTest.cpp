@@ -3,7 +3,7 @@
 #include "framework/data/GlobalData.h"
 #include "framework/data/UserDataPrefs.h"
 #include "framework/ui/LangModule.h"
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 #include "sdk/hub/DomainIsolationMgr.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "tests/sdk/SdkTestSupport.h"

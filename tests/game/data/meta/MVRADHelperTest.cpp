@@ -9,8 +9,8 @@
 #include "game/data/meta/IAAMgr.h"
 #include "game/data/report/MVRADHelper.h"
 #include "platform/android/AndroidApp.h"
-#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/start/FrameworkBridge.h"
 
 #include <set>
 

@@ -4,9 +4,9 @@
 
 #include "framework/kernel/SdkServices.h"
 #include "game/data/meta/AutoOpenRemoveAdsTipCtr.h"
-#include "sdk/hub/FrameworkBridge.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/start/FrameworkBridge.h"
 
 namespace metatest {
 namespace {

@@ -1,18 +1,19 @@
-#include "sdk/hub/FrameworkBridge.h"
+#include "sdk/start/FrameworkBridge.h"
 
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/net/server/ServerReport.h"
 #include "framework/startup/GameFrameWorkMono.h"
-#include "sdk/user/AppUserManager.h"
-#include "sdk/iap/IapManager.h"
-#include "sdk/tools/PermissionMgr.h"
-#include "sdk/report/ReportManager.h"
-#include "sdk/report/events/ReportEvents.h"
-#include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/hub/AppInfoManager.h"
 #include "sdk/hub/ROZOVAZadezev.h"
+#include "sdk/iap/IapManager.h"
+#include "sdk/report/ReportManager.h"
+#include "sdk/report/events/ReportEvents.h"
+#include "sdk/start/RegisterTypes.h"
+#include "sdk/tools/PermissionMgr.h"
+#include "sdk/tools/SDKToolManager.h"
+#include "sdk/user/AppUserManager.h"
 
 namespace Sdk {
 
@@ -159,6 +160,7 @@ void SendServerReport(const std::string& event, const ServerProperties& p) {
 } // namespace
 
 void InstallFrameworkBridge() {
+    RegisterTypes();
     GameFramework::SdkServices::Install(std::make_shared<Bridge>());
     GameFramework::ServerReport::SetSink(SendServerReport);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Sdk {
+/// Registers the report manager (idempotent).
+void RegisterReportTypes();
+} // namespace Sdk

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Cases of scripts/check_layers.sh: each plants one include in a small tree and expects the
+# check to pass, or to fail naming the file and the rule.
+# Usage: tests/scripts/check_layers_test.sh [source root]
+set -uo pipefail
+root="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
+check="$root/scripts/check_layers.sh"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# expected outcome | file that includes | header it includes | text the failure must show
+cases=(
+    "pass|sdk/ads/AdsManager.cpp|sdk/report/ReportManager.h|"
+    "pass|sdk/iap/IIap.cpp|sdk/tools/SDKToolManager.h|"
+    "pass|sdk/user/AppUserManager.cpp|sdk/hub/AndroidBridge.h|"
+    "pass|sdk/start/ManagerLinks.cpp|sdk/iap/IapManager.h|"
+    "pass|sdk/report/events/ReportEvents.h|sdk/report/ReportManager.h|"
+    "fail|sdk/hub/ROZOVAZadezev.cpp|sdk/ads/AdsManager.h|sdk/hub includes sdk/ads/AdsManager.h, which is not below it"
+    "fail|sdk/hub/Util.h|sdk/iap/Commodity.h|sdk/hub includes sdk/iap/Commodity.h, which is not below it"
+    "fail|sdk/report/ReportManager.cpp|sdk/ads/AdsManager.h|sdk/report includes sdk/ads/AdsManager.h, which is not below it"
+    "fail|sdk/tools/EvaluateUI.cpp|sdk/user/AppUserManager.h|sdk/tools includes sdk/user/AppUserManager.h, which is not below it"
+    "fail|sdk/user/AppUserCompliance.cpp|sdk/ads/AdsManager.h|sdk/user includes sdk/ads/AdsManager.h, which is not below it"
+    "fail|sdk/iap/IIap.cpp|sdk/start/RegisterTypes.h|sdk/iap includes sdk/start/RegisterTypes.h, which is not below it"
+    "fail|sdk/Loose.cpp|sdk/hub/Util.h|sdk folder Loose.cpp or hub has no place in the layer order"
+    "fail|sdk/hub/Util.cpp|sdk/misc/Thing.h|sdk folder hub or misc has no place in the layer order"
+    "fail|sdk/hub/Util.cpp|game/core/RazudGameCtrl.h|sdk includes game/core/RazudGameCtrl.h, a layer above it"
+    "fail|framework/kernel/CLog.cpp|framework/ui/UIModule.h|framework/kernel includes framework/ui/UIModule.h, which is not below it"
+    "fail|framework/ui/UIModule.cpp|framework/net/WebRequestManager.h|framework/ui includes framework/net/WebRequestManager.h, which is not below it"
+    "pass|framework/startup/GameStartEntry.cpp|framework/ui/UIModule.h|"
+    "fail|game/core/RazudGameCtrl.cpp|game/screens/match/MatchUI.h|game/core includes game/screens/match/MatchUI.h, a folder above it"
+    "pass|game/screens/match/MatchUI.cpp|game/core/RazudGameCtrl.h|"
+    "fail|server/store/Store.cpp|engine/core/Object.h|server/ includes a header of the layers"
+    "fail|game/core/Saves.cpp|server/store/Store.h|only apps/saveserver includes server/"
+)
+
+failures=0
+n=0
+for entry in "${cases[@]}"; do
+    IFS='|' read -r expected from header message <<<"$entry"
+    n=$((n + 1))
+    tree="$work/case$n"
+    mkdir -p "$tree/$(dirname "$from")"
+    # Every layer folder exists, as in the real tree; the planted file is the only source.
+    for layer in engine platform framework sdk game debug apps server; do mkdir -p "$tree/$layer"; done
+    printf '#pragma once\n#include "%s"\n' "$header" >"$tree/$from"
+    output="$(bash "$check" "$tree" 2>&1)"
+    status=$?
+    if [[ "$expected" == pass && $status -ne 0 ]]; then
+        echo "FAIL case $n: $from including $header should pass, got status $status: $output"
+        failures=$((failures + 1))
+    elif [[ "$expected" == fail && $status -eq 0 ]]; then
+        echo "FAIL case $n: $from including $header should fail, but the check passed"
+        failures=$((failures + 1))
+    elif [[ "$expected" == fail && "$output" != *"$from:2:"* ]]; then
+        echo "FAIL case $n: the failure does not name $from line 2: $output"
+        failures=$((failures + 1))
+    elif [[ "$expected" == fail && "$output" != *"$message"* ]]; then
+        echo "FAIL case $n: expected '$message' in: $output"
+        failures=$((failures + 1))
+    else
+        echo "ok   case $n: $expected $from -> $header"
+    fi
+done
+
+# The real tree passes, and fails once one back include is planted in a copy of it.
+if ! output="$(bash "$check" "$root" 2>&1)"; then
+    echo "FAIL: the source tree breaks the layer order: $output"
+    failures=$((failures + 1))
+else
+    echo "ok   the source tree keeps the layer order"
+fi
+# file of the tree | header planted at its end | text the failure must show
+planted=(
+    "sdk/hub/ROZOVAZadezev.cpp|sdk/user/AppUserManager.h|sdk/hub includes sdk/user/AppUserManager.h, which is not below it"
+    "sdk/report/ReportManager.cpp|sdk/ads/AdsManager.h|sdk/report includes sdk/ads/AdsManager.h, which is not below it"
+    "sdk/tools/EvaluateUI.cpp|sdk/user/AppUserManager.h|sdk/tools includes sdk/user/AppUserManager.h, which is not below it"
+    "sdk/ads/AdsManager.cpp|sdk/iap/IapManager.h|sdk/ads includes sdk/iap/IapManager.h, which is not below it"
+)
+for entry in "${planted[@]}"; do
+    IFS='|' read -r file header message <<<"$entry"
+    n=$((n + 1))
+    tree="$work/case$n"
+    mkdir -p "$tree"
+    for layer in engine platform framework sdk game debug apps server; do
+        [[ -d "$root/$layer" ]] && cp -r "$root/$layer" "$tree/"
+    done
+    printf '#include "%s"\n' "$header" >>"$tree/$file"
+    output="$(bash "$check" "$tree" 2>&1)"
+    status=$?
+    if [[ $status -eq 0 || "$output" != *"$file:"*"$message"* ]]; then
+        echo "FAIL case $n: planting $header in $file: status $status, expected '$message' in: $output"
+        failures=$((failures + 1))
+    else
+        echo "ok   case $n: planting $header in $file fails"
+    fi
+done
+
+[[ $failures -eq 0 ]] || { echo "$failures case(s) failed"; exit 1; }
