@@ -15,6 +15,10 @@ public:
     /// Language key of the text.
     std::string key;
 
+protected:
+    /// A key the table lacks is named with its template and element, then shown as is.
+    void Awake() override;
+
 private:
     friend class LangTextBase<UILangText>;
     static std::string TextOf(const std::string& key);
