@@ -12,8 +12,12 @@ namespace {
 GameFramework::LangModule* Langs() { return GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>(); }
 } // namespace
 
-void UILangText::Awake() {
-    if (Langs()->HasText(key)) return;
+void UILangText::Start() {
+    if (!Langs()->HasText(key)) NameMissingKey();
+    LangTextBase<UILangText>::Start();
+}
+
+void UILangText::NameMissingKey() const {
     // The template is the nearest screen root above (the object with the screen's outlets), else
     // the topmost object; the element is the path below it.
     std::string path = GetGameObject()->GetName();

@@ -17,10 +17,11 @@ public:
 
 protected:
     /// A key the table lacks is named with its template and element, then shown as is.
-    void Awake() override;
+    void Start() override;
 
 private:
     friend class LangTextBase<UILangText>;
+    void NameMissingKey() const;
     static std::string TextOf(const std::string& key);
 };
 
