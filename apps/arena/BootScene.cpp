@@ -22,6 +22,8 @@
 #include "game/start/GameStart.h"
 #include "game/start/MineGameMain.h"
 #include "game/support/CanvasAdaptive.h"
+#include "game/support/HorCamvasAuto.h"
+#include "game/support/ScreenFitCamera.h"
 #include "game/start/GameTypes.h"
 #include "game/data/hub/MVRGameStateMananger.h"
 #include "sdk/start/FrameworkBridge.h"
@@ -29,6 +31,10 @@
 namespace Arena {
 
 namespace {
+
+/// The language tables the game ships: Chinese, its default, and Japanese. The shipped phone
+/// speaks English, which is not shipped, so it starts in Chinese.
+constexpr GameFramework::LocalELangLibrary kShippedLanguages = GameFramework::LocalELangLibrary::ZH_CN | GameFramework::LocalELangLibrary::JA;
 
 /// What both first scenes hold besides their boot component: the UI canvas with its camera, the
 /// event system, the preview cameras and the debugger overlay.
@@ -44,11 +50,15 @@ void BuildFirstScene(engine::Scene& scene) {
     // Width or height matched by the screen's shape; the design is wider than the
     // 720-unit limit of a height-matched root, so no limit applies.
     canvas->AddComponent<Proj_ylm::CanvasAdaptive>()->isHeightCtrWidthFixedWidth = false;
+    // On a screen wider than the design it matches the height; it runs after CanvasAdaptive.
+    canvas->AddComponent<Proj_ylm::HorCamvasAuto>();
     canvas->AddComponent<engine::GraphicRaycaster>();
     engine::GameObject* camera = scene.CreateGameObject("UICamera");
     camera->GetTransform()->SetParent(canvas->GetTransform(), false);
     auto* uiCamera = camera->AddComponent<engine::Camera>();
     uiCamera->SetOrthographic(true);
+    // At least 7.2 units across on a narrow screen.
+    camera->AddComponent<Proj_ylm::ScreenFitCamera>();
     uiCanvas->SetWorldCamera(uiCamera);
     scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     // The skin screens' preview cameras, each drawing into its screen's texture.
@@ -101,6 +111,7 @@ void RegisterBootScene(const BootSettings& settings) {
         entry->AppName = settings.appName;
         entry->gameId = settings.gameId;
         entry->m_Fastmode = settings.fastMode;
+        entry->langLibrary = kShippedLanguages;
         go->AddComponent<Proj_ylm::GameStart>();
         go->SetActive(true);
     });
@@ -116,6 +127,7 @@ void RegisterMineBootScene(const BootSettings& settings) {
         auto* main = go->AddComponent<Proj_ylm::MineGameMain>();
         main->AppName = settings.appName;
         main->gameId = settings.gameId;
+        main->langLibrary = kShippedLanguages;
         go->SetActive(true);
     });
 }

@@ -157,6 +157,11 @@ void LangModule::SetImageData(std::optional<ImageTable> table) {
 
 // ---- Lookups --------------------------------------------------------------------------------
 
+bool LangModule::HasText(const std::string& key) {
+    LoadLangTable();
+    return m_langTable && m_langTable->contains(key);
+}
+
 std::string LangModule::Get(const std::string& key, ELangType lang) {
     LoadLangTable();
     if (!m_langTable) {

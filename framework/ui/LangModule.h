@@ -49,6 +49,8 @@ public:
     void SetLangType(ELangType value);
 
     // Lookups
+    /// The text table holds a row for `key`.
+    bool HasText(const std::string& key);
     std::string Get(const std::string& key, ELangType lang);
     /// In the current language, with each two-character "\n" turned into a line break.
     std::string Get(const std::string& key);

@@ -15,8 +15,13 @@ public:
     /// Language key of the text.
     std::string key;
 
+protected:
+    /// A key the table lacks is named with its template and element, then shown as is.
+    void Start() override;
+
 private:
     friend class LangTextBase<UILangText>;
+    void NameMissingKey() const;
     static std::string TextOf(const std::string& key);
 };
 

@@ -1,7 +1,8 @@
 // Templates naming what does not exist: a video button naming a row the video-button table
-// lacks, a badge naming a badge type that does not exist. Building the screen names the
-// template, the element and the missing id; the button stays hidden and the badge watches
-// the types it can, and the match plays on.
+// lacks, a badge naming a badge type that does not exist, a text naming a language key the
+// language table lacks. Building the screen names the template, the element and the missing
+// id; the button stays hidden, the badge watches the types it can, the text shows the key, and
+// the match plays on.
 #include "apps/bundletool/BundleToolWriter.h"
 #include "tests/apps/ArenaContent.h"
 #include "tests/apps/ArenaProgram.h"
@@ -73,6 +74,8 @@ const TemplateFault kFaults[] = {
      [](json& fields) { fields["videoID"] = 77; }, "的AnimRoot/receive_btn使用的视频按钮数据不存在:VideoBtnConfig id=77"},
     {"BadgeTypeMissing", "hallui.prefab/HallUI.prefab.json", "HallUI/Bottom/Store_Btn", "Proj_ylm.RedDotItem",
      [](json& fields) { fields["redDotTypes"] = {4, 9}; }, "的Bottom/Store_Btn使用的红点类型不存在:9"},
+    {"LangKeyMissing", "hallui.prefab/HallUI.prefab.json", "HallUI/Bottom/Store_Btn/Text", "Proj_ylm.UILangText",
+     [](json& fields) { fields["key"] = "Hall_NoSuchText"; }, "模板HallUI的Bottom/Store_Btn/Text使用的语言键不存在:Hall_NoSuchText"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arena, ArenaTemplateFaults, ::testing::ValuesIn(kFaults),

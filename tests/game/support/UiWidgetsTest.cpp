@@ -20,6 +20,8 @@
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/ui/LangData.h"
 #include "framework/ui/LangModule.h"
+#include "framework/ui/UIOutlet.h"
+#include "engine/log/Debug.h"
 #include "game/start/GameTypes.h"
 #include "game/screens/boot/UnderAgeLimitLevel.h"
 #include "game/support/AntiAddiction.h"
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -108,6 +111,34 @@ TEST_F(UiWidgetsTest, ALocalisedTextShowsItsKeysTextWithLineBreaks) {
     text->SetText("changed");
     label->Refresh();
     EXPECT_EQ(text->GetText(), "再见");
+}
+
+TEST_F(UiWidgetsTest, ALocalisedTextWithoutARowNamesItsTemplateAndElementAndShowsTheKey) {
+    std::vector<std::string> lines;
+    const int listener = engine::Debug::AddListener([&](const std::string& t, engine::LogType) { lines.push_back(t); }, false);
+    auto row = std::make_shared<GameFramework::LangData>();
+    row->id = "Hello";
+    row->zh_cn = row->en = "你好";
+    GameFramework::GameFrameEntry::GetModule<GameFramework::LangModule>()->SetLangData(GameFramework::LangModule::LangTable{{"Hello", row}});
+    // Under a screen root (the object with the screen's outlets) inside the canvas, and alone.
+    engine::GameObject* canvas = UI("UICanvas");
+    engine::GameObject* screen = UI("SettingUI", UI("UINormal", canvas));
+    screen->AddComponent<GameFramework::UIOutlet>();
+    engine::GameObject* label = UI("Text", UI("Panel", screen));
+    label->AddComponent<engine::Text>()->SetText("placeholder");
+    label->AddComponent<UILangText>()->key = "Setting_Missing";
+    engine::GameObject* loose = UI("Label", UI("Root"));
+    loose->AddComponent<engine::Text>();
+    loose->AddComponent<UILangText>()->key = "Hello";
+    player->Step();
+    engine::Debug::RemoveListener(listener);
+    const auto logged = [&](const std::string& line) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("模板SettingUI的Panel/Text使用的语言键不存在:Setting_Missing")) << ::testing::PrintToString(lines);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "Setting_Missing");
+    EXPECT_FALSE(logged("使用的语言键不存在:Hello"));
+    EXPECT_EQ(loose->GetComponent<engine::Text>()->GetText(), "你好");
 }
 
 TEST_F(UiWidgetsTest, InvisibleImagesDrawNothingAndTakeClicksByShape) {
