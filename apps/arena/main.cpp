@@ -44,6 +44,7 @@
 namespace {
 
 constexpr int kStartFrameLimit = 600;
+constexpr std::size_t kMatchRunKeptRecords = 256;
 /// Carries the saved record across a journey's restart, from the program that exits to the one it starts.
 constexpr const char* kSavedRecordVariable = "GF_JOURNEY_SAVED_RECORD";
 
@@ -265,6 +266,9 @@ int main(int argc, char** argv) {
             return summary.Finish(stdout);
         }
         RegisterNotifications();
+        // Nothing reads the phone's records of calls, answers and events while the bot plays:
+        // a long run keeps only the latest few of each.
+        platform::android::AndroidApp::Instance().SetKeptRecords(kMatchRunKeptRecords);
         const int status = Arena::ArenaMatchRunner::Run(player, matchOptions);
         summary.PlayedMatches(Arena::ArenaMatchRunner::MatchesPlayed());
         summary.RanFrames(bootFrames + Arena::ArenaMatchRunner::FramesRun());

@@ -44,9 +44,13 @@ template <class K1, class K2, class V>
 class MultiKeyDictionary {
 public:
     std::map<K2, V>& operator[](const K1& key) { return m_map[key]; }
-    bool ContainsKey(const K1& key1, const K2& key2) const {
+    bool ContainsKey(const K1& key1, const K2& key2) const { return Find(key1, key2) != nullptr; }
+    /// The value under (key1, key2), or null; creates nothing.
+    const V* Find(const K1& key1, const K2& key2) const {
         const auto it = m_map.find(key1);
-        return it != m_map.end() && it->second.contains(key2);
+        if (it == m_map.end()) return nullptr;
+        const auto inner = it->second.find(key2);
+        return inner == it->second.end() ? nullptr : &inner->second;
     }
     void Clear() { m_map.clear(); }
     std::size_t Count() const { return m_map.size(); }

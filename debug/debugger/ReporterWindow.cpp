@@ -269,12 +269,22 @@ void ReporterWindow::OnUpdate(float, float) {
 // ---- Accepting a message -----------------------------------------------------------------
 
 std::shared_ptr<const std::string> ReporterWindow::Cached(const std::string& text, float& counted) {
-    auto it = cachedString.find(text);
+    auto it = cachedString.find(std::string_view(text));
     if (it != cachedString.end()) return it->second;
     auto shared = std::make_shared<const std::string>(text);
-    cachedString.emplace(text, shared);
+    // The key views the shared string, which neither moves nor changes while the entry lives.
+    cachedString.emplace(std::string_view(*shared), shared);
     counted += 2.0f * static_cast<float>(text.size()) + 8.0f;
     return shared;
+}
+
+std::shared_ptr<Log> ReporterWindow::Representative(const Log& log) const {
+    // A log made elsewhere may hold its own copies of the texts: look them up in the table.
+    const auto text = cachedString.find(std::string_view(log.Condition()));
+    const auto stack = cachedString.find(std::string_view(log.Stacktrace()));
+    if (text == cachedString.end() || stack == cachedString.end()) return nullptr;
+    const auto* found = logsDic.Find(text->second.get(), stack->second.get());
+    return found ? *found : nullptr;
 }
 
 void ReporterWindow::addSample() {
@@ -317,11 +327,11 @@ void ReporterWindow::AddLog(const std::string& condition, const std::string& sta
     }
     bool isNew = false;
     const LogClass c = ClassOf(type);
-    if (logsDic.ContainsKey(log->Condition(), log->Stacktrace())) {
-        logsDic[log->Condition()][log->Stacktrace()]->count++;
+    if (const auto* rep = logsDic.Find(log->condition.get(), log->stacktrace.get())) {
+        (*rep)->count++;
     } else {
         collapsedLogs.push_back(log);
-        logsDic[log->Condition()][log->Stacktrace()] = log;
+        logsDic[log->condition.get()][log->stacktrace.get()] = log;
         if (c == LogClass::Log) ++numOfCollapsedLogs;
         else if (c == LogClass::Warning) ++numOfCollapsedLogsWarning;
         else ++numOfCollapsedLogsError;
@@ -347,10 +357,8 @@ void ReporterWindow::calculateCurrentLog() {
         if (Shown(*log)) currentLog.push_back(log);
     if (!selectedLog) return;
     auto it = std::find(currentLog.begin(), currentLog.end(), selectedLog);
-    if (it == currentLog.end() && logsDic.ContainsKey(selectedLog->Condition(), selectedLog->Stacktrace())) {
-        const auto& rep = logsDic[selectedLog->Condition()][selectedLog->Stacktrace()];
-        it = std::find(currentLog.begin(), currentLog.end(), rep);
-    }
+    if (it == currentLog.end())
+        if (const auto rep = Representative(*selectedLog)) it = std::find(currentLog.begin(), currentLog.end(), rep);
     if (it != currentLog.end()) scrollPosition.y = size.y * static_cast<float>(it - currentLog.begin());
 }
 

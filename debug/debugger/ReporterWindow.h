@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -95,6 +96,8 @@ private:
         float bytes;
     };
     std::shared_ptr<const std::string> Cached(const std::string& text, float& counted);
+    /// The representative in collapsedLogs of `log`'s (text, stack) pair, or null.
+    std::shared_ptr<Log> Representative(const Log& log) const;
     bool Shown(const Log& log) const;
     void BuildStyles();
     void DrawToolbar(float W);
@@ -103,8 +106,10 @@ private:
     std::string SceneName(std::uint8_t index) const;
 
     std::vector<std::shared_ptr<Log>> logs, collapsedLogs, currentLog;
-    MultiKeyDictionary<std::string, std::string, std::shared_ptr<Log>> logsDic;
-    std::unordered_map<std::string, std::shared_ptr<const std::string>> cachedString;
+    // Each distinct text is held once, by the text table: its keys view the shared strings, and
+    // the collapse index keys on the table's strings themselves (equal texts are one object).
+    MultiKeyDictionary<const std::string*, const std::string*, std::shared_ptr<Log>> logsDic;
+    std::unordered_map<std::string_view, std::shared_ptr<const std::string>> cachedString;
     std::vector<Sample> samples;
     std::shared_ptr<Log> selectedLog;
 

@@ -241,6 +241,8 @@ bool SaveStore(const Store& store, const std::string& folder, PendingErrors& err
         errors.Add("PlayerPrefs.Save: cannot encode " + file.string() + ": " + e.what());
         return false;
     }
+    // A file that already holds these very bytes is left alone: no rewrite, no flushes.
+    if (SafeFile::Holds(file.string(), text)) return true;
     std::error_code ec;
     fs::create_directories(folder, ec);  // a failure shows up as the write error below
 

@@ -14,6 +14,11 @@
 
 namespace engine {
 
+struct ParsedTemplateFields {
+    std::string source;  ///< the fieldsJson text the value was read with
+    nlohmann::json value;
+};
+
 namespace {
 using nlohmann::json;
 
@@ -183,12 +188,13 @@ bool ReadNode(const json& j, TemplateNode& out, std::string& error, int depth) {
         for (const json& c : j["components"]) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                 return error = "a component needs a string 'type'", false;
-            TemplateComponent comp{c["type"].get<std::string>(), "{}"};
+            TemplateComponent comp{c["type"].get<std::string>(), "{}", nullptr};
             if (c.contains("fields")) {
                 if (!c["fields"].is_object()) return error = "component 'fields' must be an object", false;
                 if (!NestsWithin(c["fields"], kMaxDepth))
                     return error = "component 'fields' nest deeper than " + std::to_string(kMaxDepth) + " levels", false;
                 comp.fieldsJson = c["fields"].dump();
+                comp.parsed = std::make_shared<const ParsedTemplateFields>(ParsedTemplateFields{comp.fieldsJson, c["fields"]});
             }
             out.components.push_back(std::move(comp));
         }
@@ -264,8 +270,12 @@ GameObject* BuildTree(const TemplateNode& node, Scene& scene, Transform* parent,
                             ": the type is unknown or no component");
             continue;
         }
-        json fields = json::parse(c.fieldsJson, nullptr, false);
-        if (fields.is_object()) ApplyFields(*comp, fields, "'" + c.type + "' on '" + node.name + "'", refs);
+        // Fields read with the template are applied as read; changed or hand-made ones are parsed here.
+        json reparsed;
+        const json* fields = &reparsed;
+        if (c.parsed && c.parsed->source == c.fieldsJson) fields = &c.parsed->value;
+        else reparsed = json::parse(c.fieldsJson, nullptr, false);
+        if (fields->is_object()) ApplyFields(*comp, *fields, "'" + c.type + "' on '" + node.name + "'", refs);
     }
     for (const auto& child : node.children) {
         GameObject* built = BuildTree(child, scene, t, refs);

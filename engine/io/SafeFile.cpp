@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -144,6 +146,21 @@ bool SafeFile::WriteAllText(const std::string& path, std::string_view text, Erro
 
 bool SafeFile::WriteAllText(const std::string& path, std::string_view text, Error* error) {
     return WriteAllText(path, text, error, WriteOptions{});
+}
+
+bool SafeFile::Holds(const std::string& path, std::span<const std::uint8_t> bytes) {
+    {
+        std::lock_guard lock(FailureMutex());
+        if (InjectedFailure().point != FailurePoint::None) return false;
+    }
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> held(bytes.size());
+    if (!held.empty() && !in.read(held.data(), static_cast<std::streamsize>(held.size()))) return false;
+    // Nothing more than the expected size (the file may have grown since its size was read).
+    if (in.peek() != std::char_traits<char>::eof()) return false;
+    return held.empty() || std::memcmp(held.data(), bytes.data(), bytes.size()) == 0;
 }
 
 void SafeFile::SetFailure(const Failure& failure) {

@@ -60,6 +60,13 @@ public:
     /// WriteAllText with the default options.
     static bool WriteAllText(const std::string& path, std::string_view text, Error* error = nullptr);
 
+    /// True when `path` is a regular file holding exactly `bytes`, so a write of them would change
+    /// nothing (a caller may skip it and its flushes). False while a test failure is injected.
+    static bool Holds(const std::string& path, std::span<const std::uint8_t> bytes);
+    static bool Holds(const std::string& path, std::string_view text) {
+        return Holds(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    }
+
     /// Renames whatever is at `path` (a damaged file, a folder, any other non-file) to the first
     /// free name of path + `suffix` + ("" | 1 | 2 | ...), so nothing kept aside before is lost,
     /// and answers that name; "" with `error` filled (when given) when nothing could be moved.

@@ -84,8 +84,18 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
+/// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms (4.4 MB,
+/// written through at construction); an arena uses a few dozen. Past the pools Bullet takes
+/// each one from the heap instead, so the answers are the same.
+static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
+
 struct PhysicsWorld::BulletParts {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};

@@ -5,10 +5,9 @@
 
 #include "engine/web/WebTransferWorker.h"
 
+#include "engine/web/CurlLibrary.h"
 #include "engine/web/WebAddress.h"
 #include "engine/web/WebTransferState.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <charconv>
@@ -55,7 +54,7 @@ std::string CurlErrorText(CURLcode code, const char* detail) {
     }
     // The error buffer names the cause (certificate, host, ...) where the code alone does not.
     if (detail && *detail) return detail;
-    return curl_easy_strerror(code);
+    return engine::CurlLibrary::Get().easy_strerror(code);
 }
 
 WebRequestResult CurlResult(CURLcode code) {
@@ -175,14 +174,14 @@ int OnTransferInfo(void* user, curl_off_t downloadTotal, curl_off_t downloadNow,
 /// Frees a header list however the transfer ends.
 struct HeaderList {
     curl_slist* list = nullptr;
-    ~HeaderList() { curl_slist_free_all(list); }
+    ~HeaderList() { engine::CurlLibrary::Get().slist_free_all(list); }
 };
 
 } // namespace
 
 WebTransferWorker::~WebTransferWorker() {
-    if (m_easy) curl_easy_cleanup(m_easy);
-    if (m_multi) curl_multi_cleanup(m_multi);
+    if (m_easy) engine::CurlLibrary::Get().easy_cleanup(m_easy);
+    if (m_multi) engine::CurlLibrary::Get().multi_cleanup(m_multi);
 }
 
 namespace {
@@ -222,11 +221,11 @@ WebTransferOutcome WebTransferWorker::ReadLocalFile(const std::string& path, Web
 }
 
 WebTransferOutcome WebTransferWorker::RunHttp(const WebTransferJob& job, WebTransferState& state) {
-    if (!m_multi) m_multi = curl_multi_init();
-    if (!m_easy) m_easy = curl_easy_init();
+    if (!m_multi) m_multi = engine::CurlLibrary::Get().multi_init();
+    if (!m_easy) m_easy = engine::CurlLibrary::Get().easy_init();
     if (!m_multi || !m_easy) return Failure(WebRequestResult::ConnectionError, 0, "Cannot start an HTTP transfer");
     CURL* easy = m_easy;
-    curl_easy_reset(easy);
+    engine::CurlLibrary::Get().easy_reset(easy);
 
     HttpContext context{state, job.maxBodyBytes, {}, 0, {}, 0, false, false};
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -234,56 +233,56 @@ WebTransferOutcome WebTransferWorker::RunHttp(const WebTransferJob& job, WebTran
     const bool post = job.method == "POST";
     if (post) {
         // Without this curl waits up to a second for a "100 Continue" before larger bodies.
-        headers.list = curl_slist_append(headers.list, "Expect:");
+        headers.list = engine::CurlLibrary::Get().slist_append(headers.list, "Expect:");
         if (!headers.list) return OutOfMemory();
     }
     for (const auto& [name, value] : job.headers) {
         // "Name:" would remove a header in curl; "Name;" sends it with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* grown = curl_slist_append(headers.list, line.c_str());
+        curl_slist* grown = engine::CurlLibrary::Get().slist_append(headers.list, line.c_str());
         if (!grown) return OutOfMemory();
         headers.list = grown;
     }
 
-    curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_URL, job.url.c_str());
     if (post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job.body.empty() ? "" : reinterpret_cast<const char*>(job.body.data()));
+        engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_POST, 1L);
+        engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+        engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_POSTFIELDS, job.body.empty() ? "" : reinterpret_cast<const char*>(job.body.data()));
     } else {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
-    if (job.maxBodyBytes > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBodyBytes));
-    if (!job.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, job.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(job.timeoutSeconds));
+    if (job.maxBodyBytes > 0) engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBodyBytes));
+    if (!job.caFile.empty()) engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_CAINFO, job.caFile.c_str());
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(job.timeoutSeconds));
     // Signals are process-wide; on worker threads they would hit whichever thread runs.
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &context);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &context);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &context);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_WRITEDATA, &context);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_HEADERDATA, &context);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
+    engine::CurlLibrary::Get().easy_setopt(easy, CURLOPT_XFERINFODATA, &context);
 
-    if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) return Failure(WebRequestResult::ConnectionError, 0, "Cannot start an HTTP transfer");
+    if (engine::CurlLibrary::Get().multi_add_handle(m_multi, easy) != CURLM_OK) return Failure(WebRequestResult::ConnectionError, 0, "Cannot start an HTTP transfer");
     CURLcode code = CURLE_OK;
     for (bool finished = false; !finished;) {
         int running = 0;
-        if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
+        if (engine::CurlLibrary::Get().multi_perform(m_multi, &running) != CURLM_OK) {
             code = CURLE_FAILED_INIT;
             break;
         }
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
+        while (CURLMsg* message = engine::CurlLibrary::Get().multi_info_read(m_multi, &queued)) {
             if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
                 code = message->data.result;
                 finished = true;
@@ -296,14 +295,14 @@ WebTransferOutcome WebTransferWorker::RunHttp(const WebTransferJob& job, WebTran
             break;
         }
         constexpr int pollMilliseconds = 20;
-        curl_multi_poll(m_multi, nullptr, 0, pollMilliseconds, nullptr);
+        engine::CurlLibrary::Get().multi_poll(m_multi, nullptr, 0, pollMilliseconds, nullptr);
     }
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(m_multi, easy);
+    engine::CurlLibrary::Get().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    engine::CurlLibrary::Get().multi_remove_handle(m_multi, easy);
     // The handle still points at this frame's buffers and header list; the multi handle keeps
     // the connections for the next transfer.
-    curl_easy_reset(easy);
+    engine::CurlLibrary::Get().easy_reset(easy);
 
     if (context.outOfMemory) return OutOfMemory();
     if (state.IsAbortRequested()) return Aborted();

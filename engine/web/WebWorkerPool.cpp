@@ -2,9 +2,8 @@
 
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/web/CurlLibrary.h"
 #include "engine/web/WebTransferState.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <exception>
@@ -32,11 +31,8 @@ PoolRegistry& Registry() {
 }
 
 void InitCurlOnce() {
-    // curl_global_init is not safe to race with transfers, so it runs before any worker exists.
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl could not be initialised");
-    });
+    // Loads and initialises libcurl before any worker exists (its global set-up must not race with transfers).
+    CurlLibrary::Get();
 }
 
 } // namespace

@@ -428,6 +428,8 @@ bool FileManager::SaveBytes(const std::string& path, std::span<const std::uint8_
 
 bool FileManager::SaveBytesSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
     CheckFileSavePath(path, false);
+    // A file that already holds these very bytes is left alone: no rewrite, no flushes.
+    if (engine::SafeFile::Holds(path, bytes)) return true;
     engine::SafeFile::WriteOptions options;
     options.tempSuffix = ".temp";
     engine::SafeFile::Error error;

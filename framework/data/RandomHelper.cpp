@@ -2,7 +2,7 @@
 
 #include "framework/kernel/CLog.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <random>
 #include <set>
@@ -26,7 +26,8 @@ struct SharedGenerator {
 /// Four bytes of the cryptographic source, read little-endian as a signed 32-bit seed.
 std::int32_t CryptographicSeed() {
     unsigned char bytes[4] = {};
-    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+    // The kernel's generator: the same source OpenSSL seeds from, without starting OpenSSL's own.
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
         // Without the cryptographic source the operating system's entropy still varies the runs.
         CLog::Warning("RandomHelper: the cryptographic random source failed; seeding from std::random_device");
         return static_cast<std::int32_t>(std::random_device{}());

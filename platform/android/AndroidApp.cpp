@@ -95,11 +95,13 @@ JavaValue AndroidApp::Invoke(const std::string& classPath, const std::string& me
     auto it = std::find_if(overloads.begin(), overloads.end(), [&](const Overload& o) { return o.signature == signature; });
     if (it == overloads.end())
         throw JavaException("java.lang.NoSuchMethodError: " + classPath + "." + method + "(" + signature + ")");
-    const std::size_t index = m_calls.size();
-    Keep(m_calls, JavaCall{classPath, method, args, {}, engine::Time::FrameCount()});
+    m_droppedCalls += Keep(m_calls, JavaCall{classPath, method, args, {}, engine::Time::FrameCount()});
+    // The handler may call in again, and a full record drops its oldest entries: the entry is
+    // found again by its number since the first call, if it is still kept.
+    const std::size_t number = m_droppedCalls + m_calls.size() - 1;
     if (m_brokenMethods.count(method)) throw JavaException("java.lang.IllegalStateException: " + method);
     JavaValue result = it->handler(args);
-    m_calls[index].result = result;
+    if (number >= m_droppedCalls && number - m_droppedCalls < m_calls.size()) m_calls[number - m_droppedCalls].result = result;
     return result;
 }
 
@@ -154,6 +156,7 @@ bool AndroidApp::IsAnswer(std::string_view method) {
 void AndroidApp::Reset() {
     m_profile = DeviceProfile{};
     m_calls.clear();
+    m_droppedCalls = 0;
     m_pending.clear();
     m_videoFreeAt = 0;
     m_brokenMethods.clear();
@@ -162,6 +165,7 @@ void AndroidApp::Reset() {
     m_notifies.clear();
     m_scheduled.clear();
     m_nextWidgetId = 1;
+    m_keptRecords = KeptRecords;
     m_purchases = PhonePurchases{};
     m_soundPool.End();
 }

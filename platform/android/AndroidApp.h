@@ -79,16 +79,29 @@ public:
     // Record. Each record keeps its latest `KeptRecords` entries at the most (older ones are
     // dropped half a record at a time), so that a long run does not grow without end.
     static constexpr std::size_t KeptRecords = 20000;
-    /// Appends `entry` to `record`, dropping its older half when it is full.
+    /// A run that reads none of the records keeps `limit` entries of each at the most (at least 2);
+    /// `Reset` goes back to `KeptRecords`.
+    void SetKeptRecords(std::size_t limit) { m_keptRecords = limit < 2 ? 2 : limit; }
+    std::size_t KeptRecordsLimit() const { return m_keptRecords; }
+    /// Appends `entry` to `record`, dropping its older entries down to half the limit when it is
+    /// full; answers how many were dropped.
     template <class T>
-    static void Keep(std::vector<T>& record, T entry) {
-        if (record.size() >= KeptRecords) record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(KeptRecords / 2));
+    std::size_t Keep(std::vector<T>& record, T entry) const {
+        std::size_t dropped = 0;
+        if (record.size() >= m_keptRecords) {
+            dropped = record.size() - m_keptRecords / 2;
+            record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(dropped));
+        }
         record.push_back(std::move(entry));
+        return dropped;
     }
     const std::vector<JavaCall>& Calls() const { return m_calls; }
     /// The recorded calls of `method`, in order.
     std::vector<JavaCall> CallsOf(std::string_view method) const;
-    void ClearCalls() { m_calls.clear(); }
+    void ClearCalls() {
+        m_droppedCalls += m_calls.size();
+        m_calls.clear();
+    }
     /// Answers delivered so far, in order.
     const std::vector<PhoneAnswer>& Delivered() const { return m_delivered; }
     /// Analytics events received so far, in order.
@@ -151,6 +164,8 @@ private:
     /// objects created so far, to define later methods on them
     std::vector<std::weak_ptr<JavaObject>> m_objects;
     std::vector<JavaCall> m_calls;
+    /// Calls dropped from the front of m_calls so far (a call's number minus this is its index).
+    std::size_t m_droppedCalls = 0;
     std::deque<PhoneAnswer> m_pending;
     /// Real time at which the video now playing ends.
     double m_videoFreeAt = 0;
@@ -160,6 +175,7 @@ private:
     std::vector<ReceivedNotify> m_notifies;
     std::vector<std::pair<std::string, std::string>> m_scheduled;
     int m_nextWidgetId = 1;
+    std::size_t m_keptRecords = KeptRecords;
     engine::Player* m_hookedPlayer = nullptr;
 };
 

@@ -9,9 +9,9 @@ std::string BackendName(const testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
 }
 
-void StoreTest::SetUp() {
+void FreshStore::OpenFresh(Backend backend) {
     m_folder = std::make_unique<TempFolder>();
-    if (GetParam() == Backend::Sqlite) {
+    if (backend == Backend::Sqlite) {
         m_spec = "sqlite:" + (m_folder->Path() / "save.db").string();
     } else {
         std::string reason;
@@ -26,6 +26,6 @@ void StoreTest::SetUp() {
     m_store = OpenStore(m_spec, 4);
 }
 
-std::unique_ptr<SaveStore> StoreTest::Reopen() { return OpenStore(m_spec, 4); }
+std::unique_ptr<SaveStore> FreshStore::Reopen() { return OpenStore(m_spec, 4); }
 
 } // namespace saveserver::test

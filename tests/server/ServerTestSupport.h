@@ -16,11 +16,11 @@ namespace saveserver::test {
 enum class Backend { Sqlite, Postgres };
 std::string BackendName(const testing::TestParamInfo<Backend>& info);
 
-/// A store of the chosen backend on fresh storage: a new SQLite file or a new database.
-/// Skips the test when PostgreSQL is not installed.
-class StoreTest : public testing::TestWithParam<Backend> {
+/// A store on fresh storage: a new SQLite file or a new database.
+class FreshStore {
 protected:
-    void SetUp() override;
+    /// Opens a store of `backend`; skips the test when PostgreSQL is not installed (call from SetUp).
+    void OpenFresh(Backend backend);
     /// Opens the same storage again (a restart).
     std::unique_ptr<SaveStore> Reopen();
     /// The --store text of this storage.
@@ -29,6 +29,12 @@ protected:
     std::unique_ptr<TempFolder> m_folder;
     std::string m_spec;
     std::unique_ptr<SaveStore> m_store;
+};
+
+/// A fresh store of the backend the test is run with.
+class StoreTest : public FreshStore, public testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override { OpenFresh(GetParam()); }
 };
 
 } // namespace saveserver::test

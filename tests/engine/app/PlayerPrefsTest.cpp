@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -220,6 +221,31 @@ TEST_F(PlayerPrefsTest, SaveNeverLeavesATemporaryFileBehind) {
     for (const auto& entry : fs::directory_iterator(m_folder)) names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"PlayerPrefs.json"});
     EXPECT_TRUE(nlohmann::json::accept(ReadFile(File())));
+}
+
+TEST_F(PlayerPrefsTest, ASaveThatChangesNothingLeavesTheFileAsItIs) {
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const auto inode = [this] {
+        struct stat st {};
+        return ::stat(File().c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    // Each write replaces the file by a new one; a save of the same contents writes nothing.
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(inode(), first);
+    PlayerPrefs::SetInt("a", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_NE(inode(), first);
+    ASSERT_TRUE(PlayerPrefs::Load());
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    // A file changed behind the store's back is written again.
+    const std::string saved = ReadFile(File());
+    { std::ofstream(File(), std::ios::trunc) << "{}"; }
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(File()), saved);
+    EXPECT_TRUE(m_errors.Lines().empty());
 }
 
 TEST_F(PlayerPrefsTest, SaveCreatesAMissingPersistentFolder) {

@@ -180,6 +180,30 @@ TEST_F(SafeFileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheOldFile) {
     EXPECT_EQ(Names(), std::vector<std::string>{"save.dat"});
 }
 
+TEST_F(SafeFileTest, HoldsIsTrueOnlyForAFileOfExactlyTheseBytes) {
+    WriteFile(Target(), m_old);
+    struct Case {
+        const char* what;
+        std::string path, bytes;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the same bytes", Target(), m_old, true},
+        {"one byte changed", Target(), std::string(m_old).replace(10, 1, "x"), false},
+        {"a byte shorter", Target(), m_old.substr(1), false},
+        {"a byte longer", Target(), m_old + "!", false},
+        {"no file there", (m_folder / "none.dat").string(), "", false},
+        {"a folder there", m_folder.string(), "", false},
+        {"no path", "", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SafeFile::Holds(c.path, c.bytes), c.holds) << c.what;
+    WriteFile(Target(), "");
+    EXPECT_TRUE(SafeFile::Holds(Target(), std::string_view{})) << "an empty file holds no bytes";
+    // While a test failure is injected every write goes ahead to meet it.
+    SafeFile::SetFailure({.point = SafeFile::FailurePoint::SyncTemp});
+    EXPECT_FALSE(SafeFile::Holds(Target(), std::string_view{}));
+}
+
 TEST_F(SafeFileTest, RefusesPathsItCannotWrite) {
     fs::create_directory(Target());  // a folder where the file belongs
     SafeFile::Error error;

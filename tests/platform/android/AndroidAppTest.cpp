@@ -77,6 +77,24 @@ TEST_F(AndroidAppTest, ALongRunKeepsTheLatestCallsAndDropsTheOldest) {
     EXPECT_EQ(calls.front().args, std::vector<JavaValue>{total - static_cast<std::int32_t>(calls.size())}) << "in order, none lost in between";
 }
 
+TEST_F(AndroidAppTest, AFullRecordKeepsEachCallsResultOnItsOwnEntry) {
+    // A record that drops its oldest calls while a call is in flight used to write the result
+    // past the kept entries.
+    app.SetKeptRecords(6);
+    auto object = app.NewObject(std::string(AndroidApp::GameActHelper));
+    for (std::int32_t i = 0; i < 40; ++i) {
+        app.Profile().SetFact("getStartNum", i);
+        ASSERT_EQ(object->Call<std::int32_t>("getStartNum"), i);
+        const auto calls = app.CallsOf("getStartNum");
+        ASSERT_LE(calls.size(), 6u);
+        ASSERT_EQ(calls.back().result, JavaValue(i)) << "call " << i;
+    }
+    for (std::size_t k = 1; k < app.Calls().size(); ++k)
+        EXPECT_EQ(std::get<std::int32_t>(app.Calls()[k].result), std::get<std::int32_t>(app.Calls()[k - 1].result) + 1);
+    app.Reset();
+    EXPECT_EQ(app.KeptRecordsLimit(), AndroidApp::KeptRecords);
+}
+
 TEST_F(AndroidAppTest, TheCommonClassOffersTheMethodsOfEveryRole) {
     auto common = app.NewObject(std::string(AndroidApp::CommonGameActHelper));
     app.Profile().SetOnlineParam("EnShare", "1");
