@@ -27,6 +27,7 @@ bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.
 
 struct CharacterController::FreePlace {
     Vector3 centre;
+    bool noted = false;  ///< `near` holds what blocked around `centre`
     const btCapsuleShape* capsule = nullptr;
     float radius = 0, halfHeight = 0;
     std::vector<BlockerPose> near;
@@ -104,7 +105,7 @@ bool CharacterController::RecoveryRepeats(const Vector3& centre) {
     PhysicsWorld* world = PhysicsWorld::Current();
     btCollisionObject* self = BulletObject();
     FreePlace* place = m_freePlace.get();
-    if (!world || !self || !place || !m_capsule || place->capsule != m_capsule || !Same(place->centre, centre) ||
+    if (!world || !self || !place || !place->noted || !m_capsule || place->capsule != m_capsule || !Same(place->centre, centre) ||
         !Same(place->radius, m_capsule->getRadius()) || !Same(place->halfHeight, m_capsule->getHalfHeight()))
         return false;
     Vector3 low, high;
@@ -124,17 +125,23 @@ void CharacterController::Recover(Vector3& centre) {
         Vector3 push = world->Penetration(*self);
         if (push.SqrMagnitude() < kMinMove * kMinMove) {
             // Free at the first place tried: the same place answers the same while nothing
-            // that blocks changes around it.
+            // that blocks changes around it. What is around is noted the second time in a
+            // row at one place (a capsule that stands), not on every step of a run.
             if (i == 0 && m_capsule && std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(centre.z)) {
                 if (!m_freePlace) m_freePlace = std::make_unique<FreePlace>();
                 FreePlace& place = *m_freePlace;
-                place.centre = centre;
+                if (!Same(place.centre, centre)) {
+                    place.centre = centre;
+                    place.noted = false;
+                    return;
+                }
                 place.capsule = m_capsule;
                 place.radius = m_capsule->getRadius();
                 place.halfHeight = m_capsule->getHalfHeight();
                 Vector3 low, high;
                 NearBox(*m_capsule, centre, low, high);
                 world->BlockersNear(low, high, self, place.near);
+                place.noted = true;
             } else if (i == 0) {
                 m_freePlace.reset();
             }
