@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace engine {
@@ -51,6 +52,55 @@ float Attenuation(const AudioSource& s, float distance) {
     return minD / d;
 }
 
+/// `pos` after `n` additions of `step` > 0, one at a time, as doubles round them. Inside one
+/// binade every sum is a whole number of the binade's ulp, so each addition adds the same
+/// rounded step: those run as one multiplication; the additions that leave a binade (or meet a
+/// tie, or start below the normal range) run one by one.
+double AddRepeatedly(double pos, double step, long n) {
+    constexpr double kTop = 9007199254740992.0;  // 2^53
+    while (n > 0) {
+        if (!(pos >= DBL_MIN)) {
+            pos += step;
+            --n;
+            continue;
+        }
+        int exp = 0;
+        std::frexp(pos, &exp);  // pos in [2^(exp-1), 2^exp)
+        const double units = std::ldexp(pos, 53 - exp);    // whole, in [2^52, 2^53)
+        const double steps = std::ldexp(step, 53 - exp);   // the step in ulps
+        const double whole = std::floor(steps);
+        const double rest = steps - whole;
+        if (rest == 0.5 || !std::isfinite(steps) || steps >= kTop) {
+            pos += step;
+            --n;
+            continue;
+        }
+        const double d = rest > 0.5 ? whole + 1.0 : whole;  // each addition's rounded step, ulps
+        if (d == 0.0) return pos;
+        const double room = std::floor((kTop - 1.0 - units) / d);  // additions that stay in the binade
+        long k = static_cast<long>(std::min(room, static_cast<double>(n)));
+        while (k > 0 && units + static_cast<double>(k) * d > kTop - 1.0) --k;  // the division may round up
+        if (k <= 0) {
+            pos += step;
+            --n;
+            continue;
+        }
+        pos = std::ldexp(units + static_cast<double>(k) * d, exp - 53);
+        n -= k;
+    }
+    return pos;
+}
+
+/// Moves a source that nobody hears `frames` steps on at once when it stays inside its clip:
+/// the position lands where adding the step frame by frame would. Answers false otherwise.
+bool SilentAdvance(double& pos, double step, int frames, double total) {
+    if (!(step > 0.0) || !(pos >= 0.0) || frames <= 0) return false;
+    const double end = AddRepeatedly(pos, step, frames);
+    if (!(end < total)) return false;
+    pos = end;
+    return true;
+}
+
 /// Adds one source's share of `frames` output frames to `out` and advances it; with no `out`,
 /// only advances it as mixing would.
 void MixSource(AudioSource& s, const Placement& ear, std::span<float> out, int frames) {
@@ -80,6 +130,10 @@ void MixSource(AudioSource& s, const Placement& ear, std::span<float> out, int f
     const bool hasSamples = !clip->samples.empty();
     const auto last = static_cast<std::size_t>(total) - 1;
     double pos = s.GetPositionFrames();
+    if (!heard && SilentAdvance(pos, step, frames, total)) {
+        s.SetPositionFrames(pos);
+        return;
+    }
     for (int i = 0; i < frames; ++i) {
         if (pos >= total || pos < 0.0) {
             if (!s.GetLoop() || step == 0.0) {

@@ -7,16 +7,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 
 namespace detail {
-/// Offset from a component to its T part for each dynamic type seen, or kNotA.
+/// Offset from a component to its T part for each dynamic type seen, or kNotA: a small open
+/// table of this thread, zero at the start; once it is nearly full, lookups fall back to
+/// dynamic_cast.
 template <class T>
 struct CastCache {
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
-    std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    static constexpr std::size_t kSlots = 256;
+    const std::type_info* types[kSlots];
+    std::ptrdiff_t offsets[kSlots];
+    std::size_t used;
 };
 } // namespace detail
 
@@ -24,17 +28,25 @@ struct CastCache {
 template <class T>
 T* ComponentAs(Component* c) {
     if (!c) return nullptr;
-    thread_local detail::CastCache<T> cache;
+    using Cache = detail::CastCache<T>;
+    thread_local Cache cache;  // trivial: zero-initialised, no guard
     const std::type_info* type = &typeid(*c);
-    auto it = cache.offsets.find(type);
-    if (it == cache.offsets.end()) {
-        T* cast = dynamic_cast<T*>(c);
-        const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c)
-                                           : detail::CastCache<T>::kNotA;
-        it = cache.offsets.emplace(type, offset).first;
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 56;
+    for (;;) {
+        const std::type_info* seen = cache.types[slot];
+        if (seen == type) break;
+        if (!seen) {
+            T* cast = dynamic_cast<T*>(c);
+            if (cache.used >= Cache::kSlots / 2) return cast;
+            cache.types[slot] = type;
+            cache.offsets[slot] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : Cache::kNotA;
+            ++cache.used;
+            break;
+        }
+        slot = (slot + 1) & (Cache::kSlots - 1);
     }
-    if (it->second == detail::CastCache<T>::kNotA) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+    if (cache.offsets[slot] == Cache::kNotA) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + cache.offsets[slot]);
 }
 
 /// The first live T on `go`, as GameObject::GetComponent finds it.

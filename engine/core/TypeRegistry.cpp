@@ -1,6 +1,9 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -10,6 +13,19 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+/// Each registry's entries by full name (kept beside its list; lookups by name are per frame).
+using NameIndex = std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>>;
+NameIndex& IndexOf(const TypeRegistry* registry) {
+    static auto* indexes = new std::unordered_map<const TypeRegistry*, NameIndex>();  // outlives every registry
+    return (*indexes)[registry];
+}
+} // namespace
+
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
     return registry;
@@ -17,8 +33,8 @@ TypeRegistry& TypeRegistry::Instance() {
 
 TypeInfo& TypeRegistry::Emplace(std::string fullName, std::type_index cppType, bool& created) {
     created = false;
-    for (auto& t : m_types)
-        if (t->fullName == fullName) return *t;
+    NameIndex& index = IndexOf(this);
+    if (auto it = index.find(std::string_view(fullName)); it != index.end()) return *it->second;
     created = true;
     auto info = std::make_unique<TypeInfo>();
     info->shortName = std::string(ShortTypeName(fullName));
@@ -26,14 +42,15 @@ TypeInfo& TypeRegistry::Emplace(std::string fullName, std::type_index cppType, b
     info->fullName = std::move(fullName);
     info->cppType = cppType;
     m_types.push_back(std::move(info));
+    index.emplace(m_types.back()->fullName, m_types.back().get());
     return *m_types.back();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) const {
     std::lock_guard lock(m_mutex);
-    for (const auto& t : m_types)
-        if (t->fullName == fullName) return t.get();
-    return nullptr;
+    const NameIndex& index = IndexOf(this);
+    auto it = index.find(fullName);
+    return it != index.end() ? it->second : nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index cppType) const {
@@ -69,6 +86,8 @@ std::unique_ptr<Reflectable> TypeRegistry::Create(std::string_view fullName) con
 
 void TypeRegistry::Unregister(std::string_view fullName) {
     std::lock_guard lock(m_mutex);
+    NameIndex& index = IndexOf(this);
+    if (auto it = index.find(fullName); it != index.end()) index.erase(it);
     std::erase_if(m_types, [&](const auto& t) { return t->fullName == fullName; });
 }
 

@@ -8,7 +8,9 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -16,7 +18,21 @@ namespace {
 constexpr int kMaxSlides = 5;
 constexpr int kMaxRecoveries = 4;
 constexpr float kMinMove = 1e-6f;
+/// Room around the capsule within which a blocker's contacts could still reach it.
+constexpr float kNearPad = 0.25f;
+
+bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
 } // namespace
+
+struct CharacterController::FreePlace {
+    Vector3 centre;
+    bool noted = false;  ///< `near` holds what blocked around `centre`
+    const btCapsuleShape* capsule = nullptr;
+    float radius = 0, halfHeight = 0;
+    std::vector<BlockerPose> near;
+    std::vector<BlockerPose> scratch;
+};
 
 // ---- Listener handles ----------------------------------------------------------------------
 
@@ -44,6 +60,8 @@ void CharacterController::HitConnection::Reset() {
 
 CharacterController::CharacterController()
     : m_handlers(std::make_shared<std::vector<std::pair<int, HitHandler>>>()) {}
+
+CharacterController::~CharacterController() = default;
 
 CharacterController::HitConnection CharacterController::OnControllerColliderHit(HitHandler handler) {
     int id = m_nextHandlerId++;
@@ -73,6 +91,31 @@ int CharacterController::ObjectFlags() const { return btCollisionObject::CF_KINE
 
 // ---- Moving --------------------------------------------------------------------------------
 
+namespace {
+/// The box around a capsule at `centre` (upright, as the recovery places it) and the pad.
+void NearBox(const btCapsuleShape& capsule, const Vector3& centre, Vector3& low, Vector3& high) {
+    const float r = capsule.getRadius() + kNearPad;
+    const Vector3 half{r, capsule.getHalfHeight() + r, r};
+    low = centre - half;
+    high = centre + half;
+}
+} // namespace
+
+bool CharacterController::RecoveryRepeats(const Vector3& centre) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    btCollisionObject* self = BulletObject();
+    FreePlace* place = m_freePlace.get();
+    if (!world || !self || !place || !place->noted || !m_capsule || place->capsule != m_capsule || !Same(place->centre, centre) ||
+        !Same(place->radius, m_capsule->getRadius()) || !Same(place->halfHeight, m_capsule->getHalfHeight()))
+        return false;
+    Vector3 low, high;
+    NearBox(*m_capsule, centre, low, high);
+    world->BlockersNear(low, high, self, place->scratch);
+    if (!(place->scratch == place->near)) return false;
+    self->setWorldTransform(physics_detail::ToBtPose(centre, Quaternion::Identity()));
+    return true;
+}
+
 void CharacterController::Recover(Vector3& centre) {
     PhysicsWorld* world = PhysicsWorld::Current();
     btCollisionObject* self = BulletObject();
@@ -80,7 +123,31 @@ void CharacterController::Recover(Vector3& centre) {
     for (int i = 0; i < kMaxRecoveries; ++i) {
         self->setWorldTransform(physics_detail::ToBtPose(centre, Quaternion::Identity()));
         Vector3 push = world->Penetration(*self);
-        if (push.SqrMagnitude() < kMinMove * kMinMove) break;
+        if (push.SqrMagnitude() < kMinMove * kMinMove) {
+            // Free at the first place tried: the same place answers the same while nothing
+            // that blocks changes around it. What is around is noted the second time in a
+            // row at one place (a capsule that stands), not on every step of a run.
+            if (i == 0 && m_capsule && std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(centre.z)) {
+                if (!m_freePlace) m_freePlace = std::make_unique<FreePlace>();
+                FreePlace& place = *m_freePlace;
+                if (!Same(place.centre, centre)) {
+                    place.centre = centre;
+                    place.noted = false;
+                    return;
+                }
+                place.capsule = m_capsule;
+                place.radius = m_capsule->getRadius();
+                place.halfHeight = m_capsule->getHalfHeight();
+                Vector3 low, high;
+                NearBox(*m_capsule, centre, low, high);
+                world->BlockersNear(low, high, self, place.near);
+                place.noted = true;
+            } else if (i == 0) {
+                m_freePlace.reset();
+            }
+            return;
+        }
+        if (i == 0) m_freePlace.reset();
         centre += push;
     }
 }
@@ -95,7 +162,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const Vector3 start = t->GetPosition() + offset;
     Vector3 centre = start;
     const bool unchanged = m_clean && m_cleanStamp == world->StaticChanges() && m_cleanPosition == t->GetPosition();
-    if (enableOverlapRecovery && !unchanged) Recover(centre);
+    if (enableOverlapRecovery && !unchanged && !RecoveryRepeats(centre)) Recover(centre);
 
     const float walkable = std::cos(slopeLimit * 3.14159265f / 180.0f);
     CollisionFlags flags = CollisionFlags::None;

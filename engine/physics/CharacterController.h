@@ -39,6 +39,7 @@ public:
     };
 
     CharacterController();
+    ~CharacterController() override;
 
     // Moving
     /// Moves by `motion` (world units), sliding along blocking colliders; answers where it
@@ -67,6 +68,9 @@ protected:
 
 private:
     void Recover(Vector3& position);
+    /// True when the last recovery found nothing to push out of from this very place and
+    /// nothing that blocks has changed around it since: the capsule is placed as it would.
+    bool RecoveryRepeats(const Vector3& centre);
     void Notify(const ControllerColliderHit& hit);
 
     btCapsuleShape* m_capsule = nullptr;  ///< owned by the collider base as its shape
@@ -79,6 +83,9 @@ private:
     Vector3 m_cleanPosition;
     unsigned m_cleanStamp = 0;
     int m_nextHandlerId = 1;
+    /// Where the last recovery found no overlap, and what blocked around it then.
+    struct FreePlace;
+    std::unique_ptr<FreePlace> m_freePlace;
 };
 
 } // namespace engine

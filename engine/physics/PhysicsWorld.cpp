@@ -7,6 +7,8 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 namespace engine {
 
@@ -82,6 +84,28 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> m_hits;
 };
 
+struct BlockersNearCallback final : btBroadphaseAabbCallback {
+    BlockersNearCallback(const btCollisionObject* self, std::vector<BlockerPose>& out) : m_self(self), m_out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o == m_self || !Blocks(o)) return true;
+        BlockerPose& p = m_out.emplace_back();
+        p.object = o;
+        p.shape = o->getCollisionShape();
+        p.flags = o->getCollisionFlags();
+        const btTransform& pose = o->getWorldTransform();
+        float* v = p.values;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) *v++ = pose.getBasis()[r][c];
+        for (int i = 0; i < 3; ++i) *v++ = pose.getOrigin()[i];
+        for (int i = 0; i < 3; ++i) *v++ = proxy->m_aabbMin[i];
+        for (int i = 0; i < 3; ++i) *v++ = proxy->m_aabbMax[i];
+        return true;
+    }
+    const btCollisionObject* m_self;
+    std::vector<BlockerPose>& m_out;
+};
+
 } // namespace
 
 /// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms (4.4 MB,
@@ -92,6 +116,10 @@ static btDefaultCollisionConstructionInfo SmallPools() {
     info.m_defaultMaxPersistentManifoldPoolSize = 128;
     info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
     return info;
+}
+
+bool BlockerPose::operator==(const BlockerPose& o) const {
+    return object == o.object && shape == o.shape && flags == o.flags && std::memcmp(values, o.values, sizeof values) == 0;
 }
 
 struct PhysicsWorld::BulletParts {
@@ -185,6 +213,16 @@ Vector3 PhysicsWorld::Penetration(btCollisionObject& object) const {
     PenetrationCallback cb(&object);
     m_world->contactTest(&object, cb);
     return FromBt(cb.m_push);
+}
+
+void PhysicsWorld::BlockersNear(const Vector3& min, const Vector3& max, const btCollisionObject* self,
+                                std::vector<BlockerPose>& out) const {
+    out.clear();
+    BlockersNearCallback cb(self, out);
+    m_world->getBroadphase()->aabbTest(ToBt(min), ToBt(max), cb);
+    std::sort(out.begin(), out.end(), [](const BlockerPose& a, const BlockerPose& b) {
+        return std::less<const btCollisionObject*>()(a.object, b.object);
+    });
 }
 
 std::vector<Collider*> PhysicsWorld::Overlaps(btCollisionObject& object) const {

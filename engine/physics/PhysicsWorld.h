@@ -8,6 +8,7 @@
 
 class btCollisionWorld;
 class btCollisionObject;
+class btCollisionShape;
 class btConvexShape;
 
 namespace engine {
@@ -21,6 +22,16 @@ struct SweepHit {
     float fraction = 1.0f;  ///< part of the sweep travelled before the contact, 0..1
     Vector3 point;
     Vector3 normal;         ///< towards the swept shape
+};
+
+/// A blocking collision object as the queries see it: shape, flags, pose and bounds.
+struct BlockerPose {
+    const btCollisionObject* object = nullptr;
+    const btCollisionShape* shape = nullptr;
+    int flags = 0;
+    float values[18] = {};  ///< basis rows, origin, bounds
+    /// Bit for bit the same.
+    bool operator==(const BlockerPose& o) const;
 };
 
 /// The collision world of one player, on Bullet's collision world (queries only: nothing here
@@ -59,6 +70,9 @@ public:
     Vector3 Penetration(btCollisionObject& object) const;
     /// Colliders (triggers included) whose shapes touch `object`, without `object` itself.
     std::vector<Collider*> Overlaps(btCollisionObject& object) const;
+    /// Blocking objects other than `self` whose bounds reach into the box, in address order.
+    void BlockersNear(const Vector3& min, const Vector3& max, const btCollisionObject* self,
+                      std::vector<BlockerPose>& out) const;
 
     btCollisionWorld& Bullet() const { return *m_world; }
 

@@ -48,14 +48,35 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (canvas->GetRootCanvas()->GetRenderMode() == RenderMode::WorldSpace) return;
     // Nothing here changes a layout value: each rectangle is laid out and computed once.
     LayoutReadScope reads;
-    std::vector<Graphic*> graphics;
-    CollectGraphics(*GetGameObject(), graphics);
-    std::unordered_map<const Transform*, const GraphicRaycaster*> owners;
+    // Kept between raycasts of this thread so their storage is reused; a raycast started from
+    // inside another (a filter that raycasts) uses its own.
     struct Hit {
         Graphic* graphic;
         int depth;
     };
-    std::vector<Hit> hits;
+    struct Scratch {
+        std::vector<Graphic*> graphics;
+        std::unordered_map<const Transform*, const GraphicRaycaster*> owners;
+        std::vector<Hit> hits;
+        bool busy = false;
+    };
+    thread_local Scratch shared;
+    Scratch own;
+    Scratch& scratch = shared.busy ? own : shared;
+    struct Release {
+        Scratch& s;
+        ~Release() {
+            s.graphics.clear();
+            s.owners.clear();
+            s.hits.clear();
+            s.busy = false;
+        }
+    } release{scratch};
+    scratch.busy = true;
+    std::vector<Graphic*>& graphics = scratch.graphics;
+    CollectGraphics(*GetGameObject(), graphics);
+    auto& owners = scratch.owners;
+    std::vector<Hit>& hits = scratch.hits;
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
         if (!g->IsActiveAndEnabled() || !g->GetRaycastTarget() || OwnerOf(g->GetTransform(), owners) != this) continue;

@@ -95,12 +95,25 @@ void RectTransform::WriteLocalPosition() const {
 
 void RectTransform::ApplyLayout() const {
     const bool reading = t_reads.depth > 0;
-    std::vector<const RectTransform*> chain;
+    // Most chains are short: they stay on the stack.
+    constexpr std::size_t kShort = 32;
+    const RectTransform* shortChain[kShort];
+    std::vector<const RectTransform*> longChain;
+    std::size_t count = 0;
     // Inside a read scope a rectangle laid out once has its ancestors laid out too.
-    for (const RectTransform* r = this; r && !(reading && t_reads.laidOut.contains(r)); r = r->ParentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        (*it)->WriteLocalPosition();
-        if (reading) t_reads.laidOut.insert(*it);
+    for (const RectTransform* r = this; r && !(reading && t_reads.laidOut.contains(r)); r = r->ParentRect()) {
+        if (count < kShort) {
+            shortChain[count++] = r;
+            continue;
+        }
+        if (longChain.empty()) longChain.assign(shortChain, shortChain + kShort);
+        longChain.push_back(r);
+        ++count;
+    }
+    const RectTransform* const* chain = longChain.empty() ? shortChain : longChain.data();
+    for (std::size_t i = count; i-- > 0;) {
+        chain[i]->WriteLocalPosition();
+        if (reading) t_reads.laidOut.insert(chain[i]);
     }
 }
 

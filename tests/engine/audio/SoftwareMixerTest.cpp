@@ -9,12 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -59,6 +63,51 @@ TEST_F(SoftwareMixer, MuteIsSilenceButTimeGoesOn) {
     Run(0.5);
     EXPECT_EQ(out.Sink().Peak(0, 1), 0.0f);
     EXPECT_NEAR(s->GetTime(), 0.5f, 0.01f);
+}
+
+// With no sink a source is not mixed, yet it must be where a heard one would be, frame by
+// frame, to the last bit, and end on the same frame.
+TEST_F(SoftwareMixer, SourceNobodyHearsMovesOnExactlyAsAHeardOne) {
+    struct Case {
+        int rate;
+        float pitch;
+        float seconds;
+        bool loop;
+        float startAt;
+    };
+    const Case cases[] = {
+        {22050, 1.0f, 0.6f, false, 0.0f}, {22050, 1.0f, 0.5f, true, 0.0f},  {44100, 1.3f, 0.7f, false, 0.25f},
+        {48000, 1.0f, 0.4f, false, 0.0f}, {48000, 0.37f, 0.3f, true, 0.1f}, {11025, 2.5f, 2.0f, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, pitch " << c.pitch << (c.loop ? ", looping" : ""));
+        auto* s = Source(MakeTone("t" + std::to_string(c.rate), c.seconds, 440.0f, 0.5f, 1, c.rate));
+        s->SetPitch(c.pitch);
+        s->SetLoop(c.loop);
+        auto play = [&](bool heard) {
+            engine::AudioSystem::ResetClock();
+            engine::AudioSystem::SetSink(heard ? std::shared_ptr<engine::AudioSink>(std::make_shared<engine::AudioCaptureSink>()) : nullptr);
+            s->Stop();
+            s->Play();
+            s->SetTime(c.startAt);
+            std::vector<std::pair<double, bool>> frames;
+            for (int i = 0; i < 90; ++i) {
+                player.Step(i % 3 == 0 ? 1.0f / 30.0f : 1.0f / 60.0f);
+                frames.emplace_back(s->GetPositionFrames(), s->IsPlaying());
+            }
+            return frames;
+        };
+        const auto heard = play(true);
+        const auto unheard = play(false);
+        engine::AudioSystem::SetSink(nullptr);
+        ASSERT_EQ(heard.size(), unheard.size());
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(heard[i].first), std::bit_cast<std::uint64_t>(unheard[i].first)) << "frame " << i;
+            EXPECT_EQ(heard[i].second, unheard[i].second) << "frame " << i;
+        }
+        EXPECT_EQ(heard.back().second, c.loop);  // the clips that do not loop have ended
+        s->Stop();
+    }
 }
 
 TEST_F(SoftwareMixer, SourceThatIsNotLoopingEndsWithItsClip) {

@@ -113,6 +113,46 @@ TEST_F(CharacterControllerTest, RecoveryFollowsCollidersThatMoveIntoARestingCaps
     EXPECT_LT(role->GetTransform()->GetPosition().z, -0.05f);
 }
 
+// A resting capsule is not pushed while only something far away moves, yet whatever then moves
+// into it, a collider or another capsule, pushes it out on its next move.
+TEST_F(CharacterControllerTest, RestingCapsuleStaysWhileFarCollidersMoveAndLeavesWhatMovesIntoIt) {
+    CharacterController* role = MakeRole({0, 0.01f, 0});
+    role->Move({0, -0.1f, 0});
+    GameObject* far = MakeBox("Far", {15, 0.5f, 15}, {1, 1, 1});
+    const Vector3 rest = role->GetTransform()->GetPosition();
+    for (int i = 0; i < 5; ++i) {
+        far->GetTransform()->SetPosition({15, 0.5f + 0.1f * static_cast<float>(i), 15});
+        player.Run(1);
+        role->Move(Vector3::Zero());
+        EXPECT_EQ(role->GetTransform()->GetPosition(), rest) << "frame " << i;
+    }
+
+    struct Intruder {
+        const char* name;
+        bool capsule;
+    };
+    for (const Intruder& intruder : {Intruder{"crate", false}, Intruder{"capsule", true}}) {
+        SCOPED_TRACE(intruder.name);
+        role->GetTransform()->SetPosition(rest);
+        role->Move(Vector3::Zero());
+        far->GetTransform()->SetPosition({15, 0.5f, 14});
+        player.Run(1);
+        role->Move(Vector3::Zero());  // free here, with the far box moved
+        ASSERT_EQ(role->GetTransform()->GetPosition(), rest);
+        GameObject* moved = nullptr;
+        if (intruder.capsule) moved = MakeRole({0, 0.01f, 4})->GetGameObject();
+        else moved = MakeBox("Crate", {0, 0.5f, 4}, {4, 1, 1});
+        player.Run(1);
+        // Into the capsule's front, while the far box moves on.
+        moved->GetTransform()->SetPosition(intruder.capsule ? Vector3{0, 0.01f, 0.8f} : Vector3{0, 0.5f, 0.9f});
+        far->GetTransform()->SetPosition({15, 0.5f, 15});
+        player.Run(1);
+        role->Move(Vector3::Zero());
+        EXPECT_LT(role->GetTransform()->GetPosition().z, -0.05f);
+        engine::Object::DestroyImmediate(moved);
+    }
+}
+
 TEST_F(CharacterControllerTest, WithoutOverlapRecoveryTheCapsuleStaysWhereItIs) {
     MakeBox("Crate", {0, 0.5f, 0.9f}, {4, 1, 1});
     CharacterController* role = MakeRole({0, 0.01f, 0});
