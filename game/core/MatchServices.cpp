@@ -5,7 +5,9 @@
 #include "game/core/CameraCtrl.h"
 #include "game/core/CameraHeadTrack.h"
 #include "game/core/CameraRigLoader.h"
+#include "framework/kernel/RunServices.h"
 #include "game/core/MatchHooks.h"
+#include "game/core/MatchLinks.h"
 #include "game/core/OrbitCameraCtrl.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleTemplateCtrl.h"
@@ -13,6 +15,9 @@
 namespace Proj_ylm {
 
 void MatchServices::Install() {
+    // The slots belong to this run: its end empties them.
+    GameFramework::RunServices::ResetAtEnd<MatchHooks>(&MatchHooks::Reset);
+    GameFramework::RunServices::ResetAtEnd<MatchLinks>(&MatchLinks::Reset);
     // The match calls the presentation services.
     MatchHooks::LoadAnimator = [] { AnimatorCtrl::I()->OnInit(); };
     MatchHooks::LoadRoleTemplate = [] { RoleTemplateCtrl::I()->OnEnter(); };
