@@ -1,7 +1,8 @@
 // The program run again and again in one process: each run boots, plays or walks its screens
 // and exits through one of the ways a player or a journey leaves the game, and ends with its
 // status; its services object dies with its player, so the next run boots on fresh controllers,
-// singletons, modules and dispatcher, and nothing a run made is left dangling or lost.
+// singletons, modules and dispatcher, nothing a run made is left dangling or lost, and the last
+// run plays a whole match again.
 #include "apps/arena/ArenaMain.h"
 #include "tests/support/OwnProcess.h"
 
@@ -38,7 +39,7 @@ const std::vector<ProgramRun>& Runs() {
         {"a failed step", "wait GuideSoloUI\nexpect screen DifficultySelectUI\n", nullptr, 1, "expect screen DifficultySelectUI: FAILED"},
         {"a quit from a screen", "wait GuideSoloUI\ntap GuideSoloUI close_Btn\nwait JpyStickUI\n", nullptr, 0, "journey: passed"},
         {"a log-out quit", "wait GuideSoloUI\ndevice answer serverLoginStateExitCallBack \"{}\"\nadvance 1\n", nullptr, 0, "the game quit"},
-        {"the hall, then the normal end", nullptr, "0", 0, "arena: reached the game's start"},
+        {"a match again, then the normal end", nullptr, "1", 0, "match 1: "},
     };
     return runs;
 }
@@ -96,6 +97,7 @@ TEST(ArenaRunsInOneProcess, EachExitPathEndsWithItsStatusAndTheNextRunBootsAfres
             std::filesystem::temp_directory_path() / ("gf-arena-runs-" + std::to_string(::getpid()));
         const std::filesystem::path data = root / "persistent";
         const std::filesystem::path script = root / "run.journey";
+        std::vector<std::string> outputs;
         for (const ProgramRun& run : Runs()) {
             SCOPED_TRACE(run.name);
             std::filesystem::remove_all(data);
@@ -110,7 +112,10 @@ TEST(ArenaRunsInOneProcess, EachExitPathEndsWithItsStatusAndTheNextRunBootsAfres
             const std::string out = RunProgram(root, args, status);
             EXPECT_EQ(status, run.status) << out;
             EXPECT_NE(out.find(run.shows), std::string::npos) << out;
+            outputs.push_back(out);
         }
+        // The last run plays a whole match again, as the first did.
+        EXPECT_EQ(outputs.back().rfind("match 1: win", 0), 0u) << outputs.back();
         if (!::testing::Test::HasFailure()) std::filesystem::remove_all(root);
 #if defined(__SANITIZE_ADDRESS__)
         // Nothing a run made is lost: every run's objects were freed or are still reachable.
