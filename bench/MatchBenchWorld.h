@@ -24,6 +24,7 @@
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/RunServices.h"
 #include "framework/kernel/TimeModule.h"
 #include "framework/resources/AssetbundleModule.h"
 #include "framework/resources/ConfigRead.h"
@@ -160,12 +161,13 @@ public:
                               &GameFrameEntry::ShutdownModule<AssetbundleModule>})
             shutdown();
         ResourcesModule::SetBundleServices(nullptr);
-        GameStart::ResetGameProcessState();
         MsgDispatcher::ClearEvent();
         DataManagerPool::Instance()->Reset();
         GameFrameEntry::ShutdownModule<TimeModule>();
         Reset();
         player.reset();
+        // The world's controllers, singletons and modules go after its scenes.
+        RunServices::End();
         engine::Debug::SetEcho(true);
         fs::remove_all(m_temp);
     }

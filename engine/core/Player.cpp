@@ -52,6 +52,8 @@ Player::~Player() {
     waits.clear();
     endOfFrameWaits.clear();
     SceneManager::DestroyAll(m_scenes);
+    auto teardown = std::move(m_teardownHooks);
+    for (auto& h : teardown) Guarded(h);
     {
         std::lock_guard lock(g_currentMutex);
         g_current = nullptr;
@@ -262,6 +264,8 @@ void Player::RemoveFrameHook(int id) {
 }
 
 void Player::AddShutdownHook(std::function<void()> fn) { m_shutdownHooks.push_back(std::move(fn)); }
+
+void Player::AddTeardownHook(std::function<void()> fn) { m_teardownHooks.push_back(std::move(fn)); }
 
 // ---- Behaviours and destruction ------------------------------------------------------------
 

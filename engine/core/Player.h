@@ -85,6 +85,9 @@ public:
     void RemoveFrameHook(int id);
     /// Runs when the player is destroyed, before the scenes go (workers join here).
     void AddShutdownHook(std::function<void()> fn);
+    /// Runs when the player is destroyed, after its scenes are gone and before the player is
+    /// (what the objects reached in their destruction is torn down here).
+    void AddTeardownHook(std::function<void()> fn);
 
     // State behind the static facades
     Time::State& GetTimeState() { return m_time; }
@@ -167,6 +170,7 @@ private:
     std::vector<FrameHook> m_hooks;
     int m_nextHookId = 1;
     std::vector<std::function<void()>> m_shutdownHooks;
+    std::vector<std::function<void()>> m_teardownHooks;
 
     std::mutex m_postMutex;
     struct QueuedPost {

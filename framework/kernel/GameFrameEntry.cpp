@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/RunServices.h"
 
 #include <stdexcept>
 
@@ -22,6 +23,10 @@ void WarnNotInitialised(const GameFrameModule& m) {
 
 // ---- Modules -------------------------------------------------------------------------------
 
+GameFrameEntry::ModuleHost& GameFrameEntry::Host() {
+    return *RunServices::Of<ModuleHost>([] { return new ModuleHost(); });
+}
+
 std::string GameFrameEntry::GetModuleType(std::string_view fullName) {
     if (!fullName.starts_with(kFrameworkPrefix))
         throw std::runtime_error("You must get a Game Framework module, but '" + std::string(fullName) + "' is not.");
@@ -33,14 +38,14 @@ std::string GameFrameEntry::GetModuleType(std::string_view fullName) {
 
 GameFrameModule* GameFrameEntry::FindModule(std::string_view fullName) {
     const std::string typeName = GetModuleType(fullName);
-    for (auto& m : modules)
+    for (auto& m : Host().modules)
         if (m->GetTypeName() == typeName) return m.get();
     return nullptr;
 }
 
 GameFrameModule* GameFrameEntry::FindOrCreateModule(std::string_view fullName) {
     const std::string typeName = GetModuleType(fullName);
-    for (auto it = modules.rbegin(); it != modules.rend(); ++it)
+    for (auto it = Host().modules.rbegin(); it != Host().modules.rend(); ++it)
         if ((*it)->GetTypeName() == typeName) return it->get();
 
     std::unique_ptr<GameFrameModule> module;
@@ -53,18 +58,18 @@ GameFrameModule* GameFrameEntry::FindOrCreateModule(std::string_view fullName) {
     CLog::FrameworkLog("创建模块===" + std::string(engine::ShortTypeName(typeName)));
 
     GameFrameModule* raw = module.get();
-    auto pos = modules.begin();
-    while (pos != modules.end() && (*pos)->Priority() >= raw->Priority()) ++pos;
-    modules.insert(pos, std::move(module));
+    auto pos = Host().modules.begin();
+    while (pos != Host().modules.end() && (*pos)->Priority() >= raw->Priority()) ++pos;
+    Host().modules.insert(pos, std::move(module));
     return raw;
 }
 
 void GameFrameEntry::ShutdownModuleByName(std::string_view fullName) {
     const std::string typeName = GetModuleType(fullName);
-    for (auto it = modules.begin(); it != modules.end(); ++it) {
+    for (auto it = Host().modules.begin(); it != Host().modules.end(); ++it) {
         if ((*it)->GetTypeName() != typeName) continue;
         std::unique_ptr<GameFrameModule> module = std::move(*it);
-        modules.erase(it);
+        Host().modules.erase(it);
         if (module->isInit) module->Shutdown();
         else WarnNotInitialised(*module);
         return;
@@ -73,7 +78,7 @@ void GameFrameEntry::ShutdownModuleByName(std::string_view fullName) {
 
 std::deque<GameFrameModule*> GameFrameEntry::GetAllModule() {
     std::deque<GameFrameModule*> all;
-    for (auto& m : modules) all.push_back(m.get());
+    for (auto& m : Host().modules) all.push_back(m.get());
     return all;
 }
 
@@ -88,42 +93,42 @@ void GameFrameEntry::Initialize(GameFrameModule* module, std::function<void()> c
 void GameFrameEntry::Start() {
     engine::Culture::SetCurrent("en-US");
     for (auto& m : GetAllModule()) m->Start();
-    started = true;
+    Host().started = true;
 }
 
 void GameFrameEntry::Update(float elapseSeconds, float realElapseSeconds) {
-    if (!started) return;
+    if (!Host().started) return;
     // A module's Update may create modules; std::list keeps the walk valid.
-    for (auto it = modules.begin(); it != modules.end(); ++it) (*it)->Update(elapseSeconds, realElapseSeconds);
+    for (auto it = Host().modules.begin(); it != Host().modules.end(); ++it) (*it)->Update(elapseSeconds, realElapseSeconds);
 }
 
 void GameFrameEntry::LateUpdate() {
-    if (!started) return;
-    for (auto it = modules.begin(); it != modules.end(); ++it) (*it)->LateUpdate();
+    if (!Host().started) return;
+    for (auto it = Host().modules.begin(); it != Host().modules.end(); ++it) (*it)->LateUpdate();
 }
 
 void GameFrameEntry::ShutdownAllModules() {
-    for (auto it = modules.rbegin(); it != modules.rend(); ++it) {
+    for (auto it = Host().modules.rbegin(); it != Host().modules.rend(); ++it) {
         if ((*it)->isInit) (*it)->Shutdown();
         else WarnNotInitialised(**it);
     }
-    modules.clear();
+    Host().modules.clear();
     // Modules created after a restart must wait for Start again.
-    started = false;
+    Host().started = false;
 }
 
 // ---- Pause ---------------------------------------------------------------------------------
 
 void GameFrameEntry::SetPauseArbiter(std::function<void(bool)> requestPause, std::function<bool()> isPaused) {
-    pauseRequest = std::move(requestPause);
-    pauseQuery = std::move(isPaused);
+    Host().pauseRequest = std::move(requestPause);
+    Host().pauseQuery = std::move(isPaused);
 }
 
 void GameFrameEntry::PauseGame(bool pause, bool changeTimeScale) {
     if (changeTimeScale) engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
-    if (pauseRequest) pauseRequest(pause);
+    if (Host().pauseRequest) Host().pauseRequest(pause);
 }
 
-bool GameFrameEntry::IsPauseGame() { return pauseQuery && pauseQuery(); }
+bool GameFrameEntry::IsPauseGame() { return Host().pauseQuery && Host().pauseQuery(); }
 
 } // namespace GameFramework

@@ -12,7 +12,7 @@
 
 namespace GameFramework {
 
-/// The static host of the framework's modules: creates a module on first request, keeps all of
+/// The static host of the run's framework modules: creates a module on first request, keeps all of
 /// them ordered by descending priority, ticks them in that order and shuts them down in reverse.
 /// Callers always reach a module through GetModule. The operations that drive the subsystems
 /// above the kernel (the classic resource tick, Shutdown, the process-wide operations) are
@@ -53,7 +53,7 @@ public:
     /// Ticks only the classic resource module (classic back end, after Start).
     static void ResourcesModuleUpdate(float elapseSeconds, float realElapseSeconds);
     static void Shutdown();
-    static bool IsStarted() { return started; }
+    static bool IsStarted() { return Host().started; }
 
     // Process-wide operations
     static void CommonSettings();
@@ -84,10 +84,15 @@ private:
     /// Resolves a module type name; throws for names outside the framework or without a class.
     static std::string GetModuleType(std::string_view fullName);
 
-    static inline std::list<std::unique_ptr<GameFrameModule>> modules;
-    static inline bool started = false;
-    static inline std::function<void(bool)> pauseRequest;
-    static inline std::function<bool()> pauseQuery;
+    /// The modules and their state, owned by the run's services object: a new run starts
+    /// without modules, and the modules of a run die with it.
+    struct ModuleHost {
+        std::list<std::unique_ptr<GameFrameModule>> modules;
+        bool started = false;
+        std::function<void(bool)> pauseRequest;
+        std::function<bool()> pauseQuery;
+    };
+    static ModuleHost& Host();
 };
 
 } // namespace GameFramework

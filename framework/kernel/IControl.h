@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/kernel/RunServices.h"
+
 namespace GameFramework {
 
 /// Contract of a game logic controller, ticked by the logic-controller module.
@@ -14,13 +16,13 @@ public:
     virtual void OnDispose() = 0;
 };
 
-/// Gives a controller class T its single instance, created on first access.
+/// Gives a controller class T its single instance of the run, created on first access and
+/// owned by the run's services object.
 template <class T>
 class ControlBase : public IControl {
 public:
     static T* I() {
-        static T instance;
-        return &instance;
+        return RunServices::Of<T, ControlBase<T>>([] { return new T(); });
     }
     bool ActiveUpdate() const override { return m_activeUpdate; }
     void ActiveUpdate(bool value) override { m_activeUpdate = value; }

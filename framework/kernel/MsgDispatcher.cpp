@@ -1,23 +1,11 @@
 #include "framework/kernel/MsgDispatcher.h"
 
 #include "framework/kernel/GameFrameworkException.h"
+#include "framework/kernel/RunServices.h"
 
 namespace GameFramework {
 
-namespace {
-std::unique_ptr<MsgDispatcher>& Slot() {
-    // Never destroyed: modules torn down at exit, after this file's statics, still remove
-    // their listeners.
-    static auto* instance = new std::unique_ptr<MsgDispatcher>();
-    return *instance;
-}
-} // namespace
-
-MsgDispatcher& MsgDispatcher::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<MsgDispatcher>();
-    return *slot;
-}
+MsgDispatcher& MsgDispatcher::Instance() { return RunServices::Current().Dispatcher(); }
 
 void MsgDispatcher::AddEventListener(std::string_view name, EventHandler handler) {
     if (!handler.function) throw GameFrameworkException("Event handler is invalid.");
@@ -38,7 +26,7 @@ bool MsgDispatcher::HasEventListener(std::string_view name) { return Instance().
 
 void MsgDispatcher::ClearEvent() {
     // A running delivery keeps its own lists alive, so replacing the instance mid-send is safe.
-    Slot() = std::make_unique<MsgDispatcher>();
+    RunServices::Current().ResetDispatcher();
 }
 
 void MsgDispatcher::SendMessage(std::string_view name, const ObjectArray& args) { SendMessage(name, &args); }

@@ -13,13 +13,14 @@
 
 namespace GameFramework {
 
-/// The process-wide message bus: a sender names a message and passes an argument array; the
-/// listeners of that name run at once, in the sender's call, in registration order. Main
+/// The run's message bus: a sender names a message and passes an argument array; the
+/// listeners of that name run at once, in the sender's call, in registration order. The
+/// run's services object owns it and tears it down after everything else it holds. Main
 /// thread only; nothing is locked.
 class MsgDispatcher {
 public:
-    /// The single dispatcher, created on first use; `ClearEvent` replaces it, so do not keep
-    /// the reference across that call.
+    /// The current run's dispatcher; `ClearEvent` replaces it, so do not keep the reference
+    /// across that call.
     static MsgDispatcher& Instance();
 
     // Listeners

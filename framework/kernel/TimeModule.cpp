@@ -8,6 +8,7 @@
 #include "framework/kernel/EventHandler.h"
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/RunServices.h"
 #include "framework/kernel/TimeMath.h"
 
 #include <cmath>
@@ -44,6 +45,8 @@ struct TickGuard {
 
 } // namespace
 
+void TimeModule::ForThisRun() { RunServices::ResetAtEnd<TimeModule>(&TimeModule::ResetProcessState); }
+
 TimeModule::~TimeModule() {
     // No dispatcher call here: the module may outlive the dispatcher at process exit.
     *m_alive = false;
@@ -52,6 +55,7 @@ TimeModule::~TimeModule() {
 // ---- Life cycle -----------------------------------------------------------------------------
 
 void TimeModule::Init(const ObjectArray& /*args*/) {
+    ForThisRun();
     referenceTime = defaultEpoch;
     ClearAllTimers();
     FinishInit();
@@ -131,7 +135,9 @@ void TimeModule::OnGamePause(const ObjectArray* args) {
 
 void TimeModule::OnGameFocus(const ObjectArray* args) {
     bool focus = true;
-    if (ReadFlag(args, GlobalEventType::GameFocus, focus)) hasFocus = focus;
+    if (!ReadFlag(args, GlobalEventType::GameFocus, focus)) return;
+    ForThisRun();
+    hasFocus = focus;
 }
 
 // ---- Clock queries --------------------------------------------------------------------------
@@ -157,6 +163,7 @@ void TimeModule::SetServerTime(double secondsValue) {
         CLog::Error("TimeModule.SetServerTime: the server time is not a finite number; ignored");
         return;
     }
+    ForThisRun();
     if (!serverTimeSet) {
         lastSecondTick = 0;
         serverTimeSet = true;
@@ -166,6 +173,7 @@ void TimeModule::SetServerTime(double secondsValue) {
 }
 
 void TimeModule::SetStartTime(int year, int month, int day) {
+    ForThisRun();
     referenceTime = LocalClock::MakeDateTime(year, month, day);
 }
 

@@ -90,6 +90,8 @@ public:
     static bool HasFocus() { return hasFocus; }
     /// Restores the start-up values: reference time `defaultEpoch`, no server offset, focus set.
     static void ResetProcessState();
+    /// The clock's and focus's state belongs to the run that set it: its end calls ResetProcessState.
+    static void ForThisRun();
 
     // Clock timers: deadlines and countdowns (the every handler is optional, called at each
     // every-second or every-millisecond tick with the time left, never in the completing tick)

@@ -17,10 +17,14 @@ constexpr int kLastIdLimit = 2147483645;
 
 // ---- Instance and registration -------------------------------------------------------------
 
+UpdateManager* UpdateManager::LiveInstance() {
+    UpdateManager* hub = m_instance.Get();
+    return hub && !hub->IsDestroyRequested() && !hub->GetGameObject()->IsDestroyRequested() ? hub : nullptr;
+}
+
 UpdateManager* UpdateManager::Instance() {
     // A hub whose destruction is pending would lose every registration at the frame's end.
-    if (UpdateManager* hub = m_instance.Get(); hub && !hub->IsDestroyRequested() && !hub->GetGameObject()->IsDestroyRequested())
-        return hub;
+    if (UpdateManager* hub = LiveInstance()) return hub;
     engine::GameObject* go = engine::GameObject::Find(ObjectName);
     if (!go) go = engine::GameObject::Create(std::string(ObjectName));
     UpdateManager* hub = go->GetOrAddComponent<UpdateManager>();
@@ -36,13 +40,17 @@ int UpdateManager::AddForceHandle(UpdateHandle handle) { return Instance()->Regi
 int UpdateManager::AddFixedHandle(UpdateHandle handle) { return Instance()->Register(ListKind::Fixed, std::move(handle)); }
 
 void UpdateManager::RemoveHandle(const UpdateHandle& handle) {
-    UpdateManager* hub = Instance();
+    // No hub holds nothing to remove: making one here would put an object into scenes being
+    // torn down.
+    UpdateManager* hub = LiveInstance();
+    if (!hub) return;
     auto& pending = hub->pendingRemoveHandles;
     if (std::find(pending.begin(), pending.end(), handle) == pending.end()) pending.push_back(handle);
 }
 
 void UpdateManager::RemoveHandleById(int id) {
-    UpdateManager* hub = Instance();
+    UpdateManager* hub = LiveInstance();
+    if (!hub) return;
     auto& pending = hub->pendingRemoveIds;
     if (std::find(pending.begin(), pending.end(), id) == pending.end()) pending.push_back(id);
 }

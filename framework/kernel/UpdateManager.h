@@ -78,6 +78,8 @@ private:
     void RemoveRegistration(int id);
     void RemoveByHandle(const UpdateHandle& handle);
     void ForgetId(int id);
+    /// The hub when one is alive and not being destroyed, else null.
+    static UpdateManager* LiveInstance();
     /// Calls the first `list.size()` callbacks; those added meanwhile wait for the next call.
     static void RunList(const std::vector<UpdateHandle>& list);
     static bool EraseFirst(std::vector<UpdateHandle>& list, const UpdateHandle& handle);

@@ -22,7 +22,7 @@ namespace GameFramework {
 // ---- Frame drive ---------------------------------------------------------------------------
 
 void GameFrameEntry::ResourcesModuleUpdate(float elapseSeconds, float realElapseSeconds) {
-    if (AppSetting::UseNewRes || !started) return;
+    if (AppSetting::UseNewRes || !Host().started) return;
     if (auto* res = GetModule<ResourcesModule>()) res->Update(elapseSeconds, realElapseSeconds);
 }
 

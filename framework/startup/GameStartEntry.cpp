@@ -13,6 +13,7 @@
 #include "framework/data/UserDataPrefs.h"
 #include "framework/effects_audio/AudioManager.h"
 #include "framework/effects_audio/EffectModule.h"
+#include "framework/kernel/RunServices.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/FsmManager.h"
 #include "framework/kernel/GameFrameEntry.h"
@@ -60,6 +61,8 @@ void GameStartEntry::InitLog(const std::string& message) const {
 // ---- Start-up chain ------------------------------------------------------------------------
 
 void GameStartEntry::Awake() {
+    // The run's services end with this player, once its scenes are gone.
+    RunServices::Begin();
     StartupFailure::Reset();
     if (!gameStartScript) gameStartScript = GetComponent<IGameStart>();
     if (!gameStartScript) {

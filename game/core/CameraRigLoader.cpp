@@ -4,11 +4,13 @@
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "framework/kernel/CLog.h"
+#include "framework/kernel/RunServices.h"
 #include "game/core/GameAssets.h"
 
 namespace Proj_ylm {
 
 void CameraRigLoader::Place(std::function<void()> placed) {
+    GameFramework::RunServices::ResetAtEnd<CameraRigLoader>(&CameraRigLoader::Reset);
     if (placed) s_waiting.push_back(std::move(placed));
     if (s_loading) return;
     if (engine::GameObject::Find(CamerasObjectName)) {
@@ -33,6 +35,7 @@ void CameraRigLoader::Place(std::function<void()> placed) {
 
 void CameraRigLoader::WhenPlaced(std::function<void()> then) {
     if (!then) return;
+    GameFramework::RunServices::ResetAtEnd<CameraRigLoader>(&CameraRigLoader::Reset);
     if (s_loading) s_waiting.push_back(std::move(then));
     else then();
 }

@@ -1,6 +1,7 @@
 #include "game/core/GameFx.h"
 
 #include "framework/effects_audio/EffectModule.h"
+#include "framework/kernel/RunServices.h"
 #include "framework/kernel/CLog.h"
 #include "engine/core/GameObject.h"
 #include "framework/kernel/GameFrameEntry.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::size_t kJournalLength = 256;
 
 void Remember(std::vector<int>& journal, int id) {
+    GameFramework::RunServices::ResetAtEnd<GameFx>(&GameFx::Clear);
     journal.push_back(id);
     if (journal.size() > kJournalLength) journal.erase(journal.begin());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "framework/kernel/RunServices.h"
+
 namespace Proj_ylm {
 
-/// The hero's invincibility flag.
+/// The hero's invincibility flag; each run starts without it.
 struct PlayerConst {
-    static inline bool wudi = false;
+    static inline GameFramework::RunValue<bool> wudi{false};
 };
 
 } // namespace Proj_ylm

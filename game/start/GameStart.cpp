@@ -12,22 +12,13 @@
 #include "framework/startup/MineGameLogicModule.h"
 #include "framework/kernel/ProcedureManager.h"
 #include "game/core/CameraCtrl.h"
-#include "game/core/CameraRigLoader.h"
-#include "game/core/GameFx.h"
 #include "game/core/GameLauncher.h"
 #include "game/core/MapCtrl.h"
-#include "game/core/MatchSeams.h"
-#include "game/core/PlayerConst.h"
 #include "game/core/RazudGameCtrl.h"
 #include "game/core/RoleCtrl.h"
 #include "game/core/RoleTemplateCtrl.h"
-#include "game/data/meta/ChangeSkinCtr.h"
-#include "game/data/config/ChangeNetworkCtr.h"
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/GameCtrl.h"
-#include "game/data/meta/GameOverTipLogicCtr.h"
-#include "game/data/purchase/IapController.h"
-#include "game/data/meta/KillMoveGoldCtr.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/meta/RedDotCtr.h"
@@ -110,30 +101,9 @@ void GameStart::StartGame() {
     GameFrameEntry::GetModule<GameFramework::ProcedureManager>()->StartProcedure<ProcedurePreLoad>();
 }
 
-void GameStart::ResetGameProcessState() {
-    MapCtrl::I()->ResetState();
-    RoleCtrl::I()->ResetState();
-    RazudGameCtrl::I()->ResetState();
-    *GameCtrl::I()->TempData = {};
-    MVRModule::Release();
-    MatchSeams::Reset();
-    CameraRigLoader::Reset();
-    GameFx::Clear();
-    ChangeSkinCtr::Release();
-    OnlineDataConfig::Release();
-    ChangeNetworkCtr::I()->Dispose();
-    ChangeNetworkCtr::Release();
-    GameOverTipLogicCtr::Release();
-    KillMoveGoldCtr::Release();
-    IapController::Release();
-    ConfigMgr::Release();
-    PlayerConst::wudi = false;
-}
-
 void GameStart::OnDestroy() {
     // The procedures belong to this game: ending them with it lets a later boot register them again.
     if (GameFrameEntry::HaveModule<GameFramework::ProcedureManager>()) GameFrameEntry::ShutdownModule<GameFramework::ProcedureManager>();
-    ResetGameProcessState();
 }
 
 } // namespace Proj_ylm

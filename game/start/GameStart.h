@@ -26,7 +26,6 @@ public:
     /// The boot chain reached StartGame.
     bool HasStarted() const { return m_started; }
     /// Every process-wide part of the game back to a fresh launch (a new boot in the same process).
-    static void ResetGameProcessState();
     /// Waits for the UI module's root, opens the loading screen, waits until it has loaded,
     /// then calls `loadOver` (both boots run it).
     static engine::Routine OpenLoadingUI(std::function<void()> loadOver);

@@ -1,5 +1,7 @@
 #include "game/start/MatchServices.h"
 
+#include "framework/kernel/RunServices.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/AnimatorCtrl.h"
@@ -121,6 +123,8 @@ void MatchServices::Install() {
     static MatchDevice device;
     static MatchPreloads preloads;
     static MatchCameras cameras;
+    // The seams belong to this run: its end empties them.
+    GameFramework::RunServices::ResetAtEnd<MatchSeams>(&MatchSeams::Reset);
     MatchSeams::SetController(&controller);
     MatchSeams::SetData(&data);
     MatchSeams::SetDevice(&device);

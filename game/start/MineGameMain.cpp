@@ -16,6 +16,7 @@
 #include "framework/kernel/GlobalEventType.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/ProcedureManager.h"
+#include "framework/kernel/RunServices.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/kernel/StartupFailure.h"
 #include "framework/kernel/TimeModule.h"
@@ -62,6 +63,8 @@ void MineGameMain::InitLog(const std::string& text) const {
 // ---- Start-up chain ------------------------------------------------------------------------
 
 void MineGameMain::Awake() {
+    // The run's services end with this player, once its scenes are gone.
+    RunServices::Begin();
     AppSetting::MineGameName = AppName;
     engine::SceneManager::DontDestroyOnLoad(GetGameObject());
     UserDataPrefs::OnInit();
@@ -201,7 +204,6 @@ void MineGameMain::OnApplicationQuit() {
 void MineGameMain::OnDestroy() {
     // The procedures belong to this boot: ending them with it lets a later boot register them again.
     if (GameFrameEntry::HaveModule<ProcedureManager>()) GameFrameEntry::ShutdownModule<ProcedureManager>();
-    GameStart::ResetGameProcessState();
 }
 
 void MineGameMain::OnExitGame(const ObjectArray* /*args*/) {

@@ -71,7 +71,9 @@ TEST_F(ArenaBootTest, BootSceneStartsTheGameAndExitGameTearsItDown) {
     EXPECT_FALSE(boot);
     EXPECT_EQ(engine::GameObject::Find("GameStartEntry"), nullptr);
     EXPECT_FALSE(GameFramework::MsgDispatcher::HasEventListener(GameFramework::GlobalEventType::ExitGame));
-    EXPECT_EQ(GameServicesOnMatchSeams(), 0) << "the exit leaves the seams to their defaults";
+    // The seams belong to the run: its end, with its player, leaves them to their defaults.
+    player.reset();
+    EXPECT_EQ(GameServicesOnMatchSeams(), 0) << "the run's end leaves the seams to their defaults";
 }
 
 TEST_F(ArenaBootTest, BootReachesTheHallWithTheControllersInOrderAndTheMapLoaded) {

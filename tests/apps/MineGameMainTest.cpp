@@ -120,7 +120,8 @@ TEST_F(MineGameMainTest, ExitGameStopsTheFrameworkAndDestroysTheBoot) {
     EXPECT_FALSE(MineGameMain::EnterGame);
     player->Step();
     EXPECT_EQ(Main(), nullptr);
-    EXPECT_EQ(GameServicesOnMatchSeams(), 0);
+    player.reset();
+    EXPECT_EQ(GameServicesOnMatchSeams(), 0) << "the run's end leaves the seams to their defaults";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/kernel/FsmManager.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/InputManager.h"
+#include "framework/kernel/RunServices.h"
 #include "framework/kernel/TimeModule.h"
 #include "framework/startup/MineGameLogicModule.h"
 #include "framework/ui/LangModule.h"
@@ -45,12 +46,17 @@ struct Managers {
     std::unique_ptr<MVRPoolTool> poolTool;
 };
 
+/// The hub's state belongs to the run that set it: the run's end releases it.
+void ForThisRun() { GameFramework::RunServices::ResetAtEnd<MVRModule>(&MVRModule::Release); }
+
 ModuleCache& Modules() {
+    ForThisRun();
     static ModuleCache cache;
     return cache;
 }
 
 Managers& Owned() {
+    ForThisRun();
     static Managers managers;
     return managers;
 }
@@ -111,6 +117,7 @@ RedDotCtr* MVRModule::RedDot() { return RedDotCtr::I(); }
 
 bool MVRModule::EneterGame(MVRStartModule step) {
     if (isEneterGame) return true;
+    ForThisRun();
     if (!startSteps) {
         startSteps.emplace();
         for (MVRStartModule s : {MVRStartModule::LoadingUI, MVRStartModule::Procedure, MVRStartModule::LoadData, MVRStartModule::AssetBundle})
@@ -140,6 +147,11 @@ void MVRModule::OnDispose() {
     Modules() = ModuleCache{};
     startSteps.reset();
     isEneterGame = false;
+}
+
+void MVRModule::SetGameLauncher(IGameLauncher* launcher) {
+    ForThisRun();
+    s_launcher = launcher;
 }
 
 void MVRModule::Release() {

@@ -76,8 +76,8 @@ public:
     /// Forgets the cached modules and the gate (the game managers stay).
     static void OnDispose();
     /// The launcher the gate starts; set by the game core at start.
-    static void SetGameLauncher(IGameLauncher* launcher) { s_launcher = launcher; }
-    /// Drops every cached object and the gate: a new boot in the same process.
+    static void SetGameLauncher(IGameLauncher* launcher);
+    /// Drops every cached object and the gate; the end of the run that set them calls it.
     static void Release();
 
     /// True once the gate has opened.

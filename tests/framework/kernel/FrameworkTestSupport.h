@@ -18,6 +18,7 @@
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/GameFrameModule.h"
 #include "framework/kernel/MsgDispatcher.h"
+#include "framework/kernel/RunServices.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/kernel/StartupFailure.h"
 #include "framework/net/server/GameDataVersionMgr.h"
@@ -264,7 +265,9 @@ protected:
         // Next-frame loads still waiting finish here, so no routine outlives the player.
         if (player) player->Run(2);
         ResetFrameworkState();
+        // The player ends the run it booted; services made without a boot end here, after it.
         player.reset();
+        GameFramework::RunServices::End();
         capture.reset();
         RecordingModule::journal = nullptr;
         std::error_code ignored;
