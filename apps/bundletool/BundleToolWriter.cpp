@@ -11,7 +11,7 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/SoundFile.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/MD5Utils.h"
 #include "framework/resources/BundleForms.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"

@@ -5,7 +5,7 @@
 // stream captured so tests measure what is heard.
 #include "engine/assets/AssetBundle.h"
 #include "engine/audio/SoundFile.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/core/Behaviour.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
