@@ -36,17 +36,11 @@ BEGIN {
     eng["core"] = 3; eng["assets"] = 4; eng["web"] = 5
     eng["animation"] = 6; eng["audio"] = 6; eng["physics"] = 6; eng["render"] = 6
     eng["ui"] = 7; eng["imgui"] = 8; eng["player"] = 9
-    # The facades still read the current player; assets still decode animator controllers and
-    # sounds, and resolve bundle addresses, with the readers of the folders above.
+    # The facades still read the current player.
     split("engine/app/Application.cpp>engine/core/Player.h " \
           "engine/input/Input.cpp>engine/core/Player.h " \
           "engine/routine/Routine.cpp>engine/core/Player.h " \
-          "engine/time/Time.cpp>engine/core/Player.h " \
-          "engine/assets/AnimatorController.h>engine/animation/AnimatorDefinition.h " \
-          "engine/assets/AssetCodec.cpp>engine/animation/AnimatorControllerJson.h " \
-          "engine/assets/AssetCodec.cpp>engine/audio/SoundFile.h " \
-          "engine/assets/Resources.cpp>engine/audio/SoundFile.h " \
-          "engine/assets/AssetBundle.cpp>engine/web/WebAddress.h", engineBack, " ")
+          "engine/time/Time.cpp>engine/core/Player.h", engineBack, " ")
     for (i in engineBack) engineKnown[engineBack[i]] = 1
     split("support data core screens start", gameOrder, " ")
     for (i in gameOrder) gm[gameOrder[i]] = i

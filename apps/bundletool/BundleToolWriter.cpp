@@ -10,7 +10,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "engine/log/AsciiText.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/MD5Utils.h"
