@@ -3,7 +3,7 @@
 // wait is taken. Screens that are not in the build are stand-ins under their class names; each
 // screen is closed on the frame after it appears. Reports frames per match end.
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"

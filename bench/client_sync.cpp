@@ -2,7 +2,7 @@
 // downloading every key, once uploading every key (with the three-frame batching). The server's
 // replies come from memory at once, so the figures are the client's own work.
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"

@@ -3,7 +3,7 @@
 // vertical gradient (the text's own mesh plus the gradient's rewrite; the bare text as a base).
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"

@@ -6,8 +6,13 @@
 # effects_audio (it reaches the UI module's canvas and camera), then startup. Game folders, lowest
 # first: support, data, core, screens, start (subfolders of one game folder may use each other).
 # SDK folders, lowest first: hub, report, tools, then user / ads / iap (side by side), then start
-# (the layer's registration and the framework's forwarders). A lower folder reaches a higher one
-# only through an interface or a registered type name it declares.
+# (the layer's registration and the framework's forwarders). Engine folders, lowest first:
+# math / io, log, then time / input / routine / app (the static facades), core (objects, scenes,
+# type registry), assets, web, then animation / audio / physics / render, ui, imgui, and player
+# (the engine's type registration). Platform folders stand side by side: none includes another.
+# A lower folder reaches a higher one only through an interface or a registered type name it
+# declares; the back includes of the engine that are not broken yet are listed below, and the
+# list only shrinks.
 # Usage: scripts/check_layers.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -26,6 +31,17 @@ BEGIN {
     fw["ui"] = 3; fw["net"] = 3; fw["effects_audio"] = 4; fw["startup"] = 5
     sdk["hub"] = 0; sdk["report"] = 1; sdk["tools"] = 2
     sdk["user"] = 3; sdk["ads"] = 3; sdk["iap"] = 3; sdk["start"] = 4
+    eng["math"] = 0; eng["io"] = 0; eng["log"] = 1
+    eng["time"] = 2; eng["input"] = 2; eng["routine"] = 2; eng["app"] = 2
+    eng["core"] = 3; eng["assets"] = 4; eng["web"] = 5
+    eng["animation"] = 6; eng["audio"] = 6; eng["physics"] = 6; eng["render"] = 6
+    eng["ui"] = 7; eng["imgui"] = 8; eng["player"] = 9
+    # The facades still read the current player.
+    split("engine/app/Application.cpp>engine/core/Player.h " \
+          "engine/input/Input.cpp>engine/core/Player.h " \
+          "engine/routine/Routine.cpp>engine/core/Player.h " \
+          "engine/time/Time.cpp>engine/core/Player.h", engineBack, " ")
+    for (i in engineBack) engineKnown[engineBack[i]] = 1
     split("support data core screens start", gameOrder, " ")
     for (i in gameOrder) gm[gameOrder[i]] = i
     bad = 0
@@ -41,6 +57,20 @@ BEGIN {
     if (!(f[1] in layer) || !(t[1] in layer)) next
     if (layer[t[1]] > layer[f[1]]) {
         printf "%s:%s: %s includes %s, a layer above it\n", file, line, f[1], target
+        bad = 1; next
+    }
+    if (f[1] == "engine" && t[1] == "engine" && f[2] != t[2]) {
+        if (!(f[2] in eng) || !(t[2] in eng)) {
+            printf "%s:%s: engine folder %s or %s has no place in the layer order\n", file, line, f[2], t[2]
+            bad = 1
+        } else if (eng[t[2]] >= eng[f[2]] && !((file ">" target) in engineKnown)) {
+            printf "%s:%s: engine/%s includes %s, which is not below it\n", file, line, f[2], target
+            bad = 1
+        }
+        next
+    }
+    if (f[1] == "platform" && t[1] == "platform" && f[2] != t[2]) {
+        printf "%s:%s: platform/%s includes %s: platform folders stand side by side\n", file, line, f[2], target
         bad = 1; next
     }
     if (f[1] == "game" && t[1] == "game" && f[2] != t[2]) {

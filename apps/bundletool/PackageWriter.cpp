@@ -2,7 +2,7 @@
 
 #include "apps/bundletool/BundleToolWriter.h"
 #include "apps/bundletool/StagingFolder.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 
 #include "platform/bundlepkg/PackageFiles.h"
 #include "platform/bundlepkg/PackageManifest.h"

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationSystem.h"
 
+#include "engine/core/FrameSystems.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -7,6 +9,8 @@ namespace engine {
 namespace {
 std::vector<AnimationSystem::Client*> g_clients;  // null slots while an evaluation runs
 bool g_evaluating = false;
+// Every player evaluates the clients in its animation phase.
+[[maybe_unused]] const bool g_joinsFrame = (FrameSystems::Installed().animate = &AnimationSystem::Evaluate, true);
 } // namespace
 
 void AnimationSystem::Add(Client* client) {

@@ -2,7 +2,7 @@
 #include "engine/app/PlayerPrefs.h"
 
 #include "engine/app/Application.h"
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Debug.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/AnimatorDefinition.h"
+#include "engine/assets/AnimatorDefinition.h"
 #include "engine/assets/AnimationClip.h"
 
 #include <string>

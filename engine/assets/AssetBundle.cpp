@@ -3,7 +3,7 @@
 #include "engine/assets/AssetCodec.h"
 #include "engine/core/Player.h"
 #include "engine/log/Debug.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 
 #include <algorithm>
 #include <filesystem>

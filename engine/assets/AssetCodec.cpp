@@ -1,11 +1,11 @@
 #include "engine/assets/AssetCodec.h"
 
-#include "engine/animation/AnimatorControllerJson.h"
+#include "engine/assets/AnimatorControllerJson.h"
 #include "engine/assets/AnimationClip.h"
 #include "engine/assets/AnimatorController.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
@@ -14,7 +14,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "engine/assets/GameObjectTemplate.h"
 
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 #include "engine/assets/TemplateBuildSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>

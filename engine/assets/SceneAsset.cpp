@@ -1,6 +1,6 @@
 #include "engine/assets/SceneAsset.h"
 
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSink.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ State& S() {
     static State state;
     return state;
 }
+
+// Every player renders its frame's real length after its render hooks.
+[[maybe_unused]] const bool g_joinsFrame = (FrameSystems::Installed().renderAudio = &AudioSystem::RenderFrame, true);
 
 struct Placement {
     Vector3 position;

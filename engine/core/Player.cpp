@@ -1,8 +1,7 @@
 #include "engine/core/Player.h"
 
-#include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
@@ -110,14 +109,15 @@ void Player::Step(float realSeconds) {
     DrainPosts(false);
 
     // animation
-    AnimationSystem::Evaluate(m_time.deltaTime, m_time.unscaledDeltaTime);
+    const FrameSystems& systems = FrameSystems::Installed();
+    if (systems.animate) systems.animate(m_time.deltaTime, m_time.unscaledDeltaTime);
     RunHooks(FramePhase::Animation);
     ForEachLiveBehaviour([](Behaviour* b) {
         if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->LateUpdate(); });
     });
     RunHooks(FramePhase::Render);
     // audio: the frame's real length of every playing source, into the sink
-    AudioSystem::RenderFrame(m_time.unscaledDeltaTime);
+    if (systems.renderAudio) systems.renderAudio(m_time.unscaledDeltaTime);
 
     // end-of-frame waits
     ResumeWaits(true);

@@ -1,6 +1,6 @@
 #include "engine/log/ConsoleText.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/web/WebRequest.h"
 
 #include "engine/core/Player.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 #include "engine/web/WebRequestAsyncOperation.h"
 #include "engine/web/WebTransferState.h"
 #include "engine/web/WebTransferWorker.h"

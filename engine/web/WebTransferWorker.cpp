@@ -6,7 +6,7 @@
 #include "engine/web/WebTransferWorker.h"
 
 #include "engine/web/CurlLibrary.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 #include "engine/web/WebTransferState.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "framework/data/ConfigTableText.h"
 
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 #include "framework/kernel/CLog.h"
 
 #include <nlohmann/json.hpp>

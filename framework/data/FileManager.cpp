@@ -2,7 +2,7 @@
 // -> reading -> writing -> listings -> enciphered fronts -> other-platform storage.
 #include "framework/data/FileManager.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/io/SafeFile.h"
 #include "engine/time/Time.h"
 #include "framework/data/DataCipher.h"

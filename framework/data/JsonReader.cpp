@@ -2,8 +2,8 @@
 // the entry points that turn a failure into a result with a position.
 #include "framework/data/JsonReader.h"
 
-#include "engine/assets/JsonDepth.h"
-#include "engine/core/AsciiText.h"
+#include "engine/io/JsonDepth.h"
+#include "engine/log/AsciiText.h"
 #include "framework/data/DataType.h"
 #include "framework/data/JsonHelper.h"
 #include "framework/data/NumberText.h"

@@ -1,6 +1,6 @@
 #include "framework/data/JsonWriter.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "framework/data/DataType.h"
 #include "framework/data/JsonException.h"
 #include "framework/data/JsonTools.h"

@@ -1,7 +1,7 @@
 #include "framework/effects_audio/AudioManager.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/Utils.h"

@@ -1,6 +1,6 @@
 #include "framework/kernel/DebugReport.h"
 
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/JsonRead.h"
 

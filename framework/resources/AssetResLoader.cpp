@@ -1,7 +1,7 @@
 #include "framework/resources/AssetResLoader.h"
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/log/Debug.h"
 #include "framework/resources/AssetBundleManager.h"
 #include "framework/resources/ResourcesInfo.h"

@@ -3,7 +3,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/StartupFailure.h"

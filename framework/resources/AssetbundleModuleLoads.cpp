@@ -4,7 +4,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

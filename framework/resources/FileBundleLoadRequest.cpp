@@ -1,7 +1,7 @@
 #include "framework/resources/FileBundleLoadRequest.h"
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "framework/resources/NewResLoadHelper.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameworkException.h"
 

@@ -2,7 +2,7 @@
 // Sections: module contract; requests; releases and lookups; downloads; loader-facing operations.
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"

@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/kernel/SdkServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/GameObjectTemplate.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/routine/Task.h"
 #include "framework/data/Utils.h"
 #include "framework/kernel/CLog.h"

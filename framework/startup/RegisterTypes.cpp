@@ -1,6 +1,6 @@
 #include "framework/startup/RegisterTypes.h"
 
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/data/RegisterTypes.h"
 #include "framework/effects_audio/RegisterTypes.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/routine/Routine.h"

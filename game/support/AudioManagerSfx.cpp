@@ -3,7 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"

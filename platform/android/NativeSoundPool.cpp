@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/SafeFile.h"

@@ -1,7 +1,7 @@
 #include "platform/bundlepkg/PackageManifest.h"
 
-#include "engine/assets/JsonDepth.h"
-#include "engine/core/AsciiText.h"
+#include "engine/io/JsonDepth.h"
+#include "engine/log/AsciiText.h"
 
 #include <nlohmann/json.hpp>
 

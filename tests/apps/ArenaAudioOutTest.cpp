@@ -1,7 +1,7 @@
 // The arena program's mixed sound written to a file: a stereo WAV of the run's length that the
 // engine's own decoder reads back, and a clear refusal of a file that cannot be written.
 #include "engine/assets/AudioClip.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "tests/apps/ArenaProgram.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "framework/data/MD5Utils.h"
 #include "framework/resources/BundleForms.h"
 #include "framework/resources/PatchManifest.h"

@@ -11,7 +11,7 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"

@@ -1,6 +1,6 @@
 #include "framework/net/transfer/DownloadAgent.h"
 
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/DownloadAgentHelperErrorEventArgs.h"
 #include "framework/kernel/GameFrameworkException.h"

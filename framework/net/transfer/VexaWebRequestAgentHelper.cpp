@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SdkServices.h"

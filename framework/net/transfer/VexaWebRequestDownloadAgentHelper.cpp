@@ -1,7 +1,7 @@
 #include "framework/net/transfer/VexaWebRequestDownloadAgentHelper.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/DownloadAgentHelperErrorEventArgs.h"

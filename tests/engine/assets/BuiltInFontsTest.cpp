@@ -4,7 +4,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/engine/core/EngineTestSupport.h"
 

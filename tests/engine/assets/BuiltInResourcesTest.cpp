@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/log/Debug.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/engine/core/EngineTestSupport.h"

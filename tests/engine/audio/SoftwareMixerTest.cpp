@@ -2,7 +2,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "engine/audio/WavFileSink.h"
 #include "engine/core/GameObject.h"
 #include "tests/engine/audio/AudioTestSupport.h"

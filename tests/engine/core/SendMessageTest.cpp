@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/engine/core/EngineTestSupport.h"
 

@@ -1,7 +1,7 @@
 // The type registry: creation by full name, abstract types, fields through FieldValue,
 // attributes, base chains and repeated registration.
 #include "engine/core/Behaviour.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Player.h"
 #include "engine/routine/Task.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestAsyncOperation.h"
 #include "engine/web/WebWorkerPool.h"

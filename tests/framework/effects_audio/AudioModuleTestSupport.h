@@ -4,8 +4,8 @@
 // driven every frame on a wall clock that follows the player's virtual time, and the mixed
 // stream captured so tests measure what is heard.
 #include "engine/assets/AssetBundle.h"
-#include "engine/audio/SoundFile.h"
-#include "engine/core/AsciiText.h"
+#include "engine/assets/SoundFile.h"
+#include "engine/log/AsciiText.h"
 #include "engine/core/Behaviour.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"

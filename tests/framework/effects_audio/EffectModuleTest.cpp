@@ -1,5 +1,5 @@
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SortingLayer.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetBundleWriter.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/resources/AssetbundleModule.h"

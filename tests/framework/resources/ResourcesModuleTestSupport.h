@@ -11,7 +11,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 #include "framework/data/AppSetting.h"
 #include "framework/resources/AssetBundleManager.h"
 #include "framework/resources/ResLoader.h"

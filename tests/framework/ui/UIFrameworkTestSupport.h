@@ -3,7 +3,7 @@
 // root and screen templates), the UI canvas tagged "GFUICanvas" with its camera, the shipped
 // built-in resources, and the UI module initialised on top.
 #include "engine/assets/GameObjectTemplate.h"
-#include "engine/core/AsciiText.h"
+#include "engine/log/AsciiText.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -8,7 +8,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"

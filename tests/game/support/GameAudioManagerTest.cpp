@@ -1,6 +1,6 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"

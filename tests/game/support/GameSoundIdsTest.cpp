@@ -1,7 +1,7 @@
 // Sounds by table id: rows of "AudioConfig", clips from the built-in resources folder, the
 // game's audio manager, and the level a listener hears in the mixed stream.
 #include "engine/app/Application.h"
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 #include "framework/data/GlobalData.h"
 #include "framework/data/UserDataPrefs.h"
 #include "game/data/meta/ChangeSkinCtr.h"

@@ -3,7 +3,7 @@
 // manager, the setting row the load defaults come from, and the framework log collected.
 
 #include "engine/core/Player.h"
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/DataCipher.h"

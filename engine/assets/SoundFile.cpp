@@ -1,4 +1,4 @@
-#include "engine/audio/SoundFile.h"
+#include "engine/assets/SoundFile.h"
 
 #include "engine/assets/AudioClip.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/RegisterTypes.h"
+#include "engine/player/RegisterTypes.h"
 
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"

@@ -1,6 +1,6 @@
 // The depth of a JSON text judged before it is parsed: brackets in texts, the first value only,
 // and hostile texts refused at the first level past the bound.
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/assets/JsonDepth.h"
+#include "engine/io/JsonDepth.h"
 
 #include <nlohmann/json.hpp>
 

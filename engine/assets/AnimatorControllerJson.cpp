@@ -1,4 +1,4 @@
-#include "engine/animation/AnimatorControllerJson.h"
+#include "engine/assets/AnimatorControllerJson.h"
 
 #include "engine/assets/AnimatorController.h"
 

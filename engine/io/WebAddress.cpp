@@ -1,4 +1,4 @@
-#include "engine/web/WebAddress.h"
+#include "engine/io/WebAddress.h"
 
 #include <cctype>
 
