@@ -560,6 +560,33 @@ TEST_F(GmMenuGameTest, OnAHalfSizeCanvasTheMenuIsCentredAtTheDesignSizeAndHalfSc
     engine::GameObject::Find("UICanvas")->GetComponent<engine::CanvasScaler>()->SetReferenceResolution(Proj_ylm::kScreenDesignResolution);
 }
 
+TEST_F(GmMenuGameTest, TheMiniPanelFollowsAFingerOnItsBackgroundAndKeepsThePlace) {
+    Overlay(true);
+    EnterHall();
+    Seconds(2.1f);
+    DebugUIShowControl* root = DebugUIShowControl::Instance();
+    ASSERT_TRUE(root && root->Content->ActiveSelf());
+    engine::Transform* mini = root->GetTransform()->Find("Content/MiniPanel");
+    ASSERT_NE(mini, nullptr);
+    // A point of the panel's own background: just inside its lower left corner; the finger goes
+    // straight up along the panel's edge, clear of the hall's buttons.
+    auto corners = mini->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector3 before = mini->GetLocalPosition();   // as laid out
+    const engine::Vector2 from{corners[0].x + 4, corners[0].y + 4};
+    auto* canvas = engine::GameObject::Find("UICanvas")->GetComponent<engine::RectTransform>();
+    const float unitsPerPixel = canvas->GetRect().width / static_cast<float>(engine::Screen::Width());
+    auto input = std::make_shared<engine::ScriptedInput>();
+    player->SetInputSource(input);
+    input->Drag(engine::Time::FrameCount() + 1, from, {from.x, from.y + 200}, 10);
+    player->Run(14);
+    // Taken on the first step past the threshold, it follows the finger from there.
+    const engine::Vector3 after = mini->GetLocalPosition();
+    EXPECT_NEAR(after.x - before.x, 0, 0.5f);
+    EXPECT_NEAR(after.y - before.y, 180 * unitsPerPixel, 0.5f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("GM.positionx", -1), after.x);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("GM.positiony", -1), after.y);
+}
+
 TEST_F(GmMenuGameTest, TheLanguagePickerFollowsAFingerDraggingIt) {
     Overlay(true);
     EnterHall();
