@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -123,9 +124,19 @@ void DebugUIShowControl::Update() {
 // ---- Dragging the mini panel ---------------------------------------------------------------
 
 namespace {
+/// The camera that maps screen points onto the UI canvas: `camera` for a canvas drawn through a
+/// camera, none for an overlay canvas, whose units are screen pixels.
+engine::Camera* EventCamera(engine::Camera* camera) {
+    auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
+    engine::GameObject* canvasObject = ui ? ui->canvas.Get() : nullptr;
+    auto* canvas = canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr;
+    if (canvas && canvas->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay) return nullptr;
+    return camera;
+}
+
 engine::Camera* UiCamera() {
     auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
-    return ui ? ui->UICamera.Get() : nullptr;
+    return EventCamera(ui ? ui->UICamera.Get() : nullptr);
 }
 } // namespace
 
@@ -246,9 +257,16 @@ void DragBase::Awake() {
 }
 
 engine::Vector2 DragBase::PointerInCanvas() const {
-    const engine::Vector3 m = engine::Input::MousePosition();
-    if (!CanvasRect) return {m.x, m.y};
-    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*CanvasRect, {m.x, m.y}, UICamera.Get());
+    // The primary pointer: the first finger on a touch screen, else the mouse.
+    engine::Vector2 p;
+    if (engine::Input::TouchCount() > 0) {
+        p = engine::Input::GetTouch(0).position;
+    } else {
+        const engine::Vector3 m = engine::Input::MousePosition();
+        p = {m.x, m.y};
+    }
+    if (!CanvasRect) return p;
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*CanvasRect, p, EventCamera(UICamera.Get()));
 }
 
 void DragBase::OnBeginDrag(engine::PointerEventData& /*eventData*/) { LastPoint = PointerInCanvas(); }

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/ButtonScale.h"
 #include "engine/ui/Text.h"
 #include "game/core/StateId.h"
 #include "game/screens/match/JpyStickUI.h"
@@ -494,6 +495,45 @@ TEST_F(ScreensTest, TheHallsFirstStartOpensTheGuideAndTheNextStartsAMatch) {
     Tap(guide, "close_Btn");
     ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; }));
     EXPECT_EQ(RazudGameCtrl::I()->m_gameMode, GameMode::Teaching);
+}
+
+TEST_F(ScreensTest, PressingTheHallsStartButtonShrinksItToEightTenthsAndTheReleaseRestoresIt) {
+    BootToHall();
+    UseScriptedInput();
+    HallUI* hall = GameUI::Get<HallUI>();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(hall->sceneObject); }));
+    engine::GameObject* start = hall->Get("scrimmage_Btn");
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(start->GetComponent<GameFramework::ButtonScale>(), nullptr);
+    engine::Transform* t = start->GetTransform();
+    const engine::Vector3 rest = t->GetLocalScale();
+    const engine::Vector2 centre = Centre(hall, "scrimmage_Btn");
+    const engine::Vector2 away{centre.x, centre.y + 600};   // off the button: the release clicks nothing
+    const struct {
+        bool interactable;
+        float pressed;   // the factor on the resting scale while the finger is down
+    } cases[] = {{true, 0.8f}, {false, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interactable ? "interactable" : "not interactable");
+        start->GetComponent<engine::Button>()->SetInteractable(c.interactable);
+        const int down = engine::Time::FrameCount() + 1;
+        Finger(down, centre, engine::TouchPhase::Began);
+        player->Run(3);   // under way: 0.1 s to the pressed scale
+        if (c.interactable) {
+            EXPECT_LT(t->GetLocalScale().x, rest.x);
+            EXPECT_GT(t->GetLocalScale().x, rest.x * 0.8f);
+        }
+        player->Run(5);
+        EXPECT_NEAR(t->GetLocalScale().x, rest.x * c.pressed, 1e-4f);
+        EXPECT_NEAR(t->GetLocalScale().y, rest.y * c.pressed, 1e-4f);
+        EXPECT_NEAR(t->GetLocalScale().z, rest.z * c.pressed, 1e-4f);
+        Finger(engine::Time::FrameCount() + 1, away, engine::TouchPhase::Moved);
+        Finger(engine::Time::FrameCount() + 2, away, engine::TouchPhase::Ended);
+        player->Run(10);
+        EXPECT_NEAR(t->GetLocalScale().x, rest.x, 1e-4f);
+        EXPECT_NEAR(t->GetLocalScale().y, rest.y, 1e-4f);
+        EXPECT_TRUE(GameUI::IsOpen<HallUI>());   // released off the button: no match starts
+    }
 }
 
 TEST_F(ScreensTest, TheGuidesCloseWaitsForTheMatchSceneAndFromTheBattleScreenStartsNothing) {
