@@ -57,6 +57,7 @@
 #include "game/screens/ScreenDesign.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,9 @@ public:
         engine::RegisterEngineTypes();
         GameFramework::RegisterFrameworkTypes();
         RegisterGameTypes();
-        m_temp = fs::temp_directory_path() / ("gf-bench-screens-" + std::to_string(enemiesGroup));
+        // One folder per process: two benchmark programs may run at once.
+        m_temp = fs::temp_directory_path() /
+                 ("gf-bench-screens-" + std::to_string(::getpid()) + "-" + std::to_string(enemiesGroup));
         fs::remove_all(m_temp);
         engine::Debug::SetEcho(false);
         GameFramework::AppSetting::MineGameName = GameDefine::MineGameName;
