@@ -60,7 +60,8 @@ void BuildFirstScene(engine::Scene& scene) {
     // At least 7.2 units across on a narrow screen.
     camera->AddComponent<Proj_ylm::ScreenFitCamera>();
     uiCanvas->SetWorldCamera(uiCamera);
-    scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* eventSystem = scene.CreateGameObject("EventSystem");
+    eventSystem->AddComponent<engine::EventSystem>();
     // The skin screens' preview cameras, each drawing into its screen's texture.
     auto previewCamera = [&scene](const char* name, engine::Transform* parent) {
         engine::GameObject* go = scene.CreateGameObject(name);
@@ -85,7 +86,13 @@ void BuildFirstScene(engine::Scene& scene) {
     // The testers' debugger overlay sits on an object of the first scene.
     scene.CreateGameObject("DebuggerSystem")->AddComponent<CommonGameModule::Debugger::DebuggerSystem>();
     // Answers the atlas requests of sprites the content binds late.
-    scene.CreateGameObject("AtlasLoader")->AddComponent<GameFramework::AtlasLoader>();
+    engine::GameObject* atlasLoader = scene.CreateGameObject("AtlasLoader");
+    atlasLoader->AddComponent<GameFramework::AtlasLoader>();
+
+    // The map scene replaces the open scenes on the package back end: what serves every scene
+    // survives scene loads, as the UI canvas does.
+    for (engine::GameObject* kept : {eventSystem, rawCam->GetGameObject(), previewRoot, atlasLoader})
+        engine::SceneManager::DontDestroyOnLoad(kept);
 }
 
 void RegisterTypes() {

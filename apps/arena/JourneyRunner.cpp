@@ -21,6 +21,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/data/UserDataPrefs.h"
@@ -465,6 +467,15 @@ struct JourneyRunner::Impl {
             if (!element) return Fail("no element '" + step.path + "' in " + step.screen);
             return !element->ActiveInHierarchy() || Fail("element '" + step.path + "' of " + step.screen + " is shown");
         }
+        case K::ExpectSprite: {
+            engine::GameObject* element = Element(step);
+            if (!element) return false;
+            auto* image = element->GetComponent<engine::Image>();
+            if (!image) return Fail("element '" + step.path + "' of " + step.screen + " has no image");
+            const engine::Sprite* sprite = image->GetSprite();
+            const std::string seen = sprite ? "'" + sprite->GetName() + "'" : "no sprite";
+            return (sprite && sprite->GetName() == step.value) || Fail("element '" + step.path + "' of " + step.screen + " shows " + seen);
+        }
         case K::ExpectEvent: {
             const std::string error = JourneyEvents::Expect(step.value, step.words);
             return error.empty() || Fail(error);
@@ -598,7 +609,7 @@ JourneyOutcome JourneyRunner::Run(const JourneyParse& script, int firstStep, con
         // can read them.
         using K = JourneyStep::Kind;
         const bool keepsLog = step.kind == K::ExpectScreen || step.kind == K::ExpectText || step.kind == K::ExpectSlot ||
-                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn || step.kind == K::ExpectPlace || step.kind == K::ExpectEvent || step.kind == K::ExpectShown || step.kind == K::ExpectHidden ||
+                              step.kind == K::ExpectLog || step.kind == K::ExpectPref || step.kind == K::ExpectTurn || step.kind == K::ExpectPlace || step.kind == K::ExpectEvent || step.kind == K::ExpectShown || step.kind == K::ExpectHidden || step.kind == K::ExpectSprite ||
                               step.kind == K::ExpectGui || step.kind == K::ExpectNoGui || step.kind == K::Device;
         if (!keepsLog) m_impl->logSinceStep.clear();
         // Once the game has closed itself only its files are left to look at.

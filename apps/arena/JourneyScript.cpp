@@ -267,6 +267,14 @@ private:
             step.path = m_words[3].text;
             return {};
         }
+        if (what == "sprite") {
+            step.kind = K::ExpectSprite;
+            if (auto e = Count(5, 5); !e.empty()) return e;
+            if (auto e = Screen(2, step.screen); !e.empty()) return e;
+            step.path = m_words[3].text;
+            step.value = m_words[4].text;
+            return {};
+        }
         if (what == "event") {
             step.kind = K::ExpectEvent;
             if (m_words.size() < 3) return "'expect event' needs an event id";
@@ -290,7 +298,7 @@ private:
                 return "a file's path is relative to the data folder and stays inside it, got " + Quote(step.path);
             return {};
         }
-        return "'expect' needs screen, text, slot, log, pref, turn, place, shown, hidden, event or file, got " + Quote(what);
+        return "'expect' needs screen, text, slot, log, pref, turn, place, shown, hidden, sprite, event or file, got " + Quote(what);
     }
 
     /// "gm tap TEXT" (a finger on the GM menu's control showing TEXT) or "gm type TEXT" (the

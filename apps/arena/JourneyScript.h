@@ -10,7 +10,7 @@ namespace Arena {
 
 /// One step of a journey script, as written on its line.
 struct JourneyStep {
-    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, ExpectPlace, ExpectEvent, ExpectShown, ExpectHidden, ExpectFile, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
+    enum class Kind { Wait, Gone, Tap, Drag, ExpectScreen, ExpectText, ExpectSlot, ExpectLog, ExpectPref, ExpectTurn, ExpectPlace, ExpectEvent, ExpectShown, ExpectHidden, ExpectSprite, ExpectFile, Device, Advance, Away, Restart, Play, GuiTap, GuiDrag, ExpectGui, ExpectNoGui, GuiGate, GmTap, GmType, ExpectGm, ExpectNoGm };
 
     Kind kind = Kind::Wait;
     int line = 0;             ///< 1-based line of the script
@@ -20,8 +20,8 @@ struct JourneyStep {
                               ///< a scene object's path from its root object (expect turn), or a
                               ///< file's path inside the data folder (expect file)
     std::string slot;         ///< "IntSaved.Gold" (expect slot), the user-data key (expect pref)
-    std::string value;        ///< expected text, slot value, log text, play mode, GUI text, or
-                              ///< "present"/"absent" (expect file)
+    std::string value;        ///< expected text, slot value, log text, play mode, GUI text, sprite
+                              ///< name (expect sprite), or "present"/"absent" (expect file)
     std::vector<std::string> words;  ///< device: the words after "device"; expect event: its KEY=VALUE fields
     float seconds = 0;        ///< time-out (wait, gone), duration (drag, advance, away)
     float dx = 0, dy = 0;     ///< drag offset in screen pixels

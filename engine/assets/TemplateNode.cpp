@@ -1,5 +1,9 @@
 #include "engine/assets/TemplateNode.h"
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlasManager.h"
 #include "engine/assets/TemplateBuildSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -58,6 +62,8 @@ struct PendingRef {
     void* slot;
     std::string path;
     std::string where;
+    Component* owner = nullptr;  ///< the component holding the slot
+    std::string atlas;           ///< a sprite of an atlas, by tag, instead of a path
 };
 using PendingRefs = std::vector<PendingRef>;
 
@@ -99,6 +105,8 @@ void ApplyValue(const ValueShape& shape, void* value, const json& j, const std::
     case ValueShape::Form::Reference:
         shape.reset(value);
         if (j.is_string()) refs.push_back({&shape, value, j.get<std::string>(), where});
+        else if (j.is_object() && j.contains("atlas") && j["atlas"].is_string() && j.contains("sprite") && j["sprite"].is_string())
+            refs.push_back({&shape, value, j["sprite"].get<std::string>(), where, nullptr, j["atlas"].get<std::string>()});
         else if (!j.is_null()) Debug::LogWarning("Skipped a reference of " + where + ": not a path");
         break;
     case ValueShape::Form::Opaque:
@@ -236,9 +244,46 @@ json TemplateNode::ToJson() const {
 
 namespace {
 
+/// The atlas of that name in a loaded bundle (a template's bundle loads the atlases it uses
+/// with it), or null.
+SpriteAtlas* LoadedAtlas(const std::string& tag) {
+    for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles())
+        for (const AssetBundle::Entry& entry : bundle->Entries())
+            if (entry.kind == AssetKind::SpriteAtlas && entry.name == tag) return bundle->LoadAsset<SpriteAtlas>(tag);
+    return nullptr;
+}
+
+/// Points a stored sprite reference at the sprite of its atlas: at once when a loaded bundle
+/// holds the atlas, else when the atlas-request event is answered; the slot is filled only while
+/// its component lives.
+void ResolveSprite(const PendingRef& ref) {
+    const ValueShape* shape = ref.shape;
+    void* slot = ref.slot;
+    std::string name = ref.path, atlasTag = ref.atlas, where = ref.where;
+    Ref<Component> owner(ref.owner);
+    auto take = [=](SpriteAtlas* atlas) {
+        if (!owner.Get()) return;
+        Sprite* sprite = atlas ? atlas->GetSprite(name) : nullptr;
+        if (!sprite || !shape->assign(slot, sprite))
+            Debug::LogError("Skipped reference '" + atlasTag + "/" + name + "' of " + where + ": " +
+                            (atlas ? "the atlas has no sprite of that name" : "the atlas is in no bundle or did not load"));
+    };
+    if (SpriteAtlas* loaded = LoadedAtlas(atlasTag)) {
+        take(loaded);
+        return;
+    }
+    const bool heard = SpriteAtlasManager::RequestAtlas(atlasTag, take);
+    // Without a listener the reference stays empty; its component reports what it lacks.
+    if (!heard) Debug::Log("Left reference '" + atlasTag + "/" + name + "' of " + where + " empty: nothing answers atlas requests");
+}
+
 /// Points a stored reference at the object `path` names below `root` ("" is the root itself):
 /// the object, or the first of its components of the reference's type.
 void Resolve(Transform* root, const PendingRef& ref) {
+    if (!ref.atlas.empty()) {
+        ResolveSprite(ref);
+        return;
+    }
     Transform* at = ref.path.empty() ? root : root->Find(ref.path);
     if (!at) {
         Debug::LogError("Skipped reference '" + ref.path + "' of " + ref.where + ": no object at that path");
@@ -275,7 +320,9 @@ GameObject* BuildTree(const TemplateNode& node, Scene& scene, Transform* parent,
         const json* fields = &reparsed;
         if (c.parsed && c.parsed->source == c.fieldsJson) fields = &c.parsed->value;
         else reparsed = json::parse(c.fieldsJson, nullptr, false);
+        const std::size_t firstRef = refs.size();
         if (fields->is_object()) ApplyFields(*comp, *fields, "'" + c.type + "' on '" + node.name + "'", refs);
+        for (std::size_t i = firstRef; i < refs.size(); ++i) refs[i].owner = comp;
     }
     for (const auto& child : node.children) {
         GameObject* built = BuildTree(child, scene, t, refs);

@@ -51,7 +51,9 @@ struct TemplateNode {
     /// unknown types and fields are logged and skipped. A stored reference (an engine::Ref
     /// field) is a path below this node, "" for the node itself, and points at that object or
     /// its first component of the reference's type; a path that names none is logged and the
-    /// reference stays empty.
+    /// reference stays empty. A sprite reference may instead be {"atlas": TAG, "sprite": NAME}:
+    /// the sprite of the atlas TAG of a loaded bundle, at once, else of the atlas the atlas
+    /// request (SpriteAtlasManager) answers with, when it answers.
     GameObject* Build(Scene& scene, Transform* parent) const;
 };
 

@@ -149,7 +149,10 @@ void RegisterScreensTypes() {
         .Field<bool>("AutoCallBtnShow", &ModelVideoBtn::AutoCallBtnShow)
         .Field("UseThisMousDwon", &ModelVideoBtn::UseThisMousDwon);
     r.Register<JpyTouchArea>().Base<engine::Behaviour>();
-    r.Register<UnderAgeLimitLevel>().Base<engine::Behaviour>();
+    r.Register<UnderAgeLimitLevel>()
+        .Base<engine::Behaviour>()
+        .Field("button", &UnderAgeLimitLevel::button)
+        .Field("sprites", &UnderAgeLimitLevel::sprites);
     r.Register<UIVideoBtn>()
         .Base<engine::Button>()
         .Field<int>("videoID", &UIVideoBtn::videoID)

@@ -175,6 +175,7 @@ const std::vector<std::string> kSampleBundles{
     "uiatlas/gameoverui.spriteatlas.pakx",
     "uiatlas/jpystickui.spriteatlas.pakx",
     "uiatlas/killrank.spriteatlas.pakx",
+    "uiatlas/loadingui.spriteatlas.pakx",
     "arena",
 };
 /// The short sounds the native sound pool reads as plain files, listed in the index after the bundles.

@@ -67,11 +67,12 @@ TEST(JourneyScriptTest, ReadsTheShownHiddenAndEventChecks) {
     const auto parse = ParseJourney(
         "expect shown HallUI Bottom/Store_Btn/redDot\n"
         "expect hidden HallUI Left/WinPackBtn\n"
-        "expect event activity_start activity_name=Guide \"activity_mode3=a b\"\n",
+        "expect event activity_start activity_name=Guide \"activity_mode3=a b\"\n"
+        "expect sprite HallUI Left/AgeTips_Btn age_tips_12\n",
         KnownScreen);
     ASSERT_TRUE(parse.Ok()) << parse.error;
     const auto& s = parse.steps;
-    ASSERT_EQ(s.size(), 3u);
+    ASSERT_EQ(s.size(), 4u);
     EXPECT_EQ(s[0].kind, JourneyStep::Kind::ExpectShown);
     EXPECT_EQ(s[0].screen, "HallUI");
     EXPECT_EQ(s[0].path, "Bottom/Store_Btn/redDot");
@@ -79,6 +80,11 @@ TEST(JourneyScriptTest, ReadsTheShownHiddenAndEventChecks) {
     EXPECT_EQ(s[2].kind, JourneyStep::Kind::ExpectEvent);
     EXPECT_EQ(s[2].value, "activity_start");
     EXPECT_EQ(s[2].words, (std::vector<std::string>{"activity_name=Guide", "activity_mode3=a b"}));
+    EXPECT_EQ(s[3].kind, JourneyStep::Kind::ExpectSprite);
+    EXPECT_EQ(s[3].screen, "HallUI");
+    EXPECT_EQ(s[3].path, "Left/AgeTips_Btn");
+    EXPECT_EQ(s[3].value, "age_tips_12");
+    EXPECT_FALSE(ParseJourney("expect sprite HallUI Left/AgeTips_Btn\n", KnownScreen).Ok());
 }
 
 TEST(JourneyScriptTest, ReadsThePlaceCheck) {
@@ -198,7 +204,7 @@ TEST(JourneyScriptTest, ABrokenLineIsNamedWithItsReasonAndNoStepIsKept) {
         {"expect slot BoolSaved.IsBuyADFree yes\n", 1, "a flag slot is true or false"},
         {"expect slot StringSaved.RoleItem 1_2\n", 1, "a string slot's value goes in double quotes"},
         {"expect log TEXT\n", 1, "the expected log text goes in double quotes"},
-        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref, turn, place, shown, hidden, event or file"},
+        {"expect colour HallUI\n", 1, "'expect' needs screen, text, slot, log, pref, turn, place, shown, hidden, sprite, event or file"},
         {"expect event activity_start Guide\n", 1, "an event field is KEY=VALUE, got 'Guide'"},
         {"expect event\n", 1, "'expect event' needs an event id"},
         {"expect shown NoSuchUI Btn\n", 1, "no screen named 'NoSuchUI'"},

@@ -14,6 +14,7 @@
 #include "framework/ui/LangModule.h"
 #include "game/support/MLangImage.h"
 #include "platform/bundlepkg/AssetHandle.h"
+#include "game/screens/boot/ProcedureStarGame.h"
 #include "tests/apps/ArenaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,9 @@ protected:
         ArenaTest::SetUp();
         GameFramework::AppSetting::UseNewRes = GetParam();
         ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
+        // On the package back end the map scene replaces the open scenes once it has loaded:
+        // the test's objects are made after that.
+        ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetSceneByName(Proj_ylm::ProcedureStarGame::kMapScene) != nullptr; }, 1000));
     }
 
     engine::Image* MakeImage(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "framework/startup/GameStartEntry.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/TimeModule.h"
+#include "framework/resources/NewResLoadHelper.h"
 #include "framework/resources/ResLoadHelper.h"
 #include "game/data/hub/MVRModule.h"
 #include "sdk/report/ReportManager.h"
@@ -39,14 +40,14 @@ void ProcedureStarGame::OnEnter(ProcedureOwner* owner) {
                                                   [](float) { Sdk::ReportManager::Instance()->ReportGamePlayTime(30); });
     Sdk::ReportManager::Instance()->StartGameModel(GameFramework::MineGameModel::None);
     GameFramework::GameStartEntry::EnterGame = true;
-    // The map joins the open scenes; the start is reported once it has loaded.
+    // The start is reported once the map has loaded. The classic back end adds it to the open
+    // scenes; the package back end always replaces them (what the game keeps survives scene loads).
     auto loaded = [] {
         MVRModule::EneterGame(MVRModule::MVRStartModule::Procedure);
         GameFramework::CLog::LogByColor(engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f), "场景加载完成");
     };
-    // The package back end can only replace the open scenes, which would drop the boot scene's
-    // event system and cameras: there the map is not loaded over them.
-    if (GameFramework::AppSetting::UseNewRes) loaded();
+    if (GameFramework::AppSetting::UseNewRes)
+        GameFramework::NewResLoadHelper::LoadScene(kMapScene, [loaded](std::shared_ptr<GameFramework::NewResLoadHelper::SceneHandle>) { loaded(); }, true);
     else GameFramework::ResLoadHelper::LoadScene(kMapScene, [loaded](std::shared_ptr<GameFramework::ResourcesInfo>) { loaded(); }, true);
 }
 

@@ -70,6 +70,9 @@ public:
 
     /// Called once on completion (at once when done already).
     void AddCompletion(std::function<void()> fn);
+    /// Forgets the completions waiting: the package shut down, so none of them will run, and a
+    /// completion that holds the handle of this provider would otherwise keep both alive.
+    void DropCompletions() { m_completions.clear(); }
 
 private:
     void LoadFromBundles(PackageState& package);

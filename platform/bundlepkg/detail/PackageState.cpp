@@ -218,6 +218,7 @@ void PackageState::Shutdown() {
     for (auto& r : running)
         if (!r.operation->IsDone()) r.operation->Fail("package '" + name + "' was shut down");
     for (auto& [key, provider] : providers) provider->ReleaseLoaders();
+    for (auto& provider : loading) provider->DropCompletions();
     providers.clear();
     loading.clear();
     for (auto& [file, loader] : loaders) loader->Unload();

@@ -3,6 +3,10 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlasManager.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -72,6 +76,7 @@ public:
     Ref<GameObject> target;
     Ref<Health> health;
     std::vector<Ref<Transform>> route;
+    std::vector<Ref<Sprite>> icons;
 
     bool healthAtAwake = false;  ///< references are in place before the object wakes
 
@@ -120,7 +125,8 @@ protected:
             .Base<Behaviour>()
             .Field("target", &Links::target)
             .Field("health", &Links::health)
-            .Field("route", &Links::route);
+            .Field("route", &Links::route)
+            .Field("icons", &Links::icons);
     }
 
     Player player;
@@ -236,6 +242,73 @@ TEST_F(GameObjectTemplateTest, AReferenceToAnObjectWithoutItsTypeStaysEmpty) {
     GameObject* root = tmpl->Instantiate();
     EXPECT_EQ(root->GetComponent<Links>()->health.Get(), nullptr);
     EXPECT_TRUE(logs.Contains(LogType::Error, "Skipped reference 'Plain' of 'AssetsTest.Links' on 'Root': the object there has no component of its type"));
+}
+
+TEST_F(GameObjectTemplateTest, SpriteReferencesTakeTheSpritesOfTheAtlasThatAnswers) {
+    LogCapture logs;
+    Texture2D page{"page", 4, 4};
+    Sprite star{"star", &page, Rect(0, 0, 2, 2)}, moon{"moon", &page, Rect(2, 0, 2, 2)};
+    SpriteAtlas atlas{"Icons"};
+    atlas.AddSprite(&star);
+    atlas.AddSprite(&moon);
+    auto tmpl = GameObjectTemplate::FromJson("icons", R"({"name": "Root",
+      "components": [{"type": "AssetsTest.Links", "fields": {"icons": [
+        {"atlas": "Icons", "sprite": "moon"}, {"atlas": "Icons", "sprite": "sun"}, {"atlas": "Icons", "sprite": "star"}]}}]})");
+    ASSERT_NE(tmpl, nullptr);
+
+    // Nobody answers: the references stay empty, and the build goes on.
+    GameObject* unanswered = tmpl->Instantiate();
+    ASSERT_EQ(unanswered->GetComponent<Links>()->icons.size(), 3u);
+    EXPECT_EQ(unanswered->GetComponent<Links>()->icons[0].Get(), nullptr);
+    EXPECT_TRUE(logs.Contains(LogType::Log, "nothing answers atlas requests"));
+
+    // A loaded atlas answers at once; a later answer reaches only a copy that still lives.
+    std::vector<SpriteAtlasManager::AtlasCallback> later;
+    bool loaded = true;
+    auto connection = SpriteAtlasManager::ConnectAtlasRequested([&](const std::string& tag, const SpriteAtlasManager::AtlasCallback& cb) {
+        if (tag != "Icons") cb(nullptr);
+        else if (loaded) cb(&atlas);
+        else later.push_back(cb);
+    });
+    GameObject* now = tmpl->Instantiate();
+    const auto& icons = now->GetComponent<Links>()->icons;
+    EXPECT_EQ(icons[0].Get(), &moon);
+    EXPECT_EQ(icons[1].Get(), nullptr);
+    EXPECT_EQ(icons[2].Get(), &star);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "Skipped reference 'Icons/sun' of 'AssetsTest.Links' on 'Root': the atlas has no sprite of that name"));
+
+    loaded = false;
+    GameObject* kept = tmpl->Instantiate();
+    GameObject* gone = tmpl->Instantiate();
+    Object::DestroyImmediate(gone);
+    ASSERT_EQ(later.size(), 6u);
+    for (auto& answer : later) answer(&atlas);
+    EXPECT_EQ(kept->GetComponent<Links>()->icons[2].Get(), &star);
+}
+
+TEST_F(GameObjectTemplateTest, SpriteReferencesTakeTheAtlasOfALoadedBundleAtOnce) {
+    Texture2D page{"page", 4, 4};
+    Sprite star{"star", &page, Rect(0, 0, 2, 2)};
+    SpriteAtlas source{"Icons"};
+    source.AddSprite(&star);
+    AssetBundleWriter writer;
+    ASSERT_TRUE(writer.AddAsset(page));
+    ASSERT_TRUE(writer.AddAsset(source));
+    auto bundle = AssetBundle::LoadFromMemory(writer.ToBytes());
+    ASSERT_NE(bundle, nullptr);
+    int asked = 0;
+    auto connection = SpriteAtlasManager::ConnectAtlasRequested([&](const std::string&, const SpriteAtlasManager::AtlasCallback&) { ++asked; });
+    auto tmpl = GameObjectTemplate::FromJson("icons", R"({"name": "Root",
+      "components": [{"type": "AssetsTest.Links", "fields": {"icons": [{"atlas": "Icons", "sprite": "star"}]}}]})");
+    ASSERT_NE(tmpl, nullptr);
+
+    GameObject* root = tmpl->Instantiate();
+
+    Sprite* bound = root->GetComponent<Links>()->icons[0].Get();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound, bundle->LoadAsset<SpriteAtlas>("Icons")->GetSprite("star"));
+    EXPECT_EQ(asked, 0);
+    bundle->Unload(true);
 }
 
 TEST_F(GameObjectTemplateTest, MalformedTemplateJsonIsRefused) {

@@ -339,6 +339,24 @@ TEST_F(OfflineLoad, SceneLoadReplacesTheOpenScenes) {
     EXPECT_NE(notScene->LastError().find("not a scene"), std::string::npos);
 }
 
+TEST_F(OfflineLoad, AShutDownLetsGoOfTheHandlesItsUnfinishedLoadsWouldHaveCompleted) {
+    auto package = Open(Build("DefaultPackage", "1", SampleBundles()));
+    engine::SceneManager::RegisterScene("Boot", [](engine::Scene& s) { s.CreateGameObject("BootRoot"); });
+    auto handle = package->LoadSceneAsync("scene/map_03.scnx");
+    ASSERT_FALSE(handle->IsDone());
+    int calls = 0;
+    // A caller that drops its handle keeps it alive through its completion, as fire-and-forget loads do.
+    handle->OnCompleted([&calls, handle](pkg::SceneHandle&) { ++calls; });
+    std::weak_ptr<pkg::SceneHandle> watched = handle;
+    handle.reset();
+    ASSERT_FALSE(watched.expired());
+
+    package->Shutdown();
+
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(OfflineLoad, AllAssetsLoadTakesTheWholeBundle) {
     auto package = Open(Build("DefaultPackage", "1", SampleBundles()));
     auto handle = package->LoadAllAssetsAsync("prefabs/ball.prefab");
