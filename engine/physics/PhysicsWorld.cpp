@@ -19,6 +19,8 @@ namespace {
 
 Player* g_owner = nullptr;
 std::unique_ptr<PhysicsWorld> g_world;
+/// Additions and removals of colliders in any world so far: a count no two worlds share.
+unsigned g_memberChanges = 0;
 
 bool Blocks(const btCollisionObject* o) {
     return o && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -130,6 +132,9 @@ bool BlockerPose::operator==(const BlockerPose& o) const {
 }
 
 struct PhysicsWorld::BulletParts {
+    // Nothing here reads the broad phase's overlapping pairs (queries walk its trees): it is
+    // told not to look for them each time an object is added or moves.
+    BulletParts() { broadphase.m_deferedcollide = true; }
     btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -172,7 +177,7 @@ void PhysicsWorld::Add(Collider* collider) {
     if (std::find(m_colliders.begin(), m_colliders.end(), collider) != m_colliders.end()) return;
     m_world->addCollisionObject(collider->BulletObject());
     m_colliders.push_back(collider);
-    ++m_memberChanges;
+    m_memberChanges = ++g_memberChanges;
     NoteChange(collider);
 }
 
@@ -185,7 +190,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     if (it == m_colliders.end()) return;
     m_world->removeCollisionObject(collider->BulletObject());
     m_colliders.erase(it);
-    ++m_memberChanges;
+    m_memberChanges = ++g_memberChanges;
     NoteChange(collider);
 }
 

@@ -55,7 +55,8 @@ public:
     /// Counts additions, removals and moves of colliders other than character controllers: a
     /// controller that left no overlap behind needs no recovery while it stays the same.
     unsigned StaticChanges() const { return m_staticChanges; }
-    /// Counts additions and removals of any collider (a shape rebuilt is one of each).
+    /// Changes with every addition and removal of any collider (a shape rebuilt is one of
+    /// each), to a value no other world has had.
     unsigned MemberChanges() const { return m_memberChanges; }
 
     // Stepping
