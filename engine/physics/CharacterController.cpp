@@ -177,8 +177,10 @@ void CharacterController::Recover(Vector3& centre) {
 }
 
 void CharacterController::MoveBox(const Vector3& centre, const Vector3& motion, Vector3& low, Vector3& high) const {
-    // Every sweep of a move stays within its length of the start, the ground probe below it.
-    const float reach = std::fabs(motion.x) + std::fabs(motion.y) + std::fabs(motion.z) + skinWidth * 2.0f + 0.01f;
+    // Every sweep of a move stays within its length of the start (give or take a skin per
+    // slide), the ground probe below it.
+    const float skin = std::fabs(skinWidth);
+    const float reach = std::fabs(motion.x) + std::fabs(motion.y) + std::fabs(motion.z) + skin * (kMaxSlides + 2) + 0.01f;
     NearBox(*m_capsule, centre, low, high);
     low -= Vector3{reach, reach, reach};
     high += Vector3{reach, reach, reach};
