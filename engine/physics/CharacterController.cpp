@@ -23,6 +23,9 @@ constexpr float kNearPad = 0.25f;
 
 bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+/// The sweep tried one object at most. A contact at the very start ends a sweep before the
+/// objects after it are tried, so it counts as more.
+bool Single(bool touched, const SweepHit& hit) { return hit.tested <= 1 && !(touched && hit.fraction == 0.0f); }
 } // namespace
 
 struct CharacterController::FreePlace {
@@ -31,6 +34,27 @@ struct CharacterController::FreePlace {
     const btCapsuleShape* capsule = nullptr;
     float radius = 0, halfHeight = 0;
     std::vector<BlockerPose> near;
+    std::vector<BlockerPose> scratch;
+};
+
+struct CharacterController::MoveMemo {
+    bool valid = false;
+    // What the move was given
+    Vector3 centre, motion;
+    const btCapsuleShape* capsule = nullptr;
+    float radius = 0, halfHeight = 0, skinWidth = 0, slopeLimit = 0;
+    unsigned members = 0;
+    bool noted = false;  ///< `near` holds what blocked around the move
+    std::vector<BlockerPose> near;
+    // What it found
+    Vector3 end;
+    CollisionFlags flags = CollisionFlags::None;
+    struct Hit {
+        Collider* collider;
+        Vector3 point, normal, direction;
+        float length;
+    };
+    std::vector<Hit> hits;
     std::vector<BlockerPose> scratch;
 };
 
@@ -152,6 +176,16 @@ void CharacterController::Recover(Vector3& centre) {
     }
 }
 
+void CharacterController::MoveBox(const Vector3& centre, const Vector3& motion, Vector3& low, Vector3& high) const {
+    // Every sweep of a move stays within its length of the start (give or take a skin per
+    // slide), the ground probe below it.
+    const float skin = std::fabs(skinWidth);
+    const float reach = std::fabs(motion.x) + std::fabs(motion.y) + std::fabs(motion.z) + skin * (kMaxSlides + 2) + 0.01f;
+    NearBox(*m_capsule, centre, low, high);
+    low -= Vector3{reach, reach, reach};
+    high += Vector3{reach, reach, reach};
+}
+
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!IsActiveAndEnabled() || !GetTransform() || !m_capsule) return CollisionFlags::None;
     PhysicsWorld* world = PhysicsWorld::Current();
@@ -164,40 +198,84 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const bool unchanged = m_clean && m_cleanStamp == world->StaticChanges() && m_cleanPosition == t->GetPosition();
     if (enableOverlapRecovery && !unchanged && !RecoveryRepeats(centre)) Recover(centre);
 
-    const float walkable = std::cos(slopeLimit * 3.14159265f / 180.0f);
-    CollisionFlags flags = CollisionFlags::None;
-    std::vector<ControllerColliderHit> hits;
-    auto classify = [&](const Vector3& n) {
-        if (n.y >= walkable) flags |= CollisionFlags::Below;
-        else if (n.y <= -walkable) flags |= CollisionFlags::Above;
-        else flags |= CollisionFlags::Sides;
-    };
+    // The same move from the same place among the same blockers finds the same: a sweep
+    // answers alike for the same shapes and poses, as long as it tried one object at most
+    // (the order several are tried in follows the broad phase's tree, not the poses).
+    if (!m_memo) m_memo = std::make_unique<MoveMemo>();
+    MoveMemo& memo = *m_memo;
+    Vector3 low, high;
+    MoveBox(centre, motion, low, high);
+    // What is around is noted the second time in a row a move is the same, not on every move.
+    const bool again = memo.valid && Same(memo.centre, centre) && Same(memo.motion, motion) && memo.capsule == m_capsule &&
+                       Same(memo.radius, m_capsule->getRadius()) && Same(memo.halfHeight, m_capsule->getHalfHeight()) &&
+                       Same(memo.skinWidth, skinWidth) && Same(memo.slopeLimit, slopeLimit) &&
+                       memo.members == world->MemberChanges();
+    bool repeated = false;
+    if (again && memo.noted) {
+        world->BlockersNear(low, high, BulletObject(), memo.scratch);
+        repeated = memo.scratch == memo.near;
+    }
 
-    Vector3 remaining = motion;
-    for (int i = 0; i < kMaxSlides && remaining.SqrMagnitude() > kMinMove * kMinMove; ++i) {
-        const float length = remaining.Magnitude();
-        const Vector3 dir = remaining / length;
-        SweepHit hit;
-        if (!world->Sweep(*m_capsule, centre, centre + remaining, BulletObject(), hit)) {
-            centre += remaining;
-            break;
+    if (repeated) {
+        centre = memo.end;
+    } else {
+        memo.valid = false;
+        memo.hits.clear();
+        memo.flags = CollisionFlags::None;
+        const Vector3 from = centre;
+        const float walkable = std::cos(slopeLimit * 3.14159265f / 180.0f);
+        auto classify = [&](const Vector3& n) {
+            if (n.y >= walkable) memo.flags |= CollisionFlags::Below;
+            else if (n.y <= -walkable) memo.flags |= CollisionFlags::Above;
+            else memo.flags |= CollisionFlags::Sides;
+        };
+        bool single = true;  // no sweep tried more than one object
+
+        Vector3 remaining = motion;
+        for (int i = 0; i < kMaxSlides && remaining.SqrMagnitude() > kMinMove * kMinMove; ++i) {
+            const float length = remaining.Magnitude();
+            const Vector3 dir = remaining / length;
+            SweepHit hit;
+            const bool touched = world->Sweep(*m_capsule, centre, centre + remaining, BulletObject(), hit);
+            single = single && Single(touched, hit);
+            if (!touched) {
+                centre += remaining;
+                break;
+            }
+            const float travel = std::max(0.0f, hit.fraction * length - skinWidth);
+            centre += dir * travel;
+            classify(hit.normal);
+            if (hit.collider) memo.hits.push_back({hit.collider, hit.point, hit.normal, dir, length});
+            remaining = remaining - dir * travel;
+            remaining -= hit.normal * Vector3::Dot(remaining, hit.normal);
         }
-        const float travel = std::max(0.0f, hit.fraction * length - skinWidth);
-        centre += dir * travel;
-        classify(hit.normal);
-        if (hit.collider)
-            hits.push_back({this, hit.collider, hit.collider->GetGameObject(), hit.point, hit.normal, dir, length});
-        remaining = remaining - dir * travel;
-        remaining -= hit.normal * Vector3::Dot(remaining, hit.normal);
-    }
 
-    // A move that does not go up still finds the ground it rests on.
-    if (!HasFlag(flags, CollisionFlags::Below) && motion.y <= 0.0f) {
-        SweepHit hit;
-        const Vector3 probe = Vector3::Down() * (skinWidth * 2.0f + 0.01f);
-        if (world->Sweep(*m_capsule, centre, centre + probe, BulletObject(), hit) && hit.normal.y >= walkable)
-            flags |= CollisionFlags::Below;
+        // A move that does not go up still finds the ground it rests on.
+        if (!HasFlag(memo.flags, CollisionFlags::Below) && motion.y <= 0.0f) {
+            SweepHit hit;
+            const Vector3 probe = Vector3::Down() * (skinWidth * 2.0f + 0.01f);
+            const bool touched = world->Sweep(*m_capsule, centre, centre + probe, BulletObject(), hit);
+            if (touched && hit.normal.y >= walkable) memo.flags |= CollisionFlags::Below;
+            single = single && Single(touched, hit);
+        }
+
+        memo.end = centre;
+        auto finite = [](const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+        if (single && finite(from) && finite(motion)) {
+            memo.valid = true;
+            memo.centre = from;
+            memo.motion = motion;
+            memo.capsule = m_capsule;
+            memo.radius = m_capsule->getRadius();
+            memo.halfHeight = m_capsule->getHalfHeight();
+            memo.skinWidth = skinWidth;
+            memo.slopeLimit = slopeLimit;
+            memo.members = world->MemberChanges();
+            memo.noted = again;
+            if (again) world->BlockersNear(low, high, BulletObject(), memo.near);
+        }
     }
+    const CollisionFlags flags = memo.flags;
 
     t->SetPosition(centre - offset);
     SyncPose();
@@ -209,7 +287,14 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     m_grounded = HasFlag(flags, CollisionFlags::Below);
     const float dt = Time::DeltaTime();
     m_velocity = dt > 0.0f ? (centre - start) / dt : Vector3::Zero();
-    for (const auto& h : hits) Notify(h);
+    if (!memo.hits.empty() && !m_handlers->empty()) {
+        // A listener may move this controller again: notify from a copy.
+        std::vector<ControllerColliderHit> hits;
+        hits.reserve(memo.hits.size());
+        for (const auto& h : memo.hits)
+            hits.push_back({this, h.collider, h.collider->GetGameObject(), h.point, h.normal, h.direction, h.length});
+        for (const auto& h : hits) Notify(h);
+    }
     return flags;
 }
 

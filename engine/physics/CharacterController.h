@@ -72,6 +72,8 @@ private:
     /// nothing that blocks has changed around it since: the capsule is placed as it would.
     bool RecoveryRepeats(const Vector3& centre);
     void Notify(const ControllerColliderHit& hit);
+    /// The box within which blockers can change what a move from `centre` by `motion` does.
+    void MoveBox(const Vector3& centre, const Vector3& motion, Vector3& low, Vector3& high) const;
 
     btCapsuleShape* m_capsule = nullptr;  ///< owned by the collider base as its shape
     bool m_grounded = false;
@@ -86,6 +88,10 @@ private:
     /// Where the last recovery found no overlap, and what blocked around it then.
     struct FreePlace;
     std::unique_ptr<FreePlace> m_freePlace;
+    /// The last move, what it found and what blocked around it: the same move among the same
+    /// blockers is answered from it without sweeping.
+    struct MoveMemo;
+    std::unique_ptr<MoveMemo> m_memo;
 };
 
 } // namespace engine

@@ -19,6 +19,8 @@ namespace {
 
 Player* g_owner = nullptr;
 std::unique_ptr<PhysicsWorld> g_world;
+/// Additions and removals of colliders in any world so far: a count no two worlds share.
+unsigned g_memberChanges = 0;
 
 bool Blocks(const btCollisionObject* o) {
     return o && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -31,7 +33,9 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != m_self && Blocks(o) && ClosestConvexResultCallback::needsCollision(proxy);
+        if (o == m_self || !Blocks(o) || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        ++m_tested;
+        return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -42,6 +46,7 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
 
     const btCollisionObject* m_self;
     btVector3 m_motion;
+    mutable int m_tested = 0;
 };
 
 /// Sums the pushes out of every blocking overlap of one object.
@@ -100,6 +105,10 @@ struct BlockersNearCallback final : btBroadphaseAabbCallback {
         for (int i = 0; i < 3; ++i) *v++ = pose.getOrigin()[i];
         for (int i = 0; i < 3; ++i) *v++ = proxy->m_aabbMin[i];
         for (int i = 0; i < 3; ++i) *v++ = proxy->m_aabbMax[i];
+        // What the broad phase holds decides which objects a query tries.
+        const btDbvtVolume& leaf = static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
+        for (int i = 0; i < 3; ++i) *v++ = leaf.Mins()[i];
+        for (int i = 0; i < 3; ++i) *v++ = leaf.Maxs()[i];
         return true;
     }
     const btCollisionObject* m_self;
@@ -123,6 +132,9 @@ bool BlockerPose::operator==(const BlockerPose& o) const {
 }
 
 struct PhysicsWorld::BulletParts {
+    // Nothing here reads the broad phase's overlapping pairs (queries walk its trees): it is
+    // told not to look for them each time an object is added or moves.
+    BulletParts() { broadphase.m_deferedcollide = true; }
     btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -165,6 +177,7 @@ void PhysicsWorld::Add(Collider* collider) {
     if (std::find(m_colliders.begin(), m_colliders.end(), collider) != m_colliders.end()) return;
     m_world->addCollisionObject(collider->BulletObject());
     m_colliders.push_back(collider);
+    m_memberChanges = ++g_memberChanges;
     NoteChange(collider);
 }
 
@@ -177,6 +190,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     if (it == m_colliders.end()) return;
     m_world->removeCollisionObject(collider->BulletObject());
     m_colliders.erase(it);
+    m_memberChanges = ++g_memberChanges;
     NoteChange(collider);
 }
 
@@ -201,6 +215,7 @@ bool PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from, const 
     b.setOrigin(ToBt(to));
     SweepCallback cb(a.getOrigin(), b.getOrigin(), ignore);
     m_world->convexSweepTest(&shape, a, b, cb, 0.0f);
+    hit.tested = cb.m_tested;
     if (!cb.hasHit()) return false;
     hit.collider = static_cast<Collider*>(cb.m_hitCollisionObject->getUserPointer());
     hit.fraction = cb.m_closestHitFraction;

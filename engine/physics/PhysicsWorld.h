@@ -22,6 +22,7 @@ struct SweepHit {
     float fraction = 1.0f;  ///< part of the sweep travelled before the contact, 0..1
     Vector3 point;
     Vector3 normal;         ///< towards the swept shape
+    int tested = 0;         ///< blocking objects the sweep tried, hit or not (set without a hit too)
 };
 
 /// A blocking collision object as the queries see it: shape, flags, pose and bounds.
@@ -29,7 +30,7 @@ struct BlockerPose {
     const btCollisionObject* object = nullptr;
     const btCollisionShape* shape = nullptr;
     int flags = 0;
-    float values[18] = {};  ///< basis rows, origin, bounds
+    float values[24] = {};  ///< basis rows, origin, bounds, the broad phase's (padded) bounds
     /// Bit for bit the same.
     bool operator==(const BlockerPose& o) const;
 };
@@ -54,6 +55,9 @@ public:
     /// Counts additions, removals and moves of colliders other than character controllers: a
     /// controller that left no overlap behind needs no recovery while it stays the same.
     unsigned StaticChanges() const { return m_staticChanges; }
+    /// Changes with every addition and removal of any collider (a shape rebuilt is one of
+    /// each), to a value no other world has had.
+    unsigned MemberChanges() const { return m_memberChanges; }
 
     // Stepping
     /// Copies every registered collider's pose from its object.
@@ -87,6 +91,7 @@ private:
     int m_hookId = 0;
     int m_fixedSteps = 0;
     unsigned m_staticChanges = 0;
+    unsigned m_memberChanges = 0;
 };
 
 } // namespace engine

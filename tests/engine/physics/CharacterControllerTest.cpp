@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,56 @@ TEST_F(CharacterControllerTest, ContactCallbackNamesTheOtherObjectUntilDisconnec
     connection.Reset();
     role->Move({0, -1, 0});
     EXPECT_EQ(tags.size(), 1u);
+}
+
+// A capsule pressed onto a pad by the same move frame after frame answers the same each time,
+// and answers anew as soon as what is under or beside it changes.
+TEST_F(CharacterControllerTest, RepeatedPressAnswersAlikeUntilWhatIsAroundChanges) {
+    ground->GetTransform()->SetPosition({0, -50, 0});
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*& pad, float x)> change;
+        bool grounded;       ///< after the next press
+        const char* touched; ///< what that press names, or null for nothing
+    };
+    const std::vector<Case> cases = {
+        {"pad lowered", [](GameObject*& pad, float x) { pad->GetTransform()->SetPosition({x, -0.8f, 0}); }, false, nullptr},
+        {"pad disabled", [](GameObject*& pad, float) { pad->SetActive(false); }, false, nullptr},
+        {"pad replaced",
+         [](GameObject*& pad, float x) {
+             engine::Object::DestroyImmediate(pad);
+             pad = MakeBox("Other", {x, -0.5f, 0}, {2, 1, 2});
+         },
+         true, "Other"},
+        {"crate beside", [](GameObject*&, float x) { MakeBox("Crate", {x + 1.0f, 0.5f, 0}, {0.4f, 1, 0.4f}); }, true, "Pad"},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 6.0f;
+        GameObject* pad = MakeBox("Pad", {x, -0.5f, 0}, {2, 1, 2});
+        CharacterController* role = MakeRole({x, 0.01f, 0});
+        std::vector<std::string> touched;
+        auto connection = role->OnControllerColliderHit(
+            [&](const engine::ControllerColliderHit& hit) { touched.push_back(hit.gameObject->GetName()); });
+        const Vector3 press{0, -0.1f, 0};
+        role->Move(press);
+        const Vector3 rest = role->GetTransform()->GetPosition();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(role->Move(press), CollisionFlags::Below) << "press " << i;
+            EXPECT_EQ(role->GetTransform()->GetPosition(), rest) << "press " << i;
+        }
+        EXPECT_EQ(touched, std::vector<std::string>(5, "Pad"));
+        touched.clear();
+
+        c.change(pad, x);
+        player.Run(1);
+        role->Move(press);
+        EXPECT_EQ(role->IsGrounded(), c.grounded);
+        if (c.grounded) EXPECT_EQ(role->GetTransform()->GetPosition(), rest);
+        else EXPECT_NEAR(role->GetTransform()->GetPosition().y, rest.y - 0.1f, 1e-4f);
+        EXPECT_EQ(touched, c.touched ? std::vector<std::string>{c.touched} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(CharacterControllerTest, TriggersDoNotBlock) {
