@@ -215,7 +215,9 @@ void AudioSystem::RenderFrame(float realSeconds) {
     st.carry -= frames;
     if (frames <= 0) return;
     if (!st.sink) {
-        // Nothing listens: the playing sources only move on, as mixing would move them.
+        // Nothing listens: the playing sources only move on, as mixing would move them; with
+        // none playing the frame costs nothing more.
+        if (std::none_of(st.sources.begin(), st.sources.end(), [](AudioSource* s) { return s->IsPlaying(); })) return;
         const std::vector<AudioSource*> sources = st.sources;
         for (AudioSource* s : sources)
             if (s->IsPlaying()) MixSource(*s, Placement{}, {}, frames);

@@ -54,6 +54,7 @@ private:
     bool m_started = false;
     bool m_destroyed = false;
     bool m_live = false;            ///< in the player's list of active and enabled behaviours
+    std::uint8_t m_frameCallbacks = 0;  ///< FrameCallbacks bits of the class, read at registration
     std::uint64_t m_playerOrder = 0;  ///< registration order with the player; 0: not registered
 };
 

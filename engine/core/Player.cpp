@@ -85,7 +85,7 @@ void Player::Step(float realSeconds) {
     while (m_time.fixedTime + m_time.fixedDeltaTime <= m_time.time + 1e-9) {
         m_time.fixedTime += m_time.fixedDeltaTime;
         m_time.deltaTime = m_time.fixedDeltaTime;
-        ForEachLiveBehaviour([](Behaviour* b) {
+        ForEachIn(m_fixedUpdates, [](Behaviour* b) {
             if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->FixedUpdate(); });
         });
         RunHooks(FramePhase::FixedUpdate);
@@ -94,7 +94,7 @@ void Player::Step(float realSeconds) {
 
     // start of new behaviours, then update
     StartNewBehaviours();
-    ForEachLiveBehaviour([](Behaviour* b) {
+    ForEachIn(m_updates, [](Behaviour* b) {
         if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->Update(); });
     });
 
@@ -112,7 +112,7 @@ void Player::Step(float realSeconds) {
     const FrameSystems& systems = FrameSystems::Installed();
     if (systems.animate) systems.animate(m_time.deltaTime, m_time.unscaledDeltaTime);
     RunHooks(FramePhase::Animation);
-    ForEachLiveBehaviour([](Behaviour* b) {
+    ForEachIn(m_lateUpdates, [](Behaviour* b) {
         if (b->m_started && b->IsActiveAndEnabled()) Guarded([b] { b->LateUpdate(); });
     });
     RunHooks(FramePhase::Render);
@@ -165,8 +165,13 @@ void Player::RunHooks(FramePhase phase) {
 
 template <class Fn>
 void Player::ForEachLiveBehaviour(Fn&& fn) {
-    // Behaviours registered during the pass wait for the next one; one that becomes live ahead
-    // of the cursor is visited, one that leaves the list is not.
+    ForEachIn(m_live, std::forward<Fn>(fn));
+}
+
+template <class Fn>
+void Player::ForEachIn(std::vector<LiveEntry>& list, Fn&& fn) {
+    // Behaviours registered during the pass wait for the next one; one that joins the list ahead
+    // of the cursor is visited, one that leaves it is not.
     const std::uint64_t limit = m_nextOrder;
     std::uint64_t version = m_liveVersion;
     std::uint64_t last = 0;
@@ -174,21 +179,22 @@ void Player::ForEachLiveBehaviour(Fn&& fn) {
     for (;;) {
         if (version != m_liveVersion) {
             version = m_liveVersion;
-            i = static_cast<size_t>(std::upper_bound(m_live.begin(), m_live.end(), last,
+            i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), last,
                                                      [](std::uint64_t o, const LiveEntry& e) { return o < e.order; }) -
-                                    m_live.begin());
+                                    list.begin());
         }
-        if (i >= m_live.size() || m_live[i].order >= limit) break;
-        const LiveEntry e = m_live[i++];
+        if (i >= list.size() || list[i].order >= limit) break;
+        const LiveEntry e = list[i++];
         last = e.order;
         if (!e.behaviour->m_destroyed) fn(e.behaviour);
     }
 }
 
 void Player::StartNewBehaviours() {
-    ForEachLiveBehaviour([](Behaviour* b) {
+    ForEachIn(m_awaitingStart, [this](Behaviour* b) {
         if (!b->m_started && b->m_awoken && b->IsActiveAndEnabled()) {
             b->m_started = true;
+            Place(m_awaitingStart, b, false);
             Guarded([b] { b->Start(); });
         }
     });
@@ -271,30 +277,39 @@ void Player::AddTeardownHook(std::function<void()> fn) { m_teardownHooks.push_ba
 
 void Player::RegisterBehaviour(Behaviour* b) {
     b->m_playerOrder = m_nextOrder++;
+    b->m_frameCallbacks = b->OverriddenFrameCallbacks();
     ++m_registered;
 }
 
 void Player::UnregisterBehaviour(Behaviour* b) {
     if (b->m_playerOrder == 0) return;
-    if (b->m_live) {
-        auto it = std::lower_bound(m_live.begin(), m_live.end(), b->m_playerOrder,
-                                   [](const LiveEntry& e, std::uint64_t o) { return e.order < o; });
-        if (it != m_live.end() && it->behaviour == b) m_live.erase(it);
-        b->m_live = false;
-        ++m_liveVersion;
-    }
+    if (b->m_live) PlaceLive(b, false);
     b->m_playerOrder = 0;
     --m_registered;
 }
 
 void Player::SyncLive(Behaviour* b) {
     const bool live = b->m_playerOrder != 0 && b->IsActiveAndEnabled();
-    if (live == b->m_live) return;
-    auto it = std::lower_bound(m_live.begin(), m_live.end(), b->m_playerOrder,
-                               [](const LiveEntry& e, std::uint64_t o) { return e.order < o; });
-    if (live) m_live.insert(it, {b->m_playerOrder, b});
-    else if (it != m_live.end() && it->behaviour == b) m_live.erase(it);
+    if (live != b->m_live) PlaceLive(b, live);
+}
+
+void Player::PlaceLive(Behaviour* b, bool live) {
+    Place(m_live, b, live);
+    if (!live || !b->m_started) Place(m_awaitingStart, b, live);
+    const std::uint8_t callbacks = b->m_frameCallbacks;
+    if (callbacks & FrameCallbacks::FixedUpdate) Place(m_fixedUpdates, b, live);
+    if (callbacks & FrameCallbacks::Update) Place(m_updates, b, live);
+    if (callbacks & FrameCallbacks::LateUpdate) Place(m_lateUpdates, b, live);
     b->m_live = live;
+}
+
+void Player::Place(std::vector<LiveEntry>& list, Behaviour* b, bool in) {
+    auto it = std::lower_bound(list.begin(), list.end(), b->m_playerOrder,
+                               [](const LiveEntry& e, std::uint64_t o) { return e.order < o; });
+    const bool there = it != list.end() && it->behaviour == b;
+    if (in == there) return;
+    if (in) list.insert(it, {b->m_playerOrder, b});
+    else list.erase(it);
     ++m_liveVersion;
 }
 

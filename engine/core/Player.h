@@ -136,6 +136,12 @@ private:
     void StartNewBehaviours();
     template <class Fn>
     void ForEachLiveBehaviour(Fn&& fn);
+    template <class Fn>
+    void ForEachIn(std::vector<LiveEntry>& list, Fn&& fn);
+    /// Puts a behaviour in (or takes it out of) the live list and the pass lists it belongs to.
+    void PlaceLive(Behaviour* b, bool live);
+    /// Inserts or erases one entry of a list kept in registration order.
+    void Place(std::vector<LiveEntry>& list, Behaviour* b, bool in);
     void ResumeWaits(bool endOfFrame);
     /// Asks an Until wait's condition; a throwing condition counts as ready with its error.
     static bool Ready(const WaitEntry& e);
@@ -156,9 +162,14 @@ private:
     SceneManager::State m_scenes;
 
     // The active and enabled behaviours, by registration order; inactive ones cost a frame
-    // nothing. The version changes with every insertion or removal, so a pass in progress
-    // finds its place again.
+    // nothing. Each pass walks only its own part of them: those still to start, and those whose
+    // class overrides FixedUpdate, Update or LateUpdate. The version changes with every
+    // insertion or removal in any of the lists, so a pass in progress finds its place again.
     std::vector<LiveEntry> m_live;
+    std::vector<LiveEntry> m_awaitingStart;
+    std::vector<LiveEntry> m_fixedUpdates;
+    std::vector<LiveEntry> m_updates;
+    std::vector<LiveEntry> m_lateUpdates;
     std::uint64_t m_liveVersion = 0;
     std::uint64_t m_nextOrder = 1;
     int m_registered = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/LayoutReadScope.h"
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ EventSystem* EventSystem::Current() {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
+    // The raycasters share what they lay out: nested canvases have the same ancestors.
+    LayoutReadScope reads;
     for (BaseRaycaster* raycaster : BaseRaycaster::AllRaycasters()) raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;

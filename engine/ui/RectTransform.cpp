@@ -6,20 +6,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutReadScope.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <atomic>
 #include <vector>
 
 namespace engine {
 
 namespace {
-/// What the open read scopes of this thread computed.
+/// The open read scopes of this thread: their depth and the number of the outermost. Numbers
+/// are unique across threads, so a rectangle's stamp of an older scope never matches.
 struct LayoutReads {
     int depth = 0;
-    std::unordered_map<const RectTransform*, Rect> rects;
-    std::unordered_set<const RectTransform*> laidOut;
+    std::uint64_t scope = 0;
 };
 thread_local LayoutReads t_reads;
+std::atomic<std::uint64_t> g_lastScope{0};
 
 /// The rectangle from the layout values, the parent's rectangle and a driving canvas.
 Rect ComputeRect(const RectTransform& rt) {
@@ -38,12 +38,13 @@ Rect ComputeRect(const RectTransform& rt) {
 }
 } // namespace
 
-LayoutReadScope::LayoutReadScope() { ++t_reads.depth; }
+LayoutReadScope::LayoutReadScope() {
+    if (t_reads.depth++ == 0) t_reads.scope = g_lastScope.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 LayoutReadScope::~LayoutReadScope() {
     if (--t_reads.depth > 0) return;
-    t_reads.rects.clear();
-    t_reads.laidOut.clear();
+    t_reads.scope = 0;
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -101,7 +102,7 @@ void RectTransform::ApplyLayout() const {
     std::vector<const RectTransform*> longChain;
     std::size_t count = 0;
     // Inside a read scope a rectangle laid out once has its ancestors laid out too.
-    for (const RectTransform* r = this; r && !(reading && t_reads.laidOut.contains(r)); r = r->ParentRect()) {
+    for (const RectTransform* r = this; r && !(reading && r->m_laidOutScope == t_reads.scope); r = r->ParentRect()) {
         if (count < kShort) {
             shortChain[count++] = r;
             continue;
@@ -113,7 +114,7 @@ void RectTransform::ApplyLayout() const {
     const RectTransform* const* chain = longChain.empty() ? shortChain : longChain.data();
     for (std::size_t i = count; i-- > 0;) {
         chain[i]->WriteLocalPosition();
-        if (reading) t_reads.laidOut.insert(chain[i]);
+        if (reading) chain[i]->m_laidOutScope = t_reads.scope;
     }
 }
 
@@ -185,9 +186,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 Rect RectTransform::GetRect() const {
     if (t_reads.depth > 0) {
-        if (auto it = t_reads.rects.find(this); it != t_reads.rects.end()) return it->second;
+        if (m_rectScope == t_reads.scope) return m_scopeRect;
         const Rect r = ComputeRect(*this);
-        t_reads.rects.emplace(this, r);
+        m_scopeRect = r;
+        m_rectScope = t_reads.scope;
         return r;
     }
     return ComputeRect(*this);

@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -72,6 +73,10 @@ private:
     mutable Vector2 m_anchoredPosition;
     mutable Vector3 m_writtenLocal;   ///< what layout last wrote into the transform
     mutable bool m_written = false;
+    // What the read scope numbered so computed: the rectangle, and whether it was laid out.
+    mutable std::uint64_t m_rectScope = 0;
+    mutable Rect m_scopeRect;
+    mutable std::uint64_t m_laidOutScope = 0;
 };
 
 } // namespace engine
