@@ -3,7 +3,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/log/Debug.h"
 
 #include <benchmark/benchmark.h>

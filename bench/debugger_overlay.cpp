@@ -12,7 +12,7 @@
 #include "debug/debugger/RegisterTypes.h"
 #include "debug/debugger/ReporterWindow.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/imgui/GuiPass.h"

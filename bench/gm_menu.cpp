@@ -7,7 +7,7 @@
 #include "debug/gm/DebugUIShowControl.h"
 #include "debug/gm/RegisterTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"

@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraCtrl.h"

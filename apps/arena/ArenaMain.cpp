@@ -14,7 +14,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFileSink.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/SceneManager.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"

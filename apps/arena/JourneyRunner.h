@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/arena/JourneyScript.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/input/Input.h"
 
 #include <cstdint>

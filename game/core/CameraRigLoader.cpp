@@ -1,7 +1,7 @@
 #include "game/core/CameraRigLoader.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/SceneManager.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/RunServices.h"

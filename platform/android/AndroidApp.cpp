@@ -1,7 +1,7 @@
 #include "platform/android/AndroidApp.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 

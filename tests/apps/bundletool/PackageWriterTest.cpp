@@ -14,7 +14,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/SoundFile.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/Scene.h"
 #include "framework/resources/FileStreamEncryption.h"
 #include "framework/resources/MemoryEncryption.h"

@@ -3,7 +3,7 @@
 #include "debug/gm/RegisterTypes.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/log/Debug.h"
 #include "framework/data/GamePath.h"
 #include "framework/data/UserDataPrefs.h"

@@ -5,7 +5,7 @@
 #include "debug/gm/DebugWidgets.h"
 #include "debug/gm/RegisterTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"

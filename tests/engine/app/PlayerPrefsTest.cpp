@@ -1,6 +1,6 @@
 #include "engine/app/PlayerPrefs.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/log/Debug.h"
 #include "tests/support/FilePermissions.h"
 

@@ -3,7 +3,7 @@
 // time, and their defaults without one.
 #include "engine/app/Application.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/routine/RoutineHost.h"
 #include "engine/time/Time.h"

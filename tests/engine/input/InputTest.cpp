@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 

@@ -2,7 +2,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/io/SafeFile.h"
 #include "engine/web/WebBundleDownload.h"
 #include "engine/web/WebRequestAsyncOperation.h"

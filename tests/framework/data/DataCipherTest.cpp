@@ -3,7 +3,7 @@
 
 #include "framework/data/DataCipher.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/io/SafeFile.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/CipherKeys.h"

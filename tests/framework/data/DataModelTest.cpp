@@ -4,7 +4,7 @@
 
 #include "framework/data/DataManagerPool.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/io/SafeFile.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/DataCipher.h"

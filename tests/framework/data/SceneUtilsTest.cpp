@@ -8,7 +8,7 @@
 #include "framework/data/Utils.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/math/Rect.h"

@@ -3,7 +3,7 @@
 // layer and a fixture that puts every process-wide framework flag back before and after a test
 // and gives each test a player whose persistent folder is a fresh temporary one.
 #include "engine/app/Application.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"

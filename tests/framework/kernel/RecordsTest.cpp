@@ -9,7 +9,7 @@
 #include "framework/kernel/WebRequestFailureEventArgs.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/log/Debug.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"

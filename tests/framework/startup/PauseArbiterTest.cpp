@@ -5,7 +5,7 @@
 #include "framework/startup/GameFrameWorkMono.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"

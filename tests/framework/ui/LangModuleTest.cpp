@@ -2,7 +2,7 @@
 
 #include "engine/app/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"

@@ -2,7 +2,7 @@
 // beyond them it turns back to the front, and a smoothed yaw past the limit turns the body.
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraHeadTrack.h"

@@ -2,7 +2,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Material.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"

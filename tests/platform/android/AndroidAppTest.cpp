@@ -2,7 +2,7 @@
 // answers from, and its answers delivered to the hub object on a later frame.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/TypeRegistry.h"
 #include "platform/android/AndroidApp.h"
 

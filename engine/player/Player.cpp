@@ -1,4 +1,4 @@
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameSystems.h"
