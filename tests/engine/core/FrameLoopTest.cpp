@@ -3,8 +3,8 @@
 // time, and their defaults without one.
 #include "engine/app/Application.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/player/Player.h"
 #include "engine/input/Input.h"
+#include "engine/player/Player.h"
 #include "engine/routine/RoutineHost.h"
 #include "engine/time/Time.h"
 
