@@ -8,8 +8,8 @@
 # SDK folders, lowest first: hub, report, tools, then user / ads / iap (side by side), then start
 # (the layer's registration and the framework's forwarders). Engine folders, lowest first:
 # math / io, log, then time / input / routine / app (the static facades), core (objects, scenes,
-# type registry), assets, web, then animation / audio / physics / render, ui, imgui, and player
-# (the engine's type registration). Platform folders stand side by side: none includes another.
+# type registry, the frame loop's interface), assets, web, then animation / audio / physics /
+# render, ui, imgui, and player (the frame loop and the engine's type registration). Platform folders stand side by side: none includes another.
 # A lower folder reaches a higher one only through an interface or a registered type name it
 # declares.
 # Usage: scripts/check_layers.sh [source root]
