@@ -120,3 +120,14 @@ done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"server/' "${ot
              --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true)
 [[ "$server_bad" -eq 0 ]] || exit 1
 echo "server: stands apart" >&2
+
+# The kernel's module host is whole in the kernel: no file outside framework/kernel defines a
+# member of GameFrameEntry (the layers above hand their parts in through GameFrameStartup).
+entry_bad=0
+while IFS= read -r line; do
+    [[ -z "$line" || "$line" == framework/kernel/* ]] && continue
+    echo "$line: a member of GameFrameEntry defined outside framework/kernel" >&2; entry_bad=1
+done < <(grep -rnE '^[A-Za-z_][A-Za-z0-9_:<>*&, ]*[ *&:]GameFrameEntry::[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(' "${others[@]}" \
+             --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true)
+[[ "$entry_bad" -eq 0 ]] || exit 1
+echo "GameFrameEntry: defined in framework/kernel only" >&2

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace CommonGameModule::Debugger {
 
@@ -35,28 +37,51 @@ struct Sample {
     std::uint8_t loadedScene = 255;  ///< scene index, 255 when none
     float memory = 0;           ///< heap in MB
     float fps = 0;
-    std::string fpsText;        ///< fps as "0.000"
+    /// fps as "0.000"; samples taken under one frame rate share one text.
+    std::shared_ptr<const std::string> fpsText;
+    const std::string& FpsText() const;
     static constexpr int MemSize() { return 13; }
+};
+
+/// A small map kept as a vector of pairs in insertion order: the inner dictionaries of the
+/// collapse index hold one entry or a few, so a tree node per entry would cost more than the entry.
+template <class K, class V>
+class FlatMap {
+public:
+    V& operator[](const K& key) {
+        for (auto& [k, v] : m_items)
+            if (k == key) return v;
+        return m_items.emplace_back(key, V{}).second;
+    }
+    const V* Find(const K& key) const {
+        for (const auto& [k, v] : m_items)
+            if (k == key) return &v;
+        return nullptr;
+    }
+    bool ContainsKey(const K& key) const { return Find(key) != nullptr; }
+    std::size_t Count() const { return m_items.size(); }
+
+private:
+    std::vector<std::pair<K, V>> m_items;
 };
 
 /// A map of maps whose indexer by the first key creates the inner map on a miss.
 template <class K1, class K2, class V>
 class MultiKeyDictionary {
 public:
-    std::map<K2, V>& operator[](const K1& key) { return m_map[key]; }
+    FlatMap<K2, V>& operator[](const K1& key) { return m_map[key]; }
     bool ContainsKey(const K1& key1, const K2& key2) const { return Find(key1, key2) != nullptr; }
     /// The value under (key1, key2), or null; creates nothing.
     const V* Find(const K1& key1, const K2& key2) const {
         const auto it = m_map.find(key1);
         if (it == m_map.end()) return nullptr;
-        const auto inner = it->second.find(key2);
-        return inner == it->second.end() ? nullptr : &inner->second;
+        return it->second.Find(key2);
     }
     void Clear() { m_map.clear(); }
     std::size_t Count() const { return m_map.size(); }
 
 private:
-    std::map<K1, std::map<K2, V>> m_map;
+    std::unordered_map<K1, FlatMap<K2, V>> m_map;
 };
 
 } // namespace CommonGameModule::Debugger

@@ -115,6 +115,7 @@ const char* LogTypeName(_LogType type) {
 
 const std::string& Log::Condition() const { return condition ? *condition : Empty(); }
 const std::string& Log::Stacktrace() const { return stacktrace ? *stacktrace : Empty(); }
+const std::string& Sample::FpsText() const { return fpsText ? *fpsText : Empty(); }
 
 // ---- Set-up and stored settings ----------------------------------------------------------
 
@@ -290,7 +291,8 @@ std::shared_ptr<Log> ReporterWindow::Representative(const Log& log) const {
 void ReporterWindow::addSample() {
     Sample s;
     s.fps = fps;
-    s.fpsText = fpsText;
+    if (!m_sampleFpsText || *m_sampleFpsText != fpsText) m_sampleFpsText = std::make_shared<const std::string>(fpsText);
+    s.fpsText = m_sampleFpsText;
     s.loadedScene = 255;
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene())
         for (int i = 0; i < engine::SceneManager::SceneCount() && i < 255; ++i)
@@ -565,7 +567,7 @@ void ReporterWindow::DrawList(float W, float H, float SH) {
         const std::size_t sid = static_cast<std::size_t>(log->sampleId);
         if (sid < samples.size()) {
             const Sample& s = samples[sid];
-            if (showFps) annotate(s.fpsText);
+            if (showFps) annotate(s.FpsText());
             if (showMemory) annotate(Fixed(s.memory, 3) + " mb");
             if (showScene) annotate(SceneName(s.loadedScene));
             if (showTime) annotate(Fixed(s.time, 3));
@@ -601,7 +603,7 @@ void ReporterWindow::DrawDetail(float W, float H, float SH, float SW) {
     gui.Label(Fixed(s.time, 3), &m_styles.plain);
     gui.Label(SceneName(s.loadedScene), &m_styles.plain);
     gui.Label(Fixed(s.memory, 3), &m_styles.plain);
-    gui.Label(s.fpsText, &m_styles.plain);
+    gui.Label(s.FpsText(), &m_styles.plain);
 }
 
 } // namespace CommonGameModule::Debugger

@@ -57,9 +57,9 @@ public:
     std::size_t CachedStringCount() const { return cachedString.size(); }
 
     float TotalMemUsage() const { return logsMemUsage + graphMemUsage; }
-    const std::vector<std::shared_ptr<Log>>& Logs() const { return logs; }
-    const std::vector<std::shared_ptr<Log>>& CurrentLog() const { return currentLog; }
-    const std::vector<Sample>& Samples() const { return samples; }
+    const std::deque<std::shared_ptr<Log>>& Logs() const { return logs; }
+    const std::deque<std::shared_ptr<Log>>& CurrentLog() const { return currentLog; }
+    const std::deque<Sample>& Samples() const { return samples; }
     void Select(std::shared_ptr<Log> log) { selectedLog = std::move(log); }
     const std::shared_ptr<Log>& SelectedLog() const { return selectedLog; }
     /// Copy: the selected message (text, two line ends, stack) or "No log selected" to the clipboard.
@@ -105,12 +105,16 @@ private:
     void DrawDetail(float W, float H, float SH, float SW);
     std::string SceneName(std::uint8_t index) const;
 
-    std::vector<std::shared_ptr<Log>> logs, collapsedLogs, currentLog;
+    // Deques, not vectors: a long run fills them up to the memory limit, and a vector's doubling
+    // would hold up to as much again in reserve (also after a clear).
+    std::deque<std::shared_ptr<Log>> logs, collapsedLogs, currentLog;
     // Each distinct text is held once, by the text table: its keys view the shared strings, and
     // the collapse index keys on the table's strings themselves (equal texts are one object).
     MultiKeyDictionary<const std::string*, const std::string*, std::shared_ptr<Log>> logsDic;
     std::unordered_map<std::string_view, std::shared_ptr<const std::string>> cachedString;
-    std::vector<Sample> samples;
+    std::deque<Sample> samples;
+    /// The text of the current frame rate that new samples share.
+    std::shared_ptr<const std::string> m_sampleFpsText;
     std::shared_ptr<Log> selectedLog;
 
     mutable std::mutex m_threadedLock;

@@ -14,9 +14,10 @@ namespace GameFramework {
 
 /// The static host of the run's framework modules: creates a module on first request, keeps all of
 /// them ordered by descending priority, ticks them in that order and shuts them down in reverse.
-/// Callers always reach a module through GetModule. The operations that drive the subsystems
-/// above the kernel (the classic resource tick, Shutdown, the process-wide operations) are
-/// defined with the start-up chain, in framework/startup/GameFrameEntryProcess.cpp.
+/// Callers always reach a module through GetModule. Every member is defined in the kernel; the
+/// operations that drive the subsystems above it (the classic resource tick, Shutdown, the
+/// process-wide operations) run the kernel's part, then the part the start-up chain installed in
+/// GameFrameStartup (none in a program of the kernel alone).
 class GameFrameEntry {
 public:
     static inline std::string GameMenuSceneName;   ///< scene of a collection's menu

@@ -1,15 +1,15 @@
-// The module host's operations that drive the subsystems above the kernel: the classic resource
-// tick, the shutdown of the process-wide services, and the hops between games.
-#include "framework/kernel/GameFrameEntry.h"
+// The start-up chain's parts of the module host's operations: the classic resource tick, the
+// reset of the services above the kernel, and the hops between games.
+#include "framework/startup/GameFrameEntryProcess.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
-#include "engine/time/Time.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/Converter.h"
 #include "framework/data/GlobalData.h"
 #include "framework/kernel/CLog.h"
-#include "framework/kernel/InputManager.h"
+#include "framework/kernel/GameFrameEntry.h"
+#include "framework/kernel/GameFrameStartup.h"
 #include "framework/kernel/MsgDispatcher.h"
 #include "framework/kernel/SdkServices.h"
 #include "framework/resources/ConfigRead.h"
@@ -19,26 +19,16 @@
 
 namespace GameFramework {
 
-// ---- Frame drive ---------------------------------------------------------------------------
+namespace {
 
-void GameFrameEntry::ResourcesModuleUpdate(float elapseSeconds, float realElapseSeconds) {
-    if (AppSetting::UseNewRes || !Host().started) return;
-    if (auto* res = GetModule<ResourcesModule>()) res->Update(elapseSeconds, realElapseSeconds);
+void ResourcesModuleUpdate(float elapseSeconds, float realElapseSeconds) {
+    if (AppSetting::UseNewRes) return;
+    if (auto* res = GameFrameEntry::GetModule<ResourcesModule>()) res->Update(elapseSeconds, realElapseSeconds);
 }
 
-void GameFrameEntry::Shutdown() {
-    ShutdownAllModules();
-    InputManager::Instance()->Shutdown();
-    SdkServices::Get().PermissionShutdown();
-    ConfigRead::IsUserJsonUtility = false;
-    auto actions = disposableActions;
-    for (auto& a : actions)
-        if (a) a();
-}
+void ResetServices() { ConfigRead::IsUserJsonUtility = false; }
 
-// ---- Process-wide operations ---------------------------------------------------------------
-
-void GameFrameEntry::CommonSettings() {
+void CommonSettings() {
     SdkServices& sdk = SdkServices::Get();
     sdk.InitSDK();
     float dpi = engine::Screen::Dpi();
@@ -57,46 +47,47 @@ void GameFrameEntry::CommonSettings() {
     if (auto collection = ResourceCollection::LoadBuiltIn()) collection->CheckDomainGroup();
 }
 
-void GameFrameEntry::StartGame(const std::string& appName, const std::string& menuSceneName) {
+void StartGame(const std::string& appName, const std::string& menuSceneName) {
     TransitionAnima::I()->Hide([appName, menuSceneName] {
-        if (!menuSceneName.empty()) GameMenuSceneName = menuSceneName;
+        if (!menuSceneName.empty()) GameFrameEntry::GameMenuSceneName = menuSceneName;
         MsgDispatcher::SendMessage("ReadyExitGame");
         if (SdkServices::Get().HasAdsManager()) SdkServices::Get().HideBanner();
-        IsGoGameMenu = false;
+        GameFrameEntry::IsGoGameMenu = false;
         GlobalData::MineAppName = appName;
-        engine::SceneManager::LoadScene(LoaderSceneName);
+        engine::SceneManager::LoadScene(GameFrameEntry::LoaderSceneName);
     });
 }
 
-void GameFrameEntry::StartOtherEngineGame(int engineType, const std::string& gameName) {
-    if (engineType == 1) {
-        CLog::Error("同引擎的游戏请使用StartGame进行跳转");
-        return;
-    }
+void StartOtherEngineGame(int engineType, const std::string& gameName) {
     MsgDispatcher::SendMessage("ReadyExitGame");
-    IsGoGameMenu = false;
+    GameFrameEntry::IsGoGameMenu = false;
     GlobalData::MineAppName = "-1";
     GlobalData::EngineType = engineType;
     GlobalData::GameName = gameName;
-    engine::SceneManager::LoadScene(LoaderSceneName);
+    engine::SceneManager::LoadScene(GameFrameEntry::LoaderSceneName);
 }
 
-void GameFrameEntry::BackToGameGameMenu() {
+void BackToGameGameMenu() {
     TransitionAnima::I()->Hide([] {
         SdkServices& sdk = SdkServices::Get();
         if (sdk.HasAdsManager()) sdk.HideBanner();
         MsgDispatcher::SendMessage("ReadyExitGame");
-        IsGoGameMenu = true;
+        GameFrameEntry::IsGoGameMenu = true;
         GlobalData::MineAppName = sdk.IsGameHomeOwnEngine() ? "0" : "-1";
-        engine::SceneManager::LoadScene(LoaderSceneName);
+        engine::SceneManager::LoadScene(GameFrameEntry::LoaderSceneName);
     });
 }
 
-void GameFrameEntry::EnterHomeUI() {
-    EnterHomeCount += 1;
-    SdkServices& sdk = SdkServices::Get();
-    sdk.TryRequestPermission(EnterHomeCount, static_cast<float>(engine::Time::TimeSinceStart()));
-    sdk.ShowUpdateDalogStatic();
+} // namespace
+
+void InstallGameFrameStartup() {
+    GameFrameStartup& s = GameFrameStartup::Installed();
+    s.resourcesModuleUpdate = ResourcesModuleUpdate;
+    s.shutdown = ResetServices;
+    s.commonSettings = CommonSettings;
+    s.startGame = StartGame;
+    s.startOtherEngineGame = StartOtherEngineGame;
+    s.backToGameGameMenu = BackToGameGameMenu;
 }
 
 } // namespace GameFramework

@@ -8,6 +8,7 @@
 #include "framework/kernel/RegisterTypes.h"
 #include "framework/net/RegisterTypes.h"
 #include "framework/resources/RegisterTypes.h"
+#include "framework/startup/GameFrameEntryProcess.h"
 #include "framework/startup/GameFrameWorkMono.h"
 #include "framework/startup/GameStartEntry.h"
 #include "framework/startup/IGameStart.h"
@@ -31,6 +32,8 @@ void RegisterStartupTypes() {
     r.Register<IGameStart>().Base<engine::Behaviour>();
     // Focus and pause arbiter
     r.Register<GameFrameWorkMono>().Base<engine::Behaviour>();
+    // The chain's parts of the module host's operations
+    InstallGameFrameStartup();
 }
 
 void RegisterFrameworkTypes() {

@@ -9,7 +9,7 @@
 #include "sdk/hub/SdkFile.h"
 #include "sdk/hub/SdkJson.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <array>
 #include <cstdio>
@@ -37,7 +37,8 @@ void ReadMember(const Json& object, const char* name, Record& field) {
 
 std::string RandomHex32() {
     std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) throw std::runtime_error("no random bytes");
+    // The kernel's generator: the source OpenSSL seeds from, without starting OpenSSL's own at boot.
+    if (::getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) throw std::runtime_error("no random bytes");
     // A version-4 GUID, as the platform's GUIDs are.
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);

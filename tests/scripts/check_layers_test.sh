@@ -117,4 +117,38 @@ for entry in "${planted[@]}"; do
     fi
 done
 
+# A member of the kernel's module host defined above the kernel fails; calls of it and a
+# definition in the kernel pass.
+# file of the tree | line appended | expected outcome
+definitions=(
+    "framework/startup/GameFrameEntryProcess.cpp|void GameFrameEntry::Shutdown() {}|fail"
+    "game/start/MineGameMain.cpp|void GameFramework::GameFrameEntry::EnterHomeUI() {}|fail"
+    "framework/startup/GameStartEntry.cpp|GameFrameModule* GameFrameEntry::FindModule(std::string_view) { return nullptr; }|fail"
+    "sdk/start/FrameworkBridge.h|inline void GameFrameEntry::EnterHomeUI() {}|fail"
+    "framework/kernel/GameFrameEntry.cpp|void GameFrameEntry::Extra() {}|pass"
+    "framework/startup/GameStartEntry.cpp|void Boot() { GameFrameEntry::CommonSettings(); }|pass"
+)
+for entry in "${definitions[@]}"; do
+    IFS='|' read -r file text expected <<<"$entry"
+    n=$((n + 1))
+    tree="$work/case$n"
+    mkdir -p "$tree"
+    for layer in engine platform framework sdk game debug apps server; do
+        [[ -d "$root/$layer" ]] && cp -r "$root/$layer" "$tree/"
+    done
+    printf '%s\n' "$text" >>"$tree/$file"
+    output="$(bash "$check" "$tree" 2>&1)"
+    status=$?
+    if [[ "$expected" == pass && $status -ne 0 ]]; then
+        echo "FAIL case $n: '$text' in $file should pass, got status $status: $output"
+        failures=$((failures + 1))
+    elif [[ "$expected" == fail && ( $status -eq 0 ||
+            "$output" != *"$file:"*"a member of GameFrameEntry defined outside framework/kernel"* ) ]]; then
+        echo "FAIL case $n: '$text' in $file should fail naming it: status $status: $output"
+        failures=$((failures + 1))
+    else
+        echo "ok   case $n: $expected '$text' in $file"
+    fi
+done
+
 [[ $failures -eq 0 ]] || { echo "$failures case(s) failed"; exit 1; }

@@ -53,6 +53,25 @@ TEST_F(ReporterWindowTest, UsageAWorkerThreadsMessageIsListedAtTheNextUpdateWith
     EXPECT_EQ(window->numOfLogsWarning, 1);
 }
 
+TEST_F(ReporterWindowTest, SamplesKeepTheFrameRateTextOfTheirMessageAndShareItWhileItHolds) {
+    window->fps = 0;
+    window->OnUpdate(0, 0);  // the frame-rate text of this frame: "0.000"
+    window->AddLog("first", "", _LogType::Log);
+    window->AddLog("second", "", _LogType::Log);
+    window->fpsText = "59.500";
+    window->AddLog("third", "", _LogType::Log);
+    const auto& samples = window->Samples();
+    ASSERT_EQ(samples.size(), 3u);
+    EXPECT_EQ(samples[0].FpsText(), "0.000");
+    EXPECT_EQ(samples[1].FpsText(), "0.000");
+    EXPECT_EQ(samples[2].FpsText(), "59.500");
+    EXPECT_EQ(samples[0].fpsText, samples[1].fpsText);  // one text for both
+    window->clear();
+    window->AddLog("after the clear", "", _LogType::Log);
+    ASSERT_EQ(window->Samples().size(), 1u);
+    EXPECT_EQ(window->Samples()[0].FpsText(), "59.500");
+}
+
 TEST_F(ReporterWindowTest, CollapseMergesOnlyEqualTextAndStack) {
     struct Case {
         const char* what;
