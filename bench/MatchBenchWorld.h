@@ -7,7 +7,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"

@@ -2,7 +2,7 @@
 // opened closed, with a running contest, a pending reward and an angel-and-demon count, so every
 // wait is taken. Screens that are not in the build are stand-ins under their class names; each
 // screen is closed on the frame after it appears. Reports frames per match end.
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"

@@ -1,7 +1,7 @@
 // The server client's save-data sync of 20 keys, from the login to "GF_LoginSynDataOver": once
 // downloading every key, once uploading every key (with the three-frame batching). The server's
 // replies come from memory at once, so the figures are the client's own work.
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"

@@ -1,6 +1,6 @@
 // The effects module: 1,000 effects shown and closed (table lookup, effect objects, registry;
 // the template loads are started and given up with the effects).
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/effects_audio/EffectModule.h"
 #include "framework/startup/RegisterTypes.h"
 

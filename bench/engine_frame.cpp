@@ -4,7 +4,7 @@
 // components disabled): the frame should cost what the live ones cost.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 
 #include <benchmark/benchmark.h>

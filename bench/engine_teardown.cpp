@@ -2,7 +2,7 @@
 // deferred destruction run, and destroying them at once. Both should grow linearly
 // (items are objects).
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // One web-request GET round trip on loopback: send, step the player until the operation
 // completes on the main thread. Includes the worker hand-off and the main-thread post.
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestAsyncOperation.h"
 #include "tests/engine/web/LoopbackHttpServer.h"

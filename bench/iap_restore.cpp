@@ -1,8 +1,8 @@
 // A restore of 1,000 paid orders: the request, the phone's answer from the orders its store
 // recorded, and every order delivered through the game's hooks exactly once; the log is off as
 // in a release build.
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "framework/startup/RegisterTypes.h"

@@ -2,8 +2,8 @@
 // every-second handler, every-second handlers, millisecond countdowns, loop timers and frame
 // timers. The wall clock advances 16 ms per update by hand; no timer completes.
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "framework/kernel/CLog.h"

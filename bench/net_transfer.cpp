@@ -4,7 +4,7 @@
 //   - a 100-MB download through the download manager and through the curl program (bytes/s);
 //     the manager's run also reports how far the resident set grew while it ran.
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/WebRequestFailureEventArgs.h"
 #include "framework/net/transfer/DownloadEventArgs.h"

@@ -1,7 +1,7 @@
 // Cost of one analytics event from the game's call to the phone's record of it, with the log
 // switched off as in a release build, and of writing the largest and the smallest event class as JSON.
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "platform/android/AndroidApp.h"

@@ -1,6 +1,6 @@
 // The saved record: a full save (parsed objects back into their text slots, JSON, cipher, file),
 // a full load of that file, and a save with nothing changed (skipped by its text).
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"

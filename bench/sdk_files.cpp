@@ -1,8 +1,8 @@
 // Reading and writing the SDK's four files in the user-data folder: the per-game and the shared
 // cache (plain JSON) and the stored login and owned goods (enciphered JSON), each at the size
 // the game writes and the per-game cache also with 1,000 guide rows in each guide list.
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/GamePath.h"
 #include "framework/startup/RegisterTypes.h"

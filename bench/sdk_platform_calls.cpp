@@ -1,8 +1,8 @@
 // Cost of one platform call through the SDK layer (dispatch, the Java side's answer, the call
 // log line) and of one JSON answer from the engine's send-message on the hub object to the
 // manager's callback.
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"
 #include "sdk/ads/AdsManager.h"

@@ -4,8 +4,8 @@
 // files. Warm: the bundles stay open, so the requests are answered from the loaded handles.
 // The time is that of the frames until every handler has run (items are template loads).
 #include "engine/assets/GameObjectTemplate.h"
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameEntry.h"

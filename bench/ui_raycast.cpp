@@ -2,7 +2,7 @@
 // mesh rebuilds of a text graphic with an outline and of a 1,000-vertex text with either
 // vertical gradient (the text's own mesh plus the gradient's rewrite; the bare text as a base).
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -9,8 +9,8 @@
 // (new load handles, no file reads). Items are screens (one open and one close each).
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

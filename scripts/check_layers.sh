@@ -8,11 +8,10 @@
 # SDK folders, lowest first: hub, report, tools, then user / ads / iap (side by side), then start
 # (the layer's registration and the framework's forwarders). Engine folders, lowest first:
 # math / io, log, then time / input / routine / app (the static facades), core (objects, scenes,
-# type registry), assets, web, then animation / audio / physics / render, ui, imgui, and player
-# (the engine's type registration). Platform folders stand side by side: none includes another.
+# type registry, the frame loop's interface), assets, web, then animation / audio / physics /
+# render, ui, imgui, and player (the frame loop and the engine's type registration). Platform folders stand side by side: none includes another.
 # A lower folder reaches a higher one only through an interface or a registered type name it
-# declares; the back includes of the engine that are not broken yet are listed below, and the
-# list only shrinks.
+# declares.
 # Usage: scripts/check_layers.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -36,12 +35,6 @@ BEGIN {
     eng["core"] = 3; eng["assets"] = 4; eng["web"] = 5
     eng["animation"] = 6; eng["audio"] = 6; eng["physics"] = 6; eng["render"] = 6
     eng["ui"] = 7; eng["imgui"] = 8; eng["player"] = 9
-    # The facades still read the current player.
-    split("engine/app/Application.cpp>engine/core/Player.h " \
-          "engine/input/Input.cpp>engine/core/Player.h " \
-          "engine/routine/Routine.cpp>engine/core/Player.h " \
-          "engine/time/Time.cpp>engine/core/Player.h", engineBack, " ")
-    for (i in engineBack) engineKnown[engineBack[i]] = 1
     split("support data core screens start", gameOrder, " ")
     for (i in gameOrder) gm[gameOrder[i]] = i
     bad = 0
@@ -63,7 +56,7 @@ BEGIN {
         if (!(f[2] in eng) || !(t[2] in eng)) {
             printf "%s:%s: engine folder %s or %s has no place in the layer order\n", file, line, f[2], t[2]
             bad = 1
-        } else if (eng[t[2]] >= eng[f[2]] && !((file ">" target) in engineKnown)) {
+        } else if (eng[t[2]] >= eng[f[2]]) {
             printf "%s:%s: engine/%s includes %s, which is not below it\n", file, line, f[2], target
             bad = 1
         }

@@ -1,8 +1,8 @@
 #include "apps/arena/ArenaBot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/math/Vector2.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

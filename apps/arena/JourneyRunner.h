@@ -1,8 +1,8 @@
 #pragma once
 
 #include "apps/arena/JourneyScript.h"
-#include "engine/core/Player.h"
 #include "engine/input/Input.h"
+#include "engine/player/Player.h"
 
 #include <cstdint>
 #include <functional>

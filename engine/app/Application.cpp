@@ -1,7 +1,6 @@
 #include "engine/app/Application.h"
 
-#include "engine/core/Player.h"
-
+#include <atomic>
 #include <mutex>
 
 namespace engine {
@@ -9,16 +8,21 @@ namespace engine {
 namespace {
 Application::State g_noPlayerApp;
 Screen::State g_noPlayerScreen;
+std::atomic<Application::State*> g_app{nullptr};
+std::atomic<Screen::State*> g_screen{nullptr};
 
 Application::State& App() {
-    Player* p = Player::Current();
-    return p ? p->GetApplicationState() : g_noPlayerApp;
+    Application::State* s = g_app.load();
+    return s ? *s : g_noPlayerApp;
 }
 Screen::State& Scr() {
-    Player* p = Player::Current();
-    return p ? p->GetScreenState() : g_noPlayerScreen;
+    Screen::State* s = g_screen.load();
+    return s ? *s : g_noPlayerScreen;
 }
 } // namespace
+
+void Application::Attach(State* state) { g_app = state; }
+void Screen::Attach(State* state) { g_screen = state; }
 
 RuntimePlatform Application::Platform() { return App().platform; }
 bool Application::IsMobilePlatform() {
@@ -29,7 +33,7 @@ bool Application::IsEditor() {
     auto p = Platform();
     return p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor || p == RuntimePlatform::LinuxEditor;
 }
-bool Application::IsPlaying() { return Player::Current() != nullptr; }
+bool Application::IsPlaying() { return g_app.load() != nullptr; }
 std::string Application::DataPath() { return App().dataPath; }
 std::string Application::PersistentDataPath() { return App().persistentDataPath; }
 std::string Application::StreamingAssetsPath() {

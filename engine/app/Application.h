@@ -55,6 +55,9 @@ public:
         int targetFrameRate = -1;
         NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     };
+    /// The state the facade reads: the current player's, attached while it is current (null:
+    /// none; then IsPlaying answers false).
+    static void Attach(State* state);
 };
 
 /// The process's current culture name (number and date formats follow it).
@@ -90,6 +93,8 @@ public:
         int sleepTimeout = SystemSetting;
         Rect safeArea{0, 0, 0, 0};
     };
+    /// The state the facade reads: the current player's, attached while it is current (null: none).
+    static void Attach(State* state);
 };
 
 } // namespace engine

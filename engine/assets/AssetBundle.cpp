@@ -1,9 +1,9 @@
 #include "engine/assets/AssetBundle.h"
 
 #include "engine/assets/AssetCodec.h"
-#include "engine/core/Player.h"
-#include "engine/log/Debug.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/io/WebAddress.h"
+#include "engine/log/Debug.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -62,7 +62,7 @@ std::vector<Ref<Asset>>& Orphans() {
 
 /// Runs `fn` in the next post phase of the current player, or at once without one.
 void Later(std::function<void()> fn) {
-    if (Player* player = Player::Current()) player->Post(std::move(fn));
+    if (FrameLoop* player = FrameLoop::Current()) player->Post(std::move(fn));
     else fn();
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Guarded.h"
 
@@ -9,7 +9,7 @@ namespace engine {
 
 Behaviour::~Behaviour() {
     // Reached without DestroyNow only when a whole scene is torn down.
-    if (Player* p = Player::Current()) {
+    if (FrameLoop* p = FrameLoop::Current()) {
         p->StopRoutinesOf(this);
         if (m_playerOrder != 0) p->UnregisterBehaviour(this);
     }
@@ -31,7 +31,7 @@ void Behaviour::RefreshActivity() {
     // The player's live list follows the state before each callback and after the last one,
     // whatever the callbacks change.
     auto sync = [this] {
-        if (Player* p = Player::Current(); p && m_playerOrder != 0) p->SyncLive(this);
+        if (FrameLoop* p = FrameLoop::Current(); p && m_playerOrder != 0) p->SyncLive(this);
     };
     struct AtExit {
         decltype(sync)& fn;
@@ -56,17 +56,17 @@ void Behaviour::RefreshActivity() {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    Player* p = Player::Current();
+    FrameLoop* p = FrameLoop::Current();
     if (!p) throw std::logic_error("routines need a running player");
     return p->StartRoutine(this, std::move(routine));
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {
-    if (Player* p = Player::Current()) p->StopRoutine(handle);
+    if (FrameLoop* p = FrameLoop::Current()) p->StopRoutine(handle);
 }
 
 void Behaviour::StopAllRoutines() {
-    if (Player* p = Player::Current()) p->StopRoutinesOf(this);
+    if (FrameLoop* p = FrameLoop::Current()) p->StopRoutinesOf(this);
 }
 
 void Behaviour::DestroyNow() {
@@ -78,7 +78,7 @@ void Behaviour::DestroyNow() {
         m_destroyed = true;
         if (m_awoken) Guarded([this] { OnDestroy(); });
         StopAllRoutines();
-        if (Player* p = Player::Current()) p->UnregisterBehaviour(this);
+        if (FrameLoop* p = FrameLoop::Current()) p->UnregisterBehaviour(this);
     }
     Component::DestroyNow();
 }

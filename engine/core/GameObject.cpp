@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Player.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
@@ -123,7 +123,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
     Component* raw = comp.get();
     m_components.push_back(std::move(comp));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-        if (Player* p = Player::Current()) p->RegisterBehaviour(b);
+        if (FrameLoop* p = FrameLoop::Current()) p->RegisterBehaviour(b);
         b->RefreshActivity();
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/log/Debug.h"
 
 #include <atomic>
@@ -32,7 +32,7 @@ bool Refused(const Object& obj, const char* why) {
 
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (!obj || obj->m_destroyRequested || Refused(*obj, obj->DestroyRefusal())) return;
-    if (Player* player = Player::Current()) {
+    if (FrameLoop* player = FrameLoop::Current()) {
         if (delaySeconds > 0.0f) {
             player->ScheduleDestroy(obj, delaySeconds);
             return;
@@ -48,7 +48,7 @@ void Object::DestroyImmediate(Object* obj) {
     if (!obj || obj->m_destroying || Refused(*obj, obj->DestroyRefusal())) return;
     if (obj->OwnsObjectBeingDestroyed()) {
         // Freeing the owner now would free an object whose callbacks are still on the stack.
-        if (Player* player = Player::Current()) {
+        if (FrameLoop* player = FrameLoop::Current()) {
             obj->m_destroyRequested = true;
             player->ScheduleDestroy(obj, 0.0f);
         }

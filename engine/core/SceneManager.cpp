@@ -1,7 +1,7 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
 
@@ -25,7 +25,7 @@ SceneManager::SceneBuilder FindBuilder(std::string_view name) {
 }
 
 SceneManager::State* StateOf() {
-    Player* p = Player::Current();
+    FrameLoop* p = FrameLoop::Current();
     return p ? &p->GetSceneState() : nullptr;
 }
 
@@ -88,7 +88,7 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         Debug::LogError(UnknownSceneText(name));
         return;
     }
-    if (Player::Current()->IsInFrame()) state.deferredLoads.emplace_back(std::string(name), mode);
+    if (FrameLoop::Current()->IsInFrame()) state.deferredLoads.emplace_back(std::string(name), mode);
     else Activate(state, std::string(name), mode);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/imgui/GuiPass.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Player.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/log/Guarded.h"
 
 #include <mutex>
@@ -20,7 +20,7 @@ struct Entry {
 struct PassState {
     std::vector<Entry> drawers;
     int nextId = 1;
-    Player* player = nullptr;  ///< the player the render hook is installed on
+    FrameLoop* player = nullptr;  ///< the player the render hook is installed on
 };
 
 PassState& State() {
@@ -44,7 +44,7 @@ int GuiPass::AddDrawer(Drawer drawer) {
     PassState& s = State();
     const int id = s.nextId++;
     s.drawers.push_back({id, std::move(drawer)});
-    Player* player = Player::Current();
+    FrameLoop* player = FrameLoop::Current();
     if (player && s.player != player) {
         s.player = player;
         player->AddFrameHook(FramePhase::Render, [] { GuiPass::Run(); });

@@ -1,9 +1,9 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <exception>
 #include <set>
@@ -16,10 +16,11 @@ namespace {
 
 // Nothing ever advances this state, so without a player every query reads empty.
 Input::State g_noPlayerInput;
+std::atomic<Input::State*> g_attached{nullptr};
 
-const Input::State& CurrentState() {
-    Player* player = Player::Current();
-    return player ? player->GetInputState() : g_noPlayerInput;
+Input::State& CurrentState() {
+    Input::State* state = g_attached.load();
+    return state ? *state : g_noPlayerInput;
 }
 
 constexpr int kMouseButtons = 3;
@@ -76,10 +77,7 @@ Touch Input::GetTouch(int index) {
 
 bool Input::MultiTouchEnabled() { return CurrentState().multiTouch; }
 
-void Input::SetMultiTouchEnabled(bool enabled) {
-    Player* player = Player::Current();
-    (player ? player->GetInputState() : g_noPlayerInput).multiTouch = enabled;
-}
+void Input::SetMultiTouchEnabled(bool enabled) { CurrentState().multiTouch = enabled; }
 
 // ---- Mouse
 
@@ -111,6 +109,8 @@ bool Input::GetKeyUp(KeyCode key) {
 const std::vector<KeyEvent>& Input::KeyEvents() { return CurrentState().current.keyEvents; }
 
 // ---- Frame advance
+
+void Input::Attach(State* state) { g_attached = state; }
 
 void Input::Advance(State& state, int frame) {
     state.previous = std::move(state.current);

@@ -97,6 +97,8 @@ public:
         InputFrame current;
         bool multiTouch = true;
     };
+    /// The state the queries read: the current player's, attached while it is current (null: none).
+    static void Attach(State* state);
     /// Advances the state to `frame` (called by the player at the start of a frame). A source
     /// that throws is logged and its frame reads empty.
     static void Advance(State& state, int frame);

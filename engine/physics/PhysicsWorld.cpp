@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 
@@ -17,7 +17,7 @@ using physics_detail::ToBt;
 
 namespace {
 
-Player* g_owner = nullptr;
+FrameLoop* g_owner = nullptr;
 std::unique_ptr<PhysicsWorld> g_world;
 /// Additions and removals of colliders in any world so far: a count no two worlds share.
 unsigned g_memberChanges = 0;
@@ -142,7 +142,7 @@ struct PhysicsWorld::BulletParts {
 };
 
 PhysicsWorld* PhysicsWorld::Current() {
-    Player* player = Player::Current();
+    FrameLoop* player = FrameLoop::Current();
     if (!player) return nullptr;
     if (g_owner != player || !g_world) {
         g_world.reset(new PhysicsWorld());

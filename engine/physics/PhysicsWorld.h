@@ -14,7 +14,6 @@ class btConvexShape;
 namespace engine {
 
 class Collider;
-class Player;
 
 /// Result of a shape sweep through the world.
 struct SweepHit {

@@ -1,14 +1,32 @@
 #include "engine/routine/Routine.h"
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Guarded.h"
 #include "engine/routine/AsyncOperation.h"
+#include "engine/routine/RoutineHost.h"
 #include "engine/routine/Task.h"
 
+#include <atomic>
 #include <mutex>
+#include <stdexcept>
 
 namespace engine {
+
+namespace {
+std::mutex g_currentMutex;
+std::atomic<RoutineHost*> g_current{nullptr};  // read without the lock by Current()
+} // namespace
+
+RoutineHost* RoutineHost::Current() { return g_current; }
+
+void RoutineHost::PostToCurrent(std::function<void()> fn) {
+    std::lock_guard lock(g_currentMutex);
+    if (RoutineHost* host = g_current.load()) host->Post(std::move(fn));
+}
+
+std::mutex& RoutineHost::CurrentMutex() { return g_currentMutex; }
+
+void RoutineHost::SetCurrent(RoutineHost* host) { g_current = host; }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
@@ -20,21 +38,30 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::
 }
 
 void ScheduleWait(WaitEntry entry) {
-    Player* player = Player::Current();
-    if (!player) throw std::logic_error("waits need a running player");
-    player->AddWait(std::move(entry));
+    RoutineHost* host = RoutineHost::Current();
+    if (!host) throw std::logic_error("waits need a running player");
+    host->AddWait(std::move(entry));
 }
 
 namespace detail {
-double ScaledNow() { return Time::TimeSinceStart(); }
-double RealNow() { return Time::RealtimeSinceStartup(); }
-int FrameNow() { return Time::FrameCount(); }
+double ScaledNow() {
+    const RoutineHost* host = RoutineHost::Current();
+    return host ? host->ScaledNow() : 0.0;
+}
+double RealNow() {
+    const RoutineHost* host = RoutineHost::Current();
+    return host ? host->RealNow() : 0.0;
+}
+int FrameNow() {
+    const RoutineHost* host = RoutineHost::Current();
+    return host ? host->FrameNow() : 0;
+}
 
 void RunOnMainThread(std::function<void()> fn) {
     // Debug keeps the main thread id atomically; a worker must not touch a player that may be
     // going away, and PostToCurrent drops the call when it has gone.
     if (Debug::IsMainThread()) fn();
-    else Player::PostToCurrent(std::move(fn));
+    else RoutineHost::PostToCurrent(std::move(fn));
 }
 } // namespace detail
 

@@ -1,17 +1,17 @@
 #include "engine/time/Time.h"
 
-#include "engine/core/Player.h"
-
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
 namespace {
-Time::State* ClockState() {
-    Player* p = Player::Current();
-    return p ? &p->GetTimeState() : nullptr;
-}
+std::atomic<Time::State*> g_clock{nullptr};
+
+Time::State* ClockState() { return g_clock.load(); }
 } // namespace
+
+void Time::Attach(State* clock) { g_clock = clock; }
 
 float Time::DeltaTime() { auto* s = ClockState(); return s ? s->deltaTime : 0.0f; }
 float Time::UnscaledDeltaTime() { auto* s = ClockState(); return s ? s->unscaledDeltaTime : 0.0f; }

@@ -37,6 +37,8 @@ public:
         double fixedTime = 0.0;
         float maximumDeltaTime = 0.3333333f;
     };
+    /// The clock the values read: the current player's, attached while it is current (null: none).
+    static void Attach(State* clock);
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/web/WebRequest.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/io/WebAddress.h"
 #include "engine/web/WebRequestAsyncOperation.h"
 #include "engine/web/WebTransferState.h"
@@ -102,7 +102,7 @@ std::string WebRequest::GetRequestHeader(std::string_view name) const {
 
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (m_sent) throw std::logic_error("WebRequest::SendWebRequest called twice (" + m_url + ")");
-    Player* player = Player::Current();
+    FrameLoop* player = FrameLoop::Current();
     if (!player) throw std::logic_error("WebRequest::SendWebRequest needs a running Player (" + m_url + ")");
     if (!player->IsMainThread()) throw std::logic_error("WebRequest::SendWebRequest called off the main thread (" + m_url + ")");
 
@@ -124,13 +124,13 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     std::weak_ptr<WebRequestAsyncOperation> weakOp = op;
     if (m_receive) {
         m_state->EnableStreaming(m_queueBytes, [weakOp] {
-            Player::PostToCurrent([weakOp] {
+            FrameLoop::PostToCurrent([weakOp] {
                 if (auto live = weakOp.lock()) live->DrainStream();
             });
         });
     }
     m_state->SetProgressListener([weakOp] {
-        Player::PostToCurrent([weakOp] {
+        FrameLoop::PostToCurrent([weakOp] {
             if (auto live = weakOp.lock()) live->MirrorProgress();
         });
     });
@@ -138,7 +138,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
         detail::WebTransferJob{m_url, m_timeoutSeconds, m_headers, m_method, std::move(m_body), m_maxResponseBytes, m_caFile},
         m_state,
         [op](detail::WebTransferOutcome outcome) {
-            Player::PostToCurrent([op, outcome = std::move(outcome)]() mutable { op->Finish(std::move(outcome)); });
+            FrameLoop::PostToCurrent([op, outcome = std::move(outcome)]() mutable { op->Finish(std::move(outcome)); });
         },
     };
     // Refused only while the player is being torn down; nobody would see the result then.
@@ -149,7 +149,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 void WebRequest::Abort() { m_state->RequestAbort(); }
 
 void WebRequest::AwaitTransfers() {
-    const Player* player = Player::Current();
+    const FrameLoop* player = FrameLoop::Current();
     if (!player) return;
     if (auto pool = detail::WebWorkerPool::Existing(*player)) pool->WaitIdle();
 }

@@ -1,6 +1,6 @@
 #include "engine/web/WebWorkerPool.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/log/Debug.h"
 #include "engine/web/CurlLibrary.h"
 #include "engine/web/WebTransferState.h"
@@ -22,7 +22,7 @@ namespace {
 /// player and a later player at the same address gets a fresh pool.
 struct PoolRegistry {
     std::mutex mutex;
-    std::map<const Player*, std::weak_ptr<WebWorkerPool>> pools;
+    std::map<const FrameLoop*, std::weak_ptr<WebWorkerPool>> pools;
 };
 
 PoolRegistry& Registry() {
@@ -37,7 +37,7 @@ void InitCurlOnce() {
 
 } // namespace
 
-WebWorkerPool& WebWorkerPool::For(Player& player) {
+WebWorkerPool& WebWorkerPool::For(FrameLoop& player) {
     auto& registry = Registry();
     std::lock_guard lock(registry.mutex);
     std::erase_if(registry.pools, [](const auto& entry) { return entry.second.expired(); });
@@ -51,7 +51,7 @@ WebWorkerPool& WebWorkerPool::For(Player& player) {
     return *pool;
 }
 
-std::shared_ptr<WebWorkerPool> WebWorkerPool::Existing(const Player& player) {
+std::shared_ptr<WebWorkerPool> WebWorkerPool::Existing(const FrameLoop& player) {
     auto& registry = Registry();
     std::lock_guard lock(registry.mutex);
     auto it = registry.pools.find(&player);

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine {
-class Player;
+class FrameLoop;
 }
 
 namespace engine::detail {
@@ -32,7 +32,7 @@ public:
     static constexpr int ThreadCount = 4;
 
     /// The pool of `player`, created and registered for shutdown on first use. Main thread.
-    static WebWorkerPool& For(Player& player);
+    static WebWorkerPool& For(FrameLoop& player);
 
     explicit WebWorkerPool(int threadCount);
     ~WebWorkerPool();
@@ -40,7 +40,7 @@ public:
     WebWorkerPool& operator=(const WebWorkerPool&) = delete;
 
     /// The pool of `player` when it has one; never creates it.
-    static std::shared_ptr<WebWorkerPool> Existing(const Player& player);
+    static std::shared_ptr<WebWorkerPool> Existing(const FrameLoop& player);
 
     /// Queues `job`; answers false (dropping it) once the pool is shut down.
     bool Enqueue(Job job);

@@ -1,6 +1,6 @@
 #include "framework/kernel/RunServices.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/kernel/MsgDispatcher.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "framework/kernel/TimeHelper.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Task.h"
 #include "engine/routine/Waits.h"
 #include "framework/kernel/CLog.h"

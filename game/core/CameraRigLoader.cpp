@@ -1,8 +1,8 @@
 #include "game/core/CameraRigLoader.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "engine/player/Player.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/RunServices.h"
 #include "game/core/GameAssets.h"

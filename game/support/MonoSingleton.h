@@ -3,8 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "engine/player/Player.h"
 #include "game/support/TypeNames.h"
 
 #include <string>

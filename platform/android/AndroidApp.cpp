@@ -1,8 +1,8 @@
 #include "platform/android/AndroidApp.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/bundlepkg/PackageSystem.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <chrono>
 #include <limits>

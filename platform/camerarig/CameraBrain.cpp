@@ -1,8 +1,8 @@
 #include "platform/camerarig/CameraBrain.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "platform/camerarig/VirtualCamera.h"

@@ -1,6 +1,6 @@
 #include "platform/tween/TweenManager.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

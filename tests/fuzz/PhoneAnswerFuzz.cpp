@@ -4,8 +4,8 @@
 // that are waiting for them (a text check, a camera prompt, a file pick, asset-pack events). The
 // purchase answers reach a registered store, with and without a restore and a refund request
 // open, and grant at most once per order number.
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/startup/RegisterTypes.h"
 #include "platform/android/AndroidApp.h"

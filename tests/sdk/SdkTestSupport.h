@@ -1,8 +1,8 @@
 #pragma once
 // A fixture for the SDK layer: a player, the app's Java side with an empty profile, every
 // process-wide flag the managers read put back, the console lines and framework messages kept.
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/GamePath.h"
 #include "framework/data/GlobalData.h"

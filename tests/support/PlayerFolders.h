@@ -1,7 +1,7 @@
 #pragma once
 // A test's own data and persistent folders, named after the running test, and the player
 // settings that point at them.
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Frames for tests whose work finishes on worker threads (file and web reads).
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <chrono>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "game/data/config/ChangeNetworkCtr.h"
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Waits.h"
 #include "framework/kernel/Any.h"
 #include "framework/kernel/CLog.h"

@@ -1,6 +1,6 @@
 #include "game/data/meta/GameOverTipLogicCtr.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Waits.h"
 #include "framework/kernel/Any.h"
 #include "framework/kernel/UpdateManager.h"

@@ -1,9 +1,9 @@
 #include "game/data/meta/KillMoveGoldCtr.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 #include "framework/data/RandomHelper.h"

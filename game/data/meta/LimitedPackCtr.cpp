@@ -1,6 +1,6 @@
 #include "game/data/meta/LimitedPackCtr.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Waits.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/MsgDispatcher.h"

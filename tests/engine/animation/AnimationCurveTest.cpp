@@ -3,7 +3,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/player/Player.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 #include "tests/engine/core/EngineTestSupport.h"
 

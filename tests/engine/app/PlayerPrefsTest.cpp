@@ -1,7 +1,7 @@
 #include "engine/app/PlayerPrefs.h"
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "tests/support/FilePermissions.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/engine/core/EngineTestSupport.h"
 

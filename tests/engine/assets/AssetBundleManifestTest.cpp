@@ -2,7 +2,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetBundleWriter.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 #include <gtest/gtest.h>

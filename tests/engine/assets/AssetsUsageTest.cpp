@@ -4,7 +4,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/engine/core/EngineTestSupport.h"

@@ -9,7 +9,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

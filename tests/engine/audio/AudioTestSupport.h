@@ -4,7 +4,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioCaptureSink.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <cmath>
 #include <memory>

@@ -2,7 +2,7 @@
 // update, posts from other threads, resumed routines, main-thread posts, animation, late update,
 // render, end-of-frame waits, deferred destruction.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
 #include "tests/engine/core/EngineTestSupport.h"

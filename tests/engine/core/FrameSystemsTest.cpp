@@ -3,7 +3,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameSystems.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Creating components by registered name and copying objects with Instantiate.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

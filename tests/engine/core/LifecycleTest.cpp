@@ -2,7 +2,7 @@
 // the behaviour and of every ancestor, Start once before the first Update, OnDestroy only for
 // behaviours that woke up.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "tests/engine/core/EngineTestSupport.h"
 
 #include <gtest/gtest.h>

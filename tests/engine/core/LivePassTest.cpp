@@ -1,7 +1,7 @@
 // The frame's passes visit only live (active and enabled) behaviours, in the order they were
 // added, and follow changes made by the callbacks of the pass itself.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "tests/engine/core/EngineTestSupport.h"
 
 #include <gtest/gtest.h>

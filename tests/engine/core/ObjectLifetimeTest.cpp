@@ -1,9 +1,9 @@
 // Weak handles and destruction: when objects go, what goes with them, and that behaviours may
 // destroy themselves or others from their callbacks without touching freed memory.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "tests/engine/core/EngineTestSupport.h"
 

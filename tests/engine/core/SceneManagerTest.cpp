@@ -1,9 +1,9 @@
 // Scene loads: single and additive, deferred inside a frame, asynchronous with progress and held
 // activation, objects kept across loads, unknown scenes.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/player/Player.h"
 #include "tests/engine/core/EngineTestSupport.h"
 
 #include <gtest/gtest.h>

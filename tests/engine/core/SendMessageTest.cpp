@@ -2,7 +2,7 @@
 // registered type (or a registered base) has a handler for it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/engine/core/EngineTestSupport.h"

@@ -1,6 +1,6 @@
 // Frame time: scaled and real deltas and totals, time scale, frame count, the cap on one
 // frame's scaled delta, and values without a player.
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Transforms: re-parenting with and without keeping the world pose, world pose through nested
 // parents, path lookup and sibling order.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
+#include "engine/player/Player.h"
 #include "tests/engine/core/EngineTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A short tour of the engine: a player, a scene object with a behaviour, frames and a routine.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
 

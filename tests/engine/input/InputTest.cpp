@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>

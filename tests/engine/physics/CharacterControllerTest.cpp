@@ -1,10 +1,10 @@
 // The capsule character controller on the Bullet world: landing, sliding, the grounded flag,
 // overlap recovery, contacts and the enabled switch.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/player/Player.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // polygon point test.
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"

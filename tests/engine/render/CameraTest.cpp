@@ -1,8 +1,8 @@
 // Cameras: the main camera by tag and the world, viewport and screen conversions.
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>

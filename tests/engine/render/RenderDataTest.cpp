@@ -1,6 +1,6 @@
 #include "engine/assets/Material.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/MeshFilter.h"

@@ -1,7 +1,7 @@
 // Routines on a host behaviour: every kind of wait, nesting with errors, async operations, and
 // stopping (by handle, all at once, from inside, by deactivating or destroying the host).
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/routine/AsyncOperation.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"

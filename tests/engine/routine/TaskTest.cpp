@@ -1,7 +1,7 @@
 // Tasks: eager start, awaiting waits and other tasks, results and errors, completion sources
 // finished from another thread, failures nobody observed, and tasks awaited from routines.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
 #include "engine/time/Time.h"

@@ -2,7 +2,7 @@
 // A player with an overlay canvas (1080 x 1920 screen, 720 x 1280 reference, height matched)
 // and helpers to build UI objects under it.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 //   6. address parsing
 
 #include "engine/app/Application.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Task.h"
 #include "engine/io/WebAddress.h"
 #include "engine/web/WebRequest.h"

@@ -3,8 +3,8 @@
 
 #include "framework/data/DataCipher.h"
 
-#include "engine/core/Player.h"
 #include "engine/io/SafeFile.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/CipherKeys.h"
 #include "framework/data/FileManager.h"

@@ -4,8 +4,8 @@
 
 #include "framework/data/DataManagerPool.h"
 
-#include "engine/core/Player.h"
 #include "engine/io/SafeFile.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/GamePath.h"

@@ -4,8 +4,8 @@
 
 #include "framework/data/FileManager.h"
 
-#include "engine/core/Player.h"
 #include "engine/io/SafeFile.h"
+#include "engine/player/Player.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/FilePathHelper.h"
 #include "framework/kernel/CLog.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "tests/framework/data/DataTestSupport.h"
 #include "tests/support/StepUntil.h"
 

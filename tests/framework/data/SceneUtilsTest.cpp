@@ -8,10 +8,10 @@
 #include "framework/data/Utils.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/math/Rect.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"

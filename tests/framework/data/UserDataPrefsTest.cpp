@@ -3,8 +3,8 @@
 
 #include "framework/data/UserDataPrefs.h"
 
-#include "engine/core/Player.h"
 #include "engine/io/SafeFile.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/DataCipher.h"
 #include "framework/data/DataManagerPool.h"

@@ -3,9 +3,9 @@
 // layer and a fixture that puts every process-wide framework flag back before and after a test
 // and gives each test a player whose persistent folder is a fresh temporary one.
 #include "engine/app/Application.h"
-#include "engine/core/Player.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/Converter.h"
 #include "framework/data/DataManagerPool.h"

@@ -5,11 +5,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 
 #include <gtest/gtest.h>
 

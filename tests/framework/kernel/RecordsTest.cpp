@@ -9,8 +9,8 @@
 #include "framework/kernel/WebRequestFailureEventArgs.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

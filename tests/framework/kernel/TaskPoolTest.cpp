@@ -1,6 +1,6 @@
 #include "framework/kernel/TaskPool.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "framework/kernel/GameFrameworkException.h"
 

@@ -3,8 +3,8 @@
 
 #include "tests/framework/kernel/TimeTestWorld.h"
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/kernel/TimeHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "framework/kernel/CLog.h"

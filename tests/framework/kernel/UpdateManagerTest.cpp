@@ -1,10 +1,10 @@
 #include "framework/kernel/UpdateManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
 #include "framework/startup/RegisterTypes.h"

@@ -2,8 +2,8 @@
 // The fixture of the network-layer tests: a player with a fresh persistent folder, the SDK
 // layer as a recorder of network reports and device answers, and a console capture.
 
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/SdkServices.h"
 #include "tests/support/StepUntil.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/BaseConfig.h"
 #include "framework/kernel/CLog.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the object pool tests: a pooled kind that writes what happens to it into a journal,
 // and a fixture with a player on the virtual clock and a console capture.
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/GameFrameworkException.h"
 #include "framework/resources/ObjectBase.h"

@@ -8,7 +8,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/TeamType.h"
 #include "framework/resources/BundleForms.h"

@@ -5,9 +5,9 @@
 #include "framework/startup/GameFrameWorkMono.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "framework/data/XXTEAHelper.h"
 #include "framework/kernel/CLog.h"

@@ -2,10 +2,10 @@
 
 #include "engine/app/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Player.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/player/Player.h"
 #include "framework/resources/ConfigRead.h"
 #include "framework/resources/ResourcesInfo.h"
 #include "framework/data/AppSetting.h"

@@ -2,7 +2,7 @@
 // destroyed when the pool lets them go, made from their template asset by the helper.
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/resources/ObjectPoolManager.h"
 #include "framework/ui/UIFormInstanceHelper.h"
 #include "framework/ui/UIFormInstanceObject.h"

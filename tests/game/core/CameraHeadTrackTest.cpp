@@ -2,8 +2,8 @@
 // beyond them it turns back to the front, and a smoothed yaw past the limit turns the body.
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraHeadTrack.h"
 #include "tests/engine/animation/AnimationTestSupport.h"

@@ -1,7 +1,7 @@
 // Touch and mouse controllers from replayed input: click one frame late, begin drag, drag with
 // direction, end drag, zoom; each pinch measured from its own start.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "game/core/MobileInputCtrl.h"
 #include "game/core/StandardInputCtrl.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"

@@ -1,8 +1,8 @@
 // The orbit rig: yaw, pitch and zoom within their limits, the intro move that sets WaitStart,
 // the glide, and the pose it reports to the camera package.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "game/core/CameraAxisProvider.h"
 #include "game/core/MatchSeams.h"

@@ -1,7 +1,7 @@
 // A world-space label turns toward the main camera, easing at 20 per second of game time.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/math/Quaternion.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraCtrl.h"
 #include "game/core/WorldCanvasTool.h"

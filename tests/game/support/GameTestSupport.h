@@ -3,9 +3,9 @@
 // console capture) plus a fixed wall clock, a fixed time zone and the time module when asked.
 #include "engine/app/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/player/Player.h"
 #include "engine/time/WallClock.h"
 #include "framework/kernel/GameFrameEntry.h"
 #include "framework/kernel/TimeModule.h"

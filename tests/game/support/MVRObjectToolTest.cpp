@@ -6,7 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include "tests/framework/kernel/FrameworkTestSupport.h"
 #include "tests/game/support/GameTestSupport.h"

@@ -3,7 +3,7 @@
 #include "game/support/SKTool.h"
 
 #include "engine/assets/Material.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/support/IToClass.h"
 

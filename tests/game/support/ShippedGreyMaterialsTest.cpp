@@ -5,7 +5,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

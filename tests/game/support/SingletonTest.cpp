@@ -4,9 +4,9 @@
 #include "game/support/Singleton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/player/Player.h"
 
 #include "tests/support/OwnProcess.h"
 

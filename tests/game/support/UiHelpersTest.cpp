@@ -6,7 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AnimatorController.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"

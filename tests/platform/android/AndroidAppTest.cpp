@@ -2,8 +2,8 @@
 // answers from, and its answers delivered to the hub object on a later frame.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/player/Player.h"
 #include "platform/android/AndroidApp.h"
 
 #include <gtest/gtest.h>

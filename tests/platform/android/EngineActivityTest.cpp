@@ -1,6 +1,6 @@
 // The Android side's stand-in: class and field lookups, method calls, and the activity's
 // streaming-assets existence check.
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "platform/android/EngineActivity.h"
 #include "platform/android/JavaClass.h"
 #include "platform/android/JavaObject.h"

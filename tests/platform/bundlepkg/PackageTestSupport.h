@@ -17,7 +17,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "tests/support/StepUntil.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The virtual-camera package: the brain follows the highest priority, blends over a fixed
 // time with an activated event and a completion report, and subclasses overwrite the state.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Transform.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "platform/camerarig/CameraBrain.h"
 #include "platform/camerarig/IInputAxisProvider.h"

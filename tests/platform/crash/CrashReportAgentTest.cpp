@@ -1,6 +1,6 @@
 // The crash-report agent's stand-in: the handler goes on once, a report names the exception.
 #include "engine/app/Application.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "platform/crash/CrashReportAgent.h"
 
 #include "tests/support/PlayerFolders.h"

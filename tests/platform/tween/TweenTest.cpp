@@ -2,7 +2,7 @@
 #include "platform/tween/Tweens.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/net/server/IServerWebRequests.h"
 
 #include <httplib.h>

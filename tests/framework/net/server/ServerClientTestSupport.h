@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/data/AccountType.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/DataManagerBase.h"

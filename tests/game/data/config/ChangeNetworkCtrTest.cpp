@@ -1,6 +1,6 @@
 // The network prompt: checks at 60 s, then 5 s and 5 s of game time while the connection is
 // away, one prompt after the third failed check, and its button.
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/time/Time.h"
 #include "game/data/config/ChangeNetworkCtr.h"
 #include "game/data/config/MVRAppInfoTool.h"

@@ -1,5 +1,5 @@
 // The configuration queries that draw, combine tables or depend on the platform.
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/data/RandomHelper.h"
 #include "tests/game/data/config/ConfigTestSupport.h"
 

@@ -2,7 +2,7 @@
 // A saved record on a temporary data folder: the data-manager pool with the game's save
 // manager, the setting row the load defaults come from, and the framework log collected.
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/player/RegisterTypes.h"
 #include "engine/log/Debug.h"
 #include "framework/data/AppSetting.h"

@@ -2,9 +2,9 @@
 // sells products: show reports, guards and cool-downs, the funnel events, result listeners,
 // the free state, the price text and the buy on click.
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/log/Debug.h"
 #include "engine/app/Application.h"
+#include "engine/player/Player.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/kernel/SdkServices.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameSystems.h"
@@ -8,22 +8,15 @@
 #include "engine/log/Guarded.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
 
 namespace engine {
 
-namespace {
-std::mutex g_currentMutex;
-std::atomic<Player*> g_current{nullptr};  // read without the lock by Current()
-
-} // namespace
-
 Player::Player(PlayerSettings settings) : m_settings(std::move(settings)) {
-    std::lock_guard lock(g_currentMutex);
-    if (g_current) throw std::logic_error("only one engine::Player may exist at a time");
+    std::lock_guard lock(CurrentMutex());
+    if (FrameLoop::Current()) throw std::logic_error("only one engine::Player may exist at a time");
     m_mainThread = std::this_thread::get_id();
     Debug::SetMainThread(m_mainThread);
     std::string cwd = std::filesystem::current_path().string();
@@ -32,7 +25,7 @@ Player::Player(PlayerSettings settings) : m_settings(std::move(settings)) {
     m_app.persistentDataPath = m_settings.persistentDataPath.empty() ? cwd + "/persistent" : m_settings.persistentDataPath;
     m_screen = m_settings.screen;
     SceneManager::InitState(m_scenes);
-    g_current = this;
+    SetCurrent(this);
 }
 
 Player::~Player() {
@@ -54,13 +47,14 @@ Player::~Player() {
     auto teardown = std::move(m_teardownHooks);
     for (auto& h : teardown) Guarded(h);
     {
-        std::lock_guard lock(g_currentMutex);
-        g_current = nullptr;
+        std::lock_guard lock(CurrentMutex());
+        SetCurrent(nullptr);
     }
     Debug::SetMainThread({});
 }
 
-Player* Player::Current() { return g_current; }
+// Only a player takes the current place (FrameLoop::SetCurrent is its friend's alone).
+Player* Player::Current() { return static_cast<Player*>(FrameLoop::Current()); }
 
 // ---- Running -------------------------------------------------------------------------------
 
@@ -206,11 +200,6 @@ void Player::Post(std::function<void()> fn) {
     const bool fromOtherThread = !IsMainThread();
     std::lock_guard lock(m_postMutex);
     m_posts.push_back({std::move(fn), fromOtherThread});
-}
-
-void Player::PostToCurrent(std::function<void()> fn) {
-    std::lock_guard lock(g_currentMutex);
-    if (Player* p = g_current.load()) p->Post(std::move(fn));
 }
 
 void Player::DrainPosts(bool fromOtherThreadsOnly) {

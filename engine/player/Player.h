@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -29,12 +30,9 @@ struct PlayerSettings {
     Screen::State screen;
 };
 
-/// Points of the frame where other systems hook in (animation, rendering, UI).
-enum class FramePhase { Input, FixedUpdate, Animation, Render };
-
 /// The engine's main loop and owner of the world: scenes, clocks, input, routines and the
-/// main-thread queue. One player is current at a time; the static facades (Time, Input,
-/// Application, SceneManager) read it.
+/// main-thread queue. One player is current at a time; the engine below reaches it as the
+/// current FrameLoop, and the static facades (Time, Input, Application, SceneManager) read it.
 ///
 /// Frame order of Step, the only place where lifecycle hooks are called:
 ///   input -> fixed steps -> Start of new behaviours -> Update -> posts from other threads
@@ -43,10 +41,10 @@ enum class FramePhase { Input, FixedUpdate, Animation, Render };
 ///   pending scene loads).
 /// Worker results run before the routines resume, so a wait sees a result posted before a
 /// frame in that same frame instead of one frame later.
-class Player {
+class Player : public FrameLoop {
 public:
     explicit Player(PlayerSettings settings = {});
-    ~Player();
+    ~Player() override;
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
@@ -60,16 +58,14 @@ public:
     void Run(int frames);
     /// Steps until `done` answers true (checked after each frame) or `maxFrames` ran; answers `done()`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
-    bool IsInFrame() const { return m_inFrame; }
+    bool IsInFrame() const override { return m_inFrame; }
     const PlayerSettings& Settings() const { return m_settings; }
 
     // Threads
     /// Runs `fn` on the main thread in the next post phase (from another thread: before the next
     /// resume of routines). Any thread.
-    void Post(std::function<void()> fn);
-    /// Posts to the current player; dropped when there is none. Any thread.
-    static void PostToCurrent(std::function<void()> fn);
-    bool IsMainThread() const { return std::this_thread::get_id() == m_mainThread; }
+    void Post(std::function<void()> fn) override;
+    bool IsMainThread() const override { return std::this_thread::get_id() == m_mainThread; }
     std::thread::id MainThreadId() const { return m_mainThread; }
 
     // Application events (delivered at once to every behaviour)
@@ -81,32 +77,32 @@ public:
 
     // Input and hooks
     void SetInputSource(std::shared_ptr<InputSource> source);
-    int AddFrameHook(FramePhase phase, std::function<void()> fn);
-    void RemoveFrameHook(int id);
+    int AddFrameHook(FramePhase phase, std::function<void()> fn) override;
+    void RemoveFrameHook(int id) override;
     /// Runs when the player is destroyed, before the scenes go (workers join here).
-    void AddShutdownHook(std::function<void()> fn);
+    void AddShutdownHook(std::function<void()> fn) override;
     /// Runs when the player is destroyed, after its scenes are gone and before the player is
     /// (what the objects reached in their destruction is torn down here).
-    void AddTeardownHook(std::function<void()> fn);
+    void AddTeardownHook(std::function<void()> fn) override;
 
     // State behind the static facades
-    Time::State& GetTimeState() { return m_time; }
-    Application::State& GetApplicationState() { return m_app; }
-    Screen::State& GetScreenState() { return m_screen; }
-    Input::State& GetInputState() { return m_input; }
-    SceneManager::State& GetSceneState() { return m_scenes; }
+    Time::State& GetTimeState() override { return m_time; }
+    Application::State& GetApplicationState() override { return m_app; }
+    Screen::State& GetScreenState() override { return m_screen; }
+    Input::State& GetInputState() override { return m_input; }
+    SceneManager::State& GetSceneState() override { return m_scenes; }
 
     // Engine internals
-    void RegisterBehaviour(Behaviour* b);
-    void UnregisterBehaviour(Behaviour* b);
+    void RegisterBehaviour(Behaviour* b) override;
+    void UnregisterBehaviour(Behaviour* b) override;
     /// Puts a registered behaviour in the live list when it is active and enabled, takes it
     /// out otherwise; the frame's passes visit only the live list.
-    void SyncLive(Behaviour* b);
-    void ScheduleDestroy(Object* obj, float delaySeconds);
-    void AddWait(WaitEntry entry);
-    RoutineHandle StartRoutine(Behaviour* host, Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
-    void StopRoutinesOf(const Behaviour* host);
+    void SyncLive(Behaviour* b) override;
+    void ScheduleDestroy(Object* obj, float delaySeconds) override;
+    void AddWait(WaitEntry entry) override;
+    RoutineHandle StartRoutine(Behaviour* host, Routine routine) override;
+    void StopRoutine(const RoutineHandle& handle) override;
+    void StopRoutinesOf(const Behaviour* host) override;
     int BehaviourCount() const { return m_registered; }
     /// Registered behaviours that are active and enabled.
     int LiveBehaviourCount() const { return static_cast<int>(m_live.size()); }
