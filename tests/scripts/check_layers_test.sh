@@ -8,6 +8,14 @@ check="$root/scripts/check_layers.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# A copy of the real tree's layers into $1, for a case that plants one line in it.
+copy_tree() {
+    mkdir -p "$1"
+    for layer in engine platform framework sdk game debug apps server; do
+        [[ -d "$root/$layer" ]] && cp -r "$root/$layer" "$1/"
+    done
+}
+
 # expected outcome | file that includes | header it includes | text the failure must show
 cases=(
     "pass|sdk/ads/AdsManager.cpp|sdk/report/ReportManager.h|"
@@ -102,10 +110,7 @@ for entry in "${planted[@]}"; do
     IFS='|' read -r file header message <<<"$entry"
     n=$((n + 1))
     tree="$work/case$n"
-    mkdir -p "$tree"
-    for layer in engine platform framework sdk game debug apps server; do
-        [[ -d "$root/$layer" ]] && cp -r "$root/$layer" "$tree/"
-    done
+    copy_tree "$tree"
     printf '#include "%s"\n' "$header" >>"$tree/$file"
     output="$(bash "$check" "$tree" 2>&1)"
     status=$?
@@ -132,10 +137,7 @@ for entry in "${definitions[@]}"; do
     IFS='|' read -r file text expected <<<"$entry"
     n=$((n + 1))
     tree="$work/case$n"
-    mkdir -p "$tree"
-    for layer in engine platform framework sdk game debug apps server; do
-        [[ -d "$root/$layer" ]] && cp -r "$root/$layer" "$tree/"
-    done
+    copy_tree "$tree"
     printf '%s\n' "$text" >>"$tree/$file"
     output="$(bash "$check" "$tree" 2>&1)"
     status=$?

@@ -47,13 +47,18 @@ Seen Look() {
             Screen::Width(), engine::Time::FrameCount()};
 }
 
+/// With no player the facades read their defaults.
+void ExpectNoPlayer(const Seen& seen) {
+    EXPECT_FALSE(seen.playing);
+    EXPECT_EQ(seen.loop, nullptr);
+    EXPECT_EQ(seen.host, nullptr);
+    EXPECT_EQ(seen.width, 1080);
+    EXPECT_EQ(seen.frames, 0);
+}
+
 TEST(FrameLoopTest, ThePlayerIsCurrentFromItsConstructionToTheEndOfItsDestruction) {
     const Seen before = Look();
-    EXPECT_FALSE(before.playing);
-    EXPECT_EQ(before.loop, nullptr);
-    EXPECT_EQ(before.host, nullptr);
-    EXPECT_EQ(before.width, 1080);
-    EXPECT_EQ(before.frames, 0);
+    ExpectNoPlayer(before);
 
     Seen running;
     Seen inTeardown;
@@ -77,11 +82,7 @@ TEST(FrameLoopTest, ThePlayerIsCurrentFromItsConstructionToTheEndOfItsDestructio
     EXPECT_EQ(inTeardown.frames, 3);
 
     const Seen after = Look();
-    EXPECT_FALSE(after.playing);
-    EXPECT_EQ(after.loop, nullptr);
-    EXPECT_EQ(after.host, nullptr);
-    EXPECT_EQ(after.width, 1080);
-    EXPECT_EQ(after.frames, 0);
+    ExpectNoPlayer(after);
     EXPECT_EQ(Player::Current(), nullptr);
 }
 
