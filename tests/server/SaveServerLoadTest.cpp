@@ -13,7 +13,8 @@
 namespace saveserver::test {
 namespace {
 
-constexpr int kClients = 100, kUpdates = 1000, kParts = 4;
+// The number of parts comes from the build, which makes one ctest entry of each.
+constexpr int kClients = 100, kUpdates = 1000, kParts = GF_SERVER_LOAD_PARTS;
 
 using LoadPart = std::tuple<Backend, int>;
 
