@@ -190,8 +190,16 @@ private:
     }
 
     net::awaitable<void> ServeRequests(Connection& c) {
-        for (;;) {
-            if (c.draining && c.buffer.size() == 0) co_return;
+        // The server's flag is set before the drain's sweep reaches the connections, so a
+        // connection the sweep missed or has not reached yet drains too.
+        const auto draining = [this, &c] { return c.draining || m_draining; };
+        for (bool first = true;; first = false) {
+            // Draining: a connection with nothing under way closes; a new one whose first request
+            // has already arrived is served (and closed after it).
+            if (draining() && c.buffer.size() == 0) {
+                beast::error_code ec;
+                if (!first || c.stream.socket().available(ec) == 0 || ec) co_return;
+            }
             c.parser.emplace();
             c.parser->header_limit(static_cast<std::uint32_t>(m_settings.maxHeaderBytes));
             c.parser->body_limit(m_settings.limits.maxBodyBytes);
@@ -236,7 +244,7 @@ private:
             } catch (const std::exception&) {
                 reply = EdgeRefusal(500, ReplyCodes::StoreFailed, "the server failed; nothing was stored");
             }
-            const bool keepAlive = request.keep_alive() && !c.draining;
+            const bool keepAlive = request.keep_alive() && !draining();
             if (!co_await Reply(c, api.method, api.path, reply, keepAlive, request.version(), started) || !keepAlive)
                 co_return;
         }

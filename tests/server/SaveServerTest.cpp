@@ -203,5 +203,32 @@ TEST_F(SaveServerTest, DrainClosesIdleConnectionsAndFinishesTheRequestUnderWay) 
     EXPECT_FALSE(after.IsOpen());
 }
 
+// A connection made just as the drain starts may be accepted before the acceptor closes but
+// reach the drain's list after its sweep: it is drained all the same, never kept alive nor left
+// open to its read time-out. Many rounds, as the order of the two is up to the threads.
+TEST_F(SaveServerTest, AConnectionMadeAsTheDrainStartsIsDrainedToo) {
+    ServerSettings settings;
+    settings.readTimeout = std::chrono::milliseconds(8000);
+    for (int round = 0; round < 20; ++round) {
+        StartServer(settings);
+        const std::string token = LoginToken("p");
+        const std::string body = "{\"Datas\":{\"k\":\"v\"}}";
+        RawConnection late(m_port);
+        ASSERT_TRUE(late.IsOpen()) << round;
+        ASSERT_TRUE(late.Send("POST /data/private/update HTTP/1.1\r\nHost: x\r\ntoken: " + token +
+                              "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body));
+        m_server->Drain();
+        const std::string reply = late.ReadAll(3000);
+        // Served and closed after it, or closed unserved: either way not kept alive.
+        EXPECT_TRUE(late.ClosedWithin(100)) << round << ": " << reply;
+        if (!reply.empty()) {
+            EXPECT_NE(reply.find("\"code\":0"), std::string::npos) << round << ": " << reply;
+        }
+        const auto waited = Clock::now();
+        m_server->Wait();
+        EXPECT_LT(MsSince(waited), 4000) << round;
+    }
+}
+
 } // namespace
 } // namespace saveserver::test
