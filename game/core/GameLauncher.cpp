@@ -5,7 +5,6 @@
 #include "game/core/RazudGameCtrl.h"
 #include "game/data/purchase/IapController.h"
 #include "game/data/save/MVRGameDataManage.h"
-#include "game/data/save/MVRLoaclDataManager.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/core/GameUI.h"
 #include "sdk/user/AppUserManager.h"
@@ -15,11 +14,10 @@ namespace Proj_ylm {
 void GameLauncher::StartGame() {
     GameFramework::CLog::Log("显示主UI");
     IapController::I()->InitIap(true, true);
-    MVRLoaclDataManager* local = MVRModule::LocalData();
-    if (local && local->GetBoolSaved(BoolSaved::IsSelectDifficulty)) {
+    if (MVRModule::SavedFlag(BoolSaved::IsSelectDifficulty)) {
         GameUI::OpenUI("HallUI");
     } else {
-        if (local) local->SetBoolSaved(BoolSaved::IsSelectDifficulty, true);
+        MVRModule::SaveFlag(BoolSaved::IsSelectDifficulty, true);
         MVRModule::GameData()->IsFirstEnterGame(true);
         GameUI::OpenUI("GuideSoloUI", GameFramework::ObjectArray{GameMode::Teaching});
     }

@@ -15,7 +15,6 @@
 #include "game/data/report/LevelStruct.h"
 #include "game/data/report/MVRADHelper.h"
 #include "game/data/save/MVRGameDataManage.h"
-#include "game/data/save/MVRLoaclDataManager.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/core/GameUI.h"
@@ -31,8 +30,7 @@ using GameFramework::ObjectArray;
 // ---- Controller hooks ----------------------------------------------------------------------
 
 void RazudGameCtrl::OnInit() {
-    MVRLoaclDataManager* local = MVRModule::LocalData();
-    m_playCount = local ? local->GetIntSaved(IntSaved::PlayCount) : 0;
+    m_playCount = MVRModule::SavedInt(IntSaved::PlayCount);
 }
 
 void RazudGameCtrl::Updata(float deltaTime, float /*unscaledDeltaTime*/) {
@@ -147,7 +145,7 @@ void RazudGameCtrl::EnterStart() {
     // The match being played is numbered by the count before this start.
     m_matchPlayCount = m_playCount;
     m_playCount += 1;
-    if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetIntSaved(IntSaved::PlayCount, m_playCount);
+    MVRModule::SaveInt(IntSaved::PlayCount, m_playCount);
     auto* skins = ChangeSkinCtr::I();
     auto* map = MapCtrl::I()->CurMapCfg.get();
     MVRADHelper::ReportGameLevel(GameState::Start, MVRModule::GameData()->LevelID(), skins->GetNowUseId(ChangeSkinEnum::Exterio),

@@ -18,19 +18,11 @@
 #include "game/data/config/ConfigMgr.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/report/MVRADHelper.h"
-#include "game/data/save/MVRLoaclDataManager.h"
 #include "game/support/AudioDefine.h"
 
 namespace Proj_ylm {
 
 namespace {
-int SavedInt(IntSaved slot) {
-    MVRLoaclDataManager* data = MVRModule::LocalData();
-    return data ? data->GetIntSaved(slot) : 0;
-}
-void SaveInt(IntSaved slot, int value) {
-    if (MVRLoaclDataManager* data = MVRModule::LocalData()) data->SetIntSaved(slot, value);
-}
 const SettingConfig* Settings() { return ConfigMgr::I()->settingConfig.get(); }
 } // namespace
 
@@ -60,10 +52,10 @@ std::string MatchData::RoleDancesText() const {
 }
 std::shared_ptr<WeaponConfig> MatchData::Weapon(int id) const { return ConfigMgr::I()->GetWeaponcfg(id); }
 int MatchData::WeaponRowCount() const { return ConfigMgr::I()->GetWeaponTotal(); }
-int MatchData::GetHorCameraSpeed() const { return SavedInt(IntSaved::HorCameraSpeed); }
-void MatchData::SetHorCameraSpeed(int value) { SaveInt(IntSaved::HorCameraSpeed, value); }
-int MatchData::GetVerCameraSpeed() const { return SavedInt(IntSaved::VerCameraSpeed); }
-void MatchData::SetVerCameraSpeed(int value) { SaveInt(IntSaved::VerCameraSpeed, value); }
+int MatchData::GetHorCameraSpeed() const { return MVRModule::SavedInt(IntSaved::HorCameraSpeed); }
+void MatchData::SetHorCameraSpeed(int value) { MVRModule::SaveInt(IntSaved::HorCameraSpeed, value); }
+int MatchData::GetVerCameraSpeed() const { return MVRModule::SavedInt(IntSaved::VerCameraSpeed); }
+void MatchData::SetVerCameraSpeed(int value) { MVRModule::SaveInt(IntSaved::VerCameraSpeed, value); }
 
 // ---- Device and sound ---------------------------------------------------------------------
 

@@ -108,6 +108,21 @@ MVRLoaclDataManager* MVRModule::LocalData() {
     return Owned().localData;
 }
 
+int MVRModule::SavedInt(IntSaved id) {
+    MVRLoaclDataManager* local = LocalData();
+    return local ? local->GetIntSaved(id) : 0;
+}
+bool MVRModule::SavedFlag(BoolSaved id) {
+    MVRLoaclDataManager* local = LocalData();
+    return local && local->GetBoolSaved(id);
+}
+void MVRModule::SaveInt(IntSaved id, int value) {
+    if (MVRLoaclDataManager* local = LocalData()) local->SetIntSaved(id, value);
+}
+void MVRModule::SaveFlag(BoolSaved id, bool value) {
+    if (MVRLoaclDataManager* local = LocalData()) local->SetBoolSaved(id, value);
+}
+
 OnlineDataConfig* MVRModule::OnlineData() { return OnlineDataConfig::I(); }
 MVRGameDataManage* MVRModule::GameData() { return Made(Owned().gameData); }
 MVRADHelper* MVRModule::ADHelper() { return Made(Owned().adHelper); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/data/hub/GameState.h"
+#include "game/data/save/BoolSaved.h"
+#include "game/data/save/IntSaved.h"
 
 #include <map>
 #include <memory>
@@ -60,6 +62,12 @@ public:
     static AudioDefine* Audio();
     /// The save manager once its OnInit ran; null before (and then looked up again next time).
     static MVRLoaclDataManager* LocalData();
+    /// A saved value of the record, or 0 / false while there is no record.
+    static int SavedInt(IntSaved id);
+    static bool SavedFlag(BoolSaved id);
+    /// Sets a saved value of the record; nothing while there is no record.
+    static void SaveInt(IntSaved id, int value);
+    static void SaveFlag(BoolSaved id, bool value);
     static OnlineDataConfig* OnlineData();
     static MVRGameDataManage* GameData();
     static MVRADHelper* ADHelper();

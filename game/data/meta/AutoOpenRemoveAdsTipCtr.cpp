@@ -5,7 +5,6 @@
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/save/MVRGameDataManage.h"
-#include "game/data/save/MVRLoaclDataManager.h"
 #include "game/support/TimeUtils.h"
 #include "sdk/ads/AdsManager.h"
 
@@ -20,8 +19,7 @@ const char* Bool(bool value) { return value ? "True" : "False"; }
 void AutoOpenRemoveAdsTipCtr::Init() {
     m_lastTime = 0;
     m_count = 0;
-    MVRLoaclDataManager* local = MVRModule::LocalData();
-    m_adFree = local && local->GetBoolSaved(BoolSaved::IsBuyADFree);
+    m_adFree = MVRModule::SavedFlag(BoolSaved::IsBuyADFree);
     if (m_adFree) return;
     GameFramework::CLog::Log("SK__插屏事件注册成功!!");
     Sdk::AdsManager* ads = Sdk::AdsManager::Instance();

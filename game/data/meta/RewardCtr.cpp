@@ -6,26 +6,10 @@
 #include "game/data/hub/MVRModule.h"
 #include "game/data/meta/ChangeSkinCtr.h"
 #include "game/data/save/MVRGameDataManage.h"
-#include "game/data/save/MVRLoaclDataManager.h"
 
 namespace Proj_ylm {
 
 namespace {
-
-int GetInt(IntSaved id) {
-    MVRLoaclDataManager* local = MVRModule::LocalData();
-    return local ? local->GetIntSaved(id) : 0;
-}
-void SetInt(IntSaved id, int value) {
-    if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetIntSaved(id, value);
-}
-bool GetFlag(BoolSaved id) {
-    MVRLoaclDataManager* local = MVRModule::LocalData();
-    return local && local->GetBoolSaved(id);
-}
-void SetFlag(BoolSaved id, bool value) {
-    if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetBoolSaved(id, value);
-}
 
 void LogMissing(int p) { GameFramework::CLog::Error("CP---唯一为：" + std::to_string(p) + "的奖励表没有这个ID???"); }
 
@@ -62,13 +46,13 @@ bool RewardCtr::g_IsUnlockKill() const {
 void RewardCtr::OnPlayerLevelComplete() {
     m_reward.reset();
     const int need = OnlineDataConfig::I()->onLineLevelReward;
-    if (need != 0 && MVRModule::GameData()->FinishGameNum() > need && GetInt(IntSaved::PlayerCompletLevel) < m_maxLevel)
-        SetInt(IntSaved::PlayerCompletLevel, GetInt(IntSaved::PlayerCompletLevel) + 1);
+    if (need != 0 && MVRModule::GameData()->FinishGameNum() > need && MVRModule::SavedInt(IntSaved::PlayerCompletLevel) < m_maxLevel)
+        MVRModule::SaveInt(IntSaved::PlayerCompletLevel, MVRModule::SavedInt(IntSaved::PlayerCompletLevel) + 1);
 }
 
 void RewardCtr::OnPlayerKill(int kills) {
-    if (g_IsUnlockKill() && GetInt(IntSaved::CurrKillRewardID) > 0)
-        SetInt(IntSaved::CurrKillRewardPlan, GetInt(IntSaved::CurrKillRewardPlan) + kills);
+    if (g_IsUnlockKill() && MVRModule::SavedInt(IntSaved::CurrKillRewardID) > 0)
+        MVRModule::SaveInt(IntSaved::CurrKillRewardPlan, MVRModule::SavedInt(IntSaved::CurrKillRewardPlan) + kills);
 }
 
 RewardCtr::Row RewardCtr::FindKillRow(int jindu) const {
@@ -88,47 +72,47 @@ int RewardCtr::NextUnownedKillRow(int p) const {
 
 void RewardCtr::AdvanceKillPosition(int p) {
     const int next = NextUnownedKillRow(p);
-    if (next <= 0) SetFlag(BoolSaved::KillRewardComplete, true);
-    else SetInt(IntSaved::CurrKillRewardID, next);
+    if (next <= 0) MVRModule::SaveFlag(BoolSaved::KillRewardComplete, true);
+    else MVRModule::SaveInt(IntSaved::CurrKillRewardID, next);
 }
 
 void RewardCtr::UpDataKillID() {
-    const int p = GetInt(IntSaved::CurrKillRewardID);
+    const int p = MVRModule::SavedInt(IntSaved::CurrKillRewardID);
     if (p <= 0) return;
     const Row row = FindKillRow(p);
     if (!row) {
         LogMissing(p);
-        SetFlag(BoolSaved::KillRewardComplete, true);
+        MVRModule::SaveFlag(BoolSaved::KillRewardComplete, true);
         return;
     }
     if (IsHaveProp(row->rewardType, row->skin)) AdvanceKillPosition(p);
 }
 
 bool RewardCtr::OnNeedReward() {
-    if (!GetFlag(BoolSaved::KillRewardComplete)) {
-        const int p = GetInt(IntSaved::CurrKillRewardID);
-        const int k = GetInt(IntSaved::CurrKillRewardPlan);
+    if (!MVRModule::SavedFlag(BoolSaved::KillRewardComplete)) {
+        const int p = MVRModule::SavedInt(IntSaved::CurrKillRewardID);
+        const int k = MVRModule::SavedInt(IntSaved::CurrKillRewardPlan);
         if (const Row row = FindKillRow(p)) {
             if (IsHaveProp(row->rewardType, row->skin)) {
                 AdvanceKillPosition(p);
             } else if (k >= row->Params) {
                 // Surplus kills are not carried over to the next row.
-                SetInt(IntSaved::CurrKillRewardPlan, 0);
+                MVRModule::SaveInt(IntSaved::CurrKillRewardPlan, 0);
                 m_reward = row;
                 AdvanceKillPosition(p);
                 return true;
             }
         } else {
             LogMissing(p);
-            SetFlag(BoolSaved::KillRewardComplete, true);
+            MVRModule::SaveFlag(BoolSaved::KillRewardComplete, true);
         }
     }
-    const int c = GetInt(IntSaved::PlayerCompletLevel);
+    const int c = MVRModule::SavedInt(IntSaved::PlayerCompletLevel);
     if (c > m_maxLevel) return false;
-    const int handled = GetInt(IntSaved::CurrLevelRewardPlan);
+    const int handled = MVRModule::SavedInt(IntSaved::CurrLevelRewardPlan);
     for (const Row& row : m_levelPlan) {
         if (row->Params <= handled || row->Params > c) continue;
-        SetInt(IntSaved::CurrLevelRewardPlan, row->Params);
+        MVRModule::SaveInt(IntSaved::CurrLevelRewardPlan, row->Params);
         if (!IsHaveProp(row->rewardType, row->skin)) {
             m_reward = row;
             return true;
@@ -138,8 +122,8 @@ bool RewardCtr::OnNeedReward() {
 }
 
 RewardCtr::Row RewardCtr::m_CurrConfig() const { return FindKillRow(m_CurrKillID()); }
-int RewardCtr::m_CurrKillNum() const { return GetInt(IntSaved::CurrKillRewardPlan); }
-int RewardCtr::m_CurrKillID() const { return GetInt(IntSaved::CurrKillRewardID); }
+int RewardCtr::m_CurrKillNum() const { return MVRModule::SavedInt(IntSaved::CurrKillRewardPlan); }
+int RewardCtr::m_CurrKillID() const { return MVRModule::SavedInt(IntSaved::CurrKillRewardID); }
 
 bool RewardCtr::m_KillRewardIsFill() const {
     const Row row = m_CurrConfig();

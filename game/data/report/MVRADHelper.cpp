@@ -6,7 +6,6 @@
 #include "game/data/config/OnlineDataConfig.h"
 #include "game/data/hub/MVRModule.h"
 #include "game/data/save/MVRGameDataManage.h"
-#include "game/data/save/MVRLoaclDataManager.h"
 #include "sdk/user/AppUserManager.h"
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/ads/AdsManager.h"
@@ -28,10 +27,6 @@ std::shared_ptr<T> Record() {
 
 int FinishGameNum() { return MVRModule::GameData()->FinishGameNum(); }
 
-bool Flag(BoolSaved id) {
-    MVRLoaclDataManager* local = MVRModule::LocalData();
-    return local && local->GetBoolSaved(id);
-}
 
 const char* NameOf(GoodType source) {
     switch (source) {
@@ -111,9 +106,8 @@ void FillLevelState(T& record, int levelId, int skinId, int killNum, const std::
 bool MVRADHelper::ShowADInterst(bool isWin) {
     OnlineDataConfig* online = OnlineDataConfig::I();
     if (online->insertOpen == 0) return false;
-    if (online->showInsert >= FinishGameNum() || Flag(BoolSaved::IsBuyADFree)) return false;
-    MVRLoaclDataManager* local = MVRModule::LocalData();
-    if (local && local->GetIntSaved(IntSaved::IsNeedInterTips) != 0) {
+    if (online->showInsert >= FinishGameNum() || MVRModule::SavedFlag(BoolSaved::IsBuyADFree)) return false;
+    if (MVRModule::SavedInt(IntSaved::IsNeedInterTips) != 0) {
         if (Sdk::AdsManager* ads = Sdk::AdsManager::Instance()) ads->ShowInterstNew(isWin ? "win" : "fail", true);
         return true;
     }
@@ -122,7 +116,7 @@ bool MVRADHelper::ShowADInterst(bool isWin) {
 }
 
 void MVRADHelper::ShowBanner() {
-    if (Flag(BoolSaved::IsBuyADFree)) return;
+    if (MVRModule::SavedFlag(BoolSaved::IsBuyADFree)) return;
     if (OnlineDataConfig::I()->showBanner < FinishGameNum())
         if (Sdk::AdsManager* ads = Sdk::AdsManager::Instance()) ads->ShowBanner(1, true);
 }
@@ -133,18 +127,18 @@ void MVRADHelper::HideBanner() {
 }
 
 bool MVRADHelper::ShowEvaluate(int count) {
-    if (Flag(BoolSaved::ShowEvaluate_M)) return false;
+    if (MVRModule::SavedFlag(BoolSaved::ShowEvaluate_M)) return false;
     if (OnlineDataConfig::I()->showEval >= count) return false;
     Sdk::AppUserManager* user = Sdk::AppUserManager::Instance();
     if (!user || !user->ShowEvaluate_M(std::function<void()>())) return false;
-    if (MVRLoaclDataManager* local = MVRModule::LocalData()) local->SetBoolSaved(BoolSaved::ShowEvaluate_M, true);
+    MVRModule::SaveFlag(BoolSaved::ShowEvaluate_M, true);
     return true;
 }
 
 void MVRADHelper::IPhoneShake(std::int64_t milliseconds, int level) {
     // The SDK's own vibration gate stays open; the game's setting decides.
     if (GameFramework::GlobalData::Vibration() == 0) GameFramework::GlobalData::Vibration(1);
-    if (Flag(BoolSaved::IsVibrate)) Sdk::SDKToolManager::VibrateStatic(milliseconds, level);
+    if (MVRModule::SavedFlag(BoolSaved::IsVibrate)) Sdk::SDKToolManager::VibrateStatic(milliseconds, level);
 }
 
 // ---- Match reports ----
