@@ -7,6 +7,7 @@
 #include "engine/player/Player.h"
 #include "tests/engine/assets/AssetTestSupport.h"
 #include "tests/engine/core/EngineTestSupport.h"
+#include "tests/support/CaseText.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ constexpr int kHostileDepth = 200000;
 struct AssetCase {
     const char* name;
     AssetKind kind;
-    std::string payload;
+    testsupport::CaseText payload;
     const char* expected;
 };
 
@@ -119,7 +120,8 @@ protected:
 TEST_P(AssetPayloadCorrupt, LoadingFailsAndLeavesTheBundleUsable) {
     enginetest::LogCapture logs;
     AssetBundleWriter writer;
-    ASSERT_TRUE(writer.AddRaw("bad", GetParam().kind, {GetParam().payload.begin(), GetParam().payload.end()}));
+    const std::string payload = GetParam().payload.Make();
+    ASSERT_TRUE(writer.AddRaw("bad", GetParam().kind, {payload.begin(), payload.end()}));
     ASSERT_TRUE(writer.AddAsset(TextAsset("fine", "ok")));
     auto bundle = AssetBundle::LoadFromMemory(writer.ToBytes());
     ASSERT_NE(bundle, nullptr);
@@ -164,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         AssetCase{"MaterialFloatsNestedTooDeep", AssetKind::Material,
                   Nested(R"({"shader":"s","floats":{"a":)", "[", "1", "]", kHostileDepth, "}}"),
                   "nests deeper than 256 levels"},
-        AssetCase{"TemplateOfTenMegabytesOfOpenBrackets", AssetKind::GameObjectTemplate, std::string(10 << 20, '['),
+        AssetCase{"TemplateOfTenMegabytesOfOpenBrackets", AssetKind::GameObjectTemplate, {"", 10 << 20, '['},
                   "nests deeper than 256 levels"},
-        AssetCase{"SceneOfTenMegabytesOfOpenObjects", AssetKind::SceneAsset, "[" + std::string(10 << 20, '{'),
+        AssetCase{"SceneOfTenMegabytesOfOpenObjects", AssetKind::SceneAsset, {"[", 10 << 20, '{'},
                   "nests deeper than 256 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
 

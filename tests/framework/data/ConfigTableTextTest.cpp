@@ -1,5 +1,6 @@
 // Table texts nested deeper than any table refused before they are parsed, in every form.
 #include "framework/data/ConfigTableText.h"
+#include "tests/support/CaseText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,7 @@ namespace {
 
 struct DeepText {
     const char* name;
-    std::string text;
+    testsupport::CaseText text;
 };
 
 std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
@@ -20,10 +21,11 @@ std::string Nested(int levels) { return std::string(levels, '[') + std::string(l
 class ConfigTableTextDeep : public ::testing::TestWithParam<DeepText> {};
 
 TEST_P(ConfigTableTextDeep, IsRefusedInEveryForm) {
+    const std::string text = GetParam().text.Make();
     for (ConfigTextForm form : {ConfigTextForm::Wrapper, ConfigTextForm::Array, ConfigTextForm::WholeArray,
                                 ConfigTextForm::SingleObject}) {
         try {
-            ConfigTableText::Parse(GetParam().text, form);
+            ConfigTableText::Parse(text, form);
             ADD_FAILURE() << "form " << static_cast<int>(form) << " read the text";
         } catch (const ConfigTableError& e) {
             EXPECT_NE(std::string(e.what()).find("JSON嵌套超过256层"), std::string::npos)
@@ -34,8 +36,8 @@ TEST_P(ConfigTableTextDeep, IsRefusedInEveryForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     ConfigTableText, ConfigTableTextDeep,
-    ::testing::Values(DeepText{"TenMegabytesOfOpenBrackets", "{\"Datas\":" + std::string(10 << 20, '[')},
-                      DeepText{"TenMegabytesOfOpenObjects", "[" + std::string(10 << 20, '{')},
+    ::testing::Values(DeepText{"TenMegabytesOfOpenBrackets", {"{\"Datas\":", 10 << 20, '['}},
+                      DeepText{"TenMegabytesOfOpenObjects", {"[", 10 << 20, '{'}},
                       DeepText{"ClosedButTooDeep", "{\"Datas\":[" + Nested(300) + "]}"}),
     [](const auto& info) { return std::string(info.param.name); });
 

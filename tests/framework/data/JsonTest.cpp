@@ -5,6 +5,7 @@
 #include "framework/data/JsonException.h"
 #include "framework/data/JsonHelper.h"
 #include "framework/data/JsonReader.h"
+#include "tests/support/CaseText.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FailCase {
     const char* name;
-    std::string text;
+    testsupport::CaseText text;
     std::string reason;  ///< part of the error text
 };
 
@@ -101,8 +102,9 @@ void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
 class JsonFailCases : public ::testing::TestWithParam<FailCase> {};
 
 TEST_P(JsonFailCases, GiveNullWithAReason) {
-    EXPECT_EQ(Json::ToObject(GetParam().text), nullptr);
-    const JsonReadResult result = Json::Read(GetParam().text);
+    const std::string text = GetParam().text.Make();
+    EXPECT_EQ(Json::ToObject(text), nullptr);
+    const JsonReadResult result = Json::Read(text);
     EXPECT_EQ(result.root, nullptr);
     EXPECT_NE(result.error.find(GetParam().reason), std::string::npos) << result.error;
 }
@@ -124,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"NameWithoutValue", R"({"a"})", "a value is missing"},
                       FailCase{"LoneHighSurrogate", R"({"a":"\ud800"})", "unpaired surrogate"},
                       FailCase{"LoneLowSurrogate", R"(["\udc00x"])", "unpaired surrogate"},
-                      FailCase{"TooDeepArrays", std::string(300, '['), "nesting deeper than 256 levels"},
-                      FailCase{"VeryDeepArrays", std::string(200000, '['), "nesting deeper than 256 levels"},
-                      FailCase{"TenMegabytesOfOpenObjects", std::string(10 << 20, '{'),
+                      FailCase{"TooDeepArrays", {"", 300, '['}, "nesting deeper than 256 levels"},
+                      FailCase{"VeryDeepArrays", {"", 200000, '['}, "nesting deeper than 256 levels"},
+                      FailCase{"TenMegabytesOfOpenObjects", {"", 10 << 20, '{'},
                                "nesting deeper than 256 levels at line 1, column 257 (offset 256)"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
 // Broken tables, the load counters and waitLoadComplate.
 #include "tests/framework/resources/ConfigReadTestSupport.h"
+#include "tests/support/CaseText.h"
 
 namespace configtest {
 namespace {
@@ -8,7 +9,7 @@ using GameFramework::ConfigRead;
 
 struct BrokenCase {
     const char* label;
-    std::string text;
+    testsupport::CaseText text;
     std::string message;  ///< expected in the error line after the table name
 };
 
@@ -17,7 +18,7 @@ class ConfigReadBrokenTest : public ConfigReadTest, public ::testing::WithParamI
 // The broken table is read between two good ones; only its rows are lost.
 TEST_P(ConfigReadBrokenTest, BrokenTableIsLoggedAndTheOthersStillLoad) {
     const BrokenCase& c = GetParam();
-    UseTables({{"RoleConfig", c.text}, {"WordConfig", R"({"Datas":[{"key":"a","text":"A"}]})"}});
+    UseTables({{"RoleConfig", c.text.Make()}, {"WordConfig", R"({"Datas":[{"key":"a","text":"A"}]})"}});
     auto kept = std::make_shared<RoleConfig>();
     kept->id = 99;
     std::map<int, std::shared_ptr<RoleConfig>> roles{{99, kept}};
@@ -51,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NumberInListArrayString", R"({"Datas":[{"id":1,"lines":[{"datas":[3]}]}]})",
                    "第1行字段lines[0].datas[0]：expected a string, got number"},
         BrokenCase{"FloatOutOfRange", R"({"Datas":[{"id":1,"speed":1e300}]})", "第1行字段speed：number 1e+300 is out of range"},
-        BrokenCase{"TenMegabytesOfOpenBrackets", R"({"Datas":)" + std::string(10 << 20, '['), "JSON嵌套超过256层"},
-        BrokenCase{"TenMegabytesOfOpenObjects", std::string(10 << 20, '{'), "JSON嵌套超过256层"},
+        BrokenCase{"TenMegabytesOfOpenBrackets", {R"({"Datas":)", 10 << 20, '['}, "JSON嵌套超过256层"},
+        BrokenCase{"TenMegabytesOfOpenObjects", {"", 10 << 20, '{'}, "JSON嵌套超过256层"},
         BrokenCase{"RowsNestedTooDeep",
                    R"({"Datas":[{"id":1,"waves":)" + std::string(300, '[') + std::string(300, ']') + "}]}",
                    "JSON嵌套超过256层"}),
