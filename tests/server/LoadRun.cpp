@@ -1,13 +1,22 @@
 #include "tests/server/LoadRun.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <strings.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,12 +38,118 @@ std::string LoadFigures::Summary() const {
 namespace {
 constexpr int kKeysPerClient = 5;
 
-std::optional<json> Call(httplib::Client& client, const std::string& path, const json& body, const std::string& token) {
-    httplib::Headers headers;
-    if (!token.empty()) headers.emplace("token", token);
-    auto result = client.Post(path, headers, body.dump(), "application/json;charset=UTF-8");
-    if (!result || result->status != 200) return std::nullopt;
-    json reply = json::parse(result->body, nullptr, false);
+/// One client's keep-alive connection to the server: a POST at a time, its reply read by its
+/// Content-Length. A failed exchange closes the connection; the next one connects again.
+class KeepAliveClient {
+public:
+    explicit KeepAliveClient(int port) : m_port(port) {}
+    ~KeepAliveClient() { Close(); }
+    KeepAliveClient(const KeepAliveClient&) = delete;
+    KeepAliveClient& operator=(const KeepAliveClient&) = delete;
+
+    /// The reply's body when the status is 200; none on a transport failure or another status.
+    std::optional<std::string> Post(const std::string& path, const std::string& body, const std::string& token) {
+        if (m_fd < 0 && !Connect()) return std::nullopt;
+        m_request.clear();
+        m_request.append("POST ").append(path).append(" HTTP/1.1\r\nHost: 127.0.0.1:").append(std::to_string(m_port));
+        if (!token.empty()) m_request.append("\r\ntoken: ").append(token);
+        m_request.append("\r\nContent-Type: application/json;charset=UTF-8\r\nContent-Length: ")
+            .append(std::to_string(body.size()))
+            .append("\r\n\r\n")
+            .append(body);
+        std::optional<std::string> reply;
+        bool keepAlive = false;
+        if (Send(m_request)) reply = ReadReply(keepAlive);
+        if (!reply || !keepAlive) Close();
+        if (reply && m_status != 200) return std::nullopt;
+        return reply;
+    }
+
+private:
+    bool Connect() {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (m_fd < 0) return false;
+        const int on = 1;
+        setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        const timeval timeout{30, 0};
+        setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(m_port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return true;
+        Close();
+        return false;
+    }
+    void Close() {
+        if (m_fd >= 0) close(m_fd);
+        m_fd = -1;
+        m_buffer.clear();
+    }
+    bool Send(const std::string& bytes) {
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    /// Reads more into the buffer; false when the peer closed, failed or timed out.
+    bool Fill() {
+        char chunk[4096];
+        const ssize_t n = recv(m_fd, chunk, sizeof chunk, 0);
+        if (n <= 0) return false;
+        m_buffer.append(chunk, static_cast<std::size_t>(n));
+        return true;
+    }
+    /// The value of header `name` (matched without case) in `head`, or none.
+    static std::optional<std::string_view> Header(std::string_view head, std::string_view name) {
+        for (std::size_t at = head.find("\r\n"); at != std::string_view::npos;) {
+            const std::size_t start = at + 2;
+            const std::size_t end = head.find("\r\n", start);
+            const std::string_view line = head.substr(start, end == std::string_view::npos ? end : end - start);
+            if (line.size() > name.size() && line[name.size()] == ':' && strncasecmp(line.data(), name.data(), name.size()) == 0) {
+                std::string_view value = line.substr(name.size() + 1);
+                while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+                return value;
+            }
+            at = end;
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string> ReadReply(bool& keepAlive) {
+        std::size_t headEnd;
+        while ((headEnd = m_buffer.find("\r\n\r\n")) == std::string::npos)
+            if (!Fill()) return std::nullopt;
+        const std::string_view head(m_buffer.data(), headEnd);
+        // "HTTP/1.1 200 OK"
+        if (!head.starts_with("HTTP/1.1 ") || head.size() < 12) return std::nullopt;
+        m_status = std::atoi(std::string(head.substr(9, 3)).c_str());
+        const auto length = Header(head, "Content-Length");
+        if (!length) return std::nullopt;
+        const std::size_t size = std::strtoull(std::string(*length).c_str(), nullptr, 10);
+        const auto connection = Header(head, "Connection");
+        keepAlive = !(connection && strncasecmp(connection->data(), "close", 5) == 0);
+        const std::size_t bodyStart = headEnd + 4;
+        while (m_buffer.size() < bodyStart + size)
+            if (!Fill()) return std::nullopt;
+        std::string body = m_buffer.substr(bodyStart, size);
+        m_buffer.erase(0, bodyStart + size);
+        return body;
+    }
+
+    int m_port;
+    int m_fd = -1;
+    int m_status = 0;
+    std::string m_request;
+    std::string m_buffer;
+};
+
+std::optional<json> Call(KeepAliveClient& client, const std::string& path, const json& body, const std::string& token) {
+    auto result = client.Post(path, body.dump(), token);
+    if (!result) return std::nullopt;
+    json reply = json::parse(*result, nullptr, false);
     if (reply.is_discarded() || reply.value("code", -1) != 0) return std::nullopt;
     return reply;
 }
@@ -48,10 +163,7 @@ LoadFigures RunLoad(int port, int clients, int updates) {
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c) {
         threads.emplace_back([&, c] {
-            httplib::Client client("127.0.0.1", port);
-            client.set_keep_alive(true);
-            client.set_tcp_nodelay(true);
-            client.set_read_timeout(30, 0);
+            KeepAliveClient client(port);
             const std::string me = "load-" + std::to_string(c) + "-" + std::to_string(port);
             auto login = Call(client, "/auth/login", json{{"userId", me}}, "");
             if (!login) {

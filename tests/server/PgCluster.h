@@ -8,7 +8,10 @@ namespace saveserver::test {
 /// A temporary folder removed with everything in it when the object goes.
 class TempFolder {
 public:
+    /// A folder under the system's temporary folder.
     TempFolder();
+    /// A folder under `base`.
+    explicit TempFolder(const std::filesystem::path& base);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -38,6 +41,10 @@ private:
     int m_databases = 0;
     bool m_running = false;
 };
+
+/// A folder in memory for files nothing checks across a crash: /dev/shm when there is one,
+/// the system's temporary folder otherwise.
+std::filesystem::path MemoryFolderBase();
 
 /// A free TCP port on 127.0.0.1 at the moment of asking.
 int FreePort();

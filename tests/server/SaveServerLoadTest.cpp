@@ -20,7 +20,9 @@ using LoadPart = std::tuple<Backend, int>;
 
 class SaveServerLoadTest : public FreshStore, public testing::TestWithParam<LoadPart> {
 protected:
-    void SetUp() override { OpenFresh(std::get<0>(GetParam())); }
+    // The run checks what the server answers while it lives, not what survives a crash: its
+    // SQLite file is kept in memory, so the parts do not wait on the disk.
+    void SetUp() override { OpenFresh(std::get<0>(GetParam()), Medium::Memory); }
 };
 
 std::string PartName(const testing::TestParamInfo<LoadPart>& info) {

@@ -9,8 +9,8 @@ std::string BackendName(const testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
 }
 
-void FreshStore::OpenFresh(Backend backend) {
-    m_folder = std::make_unique<TempFolder>();
+void FreshStore::OpenFresh(Backend backend, Medium medium) {
+    m_folder = medium == Medium::Memory ? std::make_unique<TempFolder>(MemoryFolderBase()) : std::make_unique<TempFolder>();
     if (backend == Backend::Sqlite) {
         m_spec = "sqlite:" + (m_folder->Path() / "save.db").string();
     } else {

@@ -16,11 +16,15 @@ namespace saveserver::test {
 enum class Backend { Sqlite, Postgres };
 std::string BackendName(const testing::TestParamInfo<Backend>& info);
 
+/// Where a fresh SQLite file lives: on disk, or in memory for runs that check nothing across a
+/// crash (the load run).
+enum class Medium { Disk, Memory };
+
 /// A store on fresh storage: a new SQLite file or a new database.
 class FreshStore {
 protected:
     /// Opens a store of `backend`; skips the test when PostgreSQL is not installed (call from SetUp).
-    void OpenFresh(Backend backend);
+    void OpenFresh(Backend backend, Medium medium = Medium::Disk);
     /// Opens the same storage again (a restart).
     std::unique_ptr<SaveStore> Reopen();
     /// The --store text of this storage.
