@@ -47,24 +47,30 @@ struct Connection {
     std::string remote;
 };
 
-/// A client-given text made safe for one log line.
-std::string LogSafe(std::string_view text) {
-    std::string out;
+/// Appends a client-given text made safe for one log line.
+void AppendLogSafe(std::string& out, std::string_view text) {
+    if (text.empty()) {
+        out += '-';
+        return;
+    }
     for (char c : text.substr(0, 200)) {
         const auto u = static_cast<unsigned char>(c);
-        out.push_back(u < 0x21 || u >= 0x7f ? '?' : c);
+        out += u < 0x21 || u >= 0x7f ? '?' : c;
     }
-    if (out.empty()) out = "-";
-    return out;
 }
 
-std::string Timestamp() {
+void AppendTimestamp(std::string& out) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    out.append(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc));
+}
+
+std::string Timestamp() {
+    std::string text;
+    AppendTimestamp(text);
     return text;
 }
 
@@ -274,10 +280,20 @@ private:
         co_await http::async_write(c.stream, response, net::redirect_error(net::use_awaitable, ec));
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-        m_log(Timestamp() + " " + c.remote + " " + LogSafe(method) + " " + LogSafe(path) + " " +
-              std::to_string(reply.status) + " code=" + std::to_string(reply.code) + " uid=" + std::to_string(reply.uid) +
-              " " + std::to_string(micros / 1000) + "." + std::to_string(micros / 100 % 10) + "ms" +
-              (ec ? " (reply not delivered)" : ""));
+        // One line built in place: a request costs its log line one allocation.
+        std::string line;
+        line.reserve(160);
+        AppendTimestamp(line);
+        line.append(" ").append(c.remote).append(" ");
+        AppendLogSafe(line, method);
+        line += ' ';
+        AppendLogSafe(line, path);
+        line.append(" ").append(std::to_string(reply.status));
+        line.append(" code=").append(std::to_string(reply.code));
+        line.append(" uid=").append(std::to_string(reply.uid));
+        line.append(" ").append(std::to_string(micros / 1000)).append(".").append(std::to_string(micros / 100 % 10)).append("ms");
+        if (ec) line.append(" (reply not delivered)");
+        m_log(line);
         co_return !ec;
     }
 

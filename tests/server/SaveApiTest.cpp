@@ -260,5 +260,30 @@ TEST(SaveApi, UnknownPathsAnd404) {
     EXPECT_EQ(reply.code, ReplyCodes::NotFound);
 }
 
+// The envelope's text is that of the JSON object {code, msg, data}: members by name, bytes a
+// text cannot carry replaced.
+TEST(SaveApi, TheEnvelopeIsTheJsonObjectOfCodeMsgAndData) {
+    const struct {
+        int code;
+        std::string msg;
+        json data;
+    } cases[] = {
+        {0, "ok", json::object()},
+        {ReplyCodes::TokenInvalid, "token invalid", json::object()},
+        {-7, "", nullptr},
+        {0, "ok", json{{"version", {{"k\"ey", 3}, {"a", 1}}}, {"nowTime", 1700000000000}}},
+        {ReplyCodes::BadRequest, "\"quoted\" \\ \n\t\x01 名字", json{{"data", {{"名", "值\u0000"}}}}},
+        {0, std::string("bad \xff\xfe bytes"), json{{"v", std::string("\xc3\x28")}, {"list", {1, 2.5, true}}}},
+    };
+    for (const auto& c : cases) {
+        ApiReply reply;
+        reply.code = c.code;
+        reply.msg = c.msg;
+        reply.data = c.data;
+        const json envelope = {{"code", c.code}, {"msg", c.msg}, {"data", c.data}};
+        EXPECT_EQ(reply.Body(), envelope.dump(-1, ' ', false, json::error_handler_t::replace)) << c.msg;
+    }
+}
+
 } // namespace
 } // namespace saveserver::test

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <regex>
 #include <thread>
 
 namespace saveserver::test {
@@ -82,10 +83,34 @@ TEST_F(SaveServerTest, ServesTheEnvelopeAndLogsOneLinePerRequestWithoutTokenOrBo
     EXPECT_EQ(logged("POST /data/private/update 200 code=0 uid=1"), 1);
     EXPECT_EQ(logged("GET /sys/nowTime 200 code=0"), 1);
     EXPECT_EQ(logged("/no/such 404 code=1003"), 1);
+    // Time, peer, method, path, status, code, account and the time it took, nothing else.
+    const std::regex shape(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ 127\.0\.0\.1:\d+ (GET|POST) /[a-zA-Z/]+ \d{3} code=\d+ uid=\d+ \d+\.\dms)");
     for (const std::string& line : log) {
+        EXPECT_TRUE(std::regex_match(line, shape)) << line;
         EXPECT_EQ(line.find(token), std::string::npos) << line;
         EXPECT_EQ(line.find("77777"), std::string::npos) << line;
     }
+}
+
+// What a client sends shows in its line cut to 200 bytes, with "-" for what could not be read.
+TEST_F(SaveServerTest, TheLogLineCutsALongPathAndMarksAnUnreadableRequest) {
+    StartServer();
+    const std::string longPath = "/" + std::string(300, 'x');
+    auto unknown = Post(m_port, longPath, json::object());
+    ASSERT_TRUE(unknown);
+    {
+        RawConnection garbage(m_port);
+        ASSERT_TRUE(garbage.Send("NOT HTTP AT ALL\r\n\r\n"));
+        EXPECT_NE(garbage.ReadAll(3000).find("400"), std::string::npos);
+    }
+    m_server->Drain();
+    m_server->Wait();
+    const std::vector<std::string> log = Log();
+    auto logged = [&](const std::string& fragment) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    };
+    EXPECT_EQ(logged(" POST " + longPath.substr(0, 200) + " 404 code=1003 uid=0 "), 1);
+    EXPECT_EQ(logged(" - - 400 code=1001 uid=0 "), 1);
 }
 
 TEST_F(SaveServerTest, AHundredMegabyteBodyIsRefusedNamingTheLimitAndStoresNothing) {
