@@ -16,6 +16,8 @@
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/report/ReportManager.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 
 namespace CommonGameModule::Debugger {
@@ -178,9 +180,14 @@ void DebuggerSystem::ResetLayout() {
 
 void DebuggerSystem::DrawGui(engine::imgui::Gui& gui) {
     if (s_I != this || !ActiveWindow()) return;
-    const engine::imgui::GuiSkin skin = gui.Skin();
+    static const engine::imgui::GuiContent windowTitle("<b>游戏日志系统</b>"), iconTitle("<b>帧率</b>");
+    // The pass's skin is put back only when the overlay brought its own.
+    std::optional<engine::imgui::GuiSkin> skin;
+    if (m_Skin) {
+        skin = gui.Skin();
+        gui.SetSkin(*m_Skin);
+    }
     const float scale = gui.Scale();
-    if (m_Skin) gui.SetSkin(*m_Skin);
     gui.SetScale(m_WindowScale);
     // A page that changes the layout in this pass (settings, reset) wins over the drag.
     const auto same = [](const engine::Rect& a, const engine::Rect& b) {
@@ -188,15 +195,15 @@ void DebuggerSystem::DrawGui(engine::imgui::Gui& gui) {
     };
     if (m_ShowFullWindow) {
         const engine::Rect before = m_WindowRect;
-        const engine::Rect moved = gui.Window(0, m_WindowRect, [this](int id) { DrawWindow(id); }, "<b>游戏日志系统</b>");
+        const engine::Rect moved = gui.Window(0, m_WindowRect, [this](int id) { DrawWindow(id); }, windowTitle);
         if (same(before, m_WindowRect)) m_WindowRect = moved;
     } else {
         const engine::Rect before = m_IconRect;
-        const engine::Rect moved = gui.Window(0, m_IconRect, [this](int id) { DrawDebuggerWindowIcon(id); }, "<b>帧率</b>");
+        const engine::Rect moved = gui.Window(0, m_IconRect, [this](int id) { DrawDebuggerWindowIcon(id); }, iconTitle);
         if (same(before, m_IconRect)) m_IconRect = moved;
     }
     gui.SetScale(scale);
-    gui.SetSkin(skin);
+    if (skin) gui.SetSkin(*skin);
 }
 
 void DebuggerSystem::DrawWindow(int /*windowId*/) {
@@ -237,14 +244,21 @@ void DebuggerSystem::DrawDebuggerWindowIcon(int /*windowId*/) {
     auto& gui = engine::imgui::Gui::Current();
     m_DragRect.height = m_IconRect.height * 0.3f;
     gui.DragWindow(m_DragRect);
-    gui.Label(appBuildTestApkVer);
+    if (m_versionLabel.text != appBuildTestApkVer) m_versionLabel.text = appBuildTestApkVer;
+    gui.Label(m_versionLabel);
     gui.Space(5);
     const bool error = m_ConsoleWindow->numOfLogsError > 0;
-    char text[96];
-    std::snprintf(text, sizeof text, "<color=#%02x%02x%02x%02x><b>FPS: %.2f</b></color>", 255, error ? 0 : 255, error ? 0 : 255, 255,
-                  static_cast<double>(m_FpsCounter ? m_FpsCounter->CurrentFps() : 0.0f));
+    const float fps = m_FpsCounter ? m_FpsCounter->CurrentFps() : 0.0f;
+    // Formatted again only when the rate or the colour changes (compared bit for bit: -0 prints apart from 0).
+    if (!m_fpsShown || m_fpsShown->first != error || std::bit_cast<std::uint32_t>(m_fpsShown->second) != std::bit_cast<std::uint32_t>(fps)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "<color=#%02x%02x%02x%02x><b>FPS: %.2f</b></color>", 255, error ? 0 : 255, error ? 0 : 255, 255,
+                      static_cast<double>(fps));
+        m_fpsButton.text = text;
+        m_fpsShown.emplace(error, fps);
+    }
     FpsBtnRect = {m_IconRect.height * 0.1f, m_IconRect.height * 0.4f, m_IconRect.width * 0.8f, m_IconRect.height * 0.55f};
-    if (gui.Button(FpsBtnRect, std::string(text))) m_ShowFullWindow = true;
+    if (gui.Button(FpsBtnRect, m_fpsButton)) m_ShowFullWindow = true;
 }
 
 } // namespace CommonGameModule::Debugger

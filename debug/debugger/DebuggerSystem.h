@@ -117,6 +117,10 @@ private:
     std::vector<DebuggerWindowInfo> dicCache;  ///< in registration order; one entry per path
     GameFramework::EventHandler m_testModeHandler;
     int m_drawer = 0;
+    // What the icon window showed last: texts are rebuilt only when what they show changes.
+    engine::imgui::GuiContent m_versionLabel;
+    engine::imgui::GuiContent m_fpsButton;
+    std::optional<std::pair<bool, float>> m_fpsShown;  ///< error colour and rate of m_fpsButton
 };
 
 } // namespace CommonGameModule::Debugger

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -242,7 +243,12 @@ void ReporterWindow::DrainPending() {
 }
 
 void ReporterWindow::OnUpdate(float, float) {
-    fpsText = Fixed(fps, 3);
+    // Formatted again only when the rate (bit for bit: -0 prints apart from 0) or the text changed.
+    if (!m_fpsTextOf || *m_fpsTextOf != std::bit_cast<std::uint32_t>(fps) || fpsText != m_fpsTextWritten) {
+        fpsText = Fixed(fps, 3);
+        m_fpsTextOf = std::bit_cast<std::uint32_t>(fps);
+        m_fpsTextWritten = fpsText;
+    }
     gcTotalMemory = 0;  // the engine keeps no collected heap
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene()) {
         for (int i = 0; i < engine::SceneManager::SceneCount() && static_cast<std::size_t>(i) < scenes.size(); ++i)
@@ -376,6 +382,7 @@ void ReporterWindow::clear() {
     samples.clear();
     // The table's texts are counted in the estimate, so a clear frees them too.
     cachedString.clear();
+    m_rowTexts.clear();
     selectedLog.reset();
     logsMemUsage = 0;
     graphMemUsage = 0;
@@ -546,7 +553,15 @@ void ReporterWindow::DrawList(float W, float H, float SH) {
         const engine::imgui::GuiStyle* rowStyle = selected ? &m_styles.selectedRow : (i % 2 == 0 ? &m_styles.evenRow : &m_styles.oddRow);
         engine::imgui::HorizontalScope row(gui, rowStyle, size.y);
         const char* icon = ClassOf(log->logType) == LogClass::Log ? "logImage" : ClassOf(log->logType) == LogClass::Warning ? "warningImage" : "errorImage";
-        const std::string text = RowText(log->Condition());
+        // The row texts of the last pass are kept by position: a list that did not move reuses them.
+        const std::size_t at = static_cast<std::size_t>(i - startIndex);
+        if (m_rowTexts.size() <= at) m_rowTexts.resize(at + 1);
+        RowShown& shown = m_rowTexts[at];
+        if (!shown.condition || shown.condition != log->condition) {
+            shown.condition = log->condition;
+            shown.text.text = RowText(log->Condition());
+        }
+        const GuiContent& text = shown.text;
         if (selected) {
             gui.Box(GuiContent("", icon, ""), &m_styles.plain, size.x, size.y);
             gui.Label(text, &m_styles.selectedText, -1, size.y);

@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -125,6 +127,8 @@ private:
     int m_listener = 0;
     std::vector<std::string> scenes;
 
+    std::optional<std::uint32_t> m_fpsTextOf;  ///< bits of the rate fpsText was formatted from
+    std::string m_fpsTextWritten;              ///< what was formatted then
     int frames = 0;
     double lastUpdate = 0;
     bool firstTime = true;
@@ -134,6 +138,13 @@ private:
     engine::Vector2 scrollPosition2, toolbarScrollPosition;
     engine::Vector2 downPos;
     float oldDrag = 0, oldDrag2 = 0;
+
+    /// A list row's shown text and the message it was made from.
+    struct RowShown {
+        std::shared_ptr<const std::string> condition;
+        engine::imgui::GuiContent text;
+    };
+    std::vector<RowShown> m_rowTexts;  ///< by position among the rows of the last pass
 
     struct Styles {
         engine::imgui::GuiStyle plain, lowerLeft, bar, active, back, evenRow, oddRow, logText, selectedRow, selectedText, detailText;

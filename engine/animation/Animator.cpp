@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -179,6 +180,15 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, s
             if (float at = lap * length + e.time; at >= from && at < to) out.push_back(&e);
 }
 
+float Animator::NormalizedTime(int layer, int state, float time) const {
+    const AnimatorController* c = m_controller.Get();
+    if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) return 0.0f;
+    const auto& states = c->layers[static_cast<size_t>(layer)].states;
+    if (state < 0 || state >= static_cast<int>(states.size())) return 0.0f;
+    const float length = StateLength(states[static_cast<size_t>(state)]);
+    return time / (length > 0.0f ? length : 1.0f);
+}
+
 AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
     AnimatorStateInfo info;
     const AnimatorController* c = m_controller.Get();
@@ -241,14 +251,18 @@ void Animator::CrossFade(std::string_view stateName, float transitionSeconds, in
                       (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
 }
 
-bool Animator::Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer) const {
+bool Animator::Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer, float& normalizedTime) const {
     const auto& states = m_controller->layers[static_cast<size_t>(layer)].states;
     if (t.from != AnimatorStateTransition::AnyState) {
         if (ls.current < 0 || states[static_cast<size_t>(ls.current)].name != t.from) return false;
     } else if (ls.current >= 0 && states[static_cast<size_t>(ls.current)].name == t.to) {
         return false;  // any-state transitions never restart the state they lead to
     }
-    if (t.hasExitTime && Info(layer, ls.current, ls.time).normalizedTime < t.exitTime) return false;
+    if (t.hasExitTime) {
+        // The same for every transition of the layer this frame: worked out once.
+        if (std::isnan(normalizedTime)) normalizedTime = NormalizedTime(layer, ls.current, ls.time);
+        if (normalizedTime < t.exitTime) return false;
+    }
     for (const auto& c : t.conditions) {
         auto it = m_params.find(c.parameter);
         if (it == m_params.end()) return false;
@@ -279,8 +293,9 @@ void Animator::Advance(float deltaTime) {
         LayerState& ls = m_layers[l];
         const auto& def = c->layers[l];
         if (ls.next < 0) {
+            float normalizedTime = std::numeric_limits<float>::quiet_NaN();
             for (const auto& t : def.transitions) {
-                if (!Holds(t, ls, static_cast<int>(l))) continue;
+                if (!Holds(t, ls, static_cast<int>(l), normalizedTime)) continue;
                 for (const auto& cond : t.conditions) {
                     auto it = m_params.find(cond.parameter);
                     if (it->second.type == AnimatorControllerParameterType::Trigger) it->second.value = 0.0f;

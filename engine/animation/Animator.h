@@ -122,7 +122,10 @@ private:
     void CollectEvents(const AnimatorState& state, float from, float to, std::vector<const AnimationEvent*>& out) const;
     AnimatorStateInfo Info(int layer, int state, float time) const;
     int FindState(int layer, std::string_view name) const;
-    bool Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer) const;
+    /// Whether `t` fires now; `normalizedTime` is the current state's, NaN until worked out here.
+    bool Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer, float& normalizedTime) const;
+    /// Played time / length of `state` at `time`, as its state info gives it (0 for none).
+    float NormalizedTime(int layer, int state, float time) const;
     void StartState(LayerState& ls, int target, float seconds, float normalizedTime, int layer);
     void WritePose();
     const Bone& BoneOf(HumanBodyBones bone) const;

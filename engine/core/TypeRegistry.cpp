@@ -1,6 +1,8 @@
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeRegistryGeneration.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +26,13 @@ NameIndex& IndexOf(const TypeRegistry* registry) {
     static auto* indexes = new std::unordered_map<const TypeRegistry*, NameIndex>();  // outlives every registry
     return (*indexes)[registry];
 }
+std::atomic<std::uint64_t>& Generation() {
+    static std::atomic<std::uint64_t> generation{0};
+    return generation;
+}
 } // namespace
+
+std::uint64_t TypeRegistryGeneration() { return Generation().load(std::memory_order_acquire); }
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
@@ -43,6 +51,7 @@ TypeInfo& TypeRegistry::Emplace(std::string fullName, std::type_index cppType, b
     info->cppType = cppType;
     m_types.push_back(std::move(info));
     index.emplace(m_types.back()->fullName, m_types.back().get());
+    Generation().fetch_add(1, std::memory_order_acq_rel);
     return *m_types.back();
 }
 
@@ -89,6 +98,7 @@ void TypeRegistry::Unregister(std::string_view fullName) {
     NameIndex& index = IndexOf(this);
     if (auto it = index.find(fullName); it != index.end()) index.erase(it);
     std::erase_if(m_types, [&](const auto& t) { return t->fullName == fullName; });
+    Generation().fetch_add(1, std::memory_order_acq_rel);
 }
 
 } // namespace engine

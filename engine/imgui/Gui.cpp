@@ -6,7 +6,12 @@
 #include "engine/ui/TextGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 // Sections: text helpers, context and pass, groups and clipping, windows, controls, measuring.
 
@@ -16,7 +21,7 @@ namespace {
 
 constexpr float kSpacing = 2;
 
-char32_t NextCodePoint(const std::string& s, size_t& i) {
+char32_t NextCodePoint(std::string_view s, size_t& i) {
     const auto c = static_cast<unsigned char>(s[i]);
     int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
     if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
@@ -32,11 +37,28 @@ char32_t NextCodePoint(const std::string& s, size_t& i) {
     return cp;
 }
 
+/// A text as a control shows it. `text` views the parsed string or the parse memo: it is valid
+/// until the next Parse.
 struct Shown {
-    std::string text;
+    std::string_view text;
     Color color;
     bool bold = false;
     bool italic = false;
+};
+
+/// Rich texts parsed lately, by their source and base colour: a pass shows the same texts
+/// frame after frame, so most are parsed once.
+struct ParseMemo {
+    struct Slot {
+        bool used = false;
+        std::string source;
+        Color base;
+        std::string text;  ///< without tags
+        Color color;       ///< of the first run that shows text
+    };
+    std::array<Slot, 64> slots;
+    Slot large;  ///< a long text, parsed every time: the memo keeps no copies of long texts
+    static constexpr size_t kLongest = 1024;
 };
 
 Shown Parse(const std::string& text, const GuiStyle& style) {
@@ -48,20 +70,58 @@ Shown Parse(const std::string& text, const GuiStyle& style) {
         out.text = text;
         return out;
     }
-    bool colored = false;
-    for (const Text::Run& run : Text::ParseRichText(text, style.textColor)) {
-        out.text += run.text;
-        if (!colored && !run.text.empty()) {
-            out.color = run.color;
-            colored = true;
+    thread_local ParseMemo memo;
+    const bool large = text.size() > ParseMemo::kLongest;
+    ParseMemo::Slot& slot = large ? memo.large : memo.slots[std::hash<std::string>{}(text) % memo.slots.size()];
+    if (large || !slot.used || !(slot.base == style.textColor) || slot.source != text) {
+        slot.used = !large;
+        if (!large) slot.source = text;
+        slot.base = style.textColor;
+        slot.text.clear();
+        slot.color = style.textColor;
+        bool colored = false;
+        for (const Text::Run& run : Text::ParseRichText(text, style.textColor)) {
+            slot.text += run.text;
+            if (!colored && !run.text.empty()) {
+                slot.color = run.color;
+                colored = true;
+            }
         }
     }
+    out.text = slot.text;
+    out.color = slot.color;
     return out;
 }
 
-float LineWidth(const std::string& text, int fontSize) {
+/// The engine's advances of the ASCII characters at one font size, asked once per size: a pass
+/// measures its texts every frame.
+const std::array<float, 128>& AsciiAdvances(int fontSize) {
+    struct Sizes {
+        std::array<int, 4> size{};
+        std::array<std::array<float, 128>, 4> advance{};
+        std::array<bool, 4> used{};
+        size_t next = 0;
+    };
+    thread_local Sizes sizes;
+    for (size_t k = 0; k < sizes.size.size(); ++k)
+        if (sizes.used[k] && sizes.size[k] == fontSize) return sizes.advance[k];
+    const size_t k = sizes.next;
+    sizes.next = (sizes.next + 1) % sizes.size.size();
+    sizes.used[k] = true;
+    sizes.size[k] = fontSize;
+    for (char32_t cp = 0; cp < 128; ++cp) sizes.advance[k][cp] = TextGenerator::Advance(fontSize, cp);
+    return sizes.advance[k];
+}
+
+float LineWidth(std::string_view text, int fontSize) {
+    const std::array<float, 128>& ascii = AsciiAdvances(fontSize);
     float best = 0, line = 0;
     for (size_t i = 0; i < text.size();) {
+        if (const auto c = static_cast<unsigned char>(text[i]); c < 0x80 && c != '\n') {
+            line += ascii[c];
+            ++i;
+            continue;
+        }
         const char32_t cp = NextCodePoint(text, i);
         if (cp == U'\n') {
             best = std::max(best, line);
@@ -74,7 +134,7 @@ float LineWidth(const std::string& text, int fontSize) {
 }
 
 /// Lines of `text` wrapped at `width` (greedy, breaking anywhere when a word is too long).
-int WrappedLines(const std::string& text, int fontSize, float width) {
+int WrappedLines(std::string_view text, int fontSize, float width) {
     if (width <= 0) return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     int lines = 1;
     float line = 0;
@@ -202,8 +262,9 @@ void Gui::EndPass() {
         if (!m_pointer.up) m_pressAt = {-1e9f, -1e9f};
     }
     m_lastPointer = m_pointer.position;
-    m_last = std::move(m_draw);
-    m_draw = DrawList{};
+    // The older list is emptied but keeps its storage for the next pass.
+    std::swap(m_last, m_draw);
+    m_draw.Clear();
     if (m_pointer.up) m_pressAt = {-1e9f, -1e9f};
 }
 
@@ -469,27 +530,27 @@ void Gui::DragWindow(Rect area) {
 // ---- Controls ------------------------------------------------------------------------------
 
 void Gui::DrawBackground(Rect r, const GuiStyle& style, bool active, size_t at) {
-    std::vector<DrawCommand> add;
-    if (style.background.a > 0) {
-        DrawCommand c;
+    const std::string& texture = active && !style.activeBackground.empty() ? style.activeBackground : style.normalBackground;
+    const bool fill = style.background.a > 0;
+    if (!fill && texture.empty()) return;
+    std::array<DrawCommand, 2> add;
+    size_t count = 0;
+    if (fill) {
+        DrawCommand& c = add[count++];
         c.kind = DrawCommand::Kind::Rect;
         c.rect = ToScreen(Intersect(r, Clip()));
         c.color = style.background;
-        add.push_back(c);
     }
-    const std::string& texture = active && !style.activeBackground.empty() ? style.activeBackground : style.normalBackground;
     if (!texture.empty()) {
-        DrawCommand c;
+        DrawCommand& c = add[count++];
         c.kind = DrawCommand::Kind::Texture;
         c.rect = ToScreen(Intersect(r, Clip()));
         c.color = Color::White();
         c.texture = texture;
-        add.push_back(c);
     }
-    if (add.empty()) return;
     auto& cmds = m_draw.commands;
     const auto pos = at <= cmds.size() ? cmds.begin() + static_cast<long>(at) : cmds.end();
-    cmds.insert(pos, add.begin(), add.end());
+    cmds.insert(pos, std::make_move_iterator(add.begin()), std::make_move_iterator(add.begin() + static_cast<long>(count)));
 }
 
 void Gui::DrawContent(Rect r, const GuiContent& content, const GuiStyle& style) {
@@ -531,7 +592,7 @@ void Gui::DrawContent(Rect r, const GuiContent& content, const GuiStyle& style) 
     c.kind = DrawCommand::Kind::Text;
     c.rect = ToScreen(visible);
     c.color = shown.color;
-    c.text = shown.text;
+    c.text.assign(shown.text);
     c.fontSize = static_cast<int>(std::lround(static_cast<float>(style.fontSize) * m_scale));
     c.bold = shown.bold;
     c.italic = shown.italic;
@@ -542,7 +603,8 @@ void Gui::AddControl(Rect r, const GuiContent& content) {
     const Rect visible = Intersect(r, Clip());
     if (visible.width <= 0 || visible.height <= 0) return;
     DrawControl c;
-    c.text = content.text.empty() ? content.tooltip : Parse(content.text, m_skin.label).text;
+    if (content.text.empty()) c.text = content.tooltip;
+    else c.text.assign(Parse(content.text, m_skin.label).text);
     c.rect = ToScreen(visible);
     m_draw.controls.push_back(std::move(c));
 }

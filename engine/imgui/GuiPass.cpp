@@ -19,6 +19,7 @@ struct Entry {
 
 struct PassState {
     std::vector<Entry> drawers;
+    std::vector<int> walk;  ///< storage of the ids a pass walks, kept between passes
     int nextId = 1;
     FrameLoop* player = nullptr;  ///< the player the render hook is installed on
 };
@@ -69,6 +70,8 @@ void GuiPass::Run() {
     gui.BeginPass(Gui::ReadEngineInput(), static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     // A drawer may add or remove drawers: walk a copy of the ids.
     std::vector<int> ids;
+    ids.swap(State().walk);
+    ids.clear();
     for (const Entry& e : State().drawers) ids.push_back(e.id);
     for (int id : ids)
         for (const Entry& e : State().drawers)
@@ -78,6 +81,7 @@ void GuiPass::Run() {
                 break;
             }
     gui.EndPass();
+    State().walk.swap(ids);
 }
 
 std::string Clipboard::Get() {

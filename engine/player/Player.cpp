@@ -405,7 +405,14 @@ bool Player::Ready(const WaitEntry& e) {
 
 void Player::ResumeWaits(bool endOfFrame) {
     auto& list = endOfFrame ? m_endOfFrameWaits : m_waits;
-    auto waits = std::move(list);
+    // Empty storage the next pass fills (shared by the players of the thread: it is empty
+    // whenever no pass runs).
+    thread_local std::vector<WaitEntry> spares[2];
+    auto& spare = spares[endOfFrame ? 1 : 0];
+    std::vector<WaitEntry> waits;
+    waits.swap(list);
+    // The waits still pending go into the storage of a pass before: no allocation per frame.
+    list.swap(spare);
     list.clear();
     const int frame = m_time.frameCount;
     for (auto& e : waits) {
@@ -421,6 +428,8 @@ void Player::ResumeWaits(bool endOfFrame) {
         if (ready) Resume(e);
         else list.push_back(std::move(e));
     }
+    waits.clear();
+    if (spare.capacity() < waits.capacity()) spare.swap(waits);
 }
 
 } // namespace engine

@@ -2,12 +2,15 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeRegistryGeneration.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "framework/kernel/CLog.h"
 #include "framework/kernel/RunServices.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace GameFramework {
 
@@ -19,12 +22,46 @@ std::string ShortName(const GameFrameModule& m) { return std::string(engine::Sho
 void WarnNotInitialised(const GameFrameModule& m) {
     engine::Debug::LogWarning(ShortName(m) + "模块没有初始化，不进行Shutdown操作");
 }
+
+/// Counts changes of the module lists: insertions, removals, hosts made.
+std::uint64_t g_moduleChanges = 0;
+
+/// The module found for one type name, kept while no module was added or removed, no host was
+/// made and no type was dropped from the registry (then the name is checked again).
+struct Found {
+    std::size_t length = 0;
+    GameFrameModule* module = nullptr;
+    std::uint64_t modules = 0;  ///< g_moduleChanges when kept
+    std::uint64_t types = 0;    ///< the registry's generation when kept
+};
+
+/// Answers by the address of the name: the look-ups pass each class's own constant name.
+std::unordered_map<const char*, Found>& FoundByName() {
+    static std::unordered_map<const char*, Found> found;
+    return found;
+}
+
+GameFrameModule* const* Recall(std::string_view fullName) {
+    auto& found = FoundByName();
+    auto it = found.find(fullName.data());
+    if (it == found.end() || it->second.length != fullName.size() || it->second.modules != g_moduleChanges ||
+        it->second.types != engine::TypeRegistryGeneration())
+        return nullptr;
+    return &it->second.module;
+}
+
+void Remember(std::string_view fullName, GameFrameModule* module) {
+    FoundByName()[fullName.data()] = {fullName.size(), module, g_moduleChanges, engine::TypeRegistryGeneration()};
+}
 } // namespace
 
 // ---- Modules -------------------------------------------------------------------------------
 
 GameFrameEntry::ModuleHost& GameFrameEntry::Host() {
-    return *RunServices::Of<ModuleHost>([] { return new ModuleHost(); });
+    return *RunServices::Of<ModuleHost>([] {
+        ++g_moduleChanges;
+        return new ModuleHost();
+    });
 }
 
 std::string GameFrameEntry::GetModuleType(std::string_view fullName) {
@@ -37,16 +74,28 @@ std::string GameFrameEntry::GetModuleType(std::string_view fullName) {
 }
 
 GameFrameModule* GameFrameEntry::FindModule(std::string_view fullName) {
+    ModuleHost& host = Host();  // first: a new host changes what was found
+    if (GameFrameModule* const* known = Recall(fullName)) return *known;
     const std::string typeName = GetModuleType(fullName);
-    for (auto& m : Host().modules)
-        if (m->GetTypeName() == typeName) return m.get();
-    return nullptr;
+    GameFrameModule* found = nullptr;
+    for (auto& m : host.modules)
+        if (m->GetTypeName() == typeName) {
+            found = m.get();
+            break;
+        }
+    Remember(fullName, found);
+    return found;
 }
 
 GameFrameModule* GameFrameEntry::FindOrCreateModule(std::string_view fullName) {
+    ModuleHost& host = Host();
+    if (GameFrameModule* const* known = Recall(fullName); known && *known) return *known;
     const std::string typeName = GetModuleType(fullName);
-    for (auto it = Host().modules.rbegin(); it != Host().modules.rend(); ++it)
-        if ((*it)->GetTypeName() == typeName) return it->get();
+    for (auto it = host.modules.rbegin(); it != host.modules.rend(); ++it)
+        if ((*it)->GetTypeName() == typeName) {
+            Remember(fullName, it->get());
+            return it->get();
+        }
 
     std::unique_ptr<GameFrameModule> module;
     try {
@@ -61,6 +110,7 @@ GameFrameModule* GameFrameEntry::FindOrCreateModule(std::string_view fullName) {
     auto pos = Host().modules.begin();
     while (pos != Host().modules.end() && (*pos)->Priority() >= raw->Priority()) ++pos;
     Host().modules.insert(pos, std::move(module));
+    ++g_moduleChanges;
     return raw;
 }
 
@@ -70,6 +120,7 @@ void GameFrameEntry::ShutdownModuleByName(std::string_view fullName) {
         if ((*it)->GetTypeName() != typeName) continue;
         std::unique_ptr<GameFrameModule> module = std::move(*it);
         Host().modules.erase(it);
+        ++g_moduleChanges;
         if (module->isInit) module->Shutdown();
         else WarnNotInitialised(*module);
         return;
@@ -113,6 +164,7 @@ void GameFrameEntry::ShutdownAllModules() {
         else WarnNotInitialised(**it);
     }
     Host().modules.clear();
+    ++g_moduleChanges;
     // Modules created after a restart must wait for Start again.
     Host().started = false;
 }

@@ -5,6 +5,9 @@
 #include "debug/debugger/FpsCounter.h"
 #include "debug/debugger/ReporterWindow.h"
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 using CommonGameModule::Debugger::DebuggerSystem;
@@ -131,6 +134,55 @@ TEST_F(DebuggerSystemTest, IconTurnsRedOnceAnErrorIsLogged) {
     EXPECT_GT(overlay->ConsoleWindow().numOfLogsError, 0);
     EXPECT_FLOAT_EQ(colour().r, 1);
     EXPECT_FLOAT_EQ(colour().g, 0);
+}
+
+TEST_F(DebuggerSystemTest, IconShowsTheRateAndBuildLabelOfTheFrameAsTheyChange) {
+    DebuggerSystem* overlay = StartOverlay(true);
+    const auto shown = [this] {
+        for (const auto& c : Pass().commands)
+            if (c.text.find("FPS: ") != std::string::npos) return c.text;
+        return std::string();
+    };
+    const auto expected = [overlay] {
+        char text[32];
+        std::snprintf(text, sizeof text, "FPS: %.2f", static_cast<double>(overlay->Fps()->CurrentFps()));
+        return std::string(text);
+    };
+    overlay->Active(true);  // a new counter: its first frame gives the rate
+    player.Step(0.05f);
+    EXPECT_EQ(shown(), "FPS: 20.00");
+    // Frames of a tenth of a second: the next interval gives another rate.
+    for (int i = 0; i < 20 && overlay->Fps()->CurrentFps() > 19.0f; ++i) player.Step(0.1f);
+    EXPECT_EQ(shown(), expected());
+    EXPECT_EQ(shown(), "FPS: 10.00");
+
+    overlay->appBuildTestApkVer = "build 7";
+    player.Step();
+    EXPECT_TRUE(Pass().ShowsText("build 7"));
+    overlay->appBuildTestApkVer = "build 8";
+    player.Step();
+    EXPECT_TRUE(Pass().ShowsText("build 8"));
+    EXPECT_FALSE(Pass().ShowsText("build 7"));
+}
+
+TEST_F(DebuggerSystemTest, LogPageRowsShowTheMessagesNowAtTheirPlaces) {
+    DebuggerSystem* overlay = StartOverlay(true);
+    player.Step();
+    ASSERT_TRUE(Tap("FPS: "));
+    player.Run(2);
+    overlay->ConsoleWindow().clear();
+    engine::Debug::Log("first row message");
+    engine::Debug::Log("second row message");
+    player.Run(2);
+    EXPECT_TRUE(Pass().ShowsText("first row message"));
+    EXPECT_TRUE(Pass().ShowsText("second row message"));
+
+    overlay->ConsoleWindow().clear();
+    engine::Debug::Log("a newer message");
+    player.Run(2);
+    EXPECT_TRUE(Pass().ShowsText("a newer message"));
+    EXPECT_FALSE(Pass().ShowsText("first row message"));
+    EXPECT_FALSE(Pass().ShowsText("second row message"));
 }
 
 TEST_F(DebuggerSystemTest, FpsButtonTakesItsXFromTheIconHeight) {

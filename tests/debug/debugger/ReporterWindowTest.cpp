@@ -72,6 +72,25 @@ TEST_F(ReporterWindowTest, SamplesKeepTheFrameRateTextOfTheirMessageAndShareItWh
     EXPECT_EQ(window->Samples()[0].FpsText(), "59.500");
 }
 
+TEST_F(ReporterWindowTest, FrameRateTextFollowsEachChangeOfTheRateAndUndoesAWrittenText) {
+    struct Step {
+        float fps;
+        const char* written;  ///< put into fpsText before the update; null for none
+        const char* text;
+    };
+    const Step steps[] = {
+        {0.0f, nullptr, "0.000"},  {59.5f, nullptr, "59.500"}, {59.5f, nullptr, "59.500"}, {59.5f, "12.000", "59.500"},
+        {-0.0f, nullptr, "-0.000"}, {0.0f, nullptr, "0.000"},  {60.25f, nullptr, "60.250"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        window->fps = step.fps;
+        if (step.written) window->fpsText = step.written;
+        window->OnUpdate(0, 0);
+        EXPECT_EQ(window->fpsText, step.text);
+    }
+}
+
 TEST_F(ReporterWindowTest, CollapseMergesOnlyEqualTextAndStack) {
     struct Case {
         const char* what;

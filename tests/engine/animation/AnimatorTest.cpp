@@ -72,6 +72,33 @@ TEST_F(AnimatorTest, TriggerFromAnyStateIsConsumedAndExitTimeReturns) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
 }
 
+TEST_F(AnimatorTest, EachTransitionWithAnExitTimeReadsTheStatesTimeOfThatFrame) {
+    // Before the way back to idle (exit time 1): attack -> run at half the clip while state is 2.
+    auto& transitions = assets.controller->layers[0].transitions;
+    transitions.insert(transitions.end() - 1, {"attack", "run", {{"state", engine::AnimatorConditionMode::Equals, 2.0f}}, 0.0f, true, 0.5f});
+    struct Case {
+        int state;
+        const char* next;
+    };
+    int framesInAttack[2] = {0, 0};
+    const Case cases[] = {{2, "run"}, {0, "idle"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].next);
+        animator->Play("idle");
+        animator->SetTrigger("hit");
+        player.Step();
+        ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("attack"));
+        animator->SetInteger("state", cases[i].state);
+        while (framesInAttack[i] < 20 && animator->GetCurrentAnimatorStateInfo(0).IsName("attack")) {
+            player.Step();
+            ++framesInAttack[i];
+        }
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(cases[i].next));
+        animator->SetInteger("state", 0);
+    }
+    EXPECT_LT(framesInAttack[0], framesInAttack[1]);
+}
+
 TEST_F(AnimatorTest, CrossFadeWithZeroTimeAndPlayByName) {
     animator->CrossFade("attack", 0.0f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("attack"));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,53 @@ TEST(Gui, RichTextIsDrawnWithoutItsTags) {
     EXPECT_FLOAT_EQ(text.color.r, 1);
     EXPECT_FLOAT_EQ(text.color.g, 0);
     EXPECT_TRUE(gui.LastPass().ShowsText("FPS"));
+}
+
+TEST(Gui, RichTextDrawnAgainShowsWhatChangedSinceTheLastPass) {
+    struct Step {
+        const char* text;
+        engine::Color base;
+        const char* shown;
+        engine::Color color;
+    };
+    const engine::Color white = engine::Color::White(), green = engine::Color::Green(), red = engine::Color::Red();
+    const Step steps[] = {
+        {"<b>A</b>", white, "A", white},
+        {"<b>A</b>", green, "A", green},  // the same text over another base colour
+        {"<b>B</b>", white, "B", white},
+        {"<color=#ff0000ff>B</color>", white, "B", red},
+        {"<b>A</b>", white, "A", white},
+        {"A", white, "A", white},
+    };
+    Gui gui;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        engine::imgui::GuiStyle style = gui.Skin().button;
+        style.textColor = step.base;
+        Pass(gui, Idle(), [&](Gui& g) { g.Button(step.text, &style, 0, 40); });
+        const auto& cmds = gui.LastPass().commands;
+        ASSERT_FALSE(cmds.empty());
+        EXPECT_EQ(cmds.back().text, step.shown);
+        EXPECT_EQ(cmds.back().color, step.color);
+        ASSERT_EQ(gui.LastPass().controls.size(), 1u);
+        EXPECT_EQ(gui.LastPass().controls[0].text, step.shown);
+    }
+}
+
+TEST(Gui, ManyRichTextsInOnePassEachShowTheirOwnText) {
+    Gui gui;
+    constexpr int kCount = 300;
+    for (int pass = 0; pass < 2; ++pass) {
+        Pass(gui, Idle(), [](Gui& g) {
+            engine::imgui::AreaScope area(g, {0, 0, kW, 1e6f});
+            for (int i = 0; i < kCount; ++i) g.Label("<b>row " + std::to_string(i) + "</b>", nullptr, 0, 1);
+        });
+        std::vector<std::string> texts;
+        for (const auto& c : gui.LastPass().commands)
+            if (c.kind == engine::imgui::DrawCommand::Kind::Text) texts.push_back(c.text);
+        ASSERT_EQ(texts.size(), static_cast<size_t>(kCount));
+        for (int i = 0; i < kCount; ++i) EXPECT_EQ(texts[static_cast<size_t>(i)], "row " + std::to_string(i));
+    }
 }
 
 TEST(Gui, TextSizeComesFromTheEngineFontMetrics) {

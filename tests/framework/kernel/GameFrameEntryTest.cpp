@@ -322,6 +322,55 @@ TEST_F(GameFrameEntryTest, ShutdownModuleRemovesOnlyThatModule) {
     EXPECT_EQ(GameFrameEntry::HaveModule<TestModuleA>(), nullptr);
 }
 
+// A look-up answered before is answered anew once the modules, the run or the types changed.
+struct LookupChange {
+    const char* name;
+    std::function<void()> change;
+    bool sameModule;  ///< TestModuleA stays the module found before
+};
+void PrintTo(const LookupChange& c, std::ostream* os) { *os << c.name; }
+
+class GameFrameEntryLookup : public GameFrameEntryTest, public ::testing::WithParamInterface<LookupChange> {};
+
+TEST_P(GameFrameEntryLookup, SeesTheChangeAfterAnEarlierAnswer) {
+    TestModuleA* before = GameFrameEntry::GetModule<TestModuleA>();
+    ASSERT_EQ(GameFrameEntry::HaveModule<TestModuleA>(), before);
+    EXPECT_EQ(GameFrameEntry::HaveModule<TestModuleB>(), nullptr);
+
+    GetParam().change();
+
+    TestModuleA* now = GameFrameEntry::HaveModule<TestModuleA>();
+    EXPECT_EQ(now == before, GetParam().sameModule);
+    if (!GetParam().sameModule) {
+        EXPECT_EQ(now, nullptr);
+    }
+    EXPECT_EQ(GameFrameEntry::HaveModule<TestModuleB>() != nullptr, std::string(GetParam().name) == "AnotherModuleMade");
+    TestModuleA* again = GameFrameEntry::GetModule<TestModuleA>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(GameFrameEntry::HaveModule<TestModuleA>(), again);
+    EXPECT_EQ(ModuleNames().back(), "TestModuleA");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFrameEntry, GameFrameEntryLookup,
+    ::testing::Values(LookupChange{"AnotherModuleMade", [] { GameFrameEntry::GetModule<TestModuleB>(); }, true},
+                      LookupChange{"ThatModuleShutDown", [] { GameFrameEntry::ShutdownModule<TestModuleA>(); }, false},
+                      LookupChange{"AllModulesShutDown", [] { GameFrameEntry::Shutdown(); }, false},
+                      LookupChange{"RunEnded", [] { RunServices::End(); }, false}),
+    [](const ::testing::TestParamInfo<LookupChange>& info) { return std::string(info.param.name); });
+
+TEST_F(GameFrameEntryTest, LookupOfATypeDroppedFromTheRegistryIsRefusedUntilItIsBack) {
+    GameFrameEntry::GetModule<TestModuleA>();
+    ASSERT_NE(GameFrameEntry::HaveModule<TestModuleA>(), nullptr);
+
+    engine::TypeRegistry::Instance().Unregister(TestModuleA::StaticTypeName());
+    EXPECT_THROW(GameFrameEntry::HaveModule<TestModuleA>(), std::runtime_error);
+    EXPECT_THROW(GameFrameEntry::GetModule<TestModuleA>(), std::runtime_error);
+
+    frameworktest::RegisterTestModules();
+    EXPECT_NE(GameFrameEntry::HaveModule<TestModuleA>(), nullptr);
+}
+
 // ---- CommonSettings ------------------------------------------------------------------------
 
 TEST_F(GameFrameEntryTest, CommonSettingsAppliesFrameRateSleepCultureAndSdk) {
