@@ -38,7 +38,20 @@ std::string CleanText(const std::string& text, std::size_t limit) {
     bool cut = false;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (c < 0x80) {
+            // A run of ASCII goes over in one piece, as far as the limit allows.
+            std::size_t end = i + 1;
+            while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+            const std::size_t take = std::min(end - i, limit - out.size());
+            out.append(text, i, take);
+            i += take;
+            if (i < end) {
+                cut = true;
+                break;
+            }
+            continue;
+        }
+        std::size_t n = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         bool ok = n > 0 && i + n <= text.size();
         for (std::size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
         if (ok && n == 2 && c < 0xC2) ok = false;

@@ -72,6 +72,14 @@ std::string Convert(std::string_view message, bool terminal) {
     std::vector<Rgb> open;
     std::size_t i = 0;
     while (i < message.size()) {
+        // Text up to the next tag goes over in one piece.
+        const std::size_t tag = message.find('<', i);
+        if (tag == std::string_view::npos) {
+            out.append(message.substr(i));
+            break;
+        }
+        out.append(message.substr(i, tag - i));
+        i = tag;
         const std::string_view rest = message.substr(i);
         if (rest.starts_with(kOpen)) {
             const std::size_t end = rest.find('>');

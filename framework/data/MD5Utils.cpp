@@ -2,11 +2,9 @@
 
 #include "framework/kernel/CLog.h"
 
-#include <openssl/evp.h>
+#include "engine/io/Md5.h"
 
 #include <cerrno>
-#include <memory>
-#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -16,38 +14,6 @@
 namespace GameFramework {
 
 namespace {
-
-/// An MD5 computation fed in chunks; every OpenSSL failure throws std::runtime_error.
-class Md5Digest {
-public:
-    Md5Digest() : m_context(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
-        if (!m_context || EVP_DigestInit_ex(m_context.get(), EVP_md5(), nullptr) != 1)
-            throw std::runtime_error("MD5 is not available from OpenSSL");
-    }
-
-    void Update(const void* data, std::size_t size) {
-        if (size != 0 && EVP_DigestUpdate(m_context.get(), data, size) != 1)
-            throw std::runtime_error("OpenSSL MD5 update failed");
-    }
-
-    /// The digest in lower-case hexadecimal; the object is spent afterwards.
-    std::string FinishHex() {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1) throw std::runtime_error("OpenSSL MD5 final failed");
-        static constexpr char Digits[] = "0123456789abcdef";
-        std::string hex;
-        hex.reserve(length * 2);
-        for (unsigned int i = 0; i < length; ++i) {
-            hex.push_back(Digits[digest[i] >> 4]);
-            hex.push_back(Digits[digest[i] & 0x0F]);
-        }
-        return hex;
-    }
-
-private:
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_context;
-};
 
 /// Closes a descriptor when the read ends, also by an exception.
 struct FileCloser {
@@ -59,7 +25,7 @@ struct FileCloser {
 
 std::string MD5Utils::MD5(std::string_view text) {
     try {
-        Md5Digest digest;
+        engine::Md5 digest;
         digest.Update(text.data(), text.size());
         return digest.FinishHex();
     } catch (const std::exception& e) {
@@ -72,7 +38,7 @@ std::string MD5Utils::MD5File(const std::string& path, std::int64_t& size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "MD5Utils.MD5File: cannot open " + path);
     const FileCloser closer{fd};
-    Md5Digest digest;
+    engine::Md5 digest;
     std::vector<char> buffer(64 * 1024);
     std::int64_t total = 0;
     for (;;) {
@@ -90,7 +56,7 @@ std::string MD5Utils::MD5File(const std::string& path, std::int64_t& size) {
 }
 
 std::string MD5Utils::MD5ByteFile(std::span<const std::uint8_t> bytes) {
-    Md5Digest digest;
+    engine::Md5 digest;
     digest.Update(bytes.data(), bytes.size());
     return digest.FinishHex();
 }

@@ -1,44 +1,13 @@
 #include "platform/bundlepkg/PackageFiles.h"
 
 #include "engine/app/Application.h"
-
-#include <openssl/evp.h>
+#include "engine/io/Md5.h"
 
 #include <array>
 #include <fstream>
-#include <memory>
 #include <vector>
 
 namespace platform::bundlepkg {
-
-namespace {
-/// MD5 fed in chunks; answers empty when OpenSSL refuses.
-class Md5 {
-public:
-    Md5() : m_ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
-        m_ok = m_ctx && EVP_DigestInit_ex(m_ctx.get(), EVP_md5(), nullptr) == 1;
-    }
-    void Add(const void* data, std::size_t size) {
-        if (m_ok && size > 0) m_ok = EVP_DigestUpdate(m_ctx.get(), data, size) == 1;
-    }
-    std::string Hex() {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (!m_ok || EVP_DigestFinal_ex(m_ctx.get(), digest, &length) != 1) return {};
-        static constexpr char kDigits[] = "0123456789abcdef";
-        std::string out;
-        for (unsigned int i = 0; i < length; ++i) {
-            out += kDigits[digest[i] >> 4];
-            out += kDigits[digest[i] & 15];
-        }
-        return out;
-    }
-
-private:
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> m_ctx;
-    bool m_ok = false;
-};
-} // namespace
 
 std::string PackageFiles::VersionFileName(std::string_view packageName) { return std::string(packageName) + ".version"; }
 
@@ -57,22 +26,22 @@ std::string PackageFiles::BundleFileName(std::string_view bundleName, std::strin
 }
 
 std::string PackageFiles::HashBytes(std::span<const std::uint8_t> bytes) {
-    Md5 md5;
-    md5.Add(bytes.data(), bytes.size());
-    return md5.Hex();
+    engine::Md5 md5;
+    md5.Update(bytes.data(), bytes.size());
+    return md5.FinishHex();
 }
 
 std::string PackageFiles::HashFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    Md5 md5;
+    engine::Md5 md5;
     std::array<char, 64 * 1024> buffer;
     while (in) {
         in.read(buffer.data(), buffer.size());
-        md5.Add(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        md5.Update(buffer.data(), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) return {};
-    return md5.Hex();
+    return md5.FinishHex();
 }
 
 std::string PackageFiles::CacheFolder(std::string_view packageName) {

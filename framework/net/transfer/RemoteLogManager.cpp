@@ -13,13 +13,14 @@
 #include "framework/net/transfer/WebRequestHeaders.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/rand.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <utility>
+
+#include <sys/random.h>
 
 namespace GameFramework {
 
@@ -38,7 +39,7 @@ const char* TypeName(engine::LogType type) {
 /// 32 lower-case hexadecimal digits of a random (version 4) GUID.
 std::string NewGuidText() {
     unsigned char bytes[16] = {};
-    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
         std::random_device device;
         for (unsigned char& b : bytes) b = static_cast<unsigned char>(device());
     }

@@ -7,7 +7,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -189,6 +191,28 @@ TEST_F(ReporterWindowTest, HugeAndBrokenMessagesAreKeptCleanAndCut) {
     std::stringstream saved;
     saved << in.rdbuf();
     EXPECT_LT(saved.str().size(), 100u * 1024u);
+}
+
+TEST_F(ReporterWindowTest, ALongMessageIsCutAtACharacterBoundaryWithinTheLimit) {
+    constexpr std::size_t max = ReporterWindow::MaxMessageBytes;
+    const std::string han = "\xE4\xB8\xAD";  // three bytes
+    struct Case {
+        std::string text;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {std::string(max, 'a'), std::string(max, 'a')},
+        {std::string(max + 1, 'b'), std::string(max, 'b') + "..."},
+        {std::string(max - 1, 'c') + han, std::string(max - 1, 'c') + "..."},
+        {std::string(max - 3, 'd') + han + "x", std::string(max - 3, 'd') + han + "..."},
+        {std::string(max - 3, 'e') + han, std::string(max - 3, 'e') + han},
+        {std::string(max - 2, 'f') + "\xFF" + "x", std::string(max - 2, 'f') + "..."},
+        {std::string(max - 4, 'g') + "\xFF" + "x", std::string(max - 4, 'g') + "\xEF\xBF\xBD" + "x"},
+    };
+    for (const Case& c : cases) window->CaptureLogThread(c.text, "", _LogType::Log);
+    window->OnUpdate(0, 0);
+    ASSERT_EQ(window->Logs().size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(window->Logs()[i]->Condition(), cases[i].kept) << "case " << i;
 }
 
 TEST_F(ReporterWindowTest, EightThreadsOfMessagesAreAllCapturedAndDrained) {

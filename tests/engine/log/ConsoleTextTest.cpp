@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"NotATagStaysText", "<color=nope>x</color> <color=#12", "<color=nope>x</color> <color=#12",
                 "<color=nope>x</color> <color=#12"},
         TagCase{"StrayCloseStaysText", "a</color>b", "a</color>b", "a</color>b"},
+        TagCase{"LoneBracketsAroundATagStayText", "1 < 2 <color=red>x</color> > <", "1 < 2 " + kRed + "x" + kReset + " > <",
+                "1 < 2 x > <"},
         TagCase{"Empty", "", "", ""}),
     [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
 
