@@ -224,17 +224,17 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 // Both compute what Transform does, level by level, so the answers are the same to the bit.
+// Only a rectangle whose ancestors are all rectangles keeps its answer: the layout of the scope
+// has placed them before the first read, and nothing moves them after it.
 Vector3 RectTransform::LossyScale() const {
     const Transform* t = GetTransform();
     const bool reading = t_reads.depth > 0;
     if (reading && m_scaleScope == t_reads.scope) return m_scopeScale;
     const Transform* p = t->GetParent();
+    const RectTransform* pr = p ? ParentRect() : nullptr;
     Vector3 scale = t->GetLocalScale();
-    if (p) {
-        const RectTransform* pr = ParentRect();
-        scale = Vector3::Scale(pr ? pr->LossyScale() : p->GetLossyScale(), scale);
-    }
-    if (reading) {
+    if (p) scale = Vector3::Scale(pr ? pr->LossyScale() : p->GetLossyScale(), scale);
+    if (reading && (!p || (pr && pr->m_scaleScope == t_reads.scope))) {
         m_scopeScale = scale;
         m_scaleScope = t_reads.scope;
     }
@@ -245,15 +245,15 @@ Vector3 RectTransform::WorldToLocal(const Vector3& world) const {
     const Transform* t = GetTransform();
     const bool reading = t_reads.depth > 0;
     if (reading && m_localScope == t_reads.scope && m_scopeWorld == world) return m_scopeLocal;
+    const Transform* p = t->GetParent();
+    const RectTransform* pr = p ? ParentRect() : nullptr;
     Vector3 inParent = world;
-    if (const Transform* p = t->GetParent()) {
-        const RectTransform* pr = ParentRect();
-        inParent = pr ? pr->WorldToLocal(world) : p->InverseTransformPoint(world);
-    }
+    if (p) inParent = pr ? pr->WorldToLocal(world) : p->InverseTransformPoint(world);
+    const bool parentKept = !p || (pr && pr->m_localScope == t_reads.scope && pr->m_scopeWorld == world);
     const Vector3 scale = t->GetLocalScale();
     const Vector3 v = Quaternion::Inverse(t->GetLocalRotation()) * (inParent - t->GetLocalPosition());
     const Vector3 local{SafeDiv(v.x, scale.x), SafeDiv(v.y, scale.y), SafeDiv(v.z, scale.z)};
-    if (reading) {
+    if (reading && parentKept) {
         m_scopeWorld = world;
         m_scopeLocal = local;
         m_localScope = t_reads.scope;

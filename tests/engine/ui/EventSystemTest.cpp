@@ -205,6 +205,13 @@ TEST_F(EventSystemTest, HitsFollowChangesMadeBetweenRaycasts) {
         {"parent resized", farAtRightEdge, nearOnly, [](Objects& o) { RT(o.panel)->SetSizeDelta({-420, 0}); }, both},
         {"canvas rescaled", farAtRightEdge, nearOnly, [this](Objects&) { scaler->SetReferenceResolution({360, 640}); }, both},
         {"reparented", none, nearOnly, [](Objects& o) { o.far->GetTransform()->SetParent(o.holder->GetTransform(), false); }, both},
+        {"under a plain object that moved",
+         [](Objects& o) {
+             engine::GameObject* plain = engine::GameObject::Create("Plain");
+             plain->GetTransform()->SetParent(o.panel->GetTransform(), false);
+             o.far->GetTransform()->SetParent(plain->GetTransform(), false);
+         },
+         nearOnly, [](Objects& o) { o.far->GetTransform()->GetParent()->SetLocalPosition({-300, 0, 0}); }, both},
         {"reordered", farOverNear, both, [](Objects& o) { o.far->GetTransform()->SetAsFirstSibling(); }, (Names{"Near", "Far"})},
         {"disabled", farOverNear, both, [](Objects& o) { o.far->GetComponent<engine::Image>()->SetEnabled(false); }, nearOnly},
         {"made inactive", farOverNear, both, [](Objects& o) { o.far->SetActive(false); }, nearOnly},
