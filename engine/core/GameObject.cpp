@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameLoop.h"
@@ -22,6 +23,7 @@ GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name))
 GameObject::~GameObject() {
     // Components go last to first, the transform last of all.
     while (!m_components.empty()) m_components.pop_back();
+    BumpHierarchyVersion();
 }
 
 GameObject* GameObject::Create(std::string name) {
@@ -87,6 +89,7 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, 
     if (parent) {
         t->m_parent = parent;
         parent->m_children.push_back(t);
+        BumpHierarchyVersion();
     }
 
     const auto& registry = TypeRegistry::Instance();
@@ -122,6 +125,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
     comp->m_gameObject = this;
     Component* raw = comp.get();
     m_components.push_back(std::move(comp));
+    BumpHierarchyVersion();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         if (FrameLoop* p = FrameLoop::Current()) p->RegisterBehaviour(b);
         b->RefreshActivity();
@@ -133,6 +137,7 @@ void GameObject::DetachComponent(Component* comp) {
     if (it == m_components.end()) return;
     auto owned = std::move(*it);
     m_components.erase(it);
+    BumpHierarchyVersion();
 }
 
 void GameObject::SetActive(bool active) {
@@ -146,6 +151,7 @@ void GameObject::RefreshHierarchyActivity() {
     bool now = m_activeSelf && (!parent || parent->GetGameObject()->m_activeInHierarchy);
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    BumpHierarchyVersion();
     // Index loop: callbacks may add components.
     for (size_t i = 0; i < m_components.size(); ++i)
         if (auto* b = dynamic_cast<Behaviour*>(m_components[i].get())) b->RefreshActivity();
@@ -216,6 +222,7 @@ void GameObject::DestroyNow() {
     }
     if (Transform* parent = m_transform->m_parent) std::erase(parent->m_children, m_transform);
     m_transform->m_parent = nullptr;
+    BumpHierarchyVersion();
     auto self = m_scene->Release(this);  // frees this at the end of the scope
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/log/Debug.h"
 
 #include <atomic>
@@ -38,6 +39,7 @@ void Object::Destroy(Object* obj, float delaySeconds) {
             return;
         }
         obj->m_destroyRequested = true;
+        BumpHierarchyVersion();
         player->ScheduleDestroy(obj, 0.0f);
     } else {
         DestroyImmediate(obj);
@@ -50,12 +52,14 @@ void Object::DestroyImmediate(Object* obj) {
         // Freeing the owner now would free an object whose callbacks are still on the stack.
         if (FrameLoop* player = FrameLoop::Current()) {
             obj->m_destroyRequested = true;
+            BumpHierarchyVersion();
             player->ScheduleDestroy(obj, 0.0f);
         }
         return;
     }
     obj->m_destroyRequested = true;
     obj->m_destroying = true;
+    BumpHierarchyVersion();
     obj->DestroyNow();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Debug.h"
 
@@ -50,6 +51,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::find(sib.begin(), sib.end(), this));
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    BumpHierarchyVersion();
 }
 
 void Transform::SetAsLastSibling() {
@@ -80,6 +82,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     if (m_parent) std::erase(m_parent->m_children, this);
     m_parent = parent;
+    BumpHierarchyVersion();
     if (parent) {
         parent->m_children.push_back(this);
         GameObject* go = GetGameObject();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
 
 #include <functional>
@@ -17,13 +18,10 @@ public:
     template <class H>
     static std::vector<H*> Handlers(GameObject* go) {
         std::vector<H*> out;
-        if (!go || !go->ActiveInHierarchy()) return out;
-        for (const auto& c : go->GetAllComponents()) {
-            auto* h = dynamic_cast<H*>(c.get());
-            if (!h || c->IsDestroyRequested()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        ForEachHandler<H>(go, [&](H* h, Component*) {
             out.push_back(h);
-        }
+            return true;
+        });
         return out;
     }
 
@@ -31,9 +29,13 @@ public:
     template <class H, class Data>
     static bool Execute(GameObject* go, Data& data, void (H::*fn)(Data&)) {
         // Handles, so a handler destroyed by an earlier one of the same event is skipped.
+        std::vector<H*> handlers;
         std::vector<Ref<Object>> refs;
-        std::vector<H*> handlers = Handlers<H>(go);
-        for (H* h : handlers) refs.emplace_back(dynamic_cast<Object*>(h));
+        ForEachHandler<H>(go, [&](H* h, Component* c) {
+            handlers.push_back(h);
+            refs.emplace_back(c);
+            return true;
+        });
         for (std::size_t i = 0; i < handlers.size(); ++i)
             if (refs[i]) (handlers[i]->*fn)(data);
         return !handlers.empty();
@@ -42,8 +44,11 @@ public:
     /// The first object from `go` upwards with a handler H, or null.
     template <class H>
     static GameObject* GetEventHandler(GameObject* go) {
-        for (Transform* t = go ? go->GetTransform() : nullptr; t; t = t->GetParent())
-            if (!Handlers<H>(t->GetGameObject()).empty()) return t->GetGameObject();
+        for (Transform* t = go ? go->GetTransform() : nullptr; t; t = t->GetParent()) {
+            bool found = false;
+            ForEachHandler<H>(t->GetGameObject(), [&](H*, Component*) { return !(found = true); });
+            if (found) return t->GetGameObject();
+        }
         return nullptr;
     }
 
@@ -53,6 +58,21 @@ public:
         GameObject* target = GetEventHandler<H>(go);
         if (target) Execute<H>(target, data, fn);
         return target;
+    }
+
+private:
+    /// Calls `fn(handler, component)` for the enabled components of `go` implementing H, in
+    /// component order, while it answers true. Components are matched by type id, not a walk of
+    /// the class hierarchy.
+    template <class H, class Fn>
+    static void ForEachHandler(GameObject* go, Fn&& fn) {
+        if (!go || !go->ActiveInHierarchy()) return;
+        for (const auto& c : go->GetAllComponents()) {
+            H* h = ComponentAs<H>(c.get());
+            if (!h || c->IsDestroyRequested()) continue;
+            if (auto* b = ComponentAs<Behaviour>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+            if (!fn(h, c.get())) return;
+        }
     }
 };
 

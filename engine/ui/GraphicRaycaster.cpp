@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -39,7 +40,24 @@ void CollectGraphics(const GameObject& go, std::vector<Graphic*>& out) {
 }
 } // namespace
 
-Canvas* GraphicRaycaster::GetCanvas() const { return FindComponent<Canvas>(GetGameObject()); }
+Canvas* GraphicRaycaster::GetCanvas() const {
+    if (const std::uint64_t version = HierarchyVersion(); m_canvasVersion != version) {
+        m_canvas = FindComponent<Canvas>(GetGameObject());
+        m_canvasVersion = version;
+    }
+    return m_canvas;
+}
+
+void GraphicRaycaster::FindTargets(std::vector<Target>& out) const {
+    std::vector<Graphic*> graphics;
+    CollectGraphics(*GetGameObject(), graphics);
+    std::unordered_map<const Transform*, const GraphicRaycaster*> owners;
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* g = graphics[i];
+        if (OwnerOf(g->GetTransform(), owners) != this) continue;
+        out.push_back({g, g->GetRectTransform(), g->GetCanvas(), static_cast<int>(i)});
+    }
+}
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetCanvas();
@@ -48,39 +66,33 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (canvas->GetRootCanvas()->GetRenderMode() == RenderMode::WorldSpace) return;
     // Nothing here changes a layout value: each rectangle is laid out and computed once.
     LayoutReadScope reads;
-    // Kept between raycasts of this thread so their storage is reused; a raycast started from
-    // inside another (a filter that raycasts) uses its own.
-    struct Hit {
-        Graphic* graphic;
-        int depth;
-    };
-    struct Scratch {
-        std::vector<Graphic*> graphics;
-        std::unordered_map<const Transform*, const GraphicRaycaster*> owners;
-        std::vector<Hit> hits;
-        bool busy = false;
-    };
-    thread_local Scratch shared;
-    Scratch own;
-    Scratch& scratch = shared.busy ? own : shared;
+    // A raycast started from inside this one (a filter that raycasts) keeps its own lists.
+    std::vector<Target> ownTargets;
+    std::vector<Hit> ownHits;
+    const bool nested = m_raycasting;
+    if (nested) {
+        FindTargets(ownTargets);
+    } else if (const std::uint64_t version = HierarchyVersion(); m_targetsVersion != version) {
+        m_targets.clear();
+        FindTargets(m_targets);
+        m_targetsVersion = version;
+    }
+    const std::vector<Target>& targets = nested ? ownTargets : m_targets;
+    std::vector<Hit>& hits = nested ? ownHits : m_hits;
     struct Release {
-        Scratch& s;
+        GraphicRaycaster& r;
+        std::vector<Hit>& hits;
+        bool nested;
         ~Release() {
-            s.graphics.clear();
-            s.owners.clear();
-            s.hits.clear();
-            s.busy = false;
+            hits.clear();
+            if (!nested) r.m_raycasting = false;
         }
-    } release{scratch};
-    scratch.busy = true;
-    std::vector<Graphic*>& graphics = scratch.graphics;
-    CollectGraphics(*GetGameObject(), graphics);
-    auto& owners = scratch.owners;
-    std::vector<Hit>& hits = scratch.hits;
-    for (std::size_t i = 0; i < graphics.size(); ++i) {
-        Graphic* g = graphics[i];
-        if (!g->IsActiveAndEnabled() || !g->GetRaycastTarget() || OwnerOf(g->GetTransform(), owners) != this) continue;
-        RectTransform* rt = g->GetRectTransform();
+    } release{*this, hits, nested};
+    m_raycasting = true;
+    for (const Target& target : targets) {
+        Graphic* g = target.graphic;
+        if (!g->IsActiveAndEnabled() || !g->GetRaycastTarget()) continue;
+        RectTransform* rt = target.rect;
         if (!rt || !rt->ContainsWorldPoint(eventData.position)) continue;
         if (!CanvasGroup::BlocksRaycasts(*g->GetGameObject())) continue;
         if (m_ignoreReversedGraphics) {
@@ -88,13 +100,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             if (fwd.z < 0) continue;
         }
         if (!g->Raycast(eventData.position, canvas->GetWorldCamera())) continue;
-        hits.push_back({g, static_cast<int>(i)});
+        hits.push_back({&target, target.depth});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
     for (const Hit& h : hits) {
-        Canvas* gc = h.graphic->GetCanvas();
+        Canvas* gc = h.target->canvas;
         RaycastResult r;
-        r.gameObject = h.graphic->GetGameObject();
+        r.gameObject = h.target->graphic->GetGameObject();
         r.module = this;
         r.distance = 0.0f;
         r.depth = h.depth;

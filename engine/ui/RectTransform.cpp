@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutReadScope.h"
@@ -21,10 +22,13 @@ struct LayoutReads {
 thread_local LayoutReads t_reads;
 std::atomic<std::uint64_t> g_lastScope{0};
 
-/// The rectangle from the layout values, the parent's rectangle and a driving canvas.
-Rect ComputeRect(const RectTransform& rt) {
+float SafeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+
+/// The rectangle from the layout values, the parent's rectangle and a driving canvas (the one
+/// on the rectangle's object, or null).
+Rect ComputeRect(const RectTransform& rt, const Canvas* canvas) {
     const Vector2 pivot = rt.GetPivot();
-    if (const Canvas* canvas = FindComponent<Canvas>(rt.GetGameObject()); canvas && canvas->IsDrivingRoot()) {
+    if (canvas && canvas->IsDrivingRoot()) {
         Vector2 size = canvas->RootSize();
         return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     }
@@ -47,10 +51,24 @@ LayoutReadScope::~LayoutReadScope() {
     t_reads.scope = 0;
 }
 
-RectTransform* RectTransform::ParentRect() const {
+void RectTransform::FindRelatives() const {
+    const std::uint64_t version = HierarchyVersion();
+    if (m_relativesVersion == version) return;
     Transform* t = GetTransform();
     Transform* p = t ? t->GetParent() : nullptr;
-    return p ? FindComponent<RectTransform>(p->GetGameObject()) : nullptr;
+    m_canvas = FindComponent<Canvas>(GetGameObject());
+    m_parentRect = p ? FindComponent<RectTransform>(p->GetGameObject()) : nullptr;
+    m_relativesVersion = version;
+}
+
+const Canvas* RectTransform::OwnCanvas() const {
+    FindRelatives();
+    return m_canvas;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    FindRelatives();
+    return m_parentRect;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -80,7 +98,7 @@ Vector2 RectTransform::AnchorReference() const {
 void RectTransform::WriteLocalPosition() const {
     Transform* t = GetTransform();
     if (!t) return;
-    if (const Canvas* canvas = FindComponent<Canvas>(GetGameObject()); canvas && canvas->IsDrivingRoot()) {
+    if (const Canvas* canvas = OwnCanvas(); canvas && canvas->IsDrivingRoot()) {
         canvas->DriveRoot(const_cast<RectTransform&>(*this));
         return;
     }
@@ -187,12 +205,12 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 Rect RectTransform::GetRect() const {
     if (t_reads.depth > 0) {
         if (m_rectScope == t_reads.scope) return m_scopeRect;
-        const Rect r = ComputeRect(*this);
+        const Rect r = ComputeRect(*this, OwnCanvas());
         m_scopeRect = r;
         m_rectScope = t_reads.scope;
         return r;
     }
-    return ComputeRect(*this);
+    return ComputeRect(*this, OwnCanvas());
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -205,12 +223,50 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return local;
 }
 
+// Both compute what Transform does, level by level, so the answers are the same to the bit.
+// Only a rectangle whose ancestors are all rectangles keeps its answer: the layout of the scope
+// has placed them before the first read, and nothing moves them after it.
+Vector3 RectTransform::LossyScale() const {
+    const Transform* t = GetTransform();
+    const bool reading = t_reads.depth > 0;
+    if (reading && m_scaleScope == t_reads.scope) return m_scopeScale;
+    const Transform* p = t->GetParent();
+    const RectTransform* pr = p ? ParentRect() : nullptr;
+    Vector3 scale = t->GetLocalScale();
+    if (p) scale = Vector3::Scale(pr ? pr->LossyScale() : p->GetLossyScale(), scale);
+    if (reading && (!p || (pr && pr->m_scaleScope == t_reads.scope))) {
+        m_scopeScale = scale;
+        m_scaleScope = t_reads.scope;
+    }
+    return scale;
+}
+
+Vector3 RectTransform::WorldToLocal(const Vector3& world) const {
+    const Transform* t = GetTransform();
+    const bool reading = t_reads.depth > 0;
+    if (reading && m_localScope == t_reads.scope && m_scopeWorld == world) return m_scopeLocal;
+    const Transform* p = t->GetParent();
+    const RectTransform* pr = p ? ParentRect() : nullptr;
+    Vector3 inParent = world;
+    if (p) inParent = pr ? pr->WorldToLocal(world) : p->InverseTransformPoint(world);
+    const bool parentKept = !p || (pr && pr->m_localScope == t_reads.scope && pr->m_scopeWorld == world);
+    const Vector3 scale = t->GetLocalScale();
+    const Vector3 v = Quaternion::Inverse(t->GetLocalRotation()) * (inParent - t->GetLocalPosition());
+    const Vector3 local{SafeDiv(v.x, scale.x), SafeDiv(v.y, scale.y), SafeDiv(v.z, scale.z)};
+    if (reading && parentKept) {
+        m_scopeWorld = world;
+        m_scopeLocal = local;
+        m_localScope = t_reads.scope;
+    }
+    return local;
+}
+
 bool RectTransform::ContainsWorldPoint(const Vector2& worldPoint) const {
     ApplyLayout();
     // A rectangle scaled to nothing (how hidden UI is kept) covers no point.
-    const Vector3 scale = GetTransform()->GetLossyScale();
+    const Vector3 scale = LossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return false;
-    Vector3 local = GetTransform()->InverseTransformPoint({worldPoint.x, worldPoint.y, 0});
+    Vector3 local = WorldToLocal({worldPoint.x, worldPoint.y, 0});
     Rect r = GetRect().Ordered();
     return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
 }

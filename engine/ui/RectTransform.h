@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Canvas;
 void RegisterEngineTypes();
 
 /// The rectangle of a UI object, laid out inside its parent's rectangle: anchors (fractions of
@@ -65,6 +66,14 @@ private:
     void AdoptTransformPosition() const;
     Vector2 AnchorReference() const;
     void WriteLocalPosition() const;
+    /// The canvas on this object and the parent's rectangle, found again after the hierarchy
+    /// changed.
+    const Canvas* OwnCanvas() const;
+    void FindRelatives() const;
+    /// The transform's lossy scale and a world point in its local space, kept once computed
+    /// for the rest of a read scope (ancestors share theirs).
+    Vector3 LossyScale() const;
+    Vector3 WorldToLocal(const Vector3& world) const;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
@@ -77,6 +86,15 @@ private:
     mutable std::uint64_t m_rectScope = 0;
     mutable Rect m_scopeRect;
     mutable std::uint64_t m_laidOutScope = 0;
+    mutable std::uint64_t m_scaleScope = 0;
+    mutable Vector3 m_scopeScale;
+    mutable std::uint64_t m_localScope = 0;
+    mutable Vector3 m_scopeWorld;
+    mutable Vector3 m_scopeLocal;
+    // What FindRelatives found, at which hierarchy version.
+    mutable std::uint64_t m_relativesVersion = 0;
+    mutable const Canvas* m_canvas = nullptr;
+    mutable RectTransform* m_parentRect = nullptr;
 };
 
 } // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/render/SortingLayer.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace enginetest {
@@ -149,6 +151,94 @@ TEST_F(EventSystemTest, HitTestSwitches) {
         c.undo();
         system->RaycastAll(at, hits);
         EXPECT_EQ(hits.size(), 1u) << c.what;
+    }
+}
+
+TEST_F(EventSystemTest, HitsFollowChangesMadeBetweenRaycasts) {
+    engine::EventSystem* system = engine::EventSystem::Current();
+    const engine::PointerEventData at{Screen({0, 0})};
+    auto hitNames = [&] {
+        std::vector<engine::RaycastResult> hits;
+        system->RaycastAll(at, hits);
+        std::vector<std::string> names;
+        for (const auto& h : hits) names.push_back(h.gameObject->GetName());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    // Each case starts from a panel over the whole canvas holding "Near" under the pointer, then
+    // "Far" 300 units to its right, then an empty "Holder" 300 units to the left.
+    struct Objects {
+        engine::GameObject* panel;
+        engine::GameObject* near;
+        engine::GameObject* far;
+        engine::GameObject* holder;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Objects&)> prepare;  // before the first raycast
+        Names before;
+        std::function<void(Objects&)> change;  // between the two raycasts
+        Names after;
+    };
+    auto none = [](Objects&) {};
+    auto farAtRightEdge = [](Objects& o) {
+        RT(o.far)->SetAnchorMin({1, 0.5f});
+        RT(o.far)->SetAnchorMax({1, 0.5f});
+        RT(o.far)->SetAnchoredPosition({-100, 0});  // 260 from the centre: clear of the pointer
+    };
+    auto farOverNear = [](Objects& o) { RT(o.far)->SetAnchoredPosition({0, 0}); };
+    const Names nearOnly{"Near"}, both{"Far", "Near"}, nothing{};
+    std::vector<Case> cases{
+        {"moved by its anchored position", none, nearOnly, farOverNear, both},
+        {"moved through its transform", none, nearOnly, [](Objects& o) { o.near->GetTransform()->SetLocalPosition({-400, 0, 0}); }, nothing},
+        {"resized", none, nearOnly, [](Objects& o) { RT(o.far)->SetSizeDelta({700, 100}); }, both},
+        {"re-anchored", none, nearOnly,
+         [](Objects& o) {
+             RT(o.far)->SetAnchorMin({0, 0.5f});
+             RT(o.far)->SetAnchorMax({0, 0.5f});
+         },
+         both},
+        {"pivot moved", none, nearOnly, [](Objects& o) { RT(o.far)->SetPivot({2, 0.5f}); }, both},
+        {"scaled", none, nearOnly, [](Objects& o) { o.far->GetTransform()->SetLocalScale({4, 1, 1}); }, both},
+        {"parent turned away", none, nearOnly, [](Objects& o) { o.panel->GetTransform()->SetLocalEulerAngles({0, 180, 0}); }, nothing},
+        {"parent moved", none, nearOnly, [](Objects& o) { RT(o.panel)->SetAnchoredPosition({-300, 0}); }, Names{"Far"}},
+        {"parent resized", farAtRightEdge, nearOnly, [](Objects& o) { RT(o.panel)->SetSizeDelta({-420, 0}); }, both},
+        {"canvas rescaled", farAtRightEdge, nearOnly, [this](Objects&) { scaler->SetReferenceResolution({360, 640}); }, both},
+        {"reparented", none, nearOnly, [](Objects& o) { o.far->GetTransform()->SetParent(o.holder->GetTransform(), false); }, both},
+        {"under a plain object that moved",
+         [](Objects& o) {
+             engine::GameObject* plain = engine::GameObject::Create("Plain");
+             plain->GetTransform()->SetParent(o.panel->GetTransform(), false);
+             o.far->GetTransform()->SetParent(plain->GetTransform(), false);
+         },
+         nearOnly, [](Objects& o) { o.far->GetTransform()->GetParent()->SetLocalPosition({-300, 0, 0}); }, both},
+        {"reordered", farOverNear, both, [](Objects& o) { o.far->GetTransform()->SetAsFirstSibling(); }, (Names{"Near", "Far"})},
+        {"disabled", farOverNear, both, [](Objects& o) { o.far->GetComponent<engine::Image>()->SetEnabled(false); }, nearOnly},
+        {"made inactive", farOverNear, both, [](Objects& o) { o.far->SetActive(false); }, nearOnly},
+        {"raycast target off", farOverNear, both, [](Objects& o) { o.far->GetComponent<engine::Image>()->SetRaycastTarget(false); }, nearOnly},
+        {"destroyed", farOverNear, both, [](Objects& o) { engine::Object::DestroyImmediate(o.far); }, nearOnly},
+        {"graphic removed", farOverNear, both,
+         [](Objects& o) { engine::Object::DestroyImmediate(o.far->GetComponent<engine::Image>()); }, nearOnly},
+        {"graphic added", none, nearOnly, [](Objects& o) { o.holder->AddComponent<engine::Image>(); RT(o.holder)->SetAnchoredPosition({0, 0}); },
+         (Names{"Holder", "Near"})},
+    };
+    for (const Case& c : cases) {
+        Objects o{};
+        o.panel = MakeUI("Panel");
+        RT(o.panel)->SetAnchorMin({0, 0});
+        RT(o.panel)->SetAnchorMax({1, 1});
+        RT(o.panel)->SetSizeDelta({0, 0});
+        o.near = Box("Near", {0, 0}, o.panel);
+        o.far = Box("Far", {300, 0}, o.panel);
+        o.holder = MakeUI("Holder", o.panel);
+        RT(o.holder)->SetAnchoredPosition({-300, 0});
+        c.prepare(o);
+        EXPECT_EQ(hitNames(), c.before) << c.what;
+        c.change(o);
+        EXPECT_EQ(hitNames(), c.after) << c.what;
+        engine::Object::DestroyImmediate(o.panel);
+        scaler->SetReferenceResolution({720, 1280});
+        EXPECT_EQ(hitNames(), nothing) << c.what << ": the panel is gone";
     }
 }
 
