@@ -101,33 +101,37 @@ END {
     print "layer order: every include points down"
 }' >&2
 
+# Lines of the sources below DIRS... that match PATTERN, each reported with MESSAGE unless its
+# path starts with ALLOWED (empty: none allowed). Fails when it reported one.
+#   flag_lines ALLOWED MESSAGE PATTERN DIRS...
+flag_lines() {
+    local allowed=$1 message=$2 pattern=$3 found=0 line
+    shift 3
+    while IFS= read -r line; do
+        [[ -z "$line" ]] && continue
+        [[ -n "$allowed" && "$line" == "$allowed"* ]] && continue
+        echo "$line: $message" >&2; found=1
+    done < <(grep -rnE "$pattern" "$@" --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true)
+    return "$found"
+}
+
+others=()
+for f in engine platform framework sdk game debug apps; do [[ -d "$f" ]] && others+=("$f"); done
+
 # server/ stands apart: it includes no layer's header, and only apps/saveserver (and the tests)
 # include it.
 server_bad=0
 if [[ -d server ]]; then
-    while IFS= read -r line; do
-        [[ -z "$line" ]] && continue
-        echo "$line: server/ includes a header of the layers" >&2; server_bad=1
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(engine|platform|framework|sdk|game|debug|apps)/' server \
-                 --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true)
+    flag_lines "" "server/ includes a header of the layers" \
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(engine|platform|framework|sdk|game|debug|apps)/' server || server_bad=1
 fi
-others=()
-for f in engine platform framework sdk game debug apps; do [[ -d "$f" ]] && others+=("$f"); done
-while IFS= read -r line; do
-    [[ -z "$line" || "$line" == apps/saveserver/* ]] && continue
-    echo "$line: only apps/saveserver includes server/" >&2; server_bad=1
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"server/' "${others[@]}" \
-             --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true)
+flag_lines apps/saveserver/ "only apps/saveserver includes server/" \
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*"server/' "${others[@]}" || server_bad=1
 [[ "$server_bad" -eq 0 ]] || exit 1
 echo "server: stands apart" >&2
 
 # The kernel's module host is whole in the kernel: no file outside framework/kernel defines a
 # member of GameFrameEntry (the layers above hand their parts in through GameFrameStartup).
-entry_bad=0
-while IFS= read -r line; do
-    [[ -z "$line" || "$line" == framework/kernel/* ]] && continue
-    echo "$line: a member of GameFrameEntry defined outside framework/kernel" >&2; entry_bad=1
-done < <(grep -rnE '^[A-Za-z_][A-Za-z0-9_:<>*&, ]*[ *&:]GameFrameEntry::[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(' "${others[@]}" \
-             --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' || true)
-[[ "$entry_bad" -eq 0 ]] || exit 1
+flag_lines framework/kernel/ "a member of GameFrameEntry defined outside framework/kernel" \
+    '^[A-Za-z_][A-Za-z0-9_:<>*&, ]*[ *&:]GameFrameEntry::[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(' "${others[@]}" || exit 1
 echo "GameFrameEntry: defined in framework/kernel only" >&2

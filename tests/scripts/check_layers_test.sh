@@ -16,6 +16,28 @@ copy_tree() {
     done
 }
 
+# Appends TEXT to FILE in a copy of the real tree and runs the check on it: EXPECTED "pass" wants
+# it to pass, "fail" to fail naming the file and MESSAGE.
+#   plant_case FILE TEXT EXPECTED MESSAGE
+plant_case() {
+    local file=$1 text=$2 expected=$3 message=$4 tree output status
+    n=$((n + 1))
+    tree="$work/case$n"
+    copy_tree "$tree"
+    printf '%s\n' "$text" >>"$tree/$file"
+    output="$(bash "$check" "$tree" 2>&1)"
+    status=$?
+    if [[ "$expected" == pass && $status -ne 0 ]]; then
+        echo "FAIL case $n: '$text' in $file should pass, got status $status: $output"
+        failures=$((failures + 1))
+    elif [[ "$expected" == fail && ( $status -eq 0 || "$output" != *"$file:"*"$message"* ) ]]; then
+        echo "FAIL case $n: '$text' in $file should fail with '$message': status $status: $output"
+        failures=$((failures + 1))
+    else
+        echo "ok   case $n: $expected '$text' in $file"
+    fi
+}
+
 # expected outcome | file that includes | header it includes | text the failure must show
 cases=(
     "pass|sdk/ads/AdsManager.cpp|sdk/report/ReportManager.h|"
@@ -108,18 +130,7 @@ planted=(
 )
 for entry in "${planted[@]}"; do
     IFS='|' read -r file header message <<<"$entry"
-    n=$((n + 1))
-    tree="$work/case$n"
-    copy_tree "$tree"
-    printf '#include "%s"\n' "$header" >>"$tree/$file"
-    output="$(bash "$check" "$tree" 2>&1)"
-    status=$?
-    if [[ $status -eq 0 || "$output" != *"$file:"*"$message"* ]]; then
-        echo "FAIL case $n: planting $header in $file: status $status, expected '$message' in: $output"
-        failures=$((failures + 1))
-    else
-        echo "ok   case $n: planting $header in $file fails"
-    fi
+    plant_case "$file" "#include \"$header\"" fail "$message"
 done
 
 # A member of the kernel's module host defined above the kernel fails; calls of it and a
@@ -135,22 +146,7 @@ definitions=(
 )
 for entry in "${definitions[@]}"; do
     IFS='|' read -r file text expected <<<"$entry"
-    n=$((n + 1))
-    tree="$work/case$n"
-    copy_tree "$tree"
-    printf '%s\n' "$text" >>"$tree/$file"
-    output="$(bash "$check" "$tree" 2>&1)"
-    status=$?
-    if [[ "$expected" == pass && $status -ne 0 ]]; then
-        echo "FAIL case $n: '$text' in $file should pass, got status $status: $output"
-        failures=$((failures + 1))
-    elif [[ "$expected" == fail && ( $status -eq 0 ||
-            "$output" != *"$file:"*"a member of GameFrameEntry defined outside framework/kernel"* ) ]]; then
-        echo "FAIL case $n: '$text' in $file should fail naming it: status $status: $output"
-        failures=$((failures + 1))
-    else
-        echo "ok   case $n: $expected '$text' in $file"
-    fi
+    plant_case "$file" "$text" "$expected" "a member of GameFrameEntry defined outside framework/kernel"
 done
 
 [[ $failures -eq 0 ]] || { echo "$failures case(s) failed"; exit 1; }
