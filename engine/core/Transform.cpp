@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformLevel.h"
 #include "engine/log/Debug.h"
 
 #include <algorithm>
@@ -118,10 +119,14 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
     return m_parent ? m_parent->TransformPoint(inParent) : inParent;
 }
 
+Vector3 ParentToLocalPoint(const Transform& t, const Vector3& inParent) {
+    const Vector3 v = Quaternion::Inverse(t.GetLocalRotation()) * (inParent - t.GetLocalPosition());
+    const Vector3 scale = t.GetLocalScale();
+    return {SafeDiv(v.x, scale.x), SafeDiv(v.y, scale.y), SafeDiv(v.z, scale.z)};
+}
+
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
-    Vector3 v = Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition);
-    return {SafeDiv(v.x, m_localScale.x), SafeDiv(v.y, m_localScale.y), SafeDiv(v.z, m_localScale.z)};
+    return ParentToLocalPoint(*this, m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformLevel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutReadScope.h"
 
@@ -21,8 +22,6 @@ struct LayoutReads {
 };
 thread_local LayoutReads t_reads;
 std::atomic<std::uint64_t> g_lastScope{0};
-
-float SafeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 /// The rectangle from the layout values, the parent's rectangle and a driving canvas (the one
 /// on the rectangle's object, or null).
@@ -250,9 +249,7 @@ Vector3 RectTransform::WorldToLocal(const Vector3& world) const {
     Vector3 inParent = world;
     if (p) inParent = pr ? pr->WorldToLocal(world) : p->InverseTransformPoint(world);
     const bool parentKept = !p || (pr && pr->m_localScope == t_reads.scope && pr->m_scopeWorld == world);
-    const Vector3 scale = t->GetLocalScale();
-    const Vector3 v = Quaternion::Inverse(t->GetLocalRotation()) * (inParent - t->GetLocalPosition());
-    const Vector3 local{SafeDiv(v.x, scale.x), SafeDiv(v.y, scale.y), SafeDiv(v.z, scale.z)};
+    const Vector3 local = ParentToLocalPoint(*t, inParent);
     if (reading && parentKept) {
         m_scopeWorld = world;
         m_scopeLocal = local;
