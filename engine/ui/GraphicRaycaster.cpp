@@ -68,7 +68,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     LayoutReadScope reads;
     // A raycast started from inside this one (a filter that raycasts) keeps its own lists.
     std::vector<Target> ownTargets;
-    std::vector<Hit> ownHits;
+    std::vector<const Target*> ownHits;
     const bool nested = m_raycasting;
     if (nested) {
         FindTargets(ownTargets);
@@ -78,10 +78,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         m_targetsVersion = version;
     }
     const std::vector<Target>& targets = nested ? ownTargets : m_targets;
-    std::vector<Hit>& hits = nested ? ownHits : m_hits;
+    std::vector<const Target*>& hits = nested ? ownHits : m_hits;
     struct Release {
         GraphicRaycaster& r;
-        std::vector<Hit>& hits;
+        std::vector<const Target*>& hits;
         bool nested;
         ~Release() {
             hits.clear();
@@ -100,16 +100,16 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             if (fwd.z < 0) continue;
         }
         if (!g->Raycast(eventData.position, canvas->GetWorldCamera())) continue;
-        hits.push_back({&target, target.depth});
+        hits.push_back(&target);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
-    for (const Hit& h : hits) {
-        Canvas* gc = h.target->canvas;
+    std::stable_sort(hits.begin(), hits.end(), [](const Target* a, const Target* b) { return a->depth > b->depth; });
+    for (const Target* h : hits) {
+        Canvas* gc = h->canvas;
         RaycastResult r;
-        r.gameObject = h.target->graphic->GetGameObject();
+        r.gameObject = h->graphic->GetGameObject();
         r.module = this;
         r.distance = 0.0f;
-        r.depth = h.depth;
+        r.depth = h->depth;
         r.sortingLayer = SortingLayer::GetLayerValueFromID(gc ? gc->GetSortingLayerID() : 0);
         r.sortingOrder = gc ? gc->GetSortingOrder() : 0;
         r.screenPosition = eventData.position;

@@ -37,16 +37,12 @@ private:
         Canvas* canvas;
         int depth;
     };
-    struct Hit {
-        const Target* target;
-        int depth;
-    };
     void FindTargets(std::vector<Target>& out) const;
 
     bool m_ignoreReversedGraphics = true;
     std::vector<Target> m_targets;
     std::uint64_t m_targetsVersion = 0;
-    std::vector<Hit> m_hits;
+    std::vector<const Target*> m_hits;  ///< the targets the point hits
     bool m_raycasting = false;
     mutable Canvas* m_canvas = nullptr;
     mutable std::uint64_t m_canvasVersion = 0;
