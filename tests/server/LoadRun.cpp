@@ -1,14 +1,9 @@
 #include "tests/server/LoadRun.h"
+#include "tests/server/LoopbackClient.h"
 
 #include <nlohmann/json.hpp>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
 #include <strings.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,13 +38,16 @@ constexpr int kKeysPerClient = 5;
 class KeepAliveClient {
 public:
     explicit KeepAliveClient(int port) : m_port(port) {}
-    ~KeepAliveClient() { Close(); }
-    KeepAliveClient(const KeepAliveClient&) = delete;
-    KeepAliveClient& operator=(const KeepAliveClient&) = delete;
 
     /// The reply's body when the status is 200; none on a transport failure or another status.
     std::optional<std::string> Post(const std::string& path, const std::string& body, const std::string& token) {
-        if (m_fd < 0 && !Connect()) return std::nullopt;
+        if (!m_connection) {
+            m_connection.emplace(m_port);
+            if (!m_connection->IsOpen()) {
+                Close();
+                return std::nullopt;
+            }
+        }
         m_request.clear();
         m_request.append("POST ").append(path).append(" HTTP/1.1\r\nHost: 127.0.0.1:").append(std::to_string(m_port));
         if (!token.empty()) m_request.append("\r\ntoken: ").append(token);
@@ -59,50 +57,20 @@ public:
             .append(body);
         std::optional<std::string> reply;
         bool keepAlive = false;
-        if (Send(m_request)) reply = ReadReply(keepAlive);
+        if (m_connection->Send(m_request)) reply = ReadReply(keepAlive);
         if (!reply || !keepAlive) Close();
         if (reply && m_status != 200) return std::nullopt;
         return reply;
     }
 
 private:
-    bool Connect() {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        if (m_fd < 0) return false;
-        const int on = 1;
-        setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        const timeval timeout{30, 0};
-        setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(m_port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return true;
-        Close();
-        return false;
-    }
+    static constexpr int kReadTimeoutMs = 30000;
+
     void Close() {
-        if (m_fd >= 0) close(m_fd);
-        m_fd = -1;
+        m_connection.reset();
         m_buffer.clear();
     }
-    bool Send(const std::string& bytes) {
-        for (std::size_t sent = 0; sent < bytes.size();) {
-            const ssize_t n = send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return false;
-            sent += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-    /// Reads more into the buffer; false when the peer closed, failed or timed out.
-    bool Fill() {
-        char chunk[4096];
-        const ssize_t n = recv(m_fd, chunk, sizeof chunk, 0);
-        if (n <= 0) return false;
-        m_buffer.append(chunk, static_cast<std::size_t>(n));
-        return true;
-    }
+
     /// The value of header `name` (matched without case) in `head`, or none.
     static std::optional<std::string_view> Header(std::string_view head, std::string_view name) {
         for (std::size_t at = head.find("\r\n"); at != std::string_view::npos;) {
@@ -121,7 +89,7 @@ private:
     std::optional<std::string> ReadReply(bool& keepAlive) {
         std::size_t headEnd;
         while ((headEnd = m_buffer.find("\r\n\r\n")) == std::string::npos)
-            if (!Fill()) return std::nullopt;
+            if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return std::nullopt;
         const std::string_view head(m_buffer.data(), headEnd);
         // "HTTP/1.1 200 OK"
         if (!head.starts_with("HTTP/1.1 ") || head.size() < 12) return std::nullopt;
@@ -133,14 +101,14 @@ private:
         keepAlive = !(connection && strncasecmp(connection->data(), "close", 5) == 0);
         const std::size_t bodyStart = headEnd + 4;
         while (m_buffer.size() < bodyStart + size)
-            if (!Fill()) return std::nullopt;
+            if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return std::nullopt;
         std::string body = m_buffer.substr(bodyStart, size);
         m_buffer.erase(0, bodyStart + size);
         return body;
     }
 
     int m_port;
-    int m_fd = -1;
+    std::optional<RawConnection> m_connection;
     int m_status = 0;
     std::string m_request;
     std::string m_buffer;

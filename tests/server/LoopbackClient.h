@@ -21,6 +21,9 @@ public:
     bool Send(const std::string& bytes);
     /// Reads until the peer closes or `timeoutMs` passes.
     std::string ReadAll(int timeoutMs);
+    /// Appends what arrives next to `into`; false when the peer closed, the read failed or
+    /// nothing came within `timeoutMs`.
+    bool Receive(std::string& into, int timeoutMs);
     /// True when the peer has closed the connection within `timeoutMs`.
     bool ClosedWithin(int timeoutMs);
 
