@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libboost-dev
   libpcre2-dev libglm-dev libsqlite3-dev libpq-dev postgresql libcpp-httplib-dev
-  libbullet-dev libsndfile1-dev libexpat1-dev clang libclang-rt-14-dev llvm openssl curl
+  libbullet-dev libsndfile1-dev libexpat1-dev zlib1g-dev clang libclang-rt-14-dev llvm openssl curl
 )
 
 missing=()

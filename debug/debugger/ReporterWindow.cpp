@@ -25,13 +25,8 @@ namespace CommonGameModule::Debugger {
 
 namespace {
 
-const std::string& Empty() {
-    static const std::string empty;
-    return empty;
-}
-
 /// `text` as valid UTF-8 (each bad byte becomes U+FFFD), cut at a character boundary to `limit` bytes.
-std::string CleanText(const std::string& text, std::size_t limit) {
+std::string CleanText(std::string_view text, std::size_t limit) {
     std::string out;
     out.reserve(std::min(text.size(), limit));
     std::size_t i = 0;
@@ -109,9 +104,11 @@ std::string Fixed(double value, int decimals) {
 float Trunc(float v) { return std::trunc(v); }
 
 /// The row text: the first line, at most 200 bytes.
-std::string RowText(const std::string& text) {
-    std::string line = text.substr(0, std::min(text.find('\n'), std::size_t{200}));
-    return CleanText(line, 200);
+std::string RowText(std::string_view text) { return CleanText(text.substr(0, std::min(text.find('\n'), std::size_t{200})), 200); }
+
+/// The collapse index's hash of a (text, stack) pair of ids.
+std::uint64_t PairHash(LogTextStore::TextId text, LogTextStore::TextId stack) {
+    return (std::uint64_t{text} << 32 | stack) * 0xC2B2AE3D27D4EB4Full;
 }
 
 } // namespace
@@ -127,9 +124,9 @@ const char* LogTypeName(_LogType type) {
     return "Log";
 }
 
-const std::string& Log::Condition() const { return condition ? *condition : Empty(); }
-const std::string& Log::Stacktrace() const { return stacktrace ? *stacktrace : Empty(); }
-const std::string& Sample::FpsText() const { return fpsText ? *fpsText : Empty(); }
+std::size_t LogList::size() const { return m_rows ? m_rows->size() : m_window.m_records.size(); }
+
+Log LogList::operator[](std::size_t i) const { return m_window.ReadBack(m_rows ? (*m_rows)[i] : static_cast<std::uint32_t>(i)); }
 
 // ---- Set-up and stored settings ----------------------------------------------------------
 
@@ -211,7 +208,7 @@ void ReporterWindow::OnLeave() { show = false; }
 
 void ReporterWindow::CaptureLogThread(const std::string& condition, const std::string& stacktrace, _LogType type) {
     Pending p{CleanText(condition, MaxMessageBytes), CleanText(stacktrace, MaxMessageBytes), type, 0};
-    p.bytes = 12.0f + 2.0f * static_cast<float>(p.condition.size() + p.stacktrace.size());
+    p.bytes = CountedLogBytes(p.condition.size(), p.stacktrace.size());
     const float limit = maxSize * 1048576.0f;
     std::lock_guard lock(m_threadedLock);
     // Unread messages stay within the same cap as the list: the oldest go first.
@@ -288,57 +285,49 @@ void ReporterWindow::OnUpdate(float, float) {
 
 // ---- Accepting a message -----------------------------------------------------------------
 
-std::shared_ptr<const std::string> ReporterWindow::Cached(const std::string& text, float& counted) {
-    auto it = cachedString.find(std::string_view(text));
-    if (it != cachedString.end()) return it->second;
-    auto shared = std::make_shared<const std::string>(text);
-    // The key views the shared string, which neither moves nor changes while the entry lives.
-    cachedString.emplace(std::string_view(*shared), shared);
-    counted += 2.0f * static_cast<float>(text.size()) + 8.0f;
-    return shared;
-}
-
-std::shared_ptr<Log> ReporterWindow::Representative(const Log& log) const {
-    // A log made elsewhere may hold its own copies of the texts: look them up in the table.
-    const auto text = cachedString.find(std::string_view(log.Condition()));
-    const auto stack = cachedString.find(std::string_view(log.Stacktrace()));
-    if (text == cachedString.end() || stack == cachedString.end()) return nullptr;
-    const auto* found = logsDic.Find(text->second.get(), stack->second.get());
-    return found ? *found : nullptr;
-}
-
 void ReporterWindow::addSample() {
     Sample s;
     s.fps = fps;
-    if (!m_sampleFpsText || *m_sampleFpsText != fpsText) m_sampleFpsText = std::make_shared<const std::string>(fpsText);
-    s.fpsText = m_sampleFpsText;
+    if (m_fpsTexts.empty() || m_fpsTexts.back() != fpsText) m_fpsTexts.push_back(fpsText);
+    s.fpsText = static_cast<std::uint32_t>(m_fpsTexts.size() - 1);
     s.loadedScene = 255;
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene())
         for (int i = 0; i < engine::SceneManager::SceneCount() && i < 255; ++i)
             if (engine::SceneManager::GetSceneAt(i) == scene) s.loadedScene = static_cast<std::uint8_t>(i);
     s.time = static_cast<float>(engine::Time::RealtimeSinceStartup());
     s.memory = gcTotalMemory;
-    samples.push_back(std::move(s));
+    samples.push_back(s);
     graphMemUsage = static_cast<float>(Sample::MemSize()) * static_cast<float>(samples.size()) / 1048576.0f;
 }
 
-bool ReporterWindow::Shown(const Log& log) const {
-    const LogClass c = ClassOf(log.logType);
+const std::string& ReporterWindow::SampleFpsText(const Sample& sample) const {
+    static const std::string none;
+    return sample.fpsText < m_fpsTexts.size() ? m_fpsTexts[sample.fpsText] : none;
+}
+
+bool ReporterWindow::Shown(const Record& record) const {
+    const LogClass c = ClassOf(record.logType);
     if ((c == LogClass::Log && !showLog) || (c == LogClass::Warning && !showWarning) || (c == LogClass::Error && !showError)) return false;
-    return filterText.empty() || Lower(log.Condition()).find(Lower(filterText)) != std::string::npos;
+    return filterText.empty() || Lower(std::string(m_texts.Text(record.condition))).find(Lower(filterText)) != std::string::npos;
+}
+
+std::uint32_t ReporterWindow::Representative(LogTextStore::TextId text, LogTextStore::TextId stack) const {
+    return m_collapseIndex.Find(PairHash(text, stack), [&](std::uint32_t at) {
+        const Record& r = m_records[at];
+        return r.condition == text && r.stacktrace == stack;
+    });
 }
 
 void ReporterWindow::AddLog(const std::string& condition, const std::string& stacktrace, _LogType type) {
+    // Each distinct text is counted once, when the store first takes it.
     float counted = 0;
-    auto text = Cached(condition, counted);
-    auto stack = Cached(stacktrace, counted);
+    bool newText = false, newStack = false;
+    const LogTextStore::TextId text = m_texts.Intern(condition, newText);
+    if (newText) counted += 2.0f * static_cast<float>(condition.size()) + 8.0f;
+    const LogTextStore::TextId stack = m_texts.Intern(stacktrace, newStack);
+    if (newStack) counted += 2.0f * static_cast<float>(stacktrace.size()) + 8.0f;
     addSample();
-    auto log = std::make_shared<Log>();
-    log->logType = type;
-    log->condition = std::move(text);
-    log->stacktrace = std::move(stack);
-    log->sampleId = static_cast<std::int32_t>(samples.size()) - 1;
-    logsMemUsage += (counted + log->GetMemoryUsage()) / 1048576.0f;
+    logsMemUsage += (counted + CountedLogBytes(condition.size(), stacktrace.size())) / 1048576.0f;
     if (TotalMemUsage() > maxSize) {
         clear();
         char notice[96];
@@ -346,13 +335,20 @@ void ReporterWindow::AddLog(const std::string& condition, const std::string& sta
         engine::Debug::Log(notice);
         return;
     }
+    const auto at = static_cast<std::uint32_t>(m_records.size());
+    m_records.push_back({1, text, stack, static_cast<std::uint32_t>(samples.size() - 1), type});
+    const Record& record = m_records.back();
     bool isNew = false;
     const LogClass c = ClassOf(type);
-    if (const auto* rep = logsDic.Find(log->condition.get(), log->stacktrace.get())) {
-        (*rep)->count++;
+    // A pair with a new text is new itself: the index is searched only for known texts.
+    const std::uint32_t rep = newText || newStack ? CompactIdIndex::None : Representative(text, stack);
+    if (rep != CompactIdIndex::None) {
+        m_records[rep].count++;
     } else {
-        collapsedLogs.push_back(log);
-        logsDic[log->condition.get()][log->stacktrace.get()] = log;
+        m_collapsed.push_back(at);
+        m_collapseIndex.Insert(PairHash(text, stack), at, [this](std::uint32_t filed) {
+            return PairHash(m_records[filed].condition, m_records[filed].stacktrace);
+        });
         if (c == LogClass::Log) ++numOfCollapsedLogs;
         else if (c == LogClass::Warning) ++numOfCollapsedLogsWarning;
         else ++numOfCollapsedLogsError;
@@ -361,42 +357,82 @@ void ReporterWindow::AddLog(const std::string& condition, const std::string& sta
     if (c == LogClass::Log) ++numOfLogs;
     else if (c == LogClass::Warning) ++numOfLogsWarning;
     else ++numOfLogsError;
-    logs.push_back(log);
-    if ((!collapse || isNew) && Shown(*log)) {
-        currentLog.push_back(log);
+    if ((!collapse || isNew) && Shown(record)) {
+        m_current.push_back(at);
         calculateStartIndex();
         const int visible = static_cast<int>(Trunc(static_cast<float>(engine::Screen::Height()) * 0.75f / size.y));
-        if (startIndex >= static_cast<int>(currentLog.size()) - visible) scrollPosition.y += size.y;
+        if (startIndex >= static_cast<int>(m_current.size()) - visible) scrollPosition.y += size.y;
     }
+}
+
+Log ReporterWindow::ReadBack(std::uint32_t at) const {
+    const Record& r = m_records[at];
+    Log log;
+    log.id = at;
+    log.count = r.count;
+    log.logType = r.logType;
+    log.condition = m_texts.Text(r.condition);
+    log.stacktrace = m_texts.Text(r.stacktrace);
+    log.sampleId = static_cast<std::int32_t>(r.sampleId);
+    return log;
+}
+
+void ReporterWindow::SelectRecord(std::uint32_t at) {
+    if (at >= m_records.size()) {
+        m_selected = NoSelection;
+        m_selectedCondition.clear();
+        m_selectedStacktrace.clear();
+        return;
+    }
+    m_selected = at;
+    // Read once: the detail pane and the copy use these every frame.
+    m_selectedCondition = m_texts.Text(m_records[at].condition);
+    m_selectedStacktrace = m_texts.Text(m_records[at].stacktrace);
+}
+
+void ReporterWindow::Select(const Log& log) { SelectRecord(log.id); }
+
+std::optional<Log> ReporterWindow::SelectedLog() const {
+    if (m_selected == NoSelection) return std::nullopt;
+    return ReadBack(m_selected);
 }
 
 // ---- Lists -------------------------------------------------------------------------------
 
 void ReporterWindow::calculateCurrentLog() {
-    currentLog.clear();
-    for (const auto& log : collapse ? collapsedLogs : logs)
-        if (Shown(*log)) currentLog.push_back(log);
-    if (!selectedLog) return;
-    auto it = std::find(currentLog.begin(), currentLog.end(), selectedLog);
-    if (it == currentLog.end())
-        if (const auto rep = Representative(*selectedLog)) it = std::find(currentLog.begin(), currentLog.end(), rep);
-    if (it != currentLog.end()) scrollPosition.y = size.y * static_cast<float>(it - currentLog.begin());
+    m_current.clear();
+    if (collapse) {
+        for (const std::uint32_t at : m_collapsed)
+            if (Shown(m_records[at])) m_current.push_back(at);
+    } else {
+        for (std::uint32_t at = 0; at < m_records.size(); ++at)
+            if (Shown(m_records[at])) m_current.push_back(at);
+    }
+    if (m_selected == NoSelection) return;
+    auto it = std::find(m_current.begin(), m_current.end(), m_selected);
+    if (it == m_current.end()) {
+        const Record& selected = m_records[m_selected];
+        const std::uint32_t rep = Representative(selected.condition, selected.stacktrace);
+        if (rep != CompactIdIndex::None) it = std::find(m_current.begin(), m_current.end(), rep);
+    }
+    if (it != m_current.end()) scrollPosition.y = size.y * static_cast<float>(it - m_current.begin());
 }
 
 void ReporterWindow::calculateStartIndex() {
-    startIndex = std::clamp(static_cast<int>(Trunc(scrollPosition.y / size.y)), 0, static_cast<int>(currentLog.size()));
+    startIndex = std::clamp(static_cast<int>(Trunc(scrollPosition.y / size.y)), 0, static_cast<int>(m_current.size()));
 }
 
 void ReporterWindow::clear() {
-    logs.clear();
-    collapsedLogs.clear();
-    currentLog.clear();
-    logsDic.Clear();
+    m_records.clear();
+    m_collapsed.clear();
+    m_current.clear();
+    m_collapseIndex.Clear();
     samples.clear();
-    // The table's texts are counted in the estimate, so a clear frees them too.
-    cachedString.clear();
+    m_fpsTexts.clear();
+    // The texts are counted in the estimate, so a clear frees their pages too.
+    m_texts.Clear();
     m_rowTexts.clear();
-    selectedLog.reset();
+    SelectRecord(NoSelection);
     logsMemUsage = 0;
     graphMemUsage = 0;
     numOfLogs = numOfLogsWarning = numOfLogsError = 0;
@@ -415,14 +451,18 @@ void ReporterWindow::SaveLogsToDevice() {
         return;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const auto& log : logs) out << LogTypeName(log->logType) << '\n' << log->Condition() << '\n' << log->Stacktrace() << '\n';
+    for (const Record& r : m_records) {
+        // One text at a time: reading the next may unpack over the page of the last.
+        out << LogTypeName(r.logType) << '\n' << m_texts.Text(r.condition) << '\n';
+        out << m_texts.Text(r.stacktrace) << '\n';
+    }
     out.flush();
     if (!out) engine::Debug::LogError("Saving logs to " + path + " failed: cannot write the file");
 }
 
 void ReporterWindow::CopySelected() {
-    if (!selectedLog) engine::imgui::Clipboard::Set("No log selected");
-    else engine::imgui::Clipboard::Set(selectedLog->Condition() + "\n\n" + selectedLog->Stacktrace());
+    if (m_selected == NoSelection) engine::imgui::Clipboard::Set("No log selected");
+    else engine::imgui::Clipboard::Set(m_selectedCondition + "\n\n" + m_selectedStacktrace);
 }
 
 std::string ReporterWindow::SceneName(std::uint8_t index) const {
@@ -555,24 +595,26 @@ void ReporterWindow::DrawList(float W, float H, float SH) {
     engine::imgui::AreaScope area(gui, areaRect, &m_styles.back);
     scrollPosition = gui.BeginScrollView(scrollPosition, areaRect.height);
     calculateStartIndex();
-    const int count = static_cast<int>(currentLog.size());
+    const int count = static_cast<int>(m_current.size());
     const int visible = std::min(static_cast<int>(Trunc(SH * 0.75f / size.y)), count - startIndex);
     const float before = Trunc(size.y * static_cast<float>(startIndex));
     if (before > 0) gui.Label("---", &m_styles.plain, 0, before);
     using engine::imgui::GuiContent;
     for (int i = startIndex; i < startIndex + visible; ++i) {
-        const std::shared_ptr<Log>& log = currentLog[static_cast<std::size_t>(i)];
-        const bool selected = log == selectedLog;
+        const std::uint32_t at = m_current[static_cast<std::size_t>(i)];
+        const Record& log = m_records[at];
+        const bool selected = at == m_selected;
         const engine::imgui::GuiStyle* rowStyle = selected ? &m_styles.selectedRow : (i % 2 == 0 ? &m_styles.evenRow : &m_styles.oddRow);
         engine::imgui::HorizontalScope row(gui, rowStyle, size.y);
-        const char* icon = ClassOf(log->logType) == LogClass::Log ? "logImage" : ClassOf(log->logType) == LogClass::Warning ? "warningImage" : "errorImage";
-        // The row texts of the last pass are kept by position: a list that did not move reuses them.
-        const std::size_t at = static_cast<std::size_t>(i - startIndex);
-        if (m_rowTexts.size() <= at) m_rowTexts.resize(at + 1);
-        RowShown& shown = m_rowTexts[at];
-        if (!shown.condition || shown.condition != log->condition) {
-            shown.condition = log->condition;
-            shown.text.text = RowText(log->Condition());
+        const char* icon = ClassOf(log.logType) == LogClass::Log ? "logImage" : ClassOf(log.logType) == LogClass::Warning ? "warningImage" : "errorImage";
+        // The row texts of the last pass are kept by position: a list that did not move reuses
+        // them, and reads no page.
+        const std::size_t place = static_cast<std::size_t>(i - startIndex);
+        if (m_rowTexts.size() <= place) m_rowTexts.resize(place + 1);
+        RowShown& shown = m_rowTexts[place];
+        if (shown.condition != log.condition) {
+            shown.condition = log.condition;
+            shown.text.text = RowText(m_texts.Text(log.condition));
         }
         const GuiContent& text = shown.text;
         if (selected) {
@@ -581,7 +623,7 @@ void ReporterWindow::DrawList(float W, float H, float SH) {
         } else {
             const bool a = gui.Button(GuiContent("", icon, ""), &m_styles.plain, size.x, size.y);
             const bool b = gui.Button(text, &m_styles.logText, -1, size.y);
-            if (a || b) selectedLog = log;
+            if (a || b) SelectRecord(at);
         }
         const engine::Rect rowRect = gui.LastRect();
         float right = rowRect.XMax() - (count > visible ? 2 * size.x : 0);
@@ -591,11 +633,11 @@ void ReporterWindow::DrawList(float W, float H, float SH) {
             const engine::Vector2 origin = gui.Origin();
             gui.Label(engine::Rect{right - origin.x, rowRect.y - origin.y, w, size.y}, what, &m_styles.bar);
         };
-        if (collapse) annotate(std::to_string(log->count));
-        const std::size_t sid = static_cast<std::size_t>(log->sampleId);
+        if (collapse) annotate(std::to_string(log.count));
+        const std::size_t sid = log.sampleId;
         if (sid < samples.size()) {
             const Sample& s = samples[sid];
-            if (showFps) annotate(s.FpsText());
+            if (showFps) annotate(SampleFpsText(s));
             if (showMemory) annotate(Fixed(s.memory, 3) + " mb");
             if (showScene) annotate(SceneName(s.loadedScene));
             if (showTime) annotate(Fixed(s.time, 3));
@@ -608,7 +650,7 @@ void ReporterWindow::DrawList(float W, float H, float SH) {
 
 void ReporterWindow::DrawDetail(float W, float H, float SH, float SW) {
     auto& gui = engine::imgui::Gui::Current();
-    if (!selectedLog) return;
+    if (m_selected == NoSelection) return;
     const engine::Rect lower{0, 0.75f * H + 5, W, 0.25f * H - size.y};
     const auto& pointer = gui.PassPointer();
     float drag = pointer.held ? pointer.position.y - downPos.y : 0;
@@ -617,13 +659,13 @@ void ReporterWindow::DrawDetail(float W, float H, float SH, float SW) {
     {
         engine::imgui::AreaScope area(gui, lower, &m_styles.back);
         scrollPosition2 = gui.BeginScrollView(scrollPosition2, lower.height);
-        gui.Label(selectedLog->Condition(), &m_styles.detailText);
+        gui.Label(m_selectedCondition, &m_styles.detailText);
         gui.Space(size.y / 4);
-        gui.Label(selectedLog->Stacktrace(), &m_styles.detailText);
+        gui.Label(m_selectedStacktrace, &m_styles.detailText);
         gui.Space(size.y);
         gui.EndScrollView();
     }
-    const std::size_t sid = static_cast<std::size_t>(selectedLog->sampleId);
+    const std::size_t sid = m_records[m_selected].sampleId;
     if (sid >= samples.size()) return;
     const Sample& s = samples[sid];
     engine::imgui::AreaScope strip(gui, {0, SH - size.y, SW, size.y}, &m_styles.back);
@@ -631,7 +673,7 @@ void ReporterWindow::DrawDetail(float W, float H, float SH, float SW) {
     gui.Label(Fixed(s.time, 3), &m_styles.plain);
     gui.Label(SceneName(s.loadedScene), &m_styles.plain);
     gui.Label(Fixed(s.memory, 3), &m_styles.plain);
-    gui.Label(s.FpsText(), &m_styles.plain);
+    gui.Label(SampleFpsText(s), &m_styles.plain);
 }
 
 } // namespace CommonGameModule::Debugger

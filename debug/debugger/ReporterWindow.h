@@ -1,5 +1,7 @@
 #pragma once
 
+#include "debug/debugger/CompactIdIndex.h"
+#include "debug/debugger/LogTextStore.h"
 #include "debug/debugger/ReporterLog.h"
 #include "debug/debugger/ScrollableDebuggerWindowBase.h"
 #include "engine/imgui/GuiStyle.h"
@@ -8,18 +10,36 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace CommonGameModule::Debugger {
 
+class ReporterWindow;
+
+/// A read-only list of the viewer's messages (all of them, or the listed rows) that reads each
+/// one back from the store when asked.
+class LogList {
+public:
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    Log operator[](std::size_t i) const;
+    Log front() const { return (*this)[0]; }
+    Log back() const { return (*this)[size() - 1]; }
+
+private:
+    friend class ReporterWindow;
+    LogList(const ReporterWindow& window, const std::deque<std::uint32_t>* rows) : m_window(window), m_rows(rows) {}
+    const ReporterWindow& m_window;
+    const std::deque<std::uint32_t>* m_rows;  ///< positions among all messages; null for all of them
+};
+
 /// The overlay's log viewer: every engine log message from any thread, with a sample of the
 /// frame rate, heap and scene at its arrival; collapsed, filtered, listed, copied, saved.
+/// Messages are kept as small records; their distinct texts once each, in packed pages.
 class ReporterWindow : public ScrollableDebuggerWindowBase {
 public:
     enum class ReportView { None = 0, Logs = 1, Info = 2, Snapshot = 3, GameCustom = 4 };
@@ -55,15 +75,19 @@ public:
     float PendingMemUsage() const;
     /// Messages dropped from the pending list to keep it within maxSize.
     std::size_t DroppedPending() const { return m_droppedPending.load(); }
-    /// Texts held by the text table.
-    std::size_t CachedStringCount() const { return cachedString.size(); }
+    /// Distinct texts held by the store.
+    std::size_t CachedStringCount() const { return m_texts.Count(); }
+    const LogTextStore& Texts() const { return m_texts; }
 
     float TotalMemUsage() const { return logsMemUsage + graphMemUsage; }
-    const std::deque<std::shared_ptr<Log>>& Logs() const { return logs; }
-    const std::deque<std::shared_ptr<Log>>& CurrentLog() const { return currentLog; }
+    /// Every kept message, and the listed ones (collapse and filters applied).
+    LogList Logs() const { return LogList(*this, nullptr); }
+    LogList CurrentLog() const { return LogList(*this, &m_current); }
     const std::deque<Sample>& Samples() const { return samples; }
-    void Select(std::shared_ptr<Log> log) { selectedLog = std::move(log); }
-    const std::shared_ptr<Log>& SelectedLog() const { return selectedLog; }
+    /// The fps text a sample shares.
+    const std::string& SampleFpsText(const Sample& sample) const;
+    void Select(const Log& log);
+    std::optional<Log> SelectedLog() const;
     /// Copy: the selected message (text, two line ends, stack) or "No log selected" to the clipboard.
     void CopySelected();
 
@@ -92,15 +116,25 @@ protected:
     void OnDrawScrollableWindow() override;
 
 private:
+    friend class LogList;
+    /// One kept message: 20 bytes, its texts by id.
+    struct Record {
+        std::int32_t count = 1;               ///< identical messages it stands for
+        LogTextStore::TextId condition = 0;
+        LogTextStore::TextId stacktrace = 0;
+        std::uint32_t sampleId = 0;
+        _LogType logType = _LogType::Log;
+    };
     struct Pending {
         std::string condition, stacktrace;
         _LogType type;
         float bytes;
     };
-    std::shared_ptr<const std::string> Cached(const std::string& text, float& counted);
-    /// The representative in collapsedLogs of `log`'s (text, stack) pair, or null.
-    std::shared_ptr<Log> Representative(const Log& log) const;
-    bool Shown(const Log& log) const;
+    Log ReadBack(std::uint32_t at) const;
+    /// The position of the record that stands for the (text, stack) pair, or None.
+    std::uint32_t Representative(LogTextStore::TextId text, LogTextStore::TextId stack) const;
+    bool Shown(const Record& record) const;
+    void SelectRecord(std::uint32_t at);
     void BuildStyles();
     void DrawToolbar(float W);
     void DrawList(float W, float H, float SH);
@@ -109,15 +143,16 @@ private:
 
     // Deques, not vectors: a long run fills them up to the memory limit, and a vector's doubling
     // would hold up to as much again in reserve (also after a clear).
-    std::deque<std::shared_ptr<Log>> logs, collapsedLogs, currentLog;
-    // Each distinct text is held once, by the text table: its keys view the shared strings, and
-    // the collapse index keys on the table's strings themselves (equal texts are one object).
-    MultiKeyDictionary<const std::string*, const std::string*, std::shared_ptr<Log>> logsDic;
-    std::unordered_map<std::string_view, std::shared_ptr<const std::string>> cachedString;
+    std::deque<Record> m_records;                   ///< every kept message, in arrival order
+    std::deque<std::uint32_t> m_collapsed;          ///< positions of the first of each (text, stack) pair
+    std::deque<std::uint32_t> m_current;            ///< positions of the listed messages
+    CompactIdIndex m_collapseIndex;                 ///< m_collapsed by (text, stack)
+    LogTextStore m_texts;
     std::deque<Sample> samples;
-    /// The text of the current frame rate that new samples share.
-    std::shared_ptr<const std::string> m_sampleFpsText;
-    std::shared_ptr<Log> selectedLog;
+    std::vector<std::string> m_fpsTexts;            ///< texts the samples share, by index
+    static constexpr std::uint32_t NoSelection = CompactIdIndex::None;
+    std::uint32_t m_selected = NoSelection;         ///< position of the selected message
+    std::string m_selectedCondition, m_selectedStacktrace;  ///< its texts, read once
 
     mutable std::mutex m_threadedLock;
     std::deque<Pending> threadedLogs;
@@ -139,9 +174,9 @@ private:
     engine::Vector2 downPos;
     float oldDrag = 0, oldDrag2 = 0;
 
-    /// A list row's shown text and the message it was made from.
+    /// A list row's shown text and the text id it was made from.
     struct RowShown {
-        std::shared_ptr<const std::string> condition;
+        LogTextStore::TextId condition = CompactIdIndex::None;
         engine::imgui::GuiContent text;
     };
     std::vector<RowShown> m_rowTexts;  ///< by position among the rows of the last pass
