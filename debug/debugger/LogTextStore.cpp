@@ -38,16 +38,16 @@ LogTextStore::~LogTextStore() = default;
 
 std::uint64_t LogTextStore::HashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
 
-std::uint32_t LogTextStore::Find(std::string_view text, std::uint64_t hash) const {
+std::uint32_t LogTextStore::FindHashed(std::string_view text, std::uint64_t hash) const {
     const auto low = static_cast<std::uint32_t>(hash);
     // The hash and the length are compared first: a page is unpacked only for a likely match.
     return m_index.Find(low, [&](std::uint32_t id) {
-        return m_entries[id].hash == low && Size(id) == text.size() && Text(id) == text;
+        return m_entries[id].hash == low && Size(id) == text.size() && (text.empty() || Text(id) == text);
     });
 }
 
 std::optional<LogTextStore::TextId> LogTextStore::Find(std::string_view text) const {
-    const std::uint32_t id = Find(text, HashOf(text));
+    const std::uint32_t id = FindHashed(text, HashOf(text));
     if (id == CompactIdIndex::None) return std::nullopt;
     return id;
 }
@@ -55,7 +55,7 @@ std::optional<LogTextStore::TextId> LogTextStore::Find(std::string_view text) co
 LogTextStore::TextId LogTextStore::Intern(std::string_view text, bool& added) {
     const std::uint64_t hash = HashOf(text);
     added = false;
-    if (const std::uint32_t id = Find(text, hash); id != CompactIdIndex::None) return id;
+    if (const std::uint32_t id = FindHashed(text, hash); id != CompactIdIndex::None) return id;
     const auto id = static_cast<TextId>(m_entries.size());
     m_entries.push_back({static_cast<std::uint32_t>(m_open.size()), static_cast<std::uint32_t>(hash)});
     m_open.append(text);

@@ -64,8 +64,8 @@ private:
     struct Codec;
 
     static std::uint64_t HashOf(std::string_view text);
-    std::uint32_t Find(std::string_view text, std::uint64_t hash) const;
-    /// The id after the last text of the page `id` is in.
+    std::uint32_t FindHashed(std::string_view text, std::uint64_t hash) const;
+    /// The id after the last text of a packed page.
     TextId PageEnd(std::size_t page) const;
     std::size_t PlainBytes(std::size_t page) const;
     const std::string& Plain(std::size_t page) const;

@@ -20,6 +20,7 @@ inline float CountedLogBytes(std::size_t textBytes, std::size_t stackBytes) {
 /// One kept message as the viewer reads it back from its store.
 struct Log {
     std::uint32_t id = 0;              ///< position among all kept messages; selects it
+    std::uint32_t generation = 0;      ///< the viewer's clears before it was read; a cleared message selects nothing
     std::int32_t count = 1;            ///< identical messages it stands for
     _LogType logType = _LogType::Log;
     std::string condition;             ///< message text

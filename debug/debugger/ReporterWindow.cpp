@@ -369,6 +369,7 @@ Log ReporterWindow::ReadBack(std::uint32_t at) const {
     const Record& r = m_records[at];
     Log log;
     log.id = at;
+    log.generation = m_generation;
     log.count = r.count;
     log.logType = r.logType;
     log.condition = m_texts.Text(r.condition);
@@ -390,7 +391,7 @@ void ReporterWindow::SelectRecord(std::uint32_t at) {
     m_selectedStacktrace = m_texts.Text(m_records[at].stacktrace);
 }
 
-void ReporterWindow::Select(const Log& log) { SelectRecord(log.id); }
+void ReporterWindow::Select(const Log& log) { SelectRecord(log.generation == m_generation ? log.id : NoSelection); }
 
 std::optional<Log> ReporterWindow::SelectedLog() const {
     if (m_selected == NoSelection) return std::nullopt;
@@ -433,6 +434,7 @@ void ReporterWindow::clear() {
     m_texts.Clear();
     m_rowTexts.clear();
     SelectRecord(NoSelection);
+    ++m_generation;
     logsMemUsage = 0;
     graphMemUsage = 0;
     numOfLogs = numOfLogsWarning = numOfLogsError = 0;

@@ -152,6 +152,7 @@ private:
     std::vector<std::string> m_fpsTexts;            ///< texts the samples share, by index
     static constexpr std::uint32_t NoSelection = CompactIdIndex::None;
     std::uint32_t m_selected = NoSelection;         ///< position of the selected message
+    std::uint32_t m_generation = 0;                 ///< clears so far
     std::string m_selectedCondition, m_selectedStacktrace;  ///< its texts, read once
 
     mutable std::mutex m_threadedLock;

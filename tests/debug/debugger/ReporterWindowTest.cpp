@@ -381,8 +381,15 @@ TEST_F(ReporterWindowTest, SavedFileAndCopyShowTheExactTextsOfPackedPages) {
         window->CopySelected();
         EXPECT_EQ(engine::imgui::Clipboard::Get(), written[i].first + "\n\n" + written[i].second) << i;
     }
+    // A message read before a clear selects nothing after it, even where a new one stands.
+    const auto old = window->Logs()[3];
     window->clear();
     EXPECT_FALSE(window->SelectedLog().has_value());
+    Fill(10);
+    window->Select(old);
+    EXPECT_FALSE(window->SelectedLog().has_value());
+    window->CopySelected();
+    EXPECT_EQ(engine::imgui::Clipboard::Get(), "No log selected");
 }
 
 TEST_F(ReporterWindowTest, TheSearchTextFindsAMessageInAnOldPage) {
