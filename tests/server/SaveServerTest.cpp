@@ -113,6 +113,52 @@ TEST_F(SaveServerTest, TheLogLineCutsALongPathAndMarksAnUnreadableRequest) {
     EXPECT_EQ(logged(" - - 400 code=1001 uid=0 "), 1);
 }
 
+// A reply's bytes: its status line, its type, whether the connection stays (by the HTTP
+// version and the client's wish), its length, and the envelope. A connection that stays
+// carries a second request, which asks to close.
+TEST_F(SaveServerTest, ARepliesBytesNameItsStatusTypeConnectionAndLength) {
+    ServerSettings settings;
+    settings.limits.maxBodyBytes = 64;
+    settings.maxHeaderBytes = 512;
+    StartServer(settings);
+    const auto reply = [](const std::string& statusLine, const std::string& connection, const std::string& body) {
+        return statusLine + "\r\nContent-Type: application/json;charset=UTF-8\r\n" + connection +
+               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const std::string unknown = R"({"code":1003,"data":{},"msg":"no such path"})";
+    const std::string closing = "POST /no/such HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string closed = reply("HTTP/1.1 404 Not Found", "Connection: close\r\n", unknown);
+    struct Case {
+        const char* name;
+        std::string request;
+        std::string expected;
+    } cases[] = {
+        {"kept by HTTP/1.1", "POST /no/such HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}" + closing,
+         reply("HTTP/1.1 404 Not Found", "", unknown) + closed},
+        {"closed on request", closing, closed},
+        {"closed by HTTP/1.0", "POST /no/such HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}",
+         reply("HTTP/1.0 404 Not Found", "", unknown)},
+        {"kept by HTTP/1.0 on request",
+         "POST /no/such HTTP/1.0\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n{}" + closing,
+         reply("HTTP/1.0 404 Not Found", "Connection: keep-alive\r\n", unknown) + closed},
+        {"refused without a token", "GET /data/private/get HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+         reply("HTTP/1.1 200 OK", "Connection: close\r\n", R"({"code":1004,"data":{},"msg":"token missing"})")},
+        {"malformed", "GARBAGE\x01 / HTTP/9\r\n\r\n",
+         reply("HTTP/1.1 400 Bad Request", "Connection: close\r\n", R"({"code":1001,"data":{},"msg":"malformed HTTP request"})")},
+        {"body over the limit", "POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n" + std::string(100, ' '),
+         reply("HTTP/1.1 413 Payload Too Large", "Connection: close\r\n",
+               R"j({"code":1002,"data":{},"msg":"body larger than maxBodyBytes (64)"})j")},
+        {"header over the limit", "GET /sys/nowTime HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(600, 'p') + "\r\n\r\n",
+         reply("HTTP/1.1 431 Request Header Fields Too Large", "Connection: close\r\n",
+               R"j({"code":1002,"data":{},"msg":"header larger than maxHeaderBytes (512)"})j")},
+    };
+    for (const Case& c : cases) {
+        RawConnection raw(m_port);
+        ASSERT_TRUE(raw.Send(c.request)) << c.name;
+        EXPECT_EQ(raw.ReadAll(5000), c.expected) << c.name;
+    }
+}
+
 TEST_F(SaveServerTest, AHundredMegabyteBodyIsRefusedNamingTheLimitAndStoresNothing) {
     StartServer();
     const std::string token = LoginToken("p");
