@@ -26,6 +26,8 @@ struct ApiReply {
 
     /// The envelope as JSON text.
     std::string Body() const;
+    /// Writes the envelope into `out` in place of what it held.
+    void WriteBody(std::string& out) const;
 };
 
 } // namespace saveserver

@@ -13,6 +13,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -45,7 +46,29 @@ struct Connection {
     bool reading = false;
     bool draining = false;
     std::string remote;
+    // Kept from request to request, so their texts reuse what the last one allocated.
+    ApiRequest api;
+    std::string head;
+    std::string body;
 };
+
+/// The head of a reply as an HTTP/1.x writer puts it: status line, the type, the connection
+/// header where the version's default is not what happens, and the length.
+void WriteHead(std::string& out, int status, unsigned version, bool keepAlive, std::size_t length) {
+    out.assign("HTTP/");
+    out += static_cast<char>('0' + version / 10 % 10);
+    out += '.';
+    out += static_cast<char>('0' + version % 10);
+    out += ' ';
+    out.append(std::to_string(status));
+    out += ' ';
+    const beast::string_view reason = http::obsolete_reason(static_cast<http::status>(status));
+    out.append(reason.data(), reason.size());
+    out.append("\r\nContent-Type: application/json;charset=UTF-8\r\n");
+    if (version >= 11 && !keepAlive) out.append("Connection: close\r\n");
+    if (version < 11 && keepAlive) out.append("Connection: keep-alive\r\n");
+    out.append("Content-Length: ").append(std::to_string(length)).append("\r\n\r\n");
+}
 
 /// Appends a client-given text made safe for one log line.
 void AppendLogSafe(std::string& out, std::string_view text) {
@@ -238,11 +261,18 @@ private:
                 co_return;
             }
             auto& request = c.parser->get();
-            ApiRequest api;
-            api.method = std::string(request.method_string());
+            ApiRequest& api = c.api;
+            const auto method = request.method_string();
+            api.method.assign(method.data(), method.size());
             const std::string_view target(request.target().data(), request.target().size());
-            api.path = std::string(target.substr(0, target.find('?')));
-            if (auto token = request.find("token"); token != request.end()) api.token = std::string(token->value());
+            const std::string_view path = target.substr(0, target.find('?'));
+            api.path.assign(path.data(), path.size());
+            if (auto token = request.find("token"); token != request.end()) {
+                if (!api.token) api.token.emplace();
+                api.token->assign(token->value().data(), token->value().size());
+            } else {
+                api.token.reset();
+            }
             api.body = std::move(request.body());
             ApiReply reply;
             try {
@@ -270,14 +300,12 @@ private:
     /// Sends `reply` and logs the request's line; false when the write failed.
     net::awaitable<bool> Reply(Connection& c, const std::string& method, const std::string& path, const ApiReply& reply,
                                bool keepAlive, unsigned version, std::chrono::steady_clock::time_point started) {
-        http::response<http::string_body> response{static_cast<http::status>(reply.status), version};
-        response.set(http::field::content_type, "application/json;charset=UTF-8");
-        response.keep_alive(keepAlive);
-        response.body() = reply.Body();
-        response.prepare_payload();
+        reply.WriteBody(c.body);
+        WriteHead(c.head, reply.status, version, keepAlive, c.body.size());
         c.stream.expires_after(m_settings.writeTimeout);
         beast::error_code ec;
-        co_await http::async_write(c.stream, response, net::redirect_error(net::use_awaitable, ec));
+        const std::array<net::const_buffer, 2> bytes{net::buffer(c.head), net::buffer(c.body)};
+        co_await net::async_write(c.stream, bytes, net::redirect_error(net::use_awaitable, ec));
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
         // One line built in place: a request costs its log line one allocation.

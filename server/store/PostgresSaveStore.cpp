@@ -282,7 +282,9 @@ std::map<std::string, std::int64_t> PostgresSaveStore::Versions(std::int64_t uid
 
 std::map<std::string, StoredValue> PostgresSaveStore::Get(std::int64_t uid, const std::vector<std::string>& keys) {
     Lease lease(*this);
-    lease->Exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    // Several keys are read in one snapshot; one statement is a snapshot of its own.
+    const bool snapshot = keys.size() > 1;
+    if (snapshot) lease->Exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
     std::map<std::string, StoredValue> values;
     try {
         for (const std::string& key : keys) {
@@ -291,9 +293,9 @@ std::map<std::string, StoredValue> PostgresSaveStore::Get(std::int64_t uid, cons
             if (PQntuples(found.get()) == 1)
                 values[key] = {FromHex(PQgetvalue(found.get(), 0, 0), PQgetlength(found.get(), 0, 0)), IntAt(found, 0, 1)};
         }
-        lease->Exec("COMMIT");
+        if (snapshot) lease->Exec("COMMIT");
     } catch (...) {
-        lease->Rollback();
+        if (snapshot) lease->Rollback();
         throw;
     }
     return values;
@@ -302,7 +304,8 @@ std::map<std::string, StoredValue> PostgresSaveStore::Get(std::int64_t uid, cons
 std::map<std::string, std::int64_t> PostgresSaveStore::Update(std::int64_t uid,
                                                                 const std::map<std::string, std::string>& datas) {
     Lease lease(*this);
-    lease.Begin();
+    // Several keys are stored together or not at all; one statement is a transaction of its own.
+    if (datas.size() > 1) lease.Begin();
     std::map<std::string, std::int64_t> versions;
     for (const auto& [key, text] : datas) {
         Result stored = lease->Exec(
@@ -311,7 +314,7 @@ std::map<std::string, std::int64_t> PostgresSaveStore::Update(std::int64_t uid,
             {Int(uid), Text(key), Bytes(text)});
         versions[key] = IntAt(stored, 0, 0);
     }
-    lease.Commit();
+    if (datas.size() > 1) lease.Commit();
     return versions;
 }
 

@@ -68,12 +68,12 @@ private:
 /// BEGIN IMMEDIATE .. COMMIT, rolled back when left by an exception.
 class SqliteSaveStore::Transaction {
 public:
-    explicit Transaction(SqliteSaveStore& store) : m_store(store) { m_store.Exec("BEGIN IMMEDIATE"); }
+    explicit Transaction(SqliteSaveStore& store) : m_store(store) { Statement(m_store, "BEGIN IMMEDIATE").Run(); }
     ~Transaction() {
         if (!m_done) sqlite3_exec(m_store.m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     void Commit() {
-        m_store.Exec("COMMIT");
+        Statement(m_store, "COMMIT").Run();
         m_done = true;
     }
 
@@ -280,7 +280,7 @@ std::map<std::string, std::int64_t> SqliteSaveStore::Versions(std::int64_t uid, 
 std::map<std::string, StoredValue> SqliteSaveStore::Get(std::int64_t uid, const std::vector<std::string>& keys) {
     std::lock_guard guard(m_lock);
     // One read transaction, so the texts of one reply belong to one moment.
-    Exec("BEGIN");
+    Statement(*this, "BEGIN").Run();
     std::map<std::string, StoredValue> values;
     try {
         for (const std::string& key : keys) {
@@ -292,7 +292,7 @@ std::map<std::string, StoredValue> SqliteSaveStore::Get(std::int64_t uid, const 
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    Exec("COMMIT");
+    Statement(*this, "COMMIT").Run();
     return values;
 }
 
@@ -302,12 +302,19 @@ std::map<std::string, std::int64_t> SqliteSaveStore::Update(std::int64_t uid,
     Transaction tx(*this);
     std::map<std::string, std::int64_t> versions;
     for (const auto& [key, text] : datas) {
-        Statement store(*this,
-                        "INSERT INTO data(uid, key, value, version) VALUES(?, ?, ?, 1) ON CONFLICT(uid, key) DO UPDATE"
-                        " SET value = excluded.value, version = data.version + 1 RETURNING version");
-        store.Bind(uid).Bind(key).BindBlob(text);
-        if (!store.Step()) Fail("store");
-        versions[key] = store.Int(0);
+        // The version is read back in the same transaction rather than RETURNed: SQLite
+        // gathers RETURNING rows in a temporary table of their own.
+        Statement(*this,
+                  "INSERT INTO data(uid, key, value, version) VALUES(?, ?, ?, 1) ON CONFLICT(uid, key) DO UPDATE"
+                  " SET value = excluded.value, version = data.version + 1")
+            .Bind(uid)
+            .Bind(key)
+            .BindBlob(text)
+            .Run();
+        Statement stored(*this, "SELECT version FROM data WHERE uid = ? AND key = ?");
+        stored.Bind(uid).Bind(key);
+        if (!stored.Step()) Fail("store");
+        versions[key] = stored.Int(0);
     }
     tx.Commit();
     return versions;
