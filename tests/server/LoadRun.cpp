@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -114,12 +115,46 @@ private:
     std::string m_buffer;
 };
 
-std::optional<json> Call(KeepAliveClient& client, const std::string& path, const json& body, const std::string& token) {
-    auto result = client.Post(path, body.dump(), token);
-    if (!result) return std::nullopt;
-    json reply = json::parse(*result, nullptr, false);
+/// The envelope of a reply with code 0, or none.
+std::optional<json> Envelope(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    json reply = json::parse(*text, nullptr, false);
     if (reply.is_discarded() || reply.value("code", -1) != 0) return std::nullopt;
     return reply;
+}
+
+std::optional<json> Call(KeepAliveClient& client, const std::string& path, const json& body, const std::string& token) {
+    return Envelope(client.Post(path, body.dump(), token));
+}
+
+/// `text` as a JSON string (the run's keys and texts hold nothing that needs more than this).
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+/// The envelope the server answers an update of one key with.
+std::string UpdatedEnvelope(const std::string& key, std::int64_t version) {
+    std::string text = R"({"code":0,"data":{"version":{)";
+    AppendQuoted(text, key);
+    text.append(":").append(std::to_string(version)).append(R"(}},"msg":"ok"})");
+    return text;
+}
+
+/// The envelope the server answers a read of one key with.
+std::string ReadEnvelope(const std::string& key, const std::string& stored, std::int64_t version) {
+    std::string text = R"({"code":0,"data":{"data":{)";
+    AppendQuoted(text, key);
+    text += ':';
+    AppendQuoted(text, stored);
+    text.append(R"(},"version":{)");
+    AppendQuoted(text, key);
+    text.append(":").append(std::to_string(version)).append(R"(}},"msg":"ok"})");
+    return text;
 }
 } // namespace
 
@@ -143,25 +178,41 @@ LoadFigures RunLoad(int port, int clients, int updates) {
             std::map<std::string, std::string> last;
             std::vector<double> mine;
             mine.reserve(static_cast<std::size_t>(updates));
+            std::string body;
             for (int i = 0; i < updates; ++i) {
                 const std::string key = "key" + std::to_string(i % kKeysPerClient);
                 const std::string text = me + "#" + std::to_string(i);
+                body = R"({"Datas":{)";
+                AppendQuoted(body, key);
+                body += ':';
+                AppendQuoted(body, text);
+                body += "}}";
                 const auto before = Clock::now();
-                auto reply = Call(client, "/data/private/update", json{{"Datas", {{key, text}}}}, token);
+                const auto answer = client.Post("/data/private/update", body, token);
                 mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
-                if (!reply) {
+                // The expected answer is matched whole; anything else is read as JSON and judged.
+                std::int64_t& known = versions[key];
+                if (answer && *answer == UpdatedEnvelope(key, known + 1)) {
+                    ++known;
+                } else if (auto reply = Envelope(answer)) {
+                    const std::int64_t version = (*reply)["data"]["version"].value(key, -1);
+                    if (version != known + 1) ++versionFaults;
+                    known = version;
+                } else {
                     ++failed;
                     continue;
                 }
                 ++acknowledged;
-                const std::int64_t version = (*reply)["data"]["version"].value(key, -1);
-                if (version != versions[key] + 1) ++versionFaults;
-                versions[key] = version;
                 last[key] = text;
                 if (i % 10 == 9) {
-                    auto read = Call(client, "/data/private/get", json{{"keys", {key}}}, token);
-                    if (!read) ++failed;
-                    else if (!(*read)["data"]["data"].value(key, "").starts_with(me + "#")) ++foreign;
+                    body = R"({"keys":[)";
+                    AppendQuoted(body, key);
+                    body += "]}";
+                    const auto read = client.Post("/data/private/get", body, token);
+                    if (read && *read == ReadEnvelope(key, text, known)) continue;
+                    const auto envelope = Envelope(read);
+                    if (!envelope) ++failed;
+                    else if (!(*envelope)["data"]["data"].value(key, "").starts_with(me + "#")) ++foreign;
                 }
             }
             std::vector<std::string> keys;

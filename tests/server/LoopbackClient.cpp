@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,8 +41,12 @@ bool RawConnection::Send(const std::string& bytes) {
 
 bool RawConnection::Receive(std::string& into, int timeoutMs) {
     if (timeoutMs <= 0) return false;
-    pollfd p{m_fd, POLLIN, 0};
-    if (poll(&p, 1, timeoutMs) <= 0) return false;
+    // The time-out rides on the socket, so waiting and reading are one call.
+    if (timeoutMs != m_receiveTimeoutMs) {
+        const timeval limit{timeoutMs / 1000, timeoutMs % 1000 * 1000};
+        if (setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0) return false;
+        m_receiveTimeoutMs = timeoutMs;
+    }
     char buffer[4096];
     const ssize_t n = recv(m_fd, buffer, sizeof buffer, 0);
     if (n <= 0) return false;

@@ -29,6 +29,7 @@ public:
 
 private:
     int m_fd = -1;
+    int m_receiveTimeoutMs = -1; ///< the time-out the socket's reads have now
 };
 
 /// One POST (or a GET when `body` is none) with an optional token; the envelope, or none when
