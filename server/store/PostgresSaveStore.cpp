@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <map>
 #include <memory>
 
 namespace saveserver {
@@ -62,20 +63,17 @@ public:
     Result Exec(const char* sql, const std::vector<Param>& params = {}) {
         std::vector<const char*> values;
         std::vector<int> lengths, formats;
+        values.reserve(params.size());
+        lengths.reserve(params.size());
+        formats.reserve(params.size());
         for (const Param& p : params) {
             values.push_back(p.value.data());
             lengths.push_back(static_cast<int>(p.value.size()));
             formats.push_back(p.binary ? 1 : 0);
         }
-        Result result(PQexecParams(m_conn, sql, static_cast<int>(params.size()), nullptr, values.data(),
-                                   lengths.data(), formats.data(), 0));
-        const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            const std::string message = PQerrorMessage(m_conn);
-            if (PQstatus(m_conn) != CONNECTION_OK) PQreset(m_conn);
-            throw StoreError("postgresql: " + message);
-        }
-        return result;
+        const std::string& name = Prepared(sql, static_cast<int>(params.size()));
+        return Check(PQexecPrepared(m_conn, name.c_str(), static_cast<int>(params.size()), values.data(), lengths.data(),
+                                    formats.data(), 0));
     }
     /// Runs several statements without parameters.
     void Script(const char* sql) {
@@ -87,7 +85,32 @@ public:
     void Rollback() { PQclear(PQexec(m_conn, "ROLLBACK")); }
 
 private:
+    /// The name of `sql` prepared on this connection (by the address of its literal text), so
+    /// the server parses and plans each statement once per connection.
+    const std::string& Prepared(const char* sql, int count) {
+        auto found = m_prepared.find(sql);
+        if (found != m_prepared.end()) return found->second;
+        std::string name = "s" + std::to_string(m_prepared.size() + 1);
+        Check(PQprepare(m_conn, name.c_str(), sql, count, nullptr));
+        return m_prepared.emplace(sql, std::move(name)).first->second;
+    }
+    Result Check(PGresult* raw) {
+        Result result(raw);
+        const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const std::string message = PQerrorMessage(m_conn);
+            if (PQstatus(m_conn) != CONNECTION_OK) {
+                // A new session knows none of the old one's statements.
+                PQreset(m_conn);
+                m_prepared.clear();
+            }
+            throw StoreError("postgresql: " + message);
+        }
+        return result;
+    }
+
     PGconn* m_conn;
+    std::map<const char*, std::string> m_prepared;
 };
 
 /// A connection taken from the pool for one operation, put back when it goes.
