@@ -1,10 +1,12 @@
 #include "tests/server/PgCluster.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <glob.h>
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -63,6 +65,39 @@ int RunAsPostgres(const std::string& command) {
     return std::system(line.c_str());
 }
 
+/// A new cluster's files in `data`: a copy of the build's first cluster when there is one (made
+/// once, under a lock, by the first test program that needs it), else initdb's own.
+bool MakeData(const std::string& bin, const std::string& folder, const std::string& data) {
+    const auto initdb = [&] {
+        return RunAsPostgres(bin + "/initdb -D " + data + " -A trust -U postgres -E UTF8 --no-sync >" + folder +
+                             "/initdb.log 2>&1") == 0;
+    };
+#ifdef GF_PG_TEMPLATE_DIR
+    // One folder per PostgreSQL version; copies keep their owner.
+    const fs::path made = fs::path(GF_PG_TEMPLATE_DIR) / fs::path(bin).parent_path().filename();
+    std::error_code ec;
+    fs::create_directories(made.parent_path(), ec);
+    const int lock = open((made.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) {
+        if (lock >= 0) close(lock);
+        return initdb();
+    }
+    bool ok;
+    if (fs::exists(made / "PG_VERSION", ec)) {
+        ok = std::system(("cp -a \"" + made.string() + "\" \"" + data + "\"").c_str()) == 0;
+    } else {
+        ok = initdb();
+        const std::string partial = made.string() + ".partial";
+        fs::remove_all(partial, ec);
+        if (ok && std::system(("cp -a \"" + data + "\" \"" + partial + "\"").c_str()) == 0) fs::rename(partial, made, ec);
+    }
+    close(lock);
+    return ok;
+#else
+    return initdb();
+#endif
+}
+
 std::once_flag g_once;
 PgCluster* g_cluster = nullptr;
 std::string g_reason;
@@ -101,8 +136,7 @@ PgCluster* PgCluster::Get(std::string& reason) {
         if (!g_reason.empty()) return;
         cluster->m_port = FreePort();
         const std::string data = pattern + "/data";
-        if (RunAsPostgres(bin + "/initdb -D " + data + " -A trust -U postgres -E UTF8 --no-sync >" + pattern +
-                          "/initdb.log 2>&1") != 0) {
+        if (!MakeData(bin, pattern, data)) {
             g_reason = "!initdb failed (see " + pattern + "/initdb.log)";
             return;
         }

@@ -193,7 +193,7 @@ TEST_F(SaveServerTest, MalformedHttpGetsABadRequestReply) {
 
 TEST_F(SaveServerTest, ASlowClientIsCutOffWhileOthersAreServedAtOnce) {
     ServerSettings settings;
-    settings.readTimeout = std::chrono::milliseconds(1500);
+    settings.readTimeout = std::chrono::milliseconds(500);
     StartServer(settings);
     const std::string token = LoginToken("p");
     const std::string request = "POST /data/private/update HTTP/1.1\r\nHost: x\r\ntoken: " + token +
@@ -205,7 +205,7 @@ TEST_F(SaveServerTest, ASlowClientIsCutOffWhileOthersAreServedAtOnce) {
         // One byte at a time, far slower than the read time-out allows.
         for (char c : request) {
             if (!slow.Send(std::string(1, c))) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             if (cut) break;
         }
     });
@@ -219,7 +219,7 @@ TEST_F(SaveServerTest, ASlowClientIsCutOffWhileOthersAreServedAtOnce) {
     EXPECT_TRUE(slow.ClosedWithin(4000));
     cut = true;
     trickle.join();
-    EXPECT_GE(MsSince(started), 1400);
+    EXPECT_GE(MsSince(started), 450);
     EXPECT_LT(MsSince(started), 4000);
     EXPECT_TRUE(m_store->Versions(1, {"slow"}).empty());
 }
@@ -244,7 +244,12 @@ TEST_F(SaveServerTest, ConnectionsPastTheLimitAreClosedAndLogged) {
     settings.maxConnections = 2;
     StartServer(settings);
     RawConnection a(m_port), b(m_port);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Each of the two is answered, so both are counted before the third comes.
+    for (RawConnection* open : {&a, &b}) {
+        ASSERT_TRUE(open->Send("GET /sys/nowTime HTTP/1.1\r\nHost: x\r\n\r\n"));
+        std::string reply;
+        while (reply.find(R"("msg":"ok"})") == std::string::npos) ASSERT_TRUE(open->Receive(reply, 2000)) << reply;
+    }
     RawConnection c(m_port);
     EXPECT_TRUE(c.ClosedWithin(2000));
     bool logged = false;
