@@ -7,7 +7,6 @@
 #include "tests/server/PgCluster.h"
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -78,27 +77,23 @@ void RoundTrip(benchmark::State& state, bool update) {
     const std::string spec = StoreSpec(postgres, folder, state);
     if (spec.empty()) return;
     Rig rig(spec);
-    httplib::Client client("127.0.0.1", rig.server->Port());
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
+    test::KeepAliveClient client(rig.server->Port());
     const std::string login = json{{"userId", "bench"}}.dump();
-    const httplib::Headers none;
-    auto first = client.Post("/auth/login", none, login, "application/json;charset=UTF-8");
-    if (!first || first->status != 200) {
-        state.SkipWithError(("the first login failed: " + (first ? std::to_string(first->status) : httplib::to_string(first.error()))).c_str());
+    const auto first = client.Post("/auth/login", login, "");
+    if (!first) {
+        state.SkipWithError("the first login failed");
         return;
     }
-    const std::string token = json::parse(first->body)["data"]["token"];
-    httplib::Headers headers{{"token", token}};
+    const std::string token = json::parse(*first)["data"]["token"];
     std::vector<double> ms;
     int i = 0;
     for (auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
-        auto reply = update ? client.Post("/data/private/update", headers,
-                                          json{{"Datas", {{"CoinModel", "{\"gold\":" + std::to_string(++i) + "}"}}}}.dump(),
-                                          "application/json;charset=UTF-8")
-                            : client.Post("/auth/login", none, login, "application/json;charset=UTF-8");
-        if (!reply || reply->status != 200) state.SkipWithError("request failed");
+        const auto reply =
+            update ? client.Post("/data/private/update",
+                                 json{{"Datas", {{"CoinModel", "{\"gold\":" + std::to_string(++i) + "}"}}}}.dump(), token)
+                   : client.Post("/auth/login", login, "");
+        if (!reply) state.SkipWithError("request failed");
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
     }
     Percentiles(state, ms);

@@ -1,5 +1,6 @@
 #include "server/api/Tokens.h"
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -23,8 +24,11 @@ std::string NewToken() {
 }
 
 std::string TokenDigest(std::string_view token) {
+    // Fetched once: SHA256() looks the algorithm up again on every call.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+    if (!sha256 || EVP_Digest(token.data(), token.size(), digest.data(), nullptr, sha256, nullptr) != 1)
+        throw std::runtime_error("SHA-256 is not available");
     return std::string(reinterpret_cast<const char*>(digest.data()), digest.size());
 }
 

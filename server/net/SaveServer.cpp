@@ -52,6 +52,9 @@ struct Connection {
     std::string body;
 };
 
+/// The reply text a connection keeps for its next reply; a larger one is let go.
+constexpr std::size_t kKeptReplyBytes = 16 * 1024;
+
 /// The head of a reply as an HTTP/1.x writer puts it: status line, the type, the connection
 /// header where the version's default is not what happens, and the length.
 void WriteHead(std::string& out, int status, unsigned version, bool keepAlive, std::size_t length) {
@@ -280,6 +283,7 @@ private:
             } catch (const std::exception&) {
                 reply = EdgeRefusal(500, ReplyCodes::StoreFailed, "the server failed; nothing was stored");
             }
+            api.body = std::string(); // an idle connection holds no request body
             const bool keepAlive = request.keep_alive() && !draining();
             if (!co_await Reply(c, api.method, api.path, reply, keepAlive, request.version(), started) || !keepAlive)
                 co_return;
@@ -306,6 +310,8 @@ private:
         beast::error_code ec;
         const std::array<net::const_buffer, 2> bytes{net::buffer(c.head), net::buffer(c.body)};
         co_await net::async_write(c.stream, bytes, net::redirect_error(net::use_awaitable, ec));
+        // A large reply's text is not held while the connection waits for its next request.
+        if (c.body.capacity() > kKeptReplyBytes) c.body = std::string();
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
         // One line built in place: a request costs its log line one allocation.

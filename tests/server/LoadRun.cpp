@@ -31,89 +31,75 @@ std::string LoadFigures::Summary() const {
     return text;
 }
 
+KeepAliveClient::KeepAliveClient(int port) : m_port(port) {}
+KeepAliveClient::~KeepAliveClient() = default;
+
+std::optional<std::string> KeepAliveClient::Post(const std::string& path, const std::string& body, const std::string& token) {
+    if (!m_connection) {
+        m_connection.emplace(m_port);
+        if (!m_connection->IsOpen()) {
+            Close();
+            return std::nullopt;
+        }
+    }
+    m_request.clear();
+    m_request.append("POST ").append(path).append(" HTTP/1.1\r\nHost: 127.0.0.1:").append(std::to_string(m_port));
+    if (!token.empty()) m_request.append("\r\ntoken: ").append(token);
+    m_request.append("\r\nContent-Type: application/json;charset=UTF-8\r\nContent-Length: ")
+        .append(std::to_string(body.size()))
+        .append("\r\n\r\n")
+        .append(body);
+    std::optional<std::string> reply;
+    bool keepAlive = false;
+    if (m_connection->Send(m_request)) reply = ReadReply(keepAlive);
+    if (!reply || !keepAlive) Close();
+    if (reply && m_status != 200) return std::nullopt;
+    return reply;
+}
+
+void KeepAliveClient::Close() {
+    m_connection.reset();
+    m_buffer.clear();
+}
+
+std::optional<std::string_view> KeepAliveClient::Header(std::string_view head, std::string_view name) {
+    for (std::size_t at = head.find("\r\n"); at != std::string_view::npos;) {
+        const std::size_t start = at + 2;
+        const std::size_t end = head.find("\r\n", start);
+        const std::string_view line = head.substr(start, end == std::string_view::npos ? end : end - start);
+        if (line.size() > name.size() && line[name.size()] == ':' && strncasecmp(line.data(), name.data(), name.size()) == 0) {
+            std::string_view value = line.substr(name.size() + 1);
+            while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+            return value;
+        }
+        at = end;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> KeepAliveClient::ReadReply(bool& keepAlive) {
+    std::size_t headEnd;
+    while ((headEnd = m_buffer.find("\r\n\r\n")) == std::string::npos)
+        if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return std::nullopt;
+    const std::string_view head(m_buffer.data(), headEnd);
+    // "HTTP/1.1 200 OK"
+    if (!head.starts_with("HTTP/1.1 ") || head.size() < 12) return std::nullopt;
+    m_status = std::atoi(std::string(head.substr(9, 3)).c_str());
+    const auto length = Header(head, "Content-Length");
+    if (!length) return std::nullopt;
+    const std::size_t size = std::strtoull(std::string(*length).c_str(), nullptr, 10);
+    const auto connection = Header(head, "Connection");
+    keepAlive = !(connection && strncasecmp(connection->data(), "close", 5) == 0);
+    const std::size_t bodyStart = headEnd + 4;
+    while (m_buffer.size() < bodyStart + size)
+        if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return std::nullopt;
+    std::string body = m_buffer.substr(bodyStart, size);
+    m_buffer.erase(0, bodyStart + size);
+    return body;
+}
+
 namespace {
 constexpr int kKeysPerClient = 5;
-
-/// One client's keep-alive connection to the server: a POST at a time, its reply read by its
-/// Content-Length. A failed exchange closes the connection; the next one connects again.
-class KeepAliveClient {
-public:
-    explicit KeepAliveClient(int port) : m_port(port) {}
-
-    /// The reply's body when the status is 200; none on a transport failure or another status.
-    std::optional<std::string> Post(const std::string& path, const std::string& body, const std::string& token) {
-        if (!m_connection) {
-            m_connection.emplace(m_port);
-            if (!m_connection->IsOpen()) {
-                Close();
-                return std::nullopt;
-            }
-        }
-        m_request.clear();
-        m_request.append("POST ").append(path).append(" HTTP/1.1\r\nHost: 127.0.0.1:").append(std::to_string(m_port));
-        if (!token.empty()) m_request.append("\r\ntoken: ").append(token);
-        m_request.append("\r\nContent-Type: application/json;charset=UTF-8\r\nContent-Length: ")
-            .append(std::to_string(body.size()))
-            .append("\r\n\r\n")
-            .append(body);
-        std::optional<std::string> reply;
-        bool keepAlive = false;
-        if (m_connection->Send(m_request)) reply = ReadReply(keepAlive);
-        if (!reply || !keepAlive) Close();
-        if (reply && m_status != 200) return std::nullopt;
-        return reply;
-    }
-
-private:
-    static constexpr int kReadTimeoutMs = 30000;
-
-    void Close() {
-        m_connection.reset();
-        m_buffer.clear();
-    }
-
-    /// The value of header `name` (matched without case) in `head`, or none.
-    static std::optional<std::string_view> Header(std::string_view head, std::string_view name) {
-        for (std::size_t at = head.find("\r\n"); at != std::string_view::npos;) {
-            const std::size_t start = at + 2;
-            const std::size_t end = head.find("\r\n", start);
-            const std::string_view line = head.substr(start, end == std::string_view::npos ? end : end - start);
-            if (line.size() > name.size() && line[name.size()] == ':' && strncasecmp(line.data(), name.data(), name.size()) == 0) {
-                std::string_view value = line.substr(name.size() + 1);
-                while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-                return value;
-            }
-            at = end;
-        }
-        return std::nullopt;
-    }
-    std::optional<std::string> ReadReply(bool& keepAlive) {
-        std::size_t headEnd;
-        while ((headEnd = m_buffer.find("\r\n\r\n")) == std::string::npos)
-            if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return std::nullopt;
-        const std::string_view head(m_buffer.data(), headEnd);
-        // "HTTP/1.1 200 OK"
-        if (!head.starts_with("HTTP/1.1 ") || head.size() < 12) return std::nullopt;
-        m_status = std::atoi(std::string(head.substr(9, 3)).c_str());
-        const auto length = Header(head, "Content-Length");
-        if (!length) return std::nullopt;
-        const std::size_t size = std::strtoull(std::string(*length).c_str(), nullptr, 10);
-        const auto connection = Header(head, "Connection");
-        keepAlive = !(connection && strncasecmp(connection->data(), "close", 5) == 0);
-        const std::size_t bodyStart = headEnd + 4;
-        while (m_buffer.size() < bodyStart + size)
-            if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return std::nullopt;
-        std::string body = m_buffer.substr(bodyStart, size);
-        m_buffer.erase(0, bodyStart + size);
-        return body;
-    }
-
-    int m_port;
-    std::optional<RawConnection> m_connection;
-    int m_status = 0;
-    std::string m_request;
-    std::string m_buffer;
-};
 
 /// The envelope of a reply with code 0, or none.
 std::optional<json> Envelope(const std::optional<std::string>& text) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "tests/server/LoopbackClient.h"
+
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace saveserver::test {
 
@@ -17,6 +21,33 @@ struct LoadFigures {
     double p99Ms = 0;
 
     std::string Summary() const;
+};
+
+/// One client's keep-alive connection to the server: a POST at a time, its reply read by its
+/// Content-Length. A failed exchange closes the connection; the next one connects again.
+class KeepAliveClient {
+public:
+    explicit KeepAliveClient(int port);
+    ~KeepAliveClient();
+    KeepAliveClient(const KeepAliveClient&) = delete;
+    KeepAliveClient& operator=(const KeepAliveClient&) = delete;
+
+    /// The reply's body when the status is 200; none on a transport failure or another status.
+    std::optional<std::string> Post(const std::string& path, const std::string& body, const std::string& token);
+
+private:
+    static constexpr int kReadTimeoutMs = 30000;
+
+    void Close();
+    /// The value of header `name` (matched without case) in `head`, or none.
+    static std::optional<std::string_view> Header(std::string_view head, std::string_view name);
+    std::optional<std::string> ReadReply(bool& keepAlive);
+
+    int m_port;
+    std::optional<RawConnection> m_connection;
+    int m_status = 0;
+    std::string m_request;
+    std::string m_buffer;
 };
 
 /// `clients` threads, each its own account on a keep-alive connection, each sending `updates`

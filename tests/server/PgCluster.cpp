@@ -82,9 +82,12 @@ bool MakeData(const std::string& bin, const std::string& folder, const std::stri
         if (lock >= 0) close(lock);
         return initdb();
     }
-    bool ok;
+    bool ok = false;
     if (fs::exists(made / "PG_VERSION", ec)) {
+        // A copy this user may not make (another user's files) falls back to initdb.
         ok = std::system(("cp -a \"" + made.string() + "\" \"" + data + "\"").c_str()) == 0;
+        if (!ok) fs::remove_all(data, ec);
+        if (!ok) ok = initdb();
     } else {
         ok = initdb();
         const std::string partial = made.string() + ".partial";
