@@ -49,11 +49,12 @@ protected:
     }
 
     TempFolder m_folder;
+    // The log outlives the server, whose threads may still write a line while it stops.
+    std::mutex m_logLock;
+    std::vector<std::string> m_log;
     std::unique_ptr<SqliteSaveStore> m_store;
     std::unique_ptr<SaveServer> m_server;
     int m_port = 0;
-    std::mutex m_logLock;
-    std::vector<std::string> m_log;
 };
 
 TEST_F(SaveServerTest, ServesTheEnvelopeAndLogsOneLinePerRequestWithoutTokenOrBody) {
