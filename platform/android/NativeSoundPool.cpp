@@ -21,6 +21,18 @@ std::filesystem::path Resolve(const std::string& path) {
     std::filesystem::path p(path);
     return p.is_absolute() ? p : std::filesystem::path(engine::Application::StreamingAssetsFolder()) / p;
 }
+
+/// The clip of a file's bytes; null, with the warning logged, when they cannot be decoded.
+std::unique_ptr<engine::AudioClip> Decode(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::string error;
+    auto clip = bytes.empty() ? nullptr : engine::SoundFile::Decode(std::filesystem::path(path).stem().string(), bytes, error);
+    if (!clip) engine::Debug::LogWarning("NativeSoundPool: cannot read " + path + (error.empty() ? "" : " (" + error + ")"));
+    return clip;
+}
+
+bool IsOgg(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "OggS");
+}
 } // namespace
 
 bool NativeSoundPool::IsAllowedPath(std::string_view path) {
@@ -37,21 +49,30 @@ void NativeSoundPool::Preload(std::string_view paths) {
         if (comma == std::string_view::npos) comma = paths.size();
         const std::string path(paths.substr(start, comma - start));
         start = comma + 1;
-        if (path.empty() || m_clips.contains(path)) continue;
+        if (path.empty() || Has(path)) continue;
         if (!IsAllowedPath(path)) {
             engine::Debug::LogError("NativeSoundPool: refused path " + path);
             continue;
         }
         std::ifstream in(Resolve(path), std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        std::string error;
-        auto clip = bytes.empty() ? nullptr : engine::SoundFile::Decode(std::filesystem::path(path).stem().string(), bytes, error);
-        if (!clip) {
-            engine::Debug::LogWarning("NativeSoundPool: cannot read " + path + (error.empty() ? "" : " (" + error + ")"));
+        if (IsOgg(bytes)) {
+            m_undecoded[path] = std::move(bytes);
             continue;
         }
-        m_clips[path] = engine::Asset::Adopt(std::move(clip));
+        if (auto clip = Decode(path, bytes)) m_clips[path] = engine::Asset::Adopt(std::move(clip));
     }
+}
+
+engine::AudioClip* NativeSoundPool::Clip(const std::string& path) {
+    if (auto it = m_clips.find(path); it != m_clips.end()) return it->second.Get();
+    auto undecoded = m_undecoded.find(path);
+    if (undecoded == m_undecoded.end()) return nullptr;
+    const std::vector<std::uint8_t> bytes = std::move(undecoded->second);
+    m_undecoded.erase(undecoded);
+    auto clip = Decode(path, bytes);
+    if (!clip) return nullptr;
+    return (m_clips[path] = engine::Asset::Adopt(std::move(clip))).Get();
 }
 
 engine::GameObject* NativeSoundPool::Host() {
@@ -64,12 +85,12 @@ engine::GameObject* NativeSoundPool::Host() {
 }
 
 int NativeSoundPool::Play(const std::string& path, bool loop, float pitch, float pan, float gain) {
-    auto it = m_clips.find(path);
-    if (it == m_clips.end() || !it->second) return 0;
+    engine::AudioClip* clip = Clip(path);
+    if (!clip) return 0;
     std::erase_if(m_voices, [](const auto& v) { return !v.second.source || !v.second.source->IsPlaying(); });
     auto* source = Host()->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
-    source->SetClip(it->second.Get());
+    source->SetClip(clip);
     source->SetLoop(loop);
     source->SetPitch(pitch);
     source->SetPanStereo(pan);
@@ -126,6 +147,7 @@ void NativeSoundPool::End() {
         if (auto* source = voice.source.Get()) engine::Object::Destroy(source);
     m_voices.clear();
     m_clips.clear();
+    m_undecoded.clear();
 }
 
 } // namespace platform::android
