@@ -18,11 +18,6 @@
 
 namespace engine {
 
-struct ParsedTemplateFields {
-    std::string source;  ///< the fieldsJson text the value was read with
-    nlohmann::json value;
-};
-
 namespace {
 using nlohmann::json;
 
@@ -196,13 +191,12 @@ bool ReadNode(const json& j, TemplateNode& out, std::string& error, int depth) {
         for (const json& c : j["components"]) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                 return error = "a component needs a string 'type'", false;
-            TemplateComponent comp{c["type"].get<std::string>(), "{}", nullptr};
+            TemplateComponent comp{c["type"].get<std::string>(), nullptr};
             if (c.contains("fields")) {
                 if (!c["fields"].is_object()) return error = "component 'fields' must be an object", false;
                 if (!NestsWithin(c["fields"], kMaxDepth))
                     return error = "component 'fields' nest deeper than " + std::to_string(kMaxDepth) + " levels", false;
-                comp.fieldsJson = c["fields"].dump();
-                comp.parsed = std::make_shared<const ParsedTemplateFields>(ParsedTemplateFields{comp.fieldsJson, c["fields"]});
+                comp.fields = std::make_shared<const json>(c["fields"]);
             }
             out.components.push_back(std::move(comp));
         }
@@ -231,9 +225,7 @@ json TemplateNode::ToJson() const {
     j["scale"] = {localScale.x, localScale.y, localScale.z};
     json comps = json::array();
     for (const auto& c : components) {
-        json fields = json::parse(c.fieldsJson, nullptr, false);
-        if (!fields.is_object()) fields = json::object();
-        comps.push_back({{"type", c.type}, {"fields", std::move(fields)}});
+        comps.push_back({{"type", c.type}, {"fields", c.fields && c.fields->is_object() ? *c.fields : json::object()}});
     }
     j["components"] = std::move(comps);
     json kids = json::array();
@@ -315,13 +307,8 @@ GameObject* BuildTree(const TemplateNode& node, Scene& scene, Transform* parent,
                             ": the type is unknown or no component");
             continue;
         }
-        // Fields read with the template are applied as read; changed or hand-made ones are parsed here.
-        json reparsed;
-        const json* fields = &reparsed;
-        if (c.parsed && c.parsed->source == c.fieldsJson) fields = &c.parsed->value;
-        else reparsed = json::parse(c.fieldsJson, nullptr, false);
         const std::size_t firstRef = refs.size();
-        if (fields->is_object()) ApplyFields(*comp, *fields, "'" + c.type + "' on '" + node.name + "'", refs);
+        if (c.fields && c.fields->is_object()) ApplyFields(*comp, *c.fields, "'" + c.type + "' on '" + node.name + "'", refs);
         for (std::size_t i = firstRef; i < refs.size(); ++i) refs[i].owner = comp;
     }
     for (const auto& child : node.children) {

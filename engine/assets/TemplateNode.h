@@ -15,16 +15,11 @@ class GameObject;
 class Scene;
 class Transform;
 
-/// fieldsJson as read, parsed once (TemplateNode.cpp).
-struct ParsedTemplateFields;
-
 /// One component of a stored object: its registered full type name and field values.
 struct TemplateComponent {
-    std::string type;                ///< full registered name ("Game.Health")
-    std::string fieldsJson = "{}";   ///< JSON object of registered field names to values
-    /// The fields as FromJson read them, so that each build does not parse fieldsJson again;
-    /// a build parses fieldsJson itself when it no longer is the text they were read from.
-    std::shared_ptr<const ParsedTemplateFields> parsed;
+    std::string type;  ///< full registered name ("Game.Health")
+    /// JSON object of registered field names to values, as read; null when there are none.
+    std::shared_ptr<const nlohmann::json> fields;
 };
 
 /// One stored object with its subtree, as written in template and scene JSON:
