@@ -8,25 +8,28 @@ check="$root/scripts/check_layers.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# A copy of the real tree's layers into $1, for a case that plants one line in it.
+# One copy of the real tree's layers, made on the first planted case; each case plants one line
+# in it and puts the file back afterwards, so every case sees the real tree and its own line.
+copy="$work/tree"
 copy_tree() {
-    mkdir -p "$1"
+    [[ -d "$copy" ]] && return
+    mkdir -p "$copy"
     for layer in engine platform framework sdk game debug apps server; do
-        [[ -d "$root/$layer" ]] && cp -r "$root/$layer" "$1/"
+        [[ -d "$root/$layer" ]] && cp -r "$root/$layer" "$copy/"
     done
 }
 
-# Appends TEXT to FILE in a copy of the real tree and runs the check on it: EXPECTED "pass" wants
-# it to pass, "fail" to fail naming the file and MESSAGE.
+# Appends TEXT to FILE in the copy of the real tree and runs the check on it: EXPECTED "pass"
+# wants it to pass, "fail" to fail naming the file and MESSAGE.
 #   plant_case FILE TEXT EXPECTED MESSAGE
 plant_case() {
-    local file=$1 text=$2 expected=$3 message=$4 tree output status
+    local file=$1 text=$2 expected=$3 message=$4 output status
     n=$((n + 1))
-    tree="$work/case$n"
-    copy_tree "$tree"
-    printf '%s\n' "$text" >>"$tree/$file"
-    output="$(bash "$check" "$tree" 2>&1)"
+    copy_tree
+    printf '%s\n' "$text" >>"$copy/$file"
+    output="$(bash "$check" "$copy" 2>&1)"
     status=$?
+    cp "$root/$file" "$copy/$file"
     if [[ "$expected" == pass && $status -ne 0 ]]; then
         echo "FAIL case $n: '$text' in $file should pass, got status $status: $output"
         failures=$((failures + 1))
