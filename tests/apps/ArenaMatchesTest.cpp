@@ -155,14 +155,17 @@ TEST(ArenaMatchesTest, TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {
 TEST(ArenaMatchesTest, OverAFewSeedsTheBotBothWinsAndLoses) {
     ArenaInstall install("match-mixed");
     std::vector<std::string> results;
+    const auto seen = [&](const char* result) { return std::find(results.begin(), results.end(), result) != results.end(); };
+    // Seeds in turn until both results were seen.
     for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+        if (seen("Win") && seen("Lose")) break;
         std::filesystem::remove_all(install.Persistent());
         const auto summary = install.Root() / (std::string("s") + seed + ".jsonl");
         ASSERT_EQ(install.Run({"--matches", "3", "--seed", seed, "--revive", "decline", "--summary", summary.string()}).exitStatus, 0) << seed;
         for (const std::string& r : Results(ReadFile(summary))) results.push_back(r);
     }
-    EXPECT_NE(std::find(results.begin(), results.end(), "Win"), results.end());
-    EXPECT_NE(std::find(results.begin(), results.end(), "Lose"), results.end());
+    EXPECT_TRUE(seen("Win"));
+    EXPECT_TRUE(seen("Lose"));
 }
 
 TEST(ArenaMatchesTest, TheReviveAnswerDecidesWhetherTheHeroPlaysOn) {

@@ -1,5 +1,6 @@
 #pragma once
 // The arena's tests boot against the StreamingAssets folder that the build wrote.
+#include "apps/arena/ArenaMatchRunner.h"
 #include "apps/arena/BootScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -11,7 +12,6 @@
 #include "game/support/AudioManager.h"
 #include "platform/android/AndroidApp.h"
 #include "tests/framework/kernel/FrameworkTestSupport.h"
-#include "tests/support/StepUntil.h"
 
 #include <chrono>
 #include <functional>
@@ -48,10 +48,11 @@ protected:
         return StepUntil([] { return StartScript() && StartScript()->HasStarted(); }) && StartScript()->HasStarted();
     }
 
-    /// Runs frames until `done` or a start-up failure; reads arrive from worker threads, so each
-    /// frame gets a real pause.
+    /// Runs frames until `done` or a start-up failure, each as the program runs its frames: it
+    /// ends once the web transfers it started have ended, so their answers come in the next frame.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
-        testsupport::StepUntil(*player, [&] { return done() || GameFramework::StartupFailure::HasFailed(); }, maxFrames);
+        for (int frame = 0; frame < maxFrames && !done() && !GameFramework::StartupFailure::HasFailed(); ++frame)
+            ArenaMatchRunner::StepFrame(*player);
         return done();
     }
 

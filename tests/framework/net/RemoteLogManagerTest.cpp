@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
@@ -77,9 +78,24 @@ protected:
             for (const auto& line : batch["data"]) out.push_back(line["message"]);
         return out;
     }
-    bool StepSeconds(double seconds) {
+    /// Frames until `done`, each after every upload begun so far has ended: for a collector that
+    /// answers at once, whose answers then arrive in the next frame however busy the machine is.
+    bool StepAnswered(const std::function<bool()>& done, int maxFrames = 3000) {
+        return player->RunUntil([&] {
+            engine::WebRequest::AwaitTransfers();
+            return done();
+        }, maxFrames);
+    }
+    /// Frames until `done` while the collector holds every upload: nothing can arrive, so no
+    /// frame waits for it.
+    bool StepHeld(const std::function<bool()>& done, int maxFrames) { return player->RunUntil(done, maxFrames); }
+    /// Frames for `seconds` of unscaled time, stepped as StepAnswered, or as StepHeld while the
+    /// collector holds every upload.
+    bool StepSeconds(double seconds, bool held = false) {
         const double until = engine::Time::UnscaledTime() + seconds;
-        return StepUntil([&] { return engine::Time::UnscaledTime() >= until; }, static_cast<int>(seconds * 70) + 10);
+        const auto reached = [&] { return engine::Time::UnscaledTime() >= until; };
+        const int frames = static_cast<int>(seconds * 70) + 10;
+        return held ? StepHeld(reached, frames) : StepAnswered(reached, frames);
     }
 
     /// A silent collector holds uploads until more are in flight than the retry store holds; then
@@ -88,13 +104,13 @@ protected:
         answer = Answer::Silence;
         manager->SetTimeout(600.0f);
         sdk->deviceId = "dev-42";
-        ASSERT_TRUE(StepUntil([&] {
+        ASSERT_TRUE(StepHeld([&] {
             engine::Debug::Log("refused line");
             return capture->Count(engine::LogType::Warning, "远程日志：发送数据过多") > 0;
         }, 3000));
         EXPECT_EQ(manager->InFlightCount(), RemoteLogManager::MaxInFlight + 1);
         answer = Answer::Refuse;
-        ASSERT_TRUE(StepUntil([&] { return manager->IsFailureLatched(); }, 3000));
+        ASSERT_TRUE(StepAnswered([&] { return manager->IsFailureLatched(); }, 3000));
     }
 
     static inline std::unique_ptr<nettest::TestCertificates> certificates;
@@ -288,7 +304,7 @@ TEST_F(RemoteLogManagerTest, ACollectorThatKeepsRefusingSwitchesSendingOffAfterT
     EXPECT_EQ(manager->RetryCount(), 20u);
     EXPECT_GE(capture->Count(engine::LogType::Error, "远程日志：已经超过最大失败存储容量"), 1);
     const double latched = engine::Time::TimeSinceStart();
-    ASSERT_TRUE(StepUntil([&] { return !manager->IsActive; }, 2500));
+    ASSERT_TRUE(StepAnswered([&] { return !manager->IsActive; }, 2500));
     EXPECT_NEAR(engine::Time::TimeSinceStart() - latched, 30.0, 1.1);
     EXPECT_EQ(capture->Count(engine::LogType::Warning, "远程日志:发送消息失败次数过多，停止远程日志模块"), 1);
     engine::WebRequest::AwaitTransfers();
@@ -301,7 +317,7 @@ TEST_F(RemoteLogManagerTest, ACollectorThatKeepsRefusingSwitchesSendingOffAfterT
 TEST_F(RemoteLogManagerTest, OneAcceptedBatchWithinTheThirtySecondsKeepsSendingOn) {
     FillRetryStoreAndOverflow();
     answer = Answer::Accept;
-    ASSERT_TRUE(StepUntil([&] { return !manager->IsFailureLatched(); }));
+    ASSERT_TRUE(StepAnswered([&] { return !manager->IsFailureLatched(); }));
     StepSeconds(32.0);
     EXPECT_TRUE(manager->IsActive);
     EXPECT_EQ(manager->RetryCount(), 0u) << "the stored batches were sent, one per second";
@@ -313,12 +329,12 @@ TEST_F(RemoteLogManagerTest, NoBatchStartsWhileMoreThanTwentyAreInFlight) {
     answer = Answer::Silence;
     manager->SetTimeout(120.0f);
     sdk->deviceId = "dev-42";
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepHeld([&] {
         engine::Debug::Log("held line");
         return capture->Count(engine::LogType::Warning, "远程日志：发送数据过多") > 0;
     }, 2000));
     EXPECT_EQ(manager->InFlightCount(), RemoteLogManager::MaxInFlight + 1);
-    StepSeconds(2.0);
+    StepSeconds(2.0, true);
     EXPECT_EQ(manager->InFlightCount(), RemoteLogManager::MaxInFlight + 1);
     EXPECT_LE(server->RequestCount(), RemoteLogManager::MaxInFlight + 1);
 }
