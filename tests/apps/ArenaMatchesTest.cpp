@@ -189,14 +189,14 @@ TEST(ArenaMatchesTest, TheReviveAnswerDecidesWhetherTheHeroPlaysOn) {
 }
 
 // A hundred matches in ten runs of ten, seeds split, each its own ctest entry so they run side
-// by side: every run plays all its matches, each with its result line, and ends.
+// by side: every run plays all its matches, each with its result line, and ends. The run of
+// seed 5 is also the one whose saved record the save test checks.
 class ArenaMatchesHundred : public ::testing::TestWithParam<int> {};
 
 TEST_P(ArenaMatchesHundred, EachRunPlaysAllItsMatchesAndEnds) {
     const int matches = 10;
     const std::string seed = std::to_string(3 + GetParam());
-    ArenaInstall install("match-hundred-" + seed);
-    const auto outcome = install.Run({"--matches", std::to_string(matches), "--seed", seed});
+    const auto& outcome = RunShared({"--matches", std::to_string(matches), "--seed", seed}).outcome;
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.output.substr(outcome.output.size() > 4000 ? outcome.output.size() - 4000 : 0);
     const std::regex line(R"((?:^|\n)match (\d+): (win|lose) kills=\d+ rank=\d+ time=[0-9.]+s\n)");
     int played = 0;

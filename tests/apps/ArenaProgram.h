@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,5 +87,28 @@ private:
 
     std::filesystem::path m_root;
 };
+
+/// A run of the program on a fresh install with a summary file, made once per process for each
+/// list of arguments: tests that check different things of one run share it, and only read it.
+struct SharedRun {
+    std::unique_ptr<ArenaInstall> install;
+    std::filesystem::path summary;  ///< in the install's folder
+    ArenaInstall::Outcome outcome;
+};
+
+/// The shared run of `args` (followed by "--summary" and the persistent folder).
+inline const SharedRun& RunShared(const std::vector<std::string>& args) {
+    static std::map<std::vector<std::string>, SharedRun> runs;
+    SharedRun& run = runs[args];
+    if (!run.install) {
+        run.install = std::make_unique<ArenaInstall>("shared-" + std::to_string(runs.size()));
+        run.summary = run.install->Root() / "summary.jsonl";
+        std::vector<std::string> withSummary = args;
+        withSummary.push_back("--summary");
+        withSummary.push_back(run.summary.string());
+        run.outcome = run.install->Run(withSummary);
+    }
+    return run;
+}
 
 } // namespace Arena

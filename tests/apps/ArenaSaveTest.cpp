@@ -81,13 +81,12 @@ TEST(ArenaSaveTest, TheDataFolderKeepsTheMatchesProgressForTheNextRun) {
 TEST(ArenaSaveTest, TenMatchesLeaveTheLevelWinsFinishedCountAndGoldTheirResultsAddUpTo) {
     // Each result screen saves its match: finished +1, a win raises level and wins, its kill gold
     // once it has shown itself.
-    ArenaInstall install("save-ten");
-    const auto summary = install.Root() / "ten.jsonl";
-    const auto run = install.Run({"--matches", "10", "--seed", "5", "--summary", summary.string()});
+    const SharedRun& shared = RunShared({"--matches", "10", "--seed", "5"});
+    const auto& run = shared.outcome;
     ASSERT_EQ(run.exitStatus, 0) << run.output;
-    const auto record = Record(install.Persistent());
-    ASSERT_TRUE(record.is_object()) << "no record in " << install.Persistent();
-    const Progress earned = FromSummary(ReadAll(summary), KillAward());
+    const auto record = Record(shared.install->Persistent());
+    ASSERT_TRUE(record.is_object()) << "no record in " << shared.install->Persistent();
+    const Progress earned = FromSummary(ReadAll(shared.summary), KillAward());
     EXPECT_EQ(Slot(record, 1), 10) << "finished matches";
     EXPECT_EQ(Slot(record, 2), earned.wins) << "wins";
     EXPECT_EQ(LevelOf(record), 1 + earned.wins) << "level";
