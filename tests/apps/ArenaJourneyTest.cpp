@@ -12,7 +12,7 @@ using Arena::ArenaInstall;
 
 class ArenaJourneyTest : public ::testing::Test {
 protected:
-    ArenaJourneyTest() : install(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+    ArenaJourneyTest() : install(::testing::UnitTest::GetInstance()->current_test_info()->name(), Arena::Content::Shared) {}
 
     /// Plays `script` on a fresh data folder: every run is a first start.
     ArenaInstall::Outcome Play(const std::string& script) {

@@ -93,7 +93,7 @@ class ArenaMatchesGolden : public ::testing::TestWithParam<MatchRun> {};
 
 TEST_P(ArenaMatchesGolden, OutputSummaryAndSoundAreAsRecorded) {
     const MatchRun& run = GetParam();
-    ArenaInstall install(std::string("golden-") + run.name);
+    ArenaInstall install(std::string("golden-") + run.name, Content::Shared);
     const auto summary = install.Root() / "summary.jsonl";
     const auto wav = install.Root() / "run.wav";
     std::vector<std::string> args = run.args;
@@ -127,7 +127,7 @@ std::vector<std::string> ShippedJourneys() {
 
 TEST_P(ArenaJourneyGolden, OutputIsAsRecorded) {
     const std::string& name = GetParam();
-    ArenaInstall install("golden-journey-" + name);
+    ArenaInstall install("golden-journey-" + name, Content::Shared);
     int status = -1;
     const std::string out =
         RunForOutput(install, {"--script", std::string(GF_JOURNEY_DIR) + "/" + name + ".journey", "--seed", "7"}, status);

@@ -20,7 +20,7 @@ struct BadOption {
 };
 
 TEST(ArenaMatchesTest, BadMatchOptionsStopWithStatus2AndSayWhy) {
-    ArenaInstall install("match-options");
+    ArenaInstall install("match-options", Content::Shared);
     const BadOption cases[] = {
         {{"--matches", "-1"}, "--matches needs a whole number"},
         {{"--matches", "many"}, "--matches needs a whole number"},
@@ -39,7 +39,7 @@ TEST(ArenaMatchesTest, BadMatchOptionsStopWithStatus2AndSayWhy) {
 }
 
 TEST(ArenaMatchesTest, ASummaryThatCannotBeWrittenStopsWithStatus2AndSayWhy) {
-    ArenaInstall install("match-summary-fault");
+    ArenaInstall install("match-summary-fault", Content::Shared);
     const struct {
         std::string path;
         std::string message;
@@ -56,7 +56,7 @@ TEST(ArenaMatchesTest, ASummaryThatCannotBeWrittenStopsWithStatus2AndSayWhy) {
 }
 
 TEST(ArenaMatchesTest, HelpListsTheMatchOptions) {
-    ArenaInstall install("match-help");
+    ArenaInstall install("match-help", Content::Shared);
     const auto outcome = install.Run({"--help"});
     EXPECT_EQ(outcome.exitStatus, 0);
     for (const char* o : {"--matches N", "--seed S", "--revive accept|decline", "--summary FILE"})
@@ -84,7 +84,7 @@ std::string LastLocalSave(const std::string& output) {
 bool SelectedDifficulty(const nlohmann::json& record) { return (record["BoolSavedArray"][155 / 30].get<int>() >> (155 % 30) & 1) != 0; }
 
 TEST(ArenaMatchesTest, OneMatchEndsWithAResultLineAndASummaryLine) {
-    ArenaInstall install("match-one");
+    ArenaInstall install("match-one", Content::Shared);
     const auto summary = install.Root() / "summary.jsonl";
     const auto outcome = install.Run({"--matches", "1", "--seed", "5", "--summary", summary.string()});
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
@@ -110,7 +110,7 @@ TEST(ArenaMatchesTest, OneMatchEndsWithAResultLineAndASummaryLine) {
 // Each line's "meta" is the saved record after that match: the finished count counts every
 // match and the wins count the won ones.
 TEST(ArenaMatchesTest, TheSummaryMetaFollowsTheSavedProgress) {
-    ArenaInstall install("match-meta");
+    ArenaInstall install("match-meta", Content::Shared);
     const auto summary = install.Root() / "meta.jsonl";
     const auto outcome = install.Run({"--matches", "4", "--seed", "2", "--revive", "decline", "--summary", summary.string()});
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
@@ -131,8 +131,8 @@ TEST(ArenaMatchesTest, TheSummaryMetaFollowsTheSavedProgress) {
 }
 
 TEST(ArenaMatchesTest, TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {
-    ArenaInstall first("match-seed-a");
-    ArenaInstall second("match-seed-b");
+    ArenaInstall first("match-seed-a", Content::Shared);
+    ArenaInstall second("match-seed-b", Content::Shared);
     const auto a = first.Root() / "a.jsonl";
     const auto b = second.Root() / "b.jsonl";
     const auto runA = first.Run({"--matches", "3", "--seed", "11", "--summary", a.string()});
@@ -153,7 +153,7 @@ TEST(ArenaMatchesTest, TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {
 }
 
 TEST(ArenaMatchesTest, OverAFewSeedsTheBotBothWinsAndLoses) {
-    ArenaInstall install("match-mixed");
+    ArenaInstall install("match-mixed", Content::Shared);
     std::vector<std::string> results;
     const auto seen = [&](const char* result) { return std::find(results.begin(), results.end(), result) != results.end(); };
     // Seeds in turn until both results were seen.
@@ -169,7 +169,7 @@ TEST(ArenaMatchesTest, OverAFewSeedsTheBotBothWinsAndLoses) {
 }
 
 TEST(ArenaMatchesTest, TheReviveAnswerDecidesWhetherTheHeroPlaysOn) {
-    ArenaInstall install("match-revive");
+    ArenaInstall install("match-revive", Content::Shared);
     std::string texts[2];
     const char* answers[] = {"accept", "decline"};
     for (int i = 0; i < 2; ++i) {

@@ -24,17 +24,26 @@ inline std::string ReadFile(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// A temporary install of the arena: a link to the built program beside a copy of its Data
-/// folder and an empty persistent folder. Removed on destruction.
+/// How an install holds the program's Data folder.
+enum class Content {
+    Copied,  ///< a copy of its own, which the test may change
+    Shared,  ///< a link to the build's folder, for runs that leave the content as it is
+};
+
+/// A temporary install of the arena: a link to the built program beside its Data folder and an
+/// empty persistent folder. Removed on destruction.
 class ArenaInstall {
 public:
-    explicit ArenaInstall(const std::string& name) {
+    explicit ArenaInstall(const std::string& name, Content content = Content::Copied) {
         m_root = std::filesystem::temp_directory_path() / ("gf-arena-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
         // The program finds its Data folder beside the path it was started by.
         std::filesystem::create_symlink(GF_ARENA_EXE, m_root / "arena");
-        std::filesystem::copy(GF_ARENA_DATA_DIR, m_root / "Data", std::filesystem::copy_options::recursive);
+        if (content == Content::Shared)
+            std::filesystem::create_directory_symlink(GF_ARENA_DATA_DIR, m_root / "Data");
+        else
+            std::filesystem::copy(GF_ARENA_DATA_DIR, m_root / "Data", std::filesystem::copy_options::recursive);
     }
     ~ArenaInstall() {
         std::error_code ignored;
@@ -101,7 +110,7 @@ inline const SharedRun& RunShared(const std::vector<std::string>& args) {
     static std::map<std::vector<std::string>, SharedRun> runs;
     SharedRun& run = runs[args];
     if (!run.install) {
-        run.install = std::make_unique<ArenaInstall>("shared-" + std::to_string(runs.size()));
+        run.install = std::make_unique<ArenaInstall>("shared-" + std::to_string(runs.size()), Content::Shared);
         run.summary = run.install->Root() / "summary.jsonl";
         std::vector<std::string> withSummary = args;
         withSummary.push_back("--summary");

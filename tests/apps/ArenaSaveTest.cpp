@@ -50,7 +50,7 @@ int Slot(const nlohmann::json& record, int id) { return record["IntSavedArray"][
 int LevelOf(const nlohmann::json& record) { return Slot(record, 3) == 0 ? 1 : Slot(record, 3); }
 
 TEST(ArenaSaveTest, TheDataFolderKeepsTheMatchesProgressForTheNextRun) {
-    ArenaInstall install("save-progress");
+    ArenaInstall install("save-progress", Content::Shared);
     const auto summary = install.Root() / "first.jsonl";
     const auto first = install.Run({"--matches", "3", "--seed", "11", "--summary", summary.string()});
     ASSERT_EQ(first.exitStatus, 0) << first.output;
@@ -94,7 +94,7 @@ TEST(ArenaSaveTest, TenMatchesLeaveTheLevelWinsFinishedCountAndGoldTheirResultsA
 }
 
 TEST(ArenaSaveTest, ARecordThatIsNoJsonIsKeptAsideAndTheRunReachesTheHall) {
-    ArenaInstall install("save-damaged");
+    ArenaInstall install("save-damaged", Content::Shared);
     ASSERT_EQ(install.Run({"--matches", "1", "--seed", "2"}).exitStatus, 0);
     const fs::path file = RecordFile(install.Persistent());
     ASSERT_FALSE(file.empty());

@@ -28,7 +28,7 @@ std::string Script(const ScreenExit& s) {
 
 class ArenaScreenExit : public ::testing::TestWithParam<ScreenExit> {
 protected:
-    ArenaScreenExit() : install(std::string("exit_") + GetParam().name) {}
+    ArenaScreenExit() : install(std::string("exit_") + GetParam().name, Arena::Content::Shared) {}
 
     ArenaInstall::Outcome Play(const std::string& script) {
         std::filesystem::remove_all(install.Persistent());
