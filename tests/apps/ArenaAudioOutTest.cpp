@@ -15,7 +15,7 @@ namespace Arena {
 namespace {
 
 TEST(ArenaAudioOut, ARunWritesItsMixedSoundAsAStereoWaveOfItsLength) {
-    ArenaInstall install("audio-out");
+    ArenaInstall install("audio-out", Content::Shared);
     const auto wav = install.Root() / "run.wav";
     const auto outcome = install.Run({"--frames", "120", "--audio-out", wav.string()});
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
@@ -33,7 +33,7 @@ TEST(ArenaAudioOut, ARunWritesItsMixedSoundAsAStereoWaveOfItsLength) {
 // A whole match is heard: the hall's music and the match's sounds reach the file, so its level
 // is far from silence, and no sample clips.
 TEST(ArenaAudioOut, AWholeMatchIsHeardInTheFile) {
-    ArenaInstall install("audio-out-match");
+    ArenaInstall install("audio-out-match", Content::Shared);
     const auto wav = install.Root() / "match.wav";
     const auto outcome = install.Run({"--matches", "1", "--seed", "1", "--audio-out", wav.string()});
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
@@ -56,7 +56,7 @@ TEST(ArenaAudioOut, AWholeMatchIsHeardInTheFile) {
 TEST(ArenaAudioOut, TwoRunsWithOneSeedWriteTheSameSound) {
     std::vector<std::vector<std::uint8_t>> files;
     for (const char* name : {"audio-same-a", "audio-same-b"}) {
-        ArenaInstall install(name);
+        ArenaInstall install(name, Content::Shared);
         const auto wav = install.Root() / "match.wav";
         const auto outcome = install.Run({"--matches", "1", "--seed", "7", "--revive", "decline", "--audio-out", wav.string()});
         ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
@@ -69,7 +69,7 @@ TEST(ArenaAudioOut, TwoRunsWithOneSeedWriteTheSameSound) {
 }
 
 TEST(ArenaAudioOut, AFileThatCannotBeWrittenIsRefusedBeforeTheRun) {
-    ArenaInstall install("audio-out-bad");
+    ArenaInstall install("audio-out-bad", Content::Shared);
     const auto outcome = install.Run({"--frames", "10", "--audio-out", (install.Root() / "missing" / "run.wav").string()});
     EXPECT_EQ(outcome.exitStatus, 2);
     EXPECT_NE(outcome.output.find("arena: --audio-out:"), std::string::npos) << outcome.output;

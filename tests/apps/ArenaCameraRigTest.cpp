@@ -24,7 +24,7 @@ struct RunCase {
 class ArenaCameraRigRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(ArenaCameraRigRun, TheLogHasNoMissingCameras) {
-    ArenaInstall install(std::string("camera-rig-") + GetParam().label);
+    ArenaInstall install(std::string("camera-rig-") + GetParam().label, Content::Shared);
     const ArenaInstall::Outcome run = install.Run(GetParam().args);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(run.output.find("显示主UI"), std::string::npos) << "the hall was entered, so the cameras were set up";

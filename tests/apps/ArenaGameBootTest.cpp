@@ -24,7 +24,7 @@ nlohmann::json LastLocalSave(const std::string& output) {
 constexpr int kPlayCountSlot = 25;
 
 TEST(ArenaGameBootTest, TheGamesOwnBootPlaysMatchesOnARunningClockAndCountsOn) {
-    ArenaInstall install("game-boot");
+    ArenaInstall install("game-boot", Content::Shared);
     const auto summary = install.Root() / "s.jsonl";
     const auto run = install.Run({"--boot", "game", "--matches", "2", "--seed", "11", "--summary", summary.string()});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
@@ -58,7 +58,7 @@ TEST(ArenaGameBootTest, TheGamesOwnBootPlaysMatchesOnARunningClockAndCountsOn) {
 }
 
 TEST(ArenaGameBootTest, AnUnknownBootStopsWithStatus2AndSayWhy) {
-    ArenaInstall install("game-boot-option");
+    ArenaInstall install("game-boot-option", Content::Shared);
     const auto outcome = install.Run({"--boot", "phone"});
     EXPECT_EQ(outcome.exitStatus, 2);
     EXPECT_NE(outcome.output.find("--boot needs framework or game, got 'phone'"), std::string::npos) << outcome.output;

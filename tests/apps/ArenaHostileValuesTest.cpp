@@ -60,7 +60,7 @@ std::string KillAfterMatches(const ArenaInstall& install, std::vector<std::strin
 }
 
 TEST(ArenaHostileValuesTest, AKilledProgramKeepsEveryMatchItFinished) {
-    ArenaInstall install("kill-after-match");
+    ArenaInstall install("kill-after-match", Content::Shared);
     int total = 0;
     for (int matches : {1, 2, 3}) {
         SCOPED_TRACE(matches);
@@ -105,7 +105,7 @@ TEST(ArenaHostileValuesTest, ARecordThatCannotBeReadIsKeptAsideAndTheGameSavesAg
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsUser && ::geteuid() == 0) continue;
-        ArenaInstall install(std::string("unreadable-") + c.name);
+        ArenaInstall install(std::string("unreadable-") + c.name, Content::Shared);
         ASSERT_EQ(install.Run({"--matches", "1", "--seed", "2"}).exitStatus, 0);
         const fs::path file = RecordFile(install.Persistent());
         ASSERT_FALSE(file.empty());
@@ -121,7 +121,7 @@ TEST(ArenaHostileValuesTest, ARecordThatCannotBeReadIsKeptAsideAndTheGameSavesAg
 }
 
 TEST(ArenaHostileValuesTest, ARecordOfTheWrongShapeKeepsItsOriginalAndNamesFileAndSlots) {
-    ArenaInstall install("wrong-shape");
+    ArenaInstall install("wrong-shape", Content::Shared);
     ASSERT_EQ(install.Run({"--matches", "1", "--seed", "2"}).exitStatus, 0);
     const fs::path file = RecordFile(install.Persistent());
     auto record = Record(install.Persistent());
@@ -141,7 +141,7 @@ TEST(ArenaHostileValuesTest, ARecordOfTheWrongShapeKeepsItsOriginalAndNamesFileA
 }
 
 TEST(ArenaHostileValuesTest, AJourneyDurationPastItsBoundStopsAtItsLine) {
-    ArenaInstall install("journey-bounds");
+    ArenaInstall install("journey-bounds", Content::Shared);
     struct Case {
         const char* step;
         const char* reason;
@@ -167,7 +167,7 @@ TEST(ArenaHostileValuesTest, AJourneyDurationPastItsBoundStopsAtItsLine) {
 }
 
 TEST(ArenaHostileValuesTest, AJourneyErrorQuotesAShortPrintableExcerpt) {
-    ArenaInstall install("journey-excerpt");
+    ArenaInstall install("journey-excerpt", Content::Shared);
     const auto script = install.Root() / "word.journey";
     std::ofstream(script) << "wait HallUI\nplay \x1b[2J" << std::string(10 << 20, 'w') << "\n";
     const auto run = install.Run({"--script", script.string()});
@@ -179,7 +179,7 @@ TEST(ArenaHostileValuesTest, AJourneyErrorQuotesAShortPrintableExcerpt) {
 }
 
 TEST(ArenaHostileValuesTest, OnlineNumbersNoMatchCanUseLeaveAPlayableMatch) {
-    ArenaInstall install("hostile-online");
+    ArenaInstall install("hostile-online", Content::Shared);
     struct Case {
         const char* name;
         nlohmann::json params;

@@ -8,7 +8,7 @@ namespace Arena {
 namespace {
 
 TEST(ArenaNotifyTest, LosingTheFocusSchedulesTheOnlineNotificationsOnThePhone) {
-    ArenaInstall install("notify");
+    ArenaInstall install("notify", Content::Shared);
     const auto profile = install.Root() / "phone.json";
     std::ofstream(profile) << R"({"facts": {"isDebugVersion": true}, "onlineParams": {"CommonLocalNotify": "back_回来玩吧_0_2000_1_想你了__x_0_#broken_c_0",)"
                            << R"( "CommonDelayNotify": "gift;t;c"}})";

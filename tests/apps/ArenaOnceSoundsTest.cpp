@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(BackEnds, ArenaOnceSoundsTest, ::testing::Values(false,
 class ArenaOnceSoundsProgramTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ArenaOnceSoundsProgramTest, AMatchLogsNoWarningAboutTheShortSounds) {
-    const ArenaInstall install(GetParam() ? "once-sounds-package" : "once-sounds-classic");
+    const ArenaInstall install(GetParam() ? "once-sounds-package" : "once-sounds-classic", Content::Shared);
     std::vector<std::string> args{"--matches", "1"};
     if (GetParam()) args.push_back("--use-new-res");
     const ArenaInstall::Outcome run = install.Run(args);

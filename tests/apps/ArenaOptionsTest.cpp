@@ -152,7 +152,7 @@ TEST(ArenaOptionsTest, HelpPrintsTheTableAndLeavesOutTheRestartsOwnOptions) {
                         "                  match (default 1; 0: boot to the hall, then quit)\n"),
               std::string::npos);
 
-    ArenaInstall install("options-help");
+    ArenaInstall install("options-help", Content::Shared);
     const auto outcome = install.RunExactly({"--help"});
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_EQ(outcome.output, help);

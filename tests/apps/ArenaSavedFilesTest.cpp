@@ -147,7 +147,7 @@ std::string Apply(Damage damage, const SavedFile& file, const fs::path& path) {
 class ArenaSavedFilesTest : public ::testing::TestWithParam<DamageCase> {
 protected:
     static void SetUpTestSuite() {
-        s_install = new ArenaInstall("saved-files");
+        s_install = new ArenaInstall("saved-files", Content::Shared);
         s_prepared = s_install->Root() / "prepared";
         const auto first = s_install->Run({"--matches", "1", "--seed", "1"});
         ASSERT_EQ(first.exitStatus, 0) << first.output;

@@ -161,7 +161,7 @@ TEST_F(RemoteLogManagerTest, AtMostOneBatchStartsPerSecondOfGameTime) {
     sdk->deviceId = "dev-42";
     const double start = engine::Time::TimeSinceStart();
     // A line every frame for 5 s of game time.
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepAnswered([&] {
         engine::Debug::Log("tick");
         return engine::Time::TimeSinceStart() - start >= 5.0;
     }));
