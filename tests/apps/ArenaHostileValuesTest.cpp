@@ -106,7 +106,8 @@ TEST(ArenaHostileValuesTest, ARecordThatCannotBeReadIsKeptAsideAndTheGameSavesAg
         SCOPED_TRACE(c.name);
         if (c.needsUser && ::geteuid() == 0) continue;
         ArenaInstall install(std::string("unreadable-") + c.name, Content::Shared);
-        ASSERT_EQ(install.Run({"--matches", "1", "--seed", "2"}).exitStatus, 0);
+        // Each case starts from the folder one match leaves, made once for them all.
+        ASSERT_EQ(RunSharedInto(install, {"--matches", "1", "--seed", "2"}).outcome.exitStatus, 0);
         const fs::path file = RecordFile(install.Persistent());
         ASSERT_FALSE(file.empty());
         c.spoil(file);
@@ -122,7 +123,7 @@ TEST(ArenaHostileValuesTest, ARecordThatCannotBeReadIsKeptAsideAndTheGameSavesAg
 
 TEST(ArenaHostileValuesTest, ARecordOfTheWrongShapeKeepsItsOriginalAndNamesFileAndSlots) {
     ArenaInstall install("wrong-shape", Content::Shared);
-    ASSERT_EQ(install.Run({"--matches", "1", "--seed", "2"}).exitStatus, 0);
+    ASSERT_EQ(RunSharedInto(install, {"--matches", "1", "--seed", "2"}).outcome.exitStatus, 0);
     const fs::path file = RecordFile(install.Persistent());
     auto record = Record(install.Persistent());
     record["IntSavedArray"][23] = "lots";

@@ -120,4 +120,14 @@ inline const SharedRun& RunShared(const std::vector<std::string>& args) {
     return run;
 }
 
+/// Puts the data folder that the shared run of `args` left into `install`'s persistent folder,
+/// as if the install had made that run itself; answers the run.
+inline const SharedRun& RunSharedInto(const ArenaInstall& install, const std::vector<std::string>& args) {
+    const SharedRun& run = RunShared(args);
+    std::filesystem::remove_all(install.Persistent());
+    if (std::filesystem::exists(run.install->Persistent()))
+        std::filesystem::copy(run.install->Persistent(), install.Persistent(), std::filesystem::copy_options::recursive);
+    return run;
+}
+
 } // namespace Arena

@@ -95,7 +95,7 @@ TEST(ArenaSaveTest, TenMatchesLeaveTheLevelWinsFinishedCountAndGoldTheirResultsA
 
 TEST(ArenaSaveTest, ARecordThatIsNoJsonIsKeptAsideAndTheRunReachesTheHall) {
     ArenaInstall install("save-damaged", Content::Shared);
-    ASSERT_EQ(install.Run({"--matches", "1", "--seed", "2"}).exitStatus, 0);
+    ASSERT_EQ(RunSharedInto(install, {"--matches", "1", "--seed", "2"}).outcome.exitStatus, 0);
     const fs::path file = RecordFile(install.Persistent());
     ASSERT_FALSE(file.empty());
     GameFramework::DataCipher::SaveGameDataFile(file.string(), "{\"IntSavedArray\":[1,2");
