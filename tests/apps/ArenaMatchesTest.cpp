@@ -133,9 +133,11 @@ TEST(ArenaMatchesTest, TheSummaryMetaFollowsTheSavedProgress) {
 TEST(ArenaMatchesTest, TheSameSeedGivesTheSameSummaryAndThePlayCountPersists) {
     ArenaInstall first("match-seed-a", Content::Shared);
     ArenaInstall second("match-seed-b", Content::Shared);
-    const auto a = first.Root() / "a.jsonl";
+    // The first run is the one the save test's progress starts from.
+    const SharedRun& shared = RunSharedInto(first, {"--matches", "3", "--seed", "11"});
+    const auto a = shared.summary;
     const auto b = second.Root() / "b.jsonl";
-    const auto runA = first.Run({"--matches", "3", "--seed", "11", "--summary", a.string()});
+    const auto& runA = shared.outcome;
     ASSERT_EQ(runA.exitStatus, 0) << runA.output;
     ASSERT_EQ(second.Run({"--matches", "3", "--seed", "11", "--summary", b.string()}).exitStatus, 0);
     EXPECT_EQ(Results(ReadFile(a)).size(), 3u);

@@ -51,12 +51,12 @@ int LevelOf(const nlohmann::json& record) { return Slot(record, 3) == 0 ? 1 : Sl
 
 TEST(ArenaSaveTest, TheDataFolderKeepsTheMatchesProgressForTheNextRun) {
     ArenaInstall install("save-progress", Content::Shared);
-    const auto summary = install.Root() / "first.jsonl";
-    const auto first = install.Run({"--matches", "3", "--seed", "11", "--summary", summary.string()});
+    const SharedRun& shared = RunSharedInto(install, {"--matches", "3", "--seed", "11"});
+    const auto& first = shared.outcome;
     ASSERT_EQ(first.exitStatus, 0) << first.output;
     const auto record = Record(install.Persistent());
     ASSERT_TRUE(record.is_object()) << "no record in " << install.Persistent();
-    const Progress earned = FromSummary(ReadAll(summary), KillAward());
+    const Progress earned = FromSummary(ReadAll(shared.summary), KillAward());
     EXPECT_EQ(Slot(record, 25), 3) << "play count";
     EXPECT_EQ(Slot(record, 1), 3) << "finished matches";
     EXPECT_EQ(Slot(record, 2), earned.wins) << "wins";
