@@ -64,6 +64,8 @@ void Animator::Bind(AnimatorController* controller) {
     if (controller && controller == m_controller.Get() && m_layers.size() == controller->layers.size()) return;
     m_controller = controller;
     m_params.clear();
+    m_plans.clear();
+    m_clipSlots.clear();
     m_layers.clear();
     if (!controller) return;
     for (const auto& p : controller->parameters) {
@@ -153,21 +155,75 @@ int Animator::FindState(int layer, std::string_view name) const {
     return -1;
 }
 
-const AnimationClip* Animator::StateClip(const AnimatorState& state) const {
-    if (m_overrides) return m_overrides->Get(state.motion);
-    if (const AnimatorController* c = m_controller.Get())
-        for (const auto& k : c->animationClips)
-            if (k && k->GetName() == state.motion) return k.Get();
-    return nullptr;
+const AnimationClip* Animator::StateClip(int layer, int state) const {
+    const AnimatorController* c = m_controller.Get();
+    // The override looks through its own controller's clips when a slot holds none.
+    const AnimatorController* source = m_overrides ? m_overrides->GetRuntimeAnimatorController() : c;
+    const ClipSource now{source, source ? source->animationClips.data() : nullptr, source ? source->animationClips.size() : 0,
+                         m_overrides.get(), m_overrides ? m_overrides->GetVersion() : 0};
+    if (!(now == m_clipSource)) {
+        m_clipSource = now;
+        m_clipSlots.clear();
+    }
+    const auto& states = c->layers[static_cast<size_t>(layer)].states;
+    if (m_clipSlots.size() != c->layers.size()) m_clipSlots.resize(c->layers.size());
+    auto& slots = m_clipSlots[static_cast<size_t>(layer)];
+    if (slots.size() != states.size()) slots.assign(states.size(), {});
+    ClipSlot& slot = slots[static_cast<size_t>(state)];
+    const std::string& motion = states[static_cast<size_t>(state)].motion;
+    if (slot.resolved && slot.motion == motion && slot.clip.Get() == slot.found &&
+        (slot.index < 0 || (source->animationClips[static_cast<size_t>(slot.index)].Get() == slot.found &&
+                            slot.found->GetName() == motion)))
+        return slot.found;
+
+    AnimationClip* found = nullptr;
+    int index = -1;
+    if (m_overrides) {
+        found = m_overrides->Get(motion);
+    } else if (source) {
+        for (size_t k = 0; k < source->animationClips.size() && !found; ++k)
+            if (AnimationClip* clip = source->animationClips[k].Get(); clip && clip->GetName() == motion) {
+                found = clip;
+                index = static_cast<int>(k);
+            }
+    }
+    // No clip is looked for again next time: nothing tells when one appears.
+    if (found) slot = {motion, Ref<AnimationClip>(found), found, index, true};
+    else slot.resolved = false;
+    return found;
 }
 
-float Animator::StateLength(const AnimatorState& state) const {
-    const AnimationClip* clip = StateClip(state);
+float Animator::StateLength(int layer, int state) const {
+    const AnimationClip* clip = StateClip(layer, state);
     return clip ? clip->length : 0.0f;
 }
 
-void Animator::CollectEvents(const AnimatorState& state, float from, float to, std::vector<const AnimationEvent*>& out) const {
-    const AnimationClip* clip = StateClip(state);
+const Animator::LayerPlan& Animator::PlanOf(int layer) {
+    const auto& def = m_controller->layers[static_cast<size_t>(layer)];
+    if (m_plans.size() != m_controller->layers.size()) m_plans.resize(m_controller->layers.size());
+    LayerPlan& plan = m_plans[static_cast<size_t>(layer)];
+    if (plan.states == def.states.data() && plan.stateCount == def.states.size() && plan.transitions == def.transitions.data() &&
+        plan.transitionCount == def.transitions.size())
+        return plan;
+    plan = LayerPlan{def.states.data(), def.states.size(), def.transitions.data(), def.transitions.size(), {}, {}, {}};
+    for (size_t i = 0; i < def.states.size(); ++i) plan.firstOfName.push_back(FindState(layer, def.states[i].name));
+    for (const auto& t : def.transitions) {
+        PlannedTransition step;
+        step.from = t.from == AnimatorStateTransition::AnyState ? PlannedTransition::AnyStep : FindState(layer, t.from);
+        step.to = FindState(layer, t.to);
+        step.firstCondition = plan.conditions.size();
+        step.conditionCount = t.conditions.size();
+        for (const auto& c : t.conditions) {
+            auto it = m_params.find(c.parameter);
+            plan.conditions.push_back(it == m_params.end() ? nullptr : &*it);
+        }
+        plan.steps.push_back(step);
+    }
+    return plan;
+}
+
+void Animator::CollectEvents(int layer, int state, float from, float to, std::vector<const AnimationEvent*>& out) const {
+    const AnimationClip* clip = StateClip(layer, state);
     if (!clip || clip->events.empty() || to <= from) return;
     const float length = clip->length;
     if (!clip->loop || length <= 0.0f) {
@@ -185,7 +241,7 @@ float Animator::NormalizedTime(int layer, int state, float time) const {
     if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) return 0.0f;
     const auto& states = c->layers[static_cast<size_t>(layer)].states;
     if (state < 0 || state >= static_cast<int>(states.size())) return 0.0f;
-    const float length = StateLength(states[static_cast<size_t>(state)]);
+    const float length = StateLength(layer, state);
     return time / (length > 0.0f ? length : 1.0f);
 }
 
@@ -199,7 +255,7 @@ AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
     info.name = s.name;
     info.tag = s.tag;
     info.speed = s.speed;
-    info.length = StateLength(s);
+    info.length = StateLength(layer, state);
     // A state without a clip counts as one second long, so its time still advances.
     info.normalizedTime = time / (info.length > 0.0f ? info.length : 1.0f);
     return info;
@@ -222,8 +278,7 @@ bool Animator::IsInTransition(int layer) const {
 }
 
 void Animator::StartState(LayerState& ls, int target, float seconds, float normalizedTime, int layer) {
-    const AnimatorState& s = m_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(target)];
-    float length = StateLength(s);
+    float length = StateLength(layer, target);
     float startTime = normalizedTime * (length > 0.0f ? length : 1.0f);
     if (seconds <= 0.0f) {
         ls.current = target;
@@ -251,11 +306,12 @@ void Animator::CrossFade(std::string_view stateName, float transitionSeconds, in
                       (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
 }
 
-bool Animator::Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer, float& normalizedTime) const {
-    const auto& states = m_controller->layers[static_cast<size_t>(layer)].states;
-    if (t.from != AnimatorStateTransition::AnyState) {
-        if (ls.current < 0 || states[static_cast<size_t>(ls.current)].name != t.from) return false;
-    } else if (ls.current >= 0 && states[static_cast<size_t>(ls.current)].name == t.to) {
+bool Animator::Holds(const LayerPlan& plan, const PlannedTransition& step, const AnimatorStateTransition& t, const LayerState& ls,
+                     int layer, float& normalizedTime) const {
+    // A state matches a name when the first state of its name is the one the name finds.
+    if (step.from != PlannedTransition::AnyStep) {
+        if (ls.current < 0 || step.from < 0 || plan.firstOfName[static_cast<size_t>(ls.current)] != step.from) return false;
+    } else if (ls.current >= 0 && step.to >= 0 && plan.firstOfName[static_cast<size_t>(ls.current)] == step.to) {
         return false;  // any-state transitions never restart the state they lead to
     }
     if (t.hasExitTime) {
@@ -263,10 +319,11 @@ bool Animator::Holds(const AnimatorStateTransition& t, const LayerState& ls, int
         if (std::isnan(normalizedTime)) normalizedTime = NormalizedTime(layer, ls.current, ls.time);
         if (normalizedTime < t.exitTime) return false;
     }
-    for (const auto& c : t.conditions) {
-        auto it = m_params.find(c.parameter);
-        if (it == m_params.end()) return false;
-        float v = it->second.value;
+    for (size_t i = 0; i < step.conditionCount; ++i) {
+        const auto& c = t.conditions[i];
+        const Params::value_type* param = plan.conditions[step.firstCondition + i];
+        if (!param) return false;
+        float v = param->second.value;
         bool ok = false;
         switch (c.mode) {
         case AnimatorConditionMode::If: ok = v != 0.0f; break;
@@ -294,13 +351,22 @@ void Animator::Advance(float deltaTime) {
         const auto& def = c->layers[l];
         if (ls.next < 0) {
             float normalizedTime = std::numeric_limits<float>::quiet_NaN();
-            for (const auto& t : def.transitions) {
-                if (!Holds(t, ls, static_cast<int>(l), normalizedTime)) continue;
-                for (const auto& cond : t.conditions) {
-                    auto it = m_params.find(cond.parameter);
-                    if (it->second.type == AnimatorControllerParameterType::Trigger) it->second.value = 0.0f;
+            const int layer = static_cast<int>(l);
+            const LayerPlan* plan = &PlanOf(layer);
+            for (size_t ti = 0; ti < def.transitions.size(); ++ti) {
+                const auto& t = def.transitions[ti];
+                // A transition given conditions in place is found again with them.
+                if (plan->steps[ti].conditionCount != t.conditions.size()) {
+                    m_plans[l].transitions = nullptr;
+                    plan = &PlanOf(layer);
                 }
-                StartState(ls, FindState(static_cast<int>(l), t.to), t.duration, 0.0f, static_cast<int>(l));
+                const PlannedTransition& step = plan->steps[ti];
+                if (!Holds(*plan, step, t, ls, layer, normalizedTime)) continue;
+                for (size_t ci = 0; ci < step.conditionCount; ++ci) {
+                    Param& param = plan->conditions[step.firstCondition + ci]->second;
+                    if (param.type == AnimatorControllerParameterType::Trigger) param.value = 0.0f;
+                }
+                StartState(ls, step.to, t.duration, 0.0f, layer);
                 break;
             }
         }
@@ -308,13 +374,13 @@ void Animator::Advance(float deltaTime) {
             const AnimatorState& st = def.states[static_cast<size_t>(ls.current)];
             float before = ls.time;
             ls.time += dt * st.speed;
-            CollectEvents(st, before, ls.time, events);
+            CollectEvents(static_cast<int>(l), ls.current, before, ls.time, events);
         }
         if (ls.next >= 0) {
             const AnimatorState& st = def.states[static_cast<size_t>(ls.next)];
             float before = ls.nextTime;
             ls.nextTime += dt * st.speed;
-            CollectEvents(st, before, ls.nextTime, events);
+            CollectEvents(static_cast<int>(l), ls.next, before, ls.nextTime, events);
             ls.blendElapsed += dt;
             if (ls.blendElapsed >= ls.blendDuration) {
                 ls.current = ls.next;

@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -113,17 +114,61 @@ private:
         mutable bool found = false;
     };
 
+    using Params = std::map<std::string, Param, std::less<>>;
+    /// A state's clip as last looked up; kept while the clip list it came from, the override
+    /// and the state's motion stay those it was found with.
+    struct ClipSlot {
+        std::string motion;
+        Ref<AnimationClip> clip;
+        const AnimationClip* found = nullptr;
+        int index = -1;  ///< its place among the controller's clips; -1 from an override
+        bool resolved = false;
+    };
+    /// A transition with its states and parameters found: states by the first state of
+    /// their name (-1 for none, AnyStep for any state), conditions by their parameter.
+    struct PlannedTransition {
+        static constexpr int AnyStep = -2;
+        int from = -1;
+        int to = -1;
+        std::size_t firstCondition = 0;
+        std::size_t conditionCount = 0;
+    };
+    /// A layer's transitions as found for the lists of states and transitions it was made
+    /// from; made again once either list is replaced or changes size.
+    struct LayerPlan {
+        const AnimatorState* states = nullptr;
+        std::size_t stateCount = 0;
+        const AnimatorStateTransition* transitions = nullptr;
+        std::size_t transitionCount = 0;
+        std::vector<int> firstOfName;  ///< per state: the first state of the same name
+        std::vector<PlannedTransition> steps;
+        std::vector<Params::value_type*> conditions;  ///< null for an unknown parameter
+    };
+    /// What every kept clip depends on: the clip list looked through and the override.
+    struct ClipSource {
+        const AnimatorController* controller = nullptr;
+        const Ref<AnimationClip>* clips = nullptr;
+        std::size_t clipCount = 0;
+        const AnimatorOverrideController* overrides = nullptr;
+        std::uint64_t overridesVersion = 0;
+        bool operator==(const ClipSource&) const = default;
+    };
+
     void Bind(AnimatorController* controller);
     Param* FindParam(std::string_view name, const char* use);
     const Param* FindParam(std::string_view name, const char* use) const;
-    float StateLength(const AnimatorState& state) const;
-    const AnimationClip* StateClip(const AnimatorState& state) const;
-    /// Queues the events of `state`'s clip whose times lie in [from, to) of its playback.
-    void CollectEvents(const AnimatorState& state, float from, float to, std::vector<const AnimationEvent*>& out) const;
+    /// The clip of state `state` of `layer` (both valid), overrides applied.
+    const AnimationClip* StateClip(int layer, int state) const;
+    float StateLength(int layer, int state) const;
+    /// The plan of `layer`, made again when the layer's lists have changed.
+    const LayerPlan& PlanOf(int layer);
+    /// Queues the events of the clip of `state` of `layer` whose times lie in [from, to) of its playback.
+    void CollectEvents(int layer, int state, float from, float to, std::vector<const AnimationEvent*>& out) const;
     AnimatorStateInfo Info(int layer, int state, float time) const;
     int FindState(int layer, std::string_view name) const;
     /// Whether `t` fires now; `normalizedTime` is the current state's, NaN until worked out here.
-    bool Holds(const AnimatorStateTransition& t, const LayerState& ls, int layer, float& normalizedTime) const;
+    bool Holds(const LayerPlan& plan, const PlannedTransition& step, const AnimatorStateTransition& t, const LayerState& ls,
+               int layer, float& normalizedTime) const;
     /// Played time / length of `state` at `time`, as its state info gives it (0 for none).
     float NormalizedTime(int layer, int state, float time) const;
     void StartState(LayerState& ls, int target, float seconds, float normalizedTime, int layer);
@@ -132,8 +177,11 @@ private:
 
     Ref<AnimatorController> m_controller;
     std::shared_ptr<AnimatorOverrideController> m_overrides;
-    std::map<std::string, Param, std::less<>> m_params;
+    Params m_params;
     std::vector<LayerState> m_layers;
+    mutable ClipSource m_clipSource;
+    mutable std::vector<std::vector<ClipSlot>> m_clipSlots;  ///< [layer][state]
+    std::vector<LayerPlan> m_plans;  ///< per layer
     float m_speed = 1.0f;
     bool m_isHuman = true;
     bool m_registered = false;

@@ -7,6 +7,7 @@ namespace engine {
 void AnimatorOverrideController::SetRuntimeAnimatorController(AnimatorController* controller) {
     m_controller = controller;
     m_overrides.clear();
+    ++m_version;
 }
 
 bool AnimatorOverrideController::HasSlot(std::string_view slot) const {
@@ -27,6 +28,7 @@ AnimationClip* AnimatorOverrideController::Get(std::string_view slot) const {
 
 bool AnimatorOverrideController::Set(std::string_view slot, AnimationClip* clip) {
     if (!HasSlot(slot)) return false;
+    ++m_version;
     if (clip) m_overrides[std::string(slot)] = clip;
     else if (auto it = m_overrides.find(slot); it != m_overrides.end()) m_overrides.erase(it);
     return true;

@@ -4,6 +4,7 @@
 #include "engine/assets/AnimatorController.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,9 +37,12 @@ public:
     int OverridesCount() const;
     /// The controller's clips in order, each replaced by its override.
     std::vector<AnimationClip*> GetAnimationClips() const;
+    /// Rises whenever the controller or a slot changes, so users may keep what Get answered.
+    std::uint64_t GetVersion() const { return m_version; }
 
 private:
     Ref<AnimatorController> m_controller;
+    std::uint64_t m_version = 1;
     std::map<std::string, Ref<AnimationClip>, std::less<>> m_overrides;
 };
 
