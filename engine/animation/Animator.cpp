@@ -198,15 +198,19 @@ float Animator::StateLength(int layer, int state) const {
     return clip ? clip->length : 0.0f;
 }
 
-const Animator::LayerPlan& Animator::PlanOf(int layer) {
+const Animator::LayerPlan& Animator::PlanOf(int layer, int current) {
     const auto& def = m_controller->layers[static_cast<size_t>(layer)];
     if (m_plans.size() != m_controller->layers.size()) m_plans.resize(m_controller->layers.size());
     LayerPlan& plan = m_plans[static_cast<size_t>(layer)];
     if (plan.states == def.states.data() && plan.stateCount == def.states.size() && plan.transitions == def.transitions.data() &&
-        plan.transitionCount == def.transitions.size())
+        plan.transitionCount == def.transitions.size() &&
+        (current < 0 || plan.names[static_cast<size_t>(current)] == def.states[static_cast<size_t>(current)].name))
         return plan;
-    plan = LayerPlan{def.states.data(), def.states.size(), def.transitions.data(), def.transitions.size(), {}, {}, {}};
-    for (size_t i = 0; i < def.states.size(); ++i) plan.firstOfName.push_back(FindState(layer, def.states[i].name));
+    plan = LayerPlan{def.states.data(), def.states.size(), def.transitions.data(), def.transitions.size(), {}, {}, {}, {}};
+    for (size_t i = 0; i < def.states.size(); ++i) {
+        plan.names.push_back(def.states[i].name);
+        plan.firstOfName.push_back(FindState(layer, def.states[i].name));
+    }
     for (const auto& t : def.transitions) {
         PlannedTransition step;
         step.from = t.from == AnimatorStateTransition::AnyState ? PlannedTransition::AnyStep : FindState(layer, t.from);
@@ -308,7 +312,8 @@ void Animator::CrossFade(std::string_view stateName, float transitionSeconds, in
 
 bool Animator::Holds(const LayerPlan& plan, const PlannedTransition& step, const AnimatorStateTransition& t, const LayerState& ls,
                      int layer, float& normalizedTime) const {
-    // A state matches a name when the first state of its name is the one the name finds.
+    // A state matches a name when the first state of its name is the one the name finds
+    // (the playing state's name is the plan's: other states may have changed since).
     if (step.from != PlannedTransition::AnyStep) {
         if (ls.current < 0 || step.from < 0 || plan.firstOfName[static_cast<size_t>(ls.current)] != step.from) return false;
     } else if (ls.current >= 0 && step.to >= 0 && plan.firstOfName[static_cast<size_t>(ls.current)] == step.to) {
@@ -352,13 +357,13 @@ void Animator::Advance(float deltaTime) {
         if (ls.next < 0) {
             float normalizedTime = std::numeric_limits<float>::quiet_NaN();
             const int layer = static_cast<int>(l);
-            const LayerPlan* plan = &PlanOf(layer);
+            const LayerPlan* plan = &PlanOf(layer, ls.current);
             for (size_t ti = 0; ti < def.transitions.size(); ++ti) {
                 const auto& t = def.transitions[ti];
                 // A transition given conditions in place is found again with them.
                 if (plan->steps[ti].conditionCount != t.conditions.size()) {
                     m_plans[l].transitions = nullptr;
-                    plan = &PlanOf(layer);
+                    plan = &PlanOf(layer, ls.current);
                 }
                 const PlannedTransition& step = plan->steps[ti];
                 if (!Holds(*plan, step, t, ls, layer, normalizedTime)) continue;
@@ -366,7 +371,7 @@ void Animator::Advance(float deltaTime) {
                     Param& param = plan->conditions[step.firstCondition + ci]->second;
                     if (param.type == AnimatorControllerParameterType::Trigger) param.value = 0.0f;
                 }
-                StartState(ls, step.to, t.duration, 0.0f, layer);
+                StartState(ls, FindState(layer, t.to), t.duration, 0.0f, layer);
                 break;
             }
         }

@@ -134,13 +134,15 @@ private:
         std::size_t conditionCount = 0;
     };
     /// A layer's transitions as found for the lists of states and transitions it was made
-    /// from; made again once either list is replaced or changes size.
+    /// from; made again once either list is replaced or changes size, or the playing state
+    /// has another name. (Names inside a transition are read when the plan is made.)
     struct LayerPlan {
         const AnimatorState* states = nullptr;
         std::size_t stateCount = 0;
         const AnimatorStateTransition* transitions = nullptr;
         std::size_t transitionCount = 0;
-        std::vector<int> firstOfName;  ///< per state: the first state of the same name
+        std::vector<std::string> names;  ///< per state, as the plan was made
+        std::vector<int> firstOfName;    ///< per state: the first state of the same name
         std::vector<PlannedTransition> steps;
         std::vector<Params::value_type*> conditions;  ///< null for an unknown parameter
     };
@@ -160,8 +162,8 @@ private:
     /// The clip of state `state` of `layer` (both valid), overrides applied.
     const AnimationClip* StateClip(int layer, int state) const;
     float StateLength(int layer, int state) const;
-    /// The plan of `layer`, made again when the layer's lists have changed.
-    const LayerPlan& PlanOf(int layer);
+    /// The plan of `layer` playing state `current`, made again when the layer has changed.
+    const LayerPlan& PlanOf(int layer, int current);
     /// Queues the events of the clip of `state` of `layer` whose times lie in [from, to) of its playback.
     void CollectEvents(int layer, int state, float from, float to, std::vector<const AnimationEvent*>& out) const;
     AnimatorStateInfo Info(int layer, int state, float time) const;

@@ -19,7 +19,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    BumpHierarchyVersion();
+    BumpHierarchyVersion(GetTransform());
     RefreshActivity();
 }
 

@@ -23,6 +23,7 @@ GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name))
 GameObject::~GameObject() {
     // Components go last to first, the transform last of all.
     while (!m_components.empty()) m_components.pop_back();
+    ForgetSubtreeVersion(m_transform);
     BumpHierarchyVersion();
 }
 
@@ -89,7 +90,7 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent, 
     if (parent) {
         t->m_parent = parent;
         parent->m_children.push_back(t);
-        BumpHierarchyVersion();
+        BumpHierarchyVersion(t);
     }
 
     const auto& registry = TypeRegistry::Instance();
@@ -125,7 +126,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
     comp->m_gameObject = this;
     Component* raw = comp.get();
     m_components.push_back(std::move(comp));
-    BumpHierarchyVersion();
+    BumpHierarchyVersion(m_transform);
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         if (FrameLoop* p = FrameLoop::Current()) p->RegisterBehaviour(b);
         b->RefreshActivity();
@@ -137,7 +138,7 @@ void GameObject::DetachComponent(Component* comp) {
     if (it == m_components.end()) return;
     auto owned = std::move(*it);
     m_components.erase(it);
-    BumpHierarchyVersion();
+    BumpHierarchyVersion(m_transform);
 }
 
 void GameObject::SetActive(bool active) {
@@ -151,7 +152,7 @@ void GameObject::RefreshHierarchyActivity() {
     bool now = m_activeSelf && (!parent || parent->GetGameObject()->m_activeInHierarchy);
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
-    BumpHierarchyVersion();
+    BumpHierarchyVersion(m_transform);
     // Index loop: callbacks may add components.
     for (size_t i = 0; i < m_components.size(); ++i)
         if (auto* b = dynamic_cast<Behaviour*>(m_components[i].get())) b->RefreshActivity();
@@ -220,9 +221,10 @@ void GameObject::DestroyNow() {
         c->m_parent = nullptr;
         c->GetGameObject()->RefreshHierarchyActivity();
     }
-    if (Transform* parent = m_transform->m_parent) std::erase(parent->m_children, m_transform);
+    Transform* parent = m_transform->m_parent;
+    if (parent) std::erase(parent->m_children, m_transform);
     m_transform->m_parent = nullptr;
-    BumpHierarchyVersion();
+    BumpHierarchyVersion(parent ? parent : m_transform);
     auto self = m_scene->Release(this);  // frees this at the end of the scope
 }
 

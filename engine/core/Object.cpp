@@ -39,7 +39,7 @@ void Object::Destroy(Object* obj, float delaySeconds) {
             return;
         }
         obj->m_destroyRequested = true;
-        BumpHierarchyVersion();
+        BumpHierarchyVersionAt(obj);
         player->ScheduleDestroy(obj, 0.0f);
     } else {
         DestroyImmediate(obj);
@@ -52,14 +52,14 @@ void Object::DestroyImmediate(Object* obj) {
         // Freeing the owner now would free an object whose callbacks are still on the stack.
         if (FrameLoop* player = FrameLoop::Current()) {
             obj->m_destroyRequested = true;
-            BumpHierarchyVersion();
+            BumpHierarchyVersionAt(obj);
             player->ScheduleDestroy(obj, 0.0f);
         }
         return;
     }
     obj->m_destroyRequested = true;
     obj->m_destroying = true;
-    BumpHierarchyVersion();
+    BumpHierarchyVersionAt(obj);
     obj->DestroyNow();
 }
 

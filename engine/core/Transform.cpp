@@ -52,7 +52,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::find(sib.begin(), sib.end(), this));
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
-    BumpHierarchyVersion();
+    BumpHierarchyVersion(m_parent);
 }
 
 void Transform::SetAsLastSibling() {
@@ -81,11 +81,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRot = GetRotation();
     const Vector3 worldScale = GetLossyScale();
 
-    if (m_parent) std::erase(m_parent->m_children, this);
+    if (m_parent) {
+        std::erase(m_parent->m_children, this);
+        BumpHierarchyVersion(m_parent);
+    }
     m_parent = parent;
-    BumpHierarchyVersion();
+    if (parent) parent->m_children.push_back(this);
+    BumpHierarchyVersion(this);
     if (parent) {
-        parent->m_children.push_back(this);
         GameObject* go = GetGameObject();
         if (parent->GetGameObject()->GetScene() != go->GetScene()) go->MoveToScene(parent->GetGameObject()->GetScene());
     }

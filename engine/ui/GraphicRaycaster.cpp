@@ -40,8 +40,10 @@ void CollectGraphics(const GameObject& go, std::vector<Graphic*>& out) {
 }
 } // namespace
 
-Canvas* GraphicRaycaster::GetCanvas() const {
-    if (const std::uint64_t version = HierarchyVersion(); m_canvasVersion != version) {
+Canvas* GraphicRaycaster::GetCanvas() const { return CanvasAt(SubtreeVersion(GetTransform())); }
+
+Canvas* GraphicRaycaster::CanvasAt(std::uint64_t version) const {
+    if (m_canvasVersion != version) {
         m_canvas = FindComponent<Canvas>(GetGameObject());
         m_canvasVersion = version;
     }
@@ -60,7 +62,8 @@ void GraphicRaycaster::FindTargets(std::vector<Target>& out) const {
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
-    Canvas* canvas = GetCanvas();
+    const std::uint64_t version = SubtreeVersion(GetTransform());
+    Canvas* canvas = CanvasAt(version);
     if (!canvas || !canvas->IsActiveAndEnabled()) return;
     // Only screen-space canvases: their world units are screen pixels.
     if (canvas->GetRootCanvas()->GetRenderMode() == RenderMode::WorldSpace) return;
@@ -72,7 +75,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const bool nested = m_raycasting;
     if (nested) {
         FindTargets(ownTargets);
-    } else if (const std::uint64_t version = HierarchyVersion(); m_targetsVersion != version) {
+    } else if (m_targetsVersion != version) {
         m_targets.clear();
         FindTargets(m_targets);
         m_targetsVersion = version;

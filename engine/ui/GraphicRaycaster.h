@@ -15,7 +15,7 @@ void RegisterEngineTypes();
 /// Hit tests the graphics of its canvas: active hit-target graphics whose rectangle holds the
 /// point and whose raycast hook accepts it, topmost (drawn last) first. Graphics under a
 /// nested canvas with a raycaster of its own belong to that one. Which graphics those are is
-/// kept until the hierarchy changes.
+/// kept until the hierarchy below this object changes.
 class GraphicRaycaster : public BaseRaycaster {
     ENGINE_TYPE("engine.GraphicRaycaster")
 
@@ -38,6 +38,8 @@ private:
         int depth;
     };
     void FindTargets(std::vector<Target>& out) const;
+    /// The canvas on this object, found again when `version`, this subtree's, has moved.
+    Canvas* CanvasAt(std::uint64_t version) const;
 
     bool m_ignoreReversedGraphics = true;
     std::vector<Target> m_targets;

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,6 +142,96 @@ TEST_F(AnimatorTest, OverrideSlotsChangeClipsAndKeepTheState) {
     EXPECT_EQ(overrides->OverridesCount(), 1);
     engine::Object::DestroyImmediate(longAttack);
     EXPECT_EQ(overrides->Get("attack"), assets.attack);  // a destroyed override reads as the original
+}
+
+TEST_F(AnimatorTest, WhatIsKeptOfTheControllerFollowsEachChange) {
+    // Each case changes the controller or the override while the animator plays, after every
+    // state and transition has been used once; the animator then answers as a fresh one.
+    auto* longRun = engine::Asset::Adopt(std::make_unique<engine::AnimationClip>("run", 3.0f));
+    auto* quickRun = engine::Asset::Adopt(std::make_unique<engine::AnimationClip>("quick_run", 0.4f));
+    engine::AnimationClip* dying = nullptr;  // an overriding clip made for each case
+    using engine::AnimatorConditionMode;
+    using Edit = std::function<void(engine::AnimatorController&, engine::AnimatorOverrideController&)>;
+    auto none = [](auto&, auto&) {};
+    struct Case {
+        const char* what;
+        Edit prepare;  // before the animator plays
+        Edit change;   // once it has played every state and transition
+        float runLength;        // the length "run" then plays with
+        int state;              // "state" then set in idle...
+        const char* reached;    // ...leads there after one frame
+    };
+    const std::vector<Case> cases{
+        {"nothing", none, none, 1.0f, 2, "run"},
+        {"a slot overridden", none, [&](auto&, auto& o) { o.Set("run", quickRun); }, 0.4f, 2, "run"},
+        {"the override put back", [&](auto&, auto& o) { o.Set("run", quickRun); }, [](auto&, auto& o) { o.Set("run", nullptr); }, 1.0f, 2, "run"},
+        {"the overriding clip destroyed", [&](auto&, auto& o) { o.Set("run", dying); },
+         [&](auto&, auto&) { engine::Object::DestroyImmediate(std::exchange(dying, nullptr)); }, 1.0f, 2, "run"},
+        {"the clip list replaced", none, [&](auto& c, auto&) { c.animationClips = {assets.idle, longRun, assets.attack}; }, 3.0f, 2, "run"},
+        {"a clip replaced in its place", none, [&](auto& c, auto&) { c.animationClips[1] = longRun; }, 3.0f, 2, "run"},
+        {"a state's motion changed", none, [](auto& c, auto&) { c.layers[0].states[1].motion = "attack"; }, 0.5f, 2, "run"},
+        {"a transition inserted first", none,
+         [](auto& c, auto&) {
+             auto& t = c.layers[0].transitions;
+             t.insert(t.begin(), {"idle", "attack", {{"state", AnimatorConditionMode::Equals, 2.0f}}, 0.0f, false, 1.0f});
+         },
+         1.0f, 2, "attack"},
+        {"a condition added to a transition", none,
+         [](auto& c, auto&) { c.layers[0].transitions[0].conditions.push_back({"hit", AnimatorConditionMode::If, 0.0f}); }, 1.0f, 2, "idle"},
+        {"the transitions replaced", none,
+         [](auto& c, auto&) { c.layers[0].transitions = {{"idle", "attack", {{"state", AnimatorConditionMode::Greater, 0.0f}}, 0.0f, false, 1.0f}}; },
+         1.0f, 1, "attack"},
+        {"the states replaced", none,
+         [](auto& c, auto&) {
+             auto& states = c.layers[0].states;
+             states = {states[2], states[0], states[1]};
+         },
+         1.0f, 2, "run"},
+    };
+    auto answers = [](Animator* a, int state) {
+        std::vector<std::string> out;
+        for (const char* name : {"idle", "run", "attack"}) {
+            a->Play(name);
+            const auto info = a->GetCurrentAnimatorStateInfo(0);
+            out.push_back(info.name + " " + std::to_string(info.length) + " " + info.tag);
+        }
+        a->Play("idle");
+        a->SetInteger("state", state);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        animtest::TestController own;
+        auto overrides = std::make_shared<engine::AnimatorOverrideController>(own.controller);
+        dying = engine::Asset::Adopt(std::make_unique<engine::AnimationClip>("dying_run", 0.7f));
+        c.prepare(*own.controller, *overrides);
+        GameObject* played = GameObject::Create("Played");
+        auto* kept = played->AddComponent<Animator>();
+        kept->SetOverrideController(overrides);
+        for (int state : {2, 0}) {
+            answers(kept, state);
+            kept->SetTrigger("hit");
+            player.Step();
+            player.Step();
+        }
+        answers(kept, 0);
+        c.change(*own.controller, *overrides);
+        GameObject* other = GameObject::Create("Fresh");
+        auto* fresh = other->AddComponent<Animator>();
+        fresh->SetOverrideController(overrides);
+        const auto keptAnswers = answers(kept, c.state);
+        EXPECT_EQ(keptAnswers, answers(fresh, c.state));
+        player.Step();
+        EXPECT_EQ(kept->GetCurrentAnimatorStateInfo(0).name, c.reached);
+        EXPECT_EQ(fresh->GetCurrentAnimatorStateInfo(0).name, c.reached);
+        kept->Play("run");
+        EXPECT_FLOAT_EQ(kept->GetCurrentAnimatorStateInfo(0).length, c.runLength);
+        engine::Object::DestroyImmediate(played);
+        engine::Object::DestroyImmediate(other);
+        if (dying) engine::Object::DestroyImmediate(dying);
+    }
+    engine::Object::DestroyImmediate(longRun);
+    engine::Object::DestroyImmediate(quickRun);
 }
 
 TEST_F(AnimatorTest, AnotherControllerResetsParametersAndStates) {

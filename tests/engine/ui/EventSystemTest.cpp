@@ -242,6 +242,80 @@ TEST_F(EventSystemTest, HitsFollowChangesMadeBetweenRaycasts) {
     }
 }
 
+TEST_F(EventSystemTest, HitsFollowChangesAnywhereBelowOrAboveTheCanvas) {
+    engine::EventSystem* system = engine::EventSystem::Current();
+    const engine::PointerEventData at{Screen({0, 0})};
+    // Each hit as "<object>@<object of the raycaster that owns it>".
+    auto hits = [&] {
+        std::vector<engine::RaycastResult> results;
+        system->RaycastAll(at, results);
+        std::vector<std::string> names;
+        for (const auto& h : results) names.push_back(h.gameObject->GetName() + "@" + h.module->GetGameObject()->GetName());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    // Each case starts from a panel holding "Deep" under the pointer two levels down (in "Mid"),
+    // a root "Outside" beside the canvas holding the image "Stray", and the raycaster's answer
+    // already kept.
+    struct Objects {
+        engine::GameObject* panel;
+        engine::GameObject* mid;
+        engine::GameObject* deep;
+        engine::GameObject* outside;
+        engine::GameObject* stray;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Objects&)> change;
+        Names after;
+    };
+    auto nested = [](Objects& o) {
+        o.mid->AddComponent<engine::Canvas>();
+        return o.mid->AddComponent<engine::GraphicRaycaster>();
+    };
+    const Names deepOnly{"Deep@Canvas"};
+    const std::vector<Case> cases{
+        {"a change outside the canvas", [](Objects& o) { o.stray->SetActive(false); }, deepOnly},
+        {"an image brought in from another root",
+         [](Objects& o) { o.stray->GetTransform()->SetParent(o.mid->GetTransform(), false); }, (Names{"Stray@Canvas", "Deep@Canvas"})},
+        {"an image taken out to another root",
+         [](Objects& o) { o.deep->GetTransform()->SetParent(o.outside->GetTransform(), false); }, Names{}},
+        {"the object two levels up made inactive", [](Objects& o) { o.panel->SetActive(false); }, Names{}},
+        {"the canvas put under an inactive root",
+         [this](Objects& o) { canvasObject->GetTransform()->SetParent(o.outside->GetTransform(), false); o.outside->SetActive(false); },
+         Names{}},
+        {"a nested canvas with its own raycaster", [nested](Objects& o) { nested(o); }, (Names{"Deep@Mid"})},
+        {"the nested raycaster disabled", [nested](Objects& o) { nested(o)->SetEnabled(false); }, deepOnly},
+        {"a component added two levels down", [](Objects& o) {
+             engine::GameObject* below = engine::GameObject::Create("Below");
+             below->GetTransform()->SetParent(o.deep->GetTransform(), false);
+             below->AddComponent<engine::RectTransform>()->SetSizeDelta({50, 50});
+             below->AddComponent<engine::Image>();
+         },
+         (Names{"Below@Canvas", "Deep@Canvas"})},
+        {"a deep image asked to go", [](Objects& o) { engine::Object::Destroy(o.deep->GetComponent<engine::Image>()); }, Names{}},
+    };
+    for (const Case& c : cases) {
+        Objects o{};
+        o.panel = MakeUI("Panel");
+        o.mid = MakeUI("Mid", o.panel);
+        o.deep = Box("Deep", {0, 0}, o.mid);
+        o.outside = engine::GameObject::Create("Outside");
+        o.stray = engine::GameObject::Create("Stray");
+        o.stray->GetTransform()->SetParent(o.outside->GetTransform(), false);
+        o.stray->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 100});
+        o.stray->AddComponent<engine::Image>();
+        EXPECT_EQ(hits(), deepOnly) << c.what;
+        c.change(o);
+        EXPECT_EQ(hits(), c.after) << c.what;
+        canvasObject->GetTransform()->SetParent(nullptr, false);
+        engine::Object::DestroyImmediate(o.panel);
+        engine::Object::DestroyImmediate(o.outside);
+        player->Step();
+        EXPECT_EQ(hits(), Names{}) << c.what << ": the panel is gone";
+    }
+}
+
 TEST_F(EventSystemTest, AlphaThresholdUsesTheSpritePixels) {
     auto texture = std::make_unique<engine::Texture2D>("half", 2, 1);
     texture->GetPixelData() = {255, 255, 255, 255, 255, 255, 255, 0};  // left opaque, right clear
