@@ -159,10 +159,17 @@ const AnimationClip* Animator::StateClip(int layer, int state) const {
     const AnimatorController* c = m_controller.Get();
     // The override looks through its own controller's clips when a slot holds none.
     const AnimatorController* source = m_overrides ? m_overrides->GetRuntimeAnimatorController() : c;
-    const ClipSource now{source, source ? source->animationClips.data() : nullptr, source ? source->animationClips.size() : 0,
-                         m_overrides.get(), m_overrides ? m_overrides->GetVersion() : 0};
-    if (!(now == m_clipSource)) {
-        m_clipSource = now;
+    const std::uint64_t overridesVersion = m_overrides ? m_overrides->GetVersion() : 0;
+    const std::size_t clipCount = source ? source->animationClips.size() : 0;
+    bool same = m_clipSource.controller == source && m_clipSource.overrides == m_overrides.get() &&
+                m_clipSource.overridesVersion == overridesVersion && m_clipSource.clips.size() == clipCount;
+    for (std::size_t k = 0; same && k < clipCount; ++k) same = source->animationClips[k].Get() == m_clipSource.clips[k];
+    if (!same) {
+        m_clipSource.controller = source;
+        m_clipSource.overrides = m_overrides.get();
+        m_clipSource.overridesVersion = overridesVersion;
+        m_clipSource.clips.clear();
+        for (std::size_t k = 0; k < clipCount; ++k) m_clipSource.clips.push_back(source->animationClips[k].Get());
         m_clipSlots.clear();
     }
     const auto& states = c->layers[static_cast<size_t>(layer)].states;
@@ -172,8 +179,7 @@ const AnimationClip* Animator::StateClip(int layer, int state) const {
     ClipSlot& slot = slots[static_cast<size_t>(state)];
     const std::string& motion = states[static_cast<size_t>(state)].motion;
     if (slot.resolved && slot.motion == motion && slot.clip.Get() == slot.found &&
-        (slot.index < 0 || (source->animationClips[static_cast<size_t>(slot.index)].Get() == slot.found &&
-                            slot.found->GetName() == motion)))
+        (slot.index < 0 || slot.found->GetName() == motion))
         return slot.found;
 
     AnimationClip* found = nullptr;

@@ -146,14 +146,13 @@ private:
         std::vector<PlannedTransition> steps;
         std::vector<Params::value_type*> conditions;  ///< null for an unknown parameter
     };
-    /// What every kept clip depends on: the clip list looked through and the override.
+    /// What every kept clip depends on: the controller looked through, the clips it held
+    /// then, and the override.
     struct ClipSource {
         const AnimatorController* controller = nullptr;
-        const Ref<AnimationClip>* clips = nullptr;
-        std::size_t clipCount = 0;
         const AnimatorOverrideController* overrides = nullptr;
         std::uint64_t overridesVersion = 0;
-        bool operator==(const ClipSource&) const = default;
+        std::vector<const AnimationClip*> clips;
     };
 
     void Bind(AnimatorController* controller);
