@@ -155,10 +155,9 @@ int Animator::FindState(int layer, std::string_view name) const {
     return -1;
 }
 
-const AnimationClip* Animator::StateClip(int layer, int state) const {
-    const AnimatorController* c = m_controller.Get();
+void Animator::CheckClipSource() const {
     // The override looks through its own controller's clips when a slot holds none.
-    const AnimatorController* source = m_overrides ? m_overrides->GetRuntimeAnimatorController() : c;
+    const AnimatorController* source = m_overrides ? m_overrides->GetRuntimeAnimatorController() : m_controller.Get();
     const std::uint64_t overridesVersion = m_overrides ? m_overrides->GetVersion() : 0;
     const std::size_t clipCount = source ? source->animationClips.size() : 0;
     bool same = m_clipSource.controller == source && m_clipSource.overrides == m_overrides.get() &&
@@ -172,6 +171,12 @@ const AnimationClip* Animator::StateClip(int layer, int state) const {
         for (std::size_t k = 0; k < clipCount; ++k) m_clipSource.clips.push_back(source->animationClips[k].Get());
         m_clipSlots.clear();
     }
+}
+
+const AnimationClip* Animator::StateClip(int layer, int state) const {
+    if (!m_clipSourceChecked) CheckClipSource();
+    const AnimatorController* c = m_controller.Get();
+    const AnimatorController* source = m_clipSource.controller;
     const auto& states = c->layers[static_cast<size_t>(layer)].states;
     if (m_clipSlots.size() != c->layers.size()) m_clipSlots.resize(c->layers.size());
     auto& slots = m_clipSlots[static_cast<size_t>(layer)];
@@ -357,6 +362,9 @@ void Animator::Advance(float deltaTime) {
     }
     const float dt = deltaTime * m_speed;
     std::vector<const AnimationEvent*> events;
+    // Nothing below changes the controller or the override until the events are sent.
+    CheckClipSource();
+    m_clipSourceChecked = true;
     for (size_t l = 0; l < m_layers.size(); ++l) {
         LayerState& ls = m_layers[l];
         const auto& def = c->layers[l];
@@ -400,6 +408,7 @@ void Animator::Advance(float deltaTime) {
             }
         }
     }
+    m_clipSourceChecked = false;
     WritePose();
     // Copies: a receiver may change the controller or its clips.
     std::vector<AnimationEvent> calls;

@@ -158,6 +158,8 @@ private:
     void Bind(AnimatorController* controller);
     Param* FindParam(std::string_view name, const char* use);
     const Param* FindParam(std::string_view name, const char* use) const;
+    /// Drops the kept clips when what they depend on has changed.
+    void CheckClipSource() const;
     /// The clip of state `state` of `layer` (both valid), overrides applied.
     const AnimationClip* StateClip(int layer, int state) const;
     float StateLength(int layer, int state) const;
@@ -181,6 +183,7 @@ private:
     Params m_params;
     std::vector<LayerState> m_layers;
     mutable ClipSource m_clipSource;
+    bool m_clipSourceChecked = false;  ///< while the states advance: checked once for the pass
     mutable std::vector<std::vector<ClipSlot>> m_clipSlots;  ///< [layer][state]
     std::vector<LayerPlan> m_plans;  ///< per layer
     float m_speed = 1.0f;
