@@ -26,9 +26,9 @@ std::vector<std::uint8_t> ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// Rewrites the install's classic content with the bundle tool, the index in the release form.
+/// Rewrites the install's classic content as the bundle tool writes it, the index in the release form.
 void WriteReleaseContent(const ArenaInstall& install) {
-    WriteClassicContent(install, GF_SAMPLE_ASSETS_DIR, true);
+    WriteShippedClassicContent(install, true);
 }
 
 TEST(ArenaReleaseIndex, TheToolEnciphersTheIndexThatThePlainRunWritesInTheClear) {
