@@ -146,15 +146,25 @@ void Player::AdvanceClock(float realSeconds) {
 
 void Player::RunHooks(FramePhase phase) {
     // By id: a hook may add or remove hooks, and one removed during the phase is not called.
-    std::vector<int> ids;
+    // The list of ids is kept between frames.
+    thread_local std::vector<int> spare;
+    std::vector<int> ids = std::move(spare);
+    ids.clear();
     for (auto& h : m_hooks)
         if (h.phase == phase) ids.push_back(h.id);
+    const auto find = [this](int id) {
+        return std::find_if(m_hooks.begin(), m_hooks.end(), [id](const FrameHook& h) { return h.id == id; });
+    };
     for (int id : ids) {
-        auto it = std::find_if(m_hooks.begin(), m_hooks.end(), [id](const FrameHook& h) { return h.id == id; });
+        auto it = find(id);
         if (it == m_hooks.end()) continue;
-        auto fn = it->fn;  // a copy: the hook may remove itself
+        // Moved out while it runs: the hook may remove itself or add hooks.
+        std::function<void()> fn = std::move(it->fn);
+        it->fn = nullptr;
         Guarded(fn);
+        if (auto back = find(id); back != m_hooks.end()) back->fn = std::move(fn);
     }
+    spare = std::move(ids);
 }
 
 template <class Fn>

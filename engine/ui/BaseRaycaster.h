@@ -18,6 +18,8 @@ public:
 
     /// Every raycaster that is active and enabled now, in the order they were enabled.
     static std::vector<BaseRaycaster*> AllRaycasters();
+    /// The same list, written into `out` (cleared first).
+    static void AllRaycasters(std::vector<BaseRaycaster*>& out);
 
 protected:
     void OnEnable() override;

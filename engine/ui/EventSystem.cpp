@@ -37,7 +37,12 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     results.clear();
     // The raycasters share what they lay out: nested canvases have the same ancestors.
     LayoutReadScope reads;
-    for (BaseRaycaster* raycaster : BaseRaycaster::AllRaycasters()) raycaster->Raycast(eventData, results);
+    // The list is kept between calls; a raycast from inside a raycast starts its own.
+    thread_local std::vector<BaseRaycaster*> spare;
+    std::vector<BaseRaycaster*> raycasters = std::move(spare);
+    BaseRaycaster::AllRaycasters(raycasters);
+    for (BaseRaycaster* raycaster : raycasters) raycaster->Raycast(eventData, results);
+    spare = std::move(raycasters);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;

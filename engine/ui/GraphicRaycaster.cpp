@@ -105,7 +105,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (!g->Raycast(eventData.position, canvas->GetWorldCamera())) continue;
         hits.push_back(&target);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Target* a, const Target* b) { return a->depth > b->depth; });
+    // Depths are unique, so a plain sort gives the stable order without a scratch buffer.
+    std::sort(hits.begin(), hits.end(), [](const Target* a, const Target* b) { return a->depth > b->depth; });
     for (const Target* h : hits) {
         Canvas* gc = h->canvas;
         RaycastResult r;

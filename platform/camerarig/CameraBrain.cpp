@@ -52,9 +52,9 @@ void CameraBrain::OnDisable() {
     m_hookId = 0;
 }
 
-VirtualCamera* CameraBrain::ChooseCamera() const {
+VirtualCamera* CameraBrain::ChooseCamera(const std::vector<VirtualCamera*>& cameras) {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : VirtualCamera::AllCameras())
+    for (VirtualCamera* c : cameras)
         if (!best || c->Priority() > best->Priority() ||
             (c->Priority() == best->Priority() && c->ActivationOrder() > best->ActivationOrder()))
             best = c;
@@ -62,8 +62,13 @@ VirtualCamera* CameraBrain::ChooseCamera() const {
 }
 
 void CameraBrain::ManualUpdate(float deltaTime) {
-    VirtualCamera* chosen = ChooseCamera();
-    for (VirtualCamera* c : VirtualCamera::AllCameras()) c->UpdateCameraState(deltaTime);
+    // The list is kept between frames; a nested update starts its own.
+    thread_local std::vector<VirtualCamera*> spare;
+    std::vector<VirtualCamera*> cameras = std::move(spare);
+    VirtualCamera::AllCameras(cameras);
+    VirtualCamera* chosen = ChooseCamera(cameras);
+    for (VirtualCamera* c : cameras) c->UpdateCameraState(deltaTime);
+    spare = std::move(cameras);
     VirtualCamera* previous = m_active.Get();
     if (chosen != previous) {
         m_active = chosen;

@@ -46,7 +46,7 @@ protected:
 
 private:
     friend void RegisterTypes();
-    VirtualCamera* ChooseCamera() const;
+    static VirtualCamera* ChooseCamera(const std::vector<VirtualCamera*>& cameras);
     void Apply(const CameraState& state);
 
     engine::Ref<VirtualCamera> m_active;

@@ -18,9 +18,14 @@ VirtualCamera::~VirtualCamera() {
 
 std::vector<VirtualCamera*> VirtualCamera::AllCameras() {
     std::vector<VirtualCamera*> out;
+    AllCameras(out);
+    return out;
+}
+
+void VirtualCamera::AllCameras(std::vector<VirtualCamera*>& out) {
+    out.clear();
     for (VirtualCamera* c : g_cameras)
         if (!c->IsDestroyRequested() && c->IsActiveAndEnabled()) out.push_back(c);
-    return out;
 }
 
 void VirtualCamera::OnEnable() {

@@ -22,6 +22,8 @@ public:
 
     /// Every enabled virtual camera on an active object, in the order they were enabled.
     static std::vector<VirtualCamera*> AllCameras();
+    /// The same list, written into `out` (cleared first).
+    static void AllCameras(std::vector<VirtualCamera*>& out);
 
     int Priority() const { return m_priority; }
     void Priority(int priority) { m_priority = priority; }

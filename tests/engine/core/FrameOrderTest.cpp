@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 namespace {
@@ -179,6 +180,27 @@ TEST(FrameOrder, HookRemovedByAnEarlierHookOfThePhaseIsNotCalled) {
     second = player.AddFrameHook(engine::FramePhase::Render, [&] { journal.push_back("second"); });
     player.Step();
     EXPECT_EQ(journal, (Journal{"first"}));  // the hook added meanwhile waits for the next frame
+}
+
+TEST(FrameOrder, HookThatRemovesItselfOrAddsManyHooksKeepsItsOwnState) {
+    Journal journal;
+    engine::Player player;
+    int self = 0;
+    // Captures too large to be kept inside the function object itself.
+    const std::string once = "once, then removed by itself";
+    self = player.AddFrameHook(engine::FramePhase::Render, [&, once] {
+        journal.push_back(once);
+        player.RemoveFrameHook(self);
+    });
+    const std::string grower = "adds hooks";
+    player.AddFrameHook(engine::FramePhase::Render, [&, grower] {
+        journal.push_back(grower);
+        // Enough new hooks that the list of hooks moves while this one runs.
+        for (int i = 0; i < 32; ++i) player.AddFrameHook(engine::FramePhase::Input, [] {});
+    });
+    player.Step();
+    player.Step();
+    EXPECT_EQ(journal, (Journal{"once, then removed by itself", "adds hooks", "adds hooks"}));
 }
 
 TEST(FrameOrder, OnlyOnePlayerExistsAtATime) {
