@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> g_version{1};
-/// Per transform, the number of the last change below it; a transform without an entry has
-/// seen none since it was last read.
+/// Per transform that has been read, the number of the last change below it. A transform
+/// without an entry was never read: its first read takes the current number, so a change
+/// needs to mark only the transforms that have entries.
 std::unordered_map<const Transform*, std::uint64_t> g_subtrees;
 } // namespace
 
@@ -22,7 +23,9 @@ void BumpHierarchyVersion() { g_version.fetch_add(1, std::memory_order_relaxed);
 
 void BumpHierarchyVersion(const Transform* changed) {
     const std::uint64_t version = g_version.fetch_add(1, std::memory_order_relaxed) + 1;
-    for (const Transform* t = changed; t; t = t->GetParent()) g_subtrees[t] = version;
+    if (g_subtrees.empty()) return;
+    for (const Transform* t = changed; t; t = t->GetParent())
+        if (const auto it = g_subtrees.find(t); it != g_subtrees.end()) it->second = version;
 }
 
 void BumpHierarchyVersionAt(const Object* obj) {
