@@ -1,6 +1,7 @@
 // Transforms: re-parenting with and without keeping the world pose, world pose through nested
 // parents, path lookup and sibling order.
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/player/Player.h"
 #include "tests/engine/core/EngineTestSupport.h"
@@ -204,6 +205,48 @@ TEST_F(TransformTest, ComponentLookupsWalkTheHierarchy) {
     child->GetGameObject()->SetActive(false);
     EXPECT_EQ(root->GetGameObject()->GetComponentsInChildren<Marker>().size(), 1u);
     EXPECT_EQ(root->GetGameObject()->GetComponentsInChildren<Marker>(true).size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// A subtree's number moves for a change at or below its transform, and only then; a transform
+// read for the first time after changes below it gives a number that later reads keep.
+TEST_F(TransformTest, SubtreeVersionMovesForChangesAtOrBelowOnly) {
+    struct Case {
+        const char* name;
+        bool moves;
+        void (*change)(Transform* root, Transform* mid, Transform* leaf, Transform* side, Transform* other);
+    };
+    const Case cases[] = {
+        {"leaf taken out", true, [](Transform*, Transform*, Transform* leaf, Transform*, Transform*) { leaf->SetParent(nullptr, false); }},
+        {"child added under the leaf", true,
+         [](Transform*, Transform*, Transform* leaf, Transform*, Transform*) { GameObject::Create("New")->GetTransform()->SetParent(leaf, false); }},
+        {"leaf made inactive", true, [](Transform*, Transform*, Transform* leaf, Transform*, Transform*) { leaf->GetGameObject()->SetActive(false); }},
+        {"the transform itself moved under the sibling", true,
+         [](Transform*, Transform* mid, Transform*, Transform* side, Transform*) { mid->SetParent(side, false); }},
+        {"sibling made inactive", false, [](Transform*, Transform*, Transform*, Transform* side, Transform*) { side->GetGameObject()->SetActive(false); }},
+        {"child added under the sibling", false,
+         [](Transform*, Transform*, Transform*, Transform* side, Transform*) { GameObject::Create("New")->GetTransform()->SetParent(side, false); }},
+        {"another root changed", false,
+         [](Transform*, Transform*, Transform*, Transform*, Transform* other) { other->GetGameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* root = Make("Root");
+        Transform* mid = Make("Mid", root);
+        Transform* leaf = Make("Leaf", mid);
+        Transform* side = Make("Side", root);
+        Transform* other = Make("Other");
+        // Changes before the first read are not seen as changes after it.
+        Make("Early", leaf);
+        const std::uint64_t before = engine::SubtreeVersion(mid);
+        EXPECT_NE(before, 0u);
+        EXPECT_EQ(engine::SubtreeVersion(mid), before);
+        c.change(root, mid, leaf, side, other);
+        EXPECT_EQ(engine::SubtreeVersion(mid) != before, c.moves);
+    }
 }
 
 } // namespace
