@@ -4,6 +4,7 @@
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SpareVector.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Guarded.h"
 
@@ -146,16 +147,13 @@ void Player::AdvanceClock(float realSeconds) {
 
 void Player::RunHooks(FramePhase phase) {
     // By id: a hook may add or remove hooks, and one removed during the phase is not called.
-    // The list of ids is kept between frames.
-    thread_local std::vector<int> spare;
-    std::vector<int> ids = std::move(spare);
-    ids.clear();
+    SpareVector<int> ids;
     for (auto& h : m_hooks)
-        if (h.phase == phase) ids.push_back(h.id);
+        if (h.phase == phase) ids->push_back(h.id);
     const auto find = [this](int id) {
         return std::find_if(m_hooks.begin(), m_hooks.end(), [id](const FrameHook& h) { return h.id == id; });
     };
-    for (int id : ids) {
+    for (int id : *ids) {
         auto it = find(id);
         if (it == m_hooks.end()) continue;
         // Moved out while it runs: the hook may remove itself or add hooks.
@@ -164,7 +162,6 @@ void Player::RunHooks(FramePhase phase) {
         Guarded(fn);
         if (auto back = find(id); back != m_hooks.end()) back->fn = std::move(fn);
     }
-    spare = std::move(ids);
 }
 
 template <class Fn>

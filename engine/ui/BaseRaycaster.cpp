@@ -14,12 +14,6 @@ std::vector<Ref<BaseRaycaster>>& Enabled() {
 
 void BaseRaycaster::Raycast(const PointerEventData& /*eventData*/, std::vector<RaycastResult>& /*results*/) {}
 
-std::vector<BaseRaycaster*> BaseRaycaster::AllRaycasters() {
-    std::vector<BaseRaycaster*> out;
-    AllRaycasters(out);
-    return out;
-}
-
 void BaseRaycaster::AllRaycasters(std::vector<BaseRaycaster*>& out) {
     auto& enabled = Enabled();
     std::erase_if(enabled, [](const Ref<BaseRaycaster>& r) { return !r; });

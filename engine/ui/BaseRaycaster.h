@@ -16,9 +16,8 @@ public:
     /// Appends what lies under the pointer to `results`.
     virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results);
 
-    /// Every raycaster that is active and enabled now, in the order they were enabled.
-    static std::vector<BaseRaycaster*> AllRaycasters();
-    /// The same list, written into `out` (cleared first).
+    /// Every raycaster that is active and enabled now, in the order they were enabled, written
+    /// into `out` (cleared first).
     static void AllRaycasters(std::vector<BaseRaycaster*>& out);
 
 protected:

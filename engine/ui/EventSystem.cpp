@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SpareVector.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/BaseRaycaster.h"
@@ -37,12 +38,9 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     results.clear();
     // The raycasters share what they lay out: nested canvases have the same ancestors.
     LayoutReadScope reads;
-    // The list is kept between calls; a raycast from inside a raycast starts its own.
-    thread_local std::vector<BaseRaycaster*> spare;
-    std::vector<BaseRaycaster*> raycasters = std::move(spare);
-    BaseRaycaster::AllRaycasters(raycasters);
-    for (BaseRaycaster* raycaster : raycasters) raycaster->Raycast(eventData, results);
-    spare = std::move(raycasters);
+    SpareVector<BaseRaycaster*> raycasters;
+    BaseRaycaster::AllRaycasters(*raycasters);
+    for (BaseRaycaster* raycaster : *raycasters) raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;

@@ -1,6 +1,7 @@
 #include "platform/camerarig/CameraBrain.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SpareVector.h"
 #include "engine/core/Transform.h"
 #include "engine/player/Player.h"
 #include "engine/render/Camera.h"
@@ -62,13 +63,13 @@ VirtualCamera* CameraBrain::ChooseCamera(const std::vector<VirtualCamera*>& came
 }
 
 void CameraBrain::ManualUpdate(float deltaTime) {
-    // The list is kept between frames; a nested update starts its own.
-    thread_local std::vector<VirtualCamera*> spare;
-    std::vector<VirtualCamera*> cameras = std::move(spare);
-    VirtualCamera::AllCameras(cameras);
-    VirtualCamera* chosen = ChooseCamera(cameras);
-    for (VirtualCamera* c : cameras) c->UpdateCameraState(deltaTime);
-    spare = std::move(cameras);
+    VirtualCamera* chosen = nullptr;
+    {
+        engine::SpareVector<VirtualCamera*> cameras;
+        VirtualCamera::AllCameras(*cameras);
+        chosen = ChooseCamera(*cameras);
+        for (VirtualCamera* c : *cameras) c->UpdateCameraState(deltaTime);
+    }
     VirtualCamera* previous = m_active.Get();
     if (chosen != previous) {
         m_active = chosen;

@@ -16,12 +16,6 @@ VirtualCamera::~VirtualCamera() {
     if (m_listed) std::erase(g_cameras, this);
 }
 
-std::vector<VirtualCamera*> VirtualCamera::AllCameras() {
-    std::vector<VirtualCamera*> out;
-    AllCameras(out);
-    return out;
-}
-
 void VirtualCamera::AllCameras(std::vector<VirtualCamera*>& out) {
     out.clear();
     for (VirtualCamera* c : g_cameras)

@@ -20,9 +20,8 @@ class VirtualCamera : public engine::Behaviour {
 public:
     ~VirtualCamera() override;
 
-    /// Every enabled virtual camera on an active object, in the order they were enabled.
-    static std::vector<VirtualCamera*> AllCameras();
-    /// The same list, written into `out` (cleared first).
+    /// Every enabled virtual camera on an active object, in the order they were enabled,
+    /// written into `out` (cleared first).
     static void AllCameras(std::vector<VirtualCamera*>& out);
 
     int Priority() const { return m_priority; }
