@@ -92,8 +92,9 @@ std::size_t LogTextStore::PlainBytes(std::size_t page) const {
     return page < m_pages.size() ? m_pages[page].plainBytes : m_open.size();
 }
 
-std::size_t LogTextStore::Size(TextId id) const {
-    const std::size_t page = PageOf(id);
+std::size_t LogTextStore::Size(TextId id) const { return SizeIn(id, PageOf(id)); }
+
+std::size_t LogTextStore::SizeIn(TextId id, std::size_t page) const {
     const TextId end = page < m_pages.size() ? PageEnd(page) : static_cast<TextId>(m_entries.size());
     const std::size_t stop = id + 1 < end ? m_entries[id + 1].offset : PlainBytes(page);
     return stop - m_entries[id].offset;
@@ -121,8 +122,8 @@ const std::string& LogTextStore::Plain(std::size_t page) const {
 }
 
 std::string_view LogTextStore::Text(TextId id) const {
-    const std::size_t size = Size(id);
-    return std::string_view(Plain(PageOf(id))).substr(m_entries[id].offset, size);
+    const std::size_t page = PageOf(id);
+    return std::string_view(Plain(page)).substr(m_entries[id].offset, SizeIn(id, page));
 }
 
 void LogTextStore::Clear() {

@@ -68,6 +68,8 @@ private:
     /// The id after the last text of a packed page.
     TextId PageEnd(std::size_t page) const;
     std::size_t PlainBytes(std::size_t page) const;
+    /// Bytes of the text of a held id in `page`, the page it is in.
+    std::size_t SizeIn(TextId id, std::size_t page) const;
     const std::string& Plain(std::size_t page) const;
     void PackOpenPage();
 
