@@ -37,10 +37,19 @@ using tcp = net::ip::tcp;
 
 namespace {
 
+// A connection's socket, timers and coroutine name its strand by its own type, so handing the
+// executor from one operation to the next copies a strand instead of wrapping it anew in a
+// type-erased executor (an allocation each time).
+using Strand = net::strand<net::io_context::executor_type>;
+using Socket = net::basic_stream_socket<tcp, Strand>;
+using Stream = beast::basic_stream<tcp, Strand>;
+template <class T> using Task = net::awaitable<T, Strand>;
+constexpr net::use_awaitable_t<Strand> kOnStrand;
+
 /// One client connection; its coroutine and the drain share it on the connection's strand.
 struct Connection {
-    explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
-    beast::tcp_stream stream;
+    explicit Connection(Socket socket) : stream(std::move(socket)) {}
+    Stream stream;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     bool reading = false;
@@ -50,6 +59,7 @@ struct Connection {
     ApiRequest api;
     std::string head;
     std::string body;
+    std::string logLine;
 };
 
 /// The reply text a connection keeps for its next reply; a larger one is let go.
@@ -179,7 +189,7 @@ public:
 private:
     net::awaitable<void> Accept() {
         while (!m_draining) {
-            tcp::socket socket(net::make_strand(m_ioc));
+            Socket socket(net::make_strand(m_ioc));
             beast::error_code ec;
             co_await m_acceptor.async_accept(socket, net::redirect_error(net::use_awaitable, ec));
             if (ec) {
@@ -208,7 +218,7 @@ private:
         }
     }
 
-    net::awaitable<void> Serve(std::shared_ptr<Connection> c) {
+    Task<void> Serve(std::shared_ptr<Connection> c) {
         try {
             co_await ServeRequests(*c);
         } catch (const std::exception& e) {
@@ -221,7 +231,7 @@ private:
         m_connections.erase(c.get());
     }
 
-    net::awaitable<void> ServeRequests(Connection& c) {
+    Task<void> ServeRequests(Connection& c) {
         // The server's flag is set before the drain's sweep reaches the connections, so a
         // connection the sweep missed or has not reached yet drains too.
         const auto draining = [this, &c] { return c.draining || m_draining; };
@@ -238,7 +248,7 @@ private:
             c.stream.expires_after(m_settings.readTimeout);
             c.reading = true;
             beast::error_code ec;
-            co_await http::async_read(c.stream, c.buffer, *c.parser, net::redirect_error(net::use_awaitable, ec));
+            co_await http::async_read(c.stream, c.buffer, *c.parser, net::redirect_error(kOnStrand, ec));
             c.reading = false;
             const auto started = std::chrono::steady_clock::now();
             if (ec) {
@@ -293,29 +303,30 @@ private:
     /// After refusing a request mid-body: stops sending and reads what the client still
     /// sends for a moment, so that closing does not reset the connection before the client
     /// has read the refusal.
-    net::awaitable<void> Linger(Connection& c) {
+    Task<void> Linger(Connection& c) {
         beast::error_code ec;
         c.stream.socket().shutdown(tcp::socket::shutdown_send, ec);
         c.stream.expires_after(std::chrono::seconds(1));
         std::array<char, 65536> discard;
-        while (!ec) co_await c.stream.async_read_some(net::buffer(discard), net::redirect_error(net::use_awaitable, ec));
+        while (!ec) co_await c.stream.async_read_some(net::buffer(discard), net::redirect_error(kOnStrand, ec));
     }
 
     /// Sends `reply` and logs the request's line; false when the write failed.
-    net::awaitable<bool> Reply(Connection& c, const std::string& method, const std::string& path, const ApiReply& reply,
+    Task<bool> Reply(Connection& c, const std::string& method, const std::string& path, const ApiReply& reply,
                                bool keepAlive, unsigned version, std::chrono::steady_clock::time_point started) {
         reply.WriteBody(c.body);
         WriteHead(c.head, reply.status, version, keepAlive, c.body.size());
         c.stream.expires_after(m_settings.writeTimeout);
         beast::error_code ec;
         const std::array<net::const_buffer, 2> bytes{net::buffer(c.head), net::buffer(c.body)};
-        co_await net::async_write(c.stream, bytes, net::redirect_error(net::use_awaitable, ec));
+        co_await net::async_write(c.stream, bytes, net::redirect_error(kOnStrand, ec));
         // A large reply's text is not held while the connection waits for its next request.
         if (c.body.capacity() > kKeptReplyBytes) c.body = std::string();
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-        // One line built in place: a request costs its log line one allocation.
-        std::string line;
+        // One line built in place, in the connection's text of the last line.
+        std::string& line = c.logLine;
+        line.clear();
         line.reserve(160);
         AppendTimestamp(line);
         line.append(" ").append(c.remote).append(" ");
