@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -34,7 +35,7 @@ std::string LoadFigures::Summary() const {
 KeepAliveClient::KeepAliveClient(int port) : m_port(port) {}
 KeepAliveClient::~KeepAliveClient() = default;
 
-std::optional<std::string> KeepAliveClient::Post(const std::string& path, const std::string& body, const std::string& token) {
+std::optional<std::string_view> KeepAliveClient::Post(const std::string& path, const std::string& body, const std::string& token) {
     if (!m_connection) {
         m_connection.emplace(m_port);
         if (!m_connection->IsOpen()) {
@@ -49,12 +50,11 @@ std::optional<std::string> KeepAliveClient::Post(const std::string& path, const 
         .append(std::to_string(body.size()))
         .append("\r\n\r\n")
         .append(body);
-    std::optional<std::string> reply;
     bool keepAlive = false;
-    if (m_connection->Send(m_request)) reply = ReadReply(keepAlive);
-    if (!reply || !keepAlive) Close();
-    if (reply && m_status != 200) return std::nullopt;
-    return reply;
+    const bool replied = m_connection->Send(m_request) && ReadReply(keepAlive);
+    if (!replied || !keepAlive) Close();
+    if (!replied || m_status != 200) return std::nullopt;
+    return std::string_view(m_reply);
 }
 
 void KeepAliveClient::Close() {
@@ -77,32 +77,34 @@ std::optional<std::string_view> KeepAliveClient::Header(std::string_view head, s
     return std::nullopt;
 }
 
-std::optional<std::string> KeepAliveClient::ReadReply(bool& keepAlive) {
+bool KeepAliveClient::ReadReply(bool& keepAlive) {
     std::size_t headEnd;
     while ((headEnd = m_buffer.find("\r\n\r\n")) == std::string::npos)
-        if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return std::nullopt;
+        if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return false;
     const std::string_view head(m_buffer.data(), headEnd);
     // "HTTP/1.1 200 OK"
-    if (!head.starts_with("HTTP/1.1 ") || head.size() < 12) return std::nullopt;
-    m_status = std::atoi(std::string(head.substr(9, 3)).c_str());
+    if (!head.starts_with("HTTP/1.1 ") || head.size() < 12) return false;
+    m_status = 0;
+    std::from_chars(head.data() + 9, head.data() + 12, m_status);
     const auto length = Header(head, "Content-Length");
-    if (!length) return std::nullopt;
-    const std::size_t size = std::strtoull(std::string(*length).c_str(), nullptr, 10);
+    if (!length) return false;
+    std::size_t size = 0;
+    std::from_chars(length->data(), length->data() + length->size(), size);
     const auto connection = Header(head, "Connection");
     keepAlive = !(connection && strncasecmp(connection->data(), "close", 5) == 0);
     const std::size_t bodyStart = headEnd + 4;
     while (m_buffer.size() < bodyStart + size)
-        if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return std::nullopt;
-    std::string body = m_buffer.substr(bodyStart, size);
+        if (!m_connection->Receive(m_buffer, kReadTimeoutMs)) return false;
+    m_reply.assign(m_buffer, bodyStart, size);
     m_buffer.erase(0, bodyStart + size);
-    return body;
+    return true;
 }
 
 namespace {
 constexpr int kKeysPerClient = 5;
 
 /// The envelope of a reply with code 0, or none.
-std::optional<json> Envelope(const std::optional<std::string>& text) {
+std::optional<json> Envelope(const std::optional<std::string_view>& text) {
     if (!text) return std::nullopt;
     json reply = json::parse(*text, nullptr, false);
     if (reply.is_discarded() || reply.value("code", -1) != 0) return std::nullopt;
@@ -123,24 +125,31 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
-/// The envelope the server answers an update of one key with.
-std::string UpdatedEnvelope(const std::string& key, std::int64_t version) {
-    std::string text = R"({"code":0,"data":{"version":{)";
-    AppendQuoted(text, key);
-    text.append(":").append(std::to_string(version)).append(R"(}},"msg":"ok"})");
-    return text;
+void AppendNumber(std::string& out, std::int64_t value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-/// The envelope the server answers a read of one key with.
-std::string ReadEnvelope(const std::string& key, const std::string& stored, std::int64_t version) {
-    std::string text = R"({"code":0,"data":{"data":{)";
+/// Into `text`: the envelope the server answers an update of one key with.
+void UpdatedEnvelope(std::string& text, const std::string& key, std::int64_t version) {
+    text.assign(R"({"code":0,"data":{"version":{)");
+    AppendQuoted(text, key);
+    text += ':';
+    AppendNumber(text, version);
+    text.append(R"(}},"msg":"ok"})");
+}
+
+/// Into `text`: the envelope the server answers a read of one key with.
+void ReadEnvelope(std::string& text, const std::string& key, const std::string& stored, std::int64_t version) {
+    text.assign(R"({"code":0,"data":{"data":{)");
     AppendQuoted(text, key);
     text += ':';
     AppendQuoted(text, stored);
     text.append(R"(},"version":{)");
     AppendQuoted(text, key);
-    text.append(":").append(std::to_string(version)).append(R"(}},"msg":"ok"})");
-    return text;
+    text += ':';
+    AppendNumber(text, version);
+    text.append(R"(}},"msg":"ok"})");
 }
 } // namespace
 
@@ -164,10 +173,13 @@ LoadFigures RunLoad(int port, int clients, int updates) {
             std::map<std::string, std::string> last;
             std::vector<double> mine;
             mine.reserve(static_cast<std::size_t>(updates));
-            std::string body;
+            // Each update's texts are written over the last one's.
+            std::string key, text, body, expected;
             for (int i = 0; i < updates; ++i) {
-                const std::string key = "key" + std::to_string(i % kKeysPerClient);
-                const std::string text = me + "#" + std::to_string(i);
+                key.assign("key");
+                AppendNumber(key, i % kKeysPerClient);
+                text.assign(me).append("#");
+                AppendNumber(text, i);
                 body = R"({"Datas":{)";
                 AppendQuoted(body, key);
                 body += ':';
@@ -178,7 +190,8 @@ LoadFigures RunLoad(int port, int clients, int updates) {
                 mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
                 // The expected answer is matched whole; anything else is read as JSON and judged.
                 std::int64_t& known = versions[key];
-                if (answer && *answer == UpdatedEnvelope(key, known + 1)) {
+                UpdatedEnvelope(expected, key, known + 1);
+                if (answer && *answer == expected) {
                     ++known;
                 } else if (auto reply = Envelope(answer)) {
                     const std::int64_t version = (*reply)["data"]["version"].value(key, -1);
@@ -195,7 +208,8 @@ LoadFigures RunLoad(int port, int clients, int updates) {
                     AppendQuoted(body, key);
                     body += "]}";
                     const auto read = client.Post("/data/private/get", body, token);
-                    if (read && *read == ReadEnvelope(key, text, known)) continue;
+                    ReadEnvelope(expected, key, text, known);
+                    if (read && *read == expected) continue;
                     const auto envelope = Envelope(read);
                     if (!envelope) ++failed;
                     else if (!(*envelope)["data"]["data"].value(key, "").starts_with(me + "#")) ++foreign;

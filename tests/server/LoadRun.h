@@ -24,7 +24,8 @@ struct LoadFigures {
 };
 
 /// One client's keep-alive connection to the server: a POST at a time, its reply read by its
-/// Content-Length. A failed exchange closes the connection; the next one connects again.
+/// Content-Length. A failed exchange closes the connection; the next one connects again. The
+/// request, the bytes read and the reply's body reuse the client's own texts from call to call.
 class KeepAliveClient {
 public:
     explicit KeepAliveClient(int port);
@@ -32,8 +33,9 @@ public:
     KeepAliveClient(const KeepAliveClient&) = delete;
     KeepAliveClient& operator=(const KeepAliveClient&) = delete;
 
-    /// The reply's body when the status is 200; none on a transport failure or another status.
-    std::optional<std::string> Post(const std::string& path, const std::string& body, const std::string& token);
+    /// The reply's body when the status is 200 (valid until the next call); none on a transport
+    /// failure or another status.
+    std::optional<std::string_view> Post(const std::string& path, const std::string& body, const std::string& token);
 
 private:
     static constexpr int kReadTimeoutMs = 30000;
@@ -41,13 +43,15 @@ private:
     void Close();
     /// The value of header `name` (matched without case) in `head`, or none.
     static std::optional<std::string_view> Header(std::string_view head, std::string_view name);
-    std::optional<std::string> ReadReply(bool& keepAlive);
+    /// Reads one reply into m_reply; false on a transport failure or a reply it cannot read.
+    bool ReadReply(bool& keepAlive);
 
     int m_port;
     std::optional<RawConnection> m_connection;
     int m_status = 0;
     std::string m_request;
     std::string m_buffer;
+    std::string m_reply;
 };
 
 /// `clients` threads, each its own account on a keep-alive connection, each sending `updates`
