@@ -31,12 +31,6 @@ TempFolder::~TempFolder() {
     fs::remove_all(m_path, ignored);
 }
 
-fs::path MemoryFolderBase() {
-    std::error_code ec;
-    const fs::path shm = "/dev/shm";
-    return fs::is_directory(shm, ec) && access(shm.c_str(), W_OK) == 0 ? shm : fs::temp_directory_path();
-}
-
 int FreePort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -144,7 +138,7 @@ PgCluster* PgCluster::Get(std::string& reason) {
             return;
         }
         if (RunAsPostgres(bin + "/pg_ctl -D " + data + " -l " + pattern + "/server.log -w -t 30 -o \"-c listen_addresses=127.0.0.1 -p " +
-                          std::to_string(cluster->m_port) + " -k " + pattern + " -c fsync=off\" start >/dev/null 2>&1") != 0) {
+                          std::to_string(cluster->m_port) + " -k " + pattern + " -c fsync=off -c synchronous_commit=off\" start >/dev/null 2>&1") != 0) {
             g_reason = "!pg_ctl start failed (see " + pattern + "/server.log)";
             return;
         }
@@ -162,9 +156,12 @@ PgCluster::~PgCluster() {
 }
 
 std::string PgCluster::NewDatabase() {
-    const std::string base = "postgresql://postgres@127.0.0.1:" + std::to_string(m_port) + "/";
+    // Through the cluster's socket file in its own folder: the stores' round trips skip TCP.
     const std::string name = "t" + std::to_string(++m_databases);
-    PGconn* conn = PQconnectdb((base + "postgres").c_str());
+    const auto uri = [&](const std::string& database) {
+        return "postgresql://postgres@/" + database + "?host=" + m_folder.string() + "&port=" + std::to_string(m_port);
+    };
+    PGconn* conn = PQconnectdb(uri("postgres").c_str());
     if (PQstatus(conn) != CONNECTION_OK) {
         const std::string message = PQerrorMessage(conn);
         PQfinish(conn);
@@ -172,7 +169,7 @@ std::string PgCluster::NewDatabase() {
     }
     PQclear(PQexec(conn, ("CREATE DATABASE " + name).c_str()));
     PQfinish(conn);
-    return base + name;
+    return uri(name);
 }
 
 } // namespace saveserver::test

@@ -22,13 +22,13 @@ private:
 };
 
 /// A PostgreSQL cluster of the test process's own: made in a temporary folder on first use
-/// (as the postgres user when running as root), listening on 127.0.0.1 only, stopped at exit.
+/// (as the postgres user when running as root), listening on 127.0.0.1 only (and on a socket file in its folder), stopped at exit.
 class PgCluster {
 public:
     /// The cluster, started on first call; none when it cannot run, with `reason`: a reason
     /// starting with '!' is a cluster that is installed but failed to start.
     static PgCluster* Get(std::string& reason);
-    /// A connection URI of a new, empty database.
+    /// A connection URI of a new, empty database, through the cluster's socket file.
     std::string NewDatabase();
     ~PgCluster();
 
@@ -41,10 +41,6 @@ private:
     int m_databases = 0;
     bool m_running = false;
 };
-
-/// A folder in memory for files nothing checks across a crash: /dev/shm when there is one,
-/// the system's temporary folder otherwise.
-std::filesystem::path MemoryFolderBase();
 
 /// A free TCP port on 127.0.0.1 at the moment of asking.
 int FreePort();

@@ -21,7 +21,7 @@ using LoadPart = std::tuple<Backend, int>;
 class SaveServerLoadTest : public FreshStore, public testing::TestWithParam<LoadPart> {
 protected:
     // The run checks what the server answers while it lives, not what survives a crash: its
-    // SQLite file is kept in memory, so the parts do not wait on the disk.
+    // SQLite store is a database in memory, so the parts neither wait on the disk nor lock a file.
     void SetUp() override { OpenFresh(std::get<0>(GetParam()), Medium::Memory); }
 };
 

@@ -10,9 +10,13 @@ std::string BackendName(const testing::TestParamInfo<Backend>& info) {
 }
 
 void FreshStore::OpenFresh(Backend backend, Medium medium) {
-    m_folder = medium == Medium::Memory ? std::make_unique<TempFolder>(MemoryFolderBase()) : std::make_unique<TempFolder>();
     if (backend == Backend::Sqlite) {
-        m_spec = "sqlite:" + (m_folder->Path() / "save.db").string();
+        if (medium == Medium::Memory) {
+            m_spec = "sqlite::memory:";
+        } else {
+            m_folder = std::make_unique<TempFolder>();
+            m_spec = "sqlite:" + (m_folder->Path() / "save.db").string();
+        }
     } else {
         std::string reason;
         PgCluster* cluster = PgCluster::Get(reason);

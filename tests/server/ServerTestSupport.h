@@ -16,8 +16,8 @@ namespace saveserver::test {
 enum class Backend { Sqlite, Postgres };
 std::string BackendName(const testing::TestParamInfo<Backend>& info);
 
-/// Where a fresh SQLite file lives: on disk, or in memory for runs that check nothing across a
-/// crash (the load run).
+/// Where a fresh SQLite store lives: in a file on disk, or in SQLite's own memory (no file, no
+/// file locks; it cannot be reopened) for runs that check nothing across a crash (the load run).
 enum class Medium { Disk, Memory };
 
 /// A store on fresh storage: a new SQLite file or a new database.
