@@ -22,7 +22,8 @@ void ApiReply::WriteBody(std::string& out) const {
     text.append(",\"msg\":");
     writer.dump(nlohmann::json(msg), false, false, 0);
     text += '}';
-    out.assign(text);
+    // The writer's text keeps the room `out` had, for the next reply.
+    out.swap(text);
 }
 
 } // namespace saveserver

@@ -313,7 +313,7 @@ private:
 
     /// Sends `reply` and logs the request's line; false when the write failed.
     Task<bool> Reply(Connection& c, const std::string& method, const std::string& path, const ApiReply& reply,
-                               bool keepAlive, unsigned version, std::chrono::steady_clock::time_point started) {
+                     bool keepAlive, unsigned version, std::chrono::steady_clock::time_point started) {
         reply.WriteBody(c.body);
         WriteHead(c.head, reply.status, version, keepAlive, c.body.size());
         c.stream.expires_after(m_settings.writeTimeout);
