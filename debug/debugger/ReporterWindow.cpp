@@ -234,13 +234,13 @@ float ReporterWindow::PendingMemUsage() const {
 
 void ReporterWindow::DrainPending() {
     for (;;) {
+        // An empty deque still takes memory: the batch is made only when there is one.
+        std::unique_lock lock(m_threadedLock);
+        if (threadedLogs.empty()) break;
         std::deque<Pending> batch;
-        {
-            std::lock_guard lock(m_threadedLock);
-            if (threadedLogs.empty()) break;
-            batch.swap(threadedLogs);
-            m_pendingBytes = 0;
-        }
+        batch.swap(threadedLogs);
+        m_pendingBytes = 0;
+        lock.unlock();
         // A message handled here may log (the memory notice): it joins the list and is handled in this drain.
         for (const Pending& p : batch) AddLog(p.condition, p.stacktrace, p.type);
     }

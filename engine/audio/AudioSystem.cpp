@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SpareVector.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -203,8 +204,9 @@ void AudioSystem::Mix(std::span<float> out, int frames) {
     if (frames <= 0) return;
     const Placement ear = ListenerPlacement();
     // A copy: a source may be destroyed by nothing here, but the list must not move under us.
-    const std::vector<AudioSource*> sources = S().sources;
-    for (AudioSource* s : sources)
+    SpareVector<AudioSource*> sources;
+    sources->assign(S().sources.begin(), S().sources.end());
+    for (AudioSource* s : *sources)
         if (s->IsPlaying()) MixSource(*s, ear, out, frames);
 }
 
@@ -218,8 +220,9 @@ void AudioSystem::RenderFrame(float realSeconds) {
         // Nothing listens: the playing sources only move on, as mixing would move them; with
         // none playing the frame costs nothing more.
         if (std::none_of(st.sources.begin(), st.sources.end(), [](AudioSource* s) { return s->IsPlaying(); })) return;
-        const std::vector<AudioSource*> sources = st.sources;
-        for (AudioSource* s : sources)
+        SpareVector<AudioSource*> sources;
+        sources->assign(st.sources.begin(), st.sources.end());
+        for (AudioSource* s : *sources)
             if (s->IsPlaying()) MixSource(*s, Placement{}, {}, frames);
         return;
     }

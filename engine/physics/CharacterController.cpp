@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SpareVector.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
@@ -94,8 +95,10 @@ CharacterController::HitConnection CharacterController::OnControllerColliderHit(
 }
 
 void CharacterController::Notify(const ControllerColliderHit& hit) {
-    auto handlers = *m_handlers;  // a handler may connect or disconnect
-    for (auto& [id, fn] : handlers) {
+    // A handler may connect or disconnect: call a copy.
+    SpareVector<std::pair<int, HitHandler>> handlers;
+    handlers->assign(m_handlers->begin(), m_handlers->end());
+    for (auto& [id, fn] : *handlers) {
         const bool live = std::any_of(m_handlers->begin(), m_handlers->end(), [id = id](const auto& e) { return e.first == id; });
         if (live && fn) fn(hit);
     }
@@ -289,11 +292,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     m_velocity = dt > 0.0f ? (centre - start) / dt : Vector3::Zero();
     if (!memo.hits.empty() && !m_handlers->empty()) {
         // A listener may move this controller again: notify from a copy.
-        std::vector<ControllerColliderHit> hits;
-        hits.reserve(memo.hits.size());
+        SpareVector<ControllerColliderHit> hits;
         for (const auto& h : memo.hits)
-            hits.push_back({this, h.collider, h.collider->GetGameObject(), h.point, h.normal, h.direction, h.length});
-        for (const auto& h : hits) Notify(h);
+            hits->push_back({this, h.collider, h.collider->GetGameObject(), h.point, h.normal, h.direction, h.length});
+        for (const auto& h : *hits) Notify(h);
     }
     return flags;
 }

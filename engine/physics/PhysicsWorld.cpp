@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/SpareVector.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 
@@ -200,10 +201,13 @@ void PhysicsWorld::PoseChanged(Collider* collider) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // A sync may rebuild a shape (scale change), which re-registers it: walk a copy.
-    auto colliders = m_colliders;
-    for (Collider* c : colliders)
-        if (std::find(m_colliders.begin(), m_colliders.end(), c) != m_colliders.end()) c->SyncPose();
+    // A sync may rebuild a shape (scale change), which re-registers it: walk a copy, and once
+    // the members changed, only the colliders still registered.
+    SpareVector<Collider*> colliders;
+    colliders->assign(m_colliders.begin(), m_colliders.end());
+    const unsigned members = m_memberChanges;
+    for (Collider* c : *colliders)
+        if (m_memberChanges == members || std::find(m_colliders.begin(), m_colliders.end(), c) != m_colliders.end()) c->SyncPose();
 }
 
 bool PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from, const Vector3& to,

@@ -1,5 +1,6 @@
 #include "platform/tween/TweenManager.h"
 
+#include "engine/core/SpareVector.h"
 #include "engine/player/Player.h"
 #include "engine/time/Time.h"
 
@@ -59,8 +60,9 @@ int TweenManager::Count(const void* target) const {
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
-    std::vector<TweenPtr> running = m_tweens;
-    for (const auto& t : running) t->Advance(scaledDelta, unscaledDelta);
+    engine::SpareVector<TweenPtr> running;
+    running->assign(m_tweens.begin(), m_tweens.end());
+    for (const auto& t : *running) t->Advance(scaledDelta, unscaledDelta);
     std::erase_if(m_tweens, [](const TweenPtr& t) { return !t->IsActive(); });
 }
 

@@ -78,6 +78,55 @@ TEST_F(StaticCollidersTest, FixedStepsSyncMovedColliders) {
     EXPECT_NEAR(role->GetTransform()->GetPosition().y, 3.0f, 0.05f);
 }
 
+TEST_F(StaticCollidersTest, FixedStepsFollowChangesAboveTheCollider) {
+    // A box (4 x 1 x 4) one unit above its parent, which stands two above the root: its top
+    // at y = 3.5. One change per case after a fixed step has synced it, then the next fixed
+    // step, then a capsule dropped onto it lands on the box's new top.
+    struct Case {
+        const char* name;
+        void (*change)(engine::Transform* root, engine::Transform* parent, engine::Transform* box, engine::Transform* other);
+        float top;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](auto*, auto*, auto*, auto*) {}, 3.5f},
+        {"the box moves", [](auto*, auto*, engine::Transform* box, auto*) { box->SetLocalPosition({0, 2, 0}); }, 4.5f},
+        {"the parent moves", [](auto*, engine::Transform* parent, auto*, auto*) { parent->SetLocalPosition({0, 4, 0}); }, 5.5f},
+        {"the root moves",
+         [](engine::Transform* root, auto*, auto*, auto*) { root->SetLocalPosition(root->GetLocalPosition() + Vector3{0, 3, 0}); }, 6.5f},
+        {"the parent turns over",
+         [](auto*, engine::Transform* parent, auto*, auto*) { parent->SetLocalRotation(engine::Quaternion::Euler({180, 0, 0})); }, 1.5f},
+        {"the parent grows", [](auto*, engine::Transform* parent, auto*, auto*) { parent->SetLocalScale({1, 2, 1}); }, 5.0f},
+        {"the box changes parent",
+         [](auto*, auto*, engine::Transform* box, engine::Transform* other) { box->SetParent(other, false); }, 6.5f},
+    };
+    auto* world = engine::PhysicsWorld::Current();
+    const auto nextFixedStep = [&] {
+        const int before = world->FixedStepCount();
+        while (world->FixedStepCount() == before) player.Step();
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        x += 20;
+        auto* root = GameObject::Create("Root")->GetTransform();
+        root->SetPosition({x, 0, 0});
+        auto* parent = GameObject::Create("Parent")->GetTransform();
+        parent->SetParent(root, false);
+        parent->SetLocalPosition({0, 2, 0});
+        auto* boxObject = GameObject::Create("Box");
+        boxObject->GetTransform()->SetParent(parent, false);
+        boxObject->GetTransform()->SetLocalPosition({0, 1, 0});
+        boxObject->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 4});
+        auto* other = GameObject::Create("Other")->GetTransform();
+        other->SetPosition({x, 5, 0});
+        nextFixedStep();
+        c.change(root, parent, boxObject->GetTransform(), other);
+        nextFixedStep();
+        CharacterController* role = Drop({x, 10, 0}, 12);
+        EXPECT_TRUE(role->IsGrounded()) << c.name;
+        EXPECT_NEAR(role->GetTransform()->GetPosition().y, c.top, 0.05f) << c.name;
+    }
+}
+
 TEST_F(StaticCollidersTest, ScaledBoxScalesItsShape) {
     auto* box = GameObject::Create("Slab");
     box->GetTransform()->SetLocalScale({1, 2, 1});
