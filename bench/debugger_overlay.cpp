@@ -1,6 +1,8 @@
 // The testers' debugger overlay, on in a test build, on the first scene's object:
 //   BM_OverlayFullWindowPass/N  one GUI pass of the full window showing the log viewer with N
 //                               captured messages (items are passes)
+//   BM_OverlayIconPass          one GUI pass of the frame-rate icon, the overlay's look while
+//                               a tester plays (items are passes)
 //   BM_OverlayCaptureFromWorker one engine log line written on a worker thread and captured by
 //                               the log viewer (items are messages; drained every 1,000)
 //   BM_OverlayCaptureStaysFlat/N/On  N million log lines (a frame every 1,000) with the overlay
@@ -109,6 +111,16 @@ void BM_OverlayFullWindowPass(benchmark::State& state) {
     state.counters["messages"] = static_cast<double>(viewer.Logs().size());
 }
 
+void BM_OverlayIconPass(benchmark::State& state) {
+    OverlayWorld world;
+    if (!world.Ok() || world.overlay->ShowFullWindow()) {
+        state.SkipWithError("the overlay does not show its icon");
+        return;
+    }
+    for (auto _ : state) engine::imgui::GuiPass::Run();
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_OverlayCaptureFromWorker(benchmark::State& state) {
     OverlayWorld world;
     if (!world.Ok()) {
@@ -159,6 +171,7 @@ void BM_OverlayCaptureStaysFlat(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_OverlayFullWindowPass)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlayIconPass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlayCaptureFromWorker)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_OverlayCaptureStaysFlat)
     ->Args({1, 1})

@@ -198,8 +198,10 @@ void DebuggerSystem::DrawGui(engine::imgui::Gui& gui) {
         const engine::Rect moved = gui.Window(0, m_WindowRect, [this](int id) { DrawWindow(id); }, windowTitle);
         if (same(before, m_WindowRect)) m_WindowRect = moved;
     } else {
+        RefreshIcon();
         const engine::Rect before = m_IconRect;
-        const engine::Rect moved = gui.Window(0, m_IconRect, [this](int id) { DrawDebuggerWindowIcon(id); }, iconTitle);
+        // Laid out again only when its texts change, it moves or a finger is on the screen.
+        const engine::Rect moved = gui.KeptWindow(0, m_IconRect, m_iconVersion, [this](int id) { DrawDebuggerWindowIcon(id); }, iconTitle);
         if (same(before, m_IconRect)) m_IconRect = moved;
     }
     gui.SetScale(scale);
@@ -240,13 +242,11 @@ void DebuggerSystem::DrawDebuggerWindowGroup(IDebuggerWindowGroup* group) {
     selected->OnDraw();
 }
 
-void DebuggerSystem::DrawDebuggerWindowIcon(int /*windowId*/) {
-    auto& gui = engine::imgui::Gui::Current();
-    m_DragRect.height = m_IconRect.height * 0.3f;
-    gui.DragWindow(m_DragRect);
-    if (m_versionLabel.text != appBuildTestApkVer) m_versionLabel.text = appBuildTestApkVer;
-    gui.Label(m_versionLabel);
-    gui.Space(5);
+void DebuggerSystem::RefreshIcon() {
+    if (m_versionLabel.text != appBuildTestApkVer) {
+        m_versionLabel.text = appBuildTestApkVer;
+        ++m_iconVersion;
+    }
     const bool error = m_ConsoleWindow->numOfLogsError > 0;
     const float fps = m_FpsCounter ? m_FpsCounter->CurrentFps() : 0.0f;
     // Formatted again only when the rate or the colour changes (compared bit for bit: -0 prints apart from 0).
@@ -256,8 +256,18 @@ void DebuggerSystem::DrawDebuggerWindowIcon(int /*windowId*/) {
                       static_cast<double>(fps));
         m_fpsButton.text = text;
         m_fpsShown.emplace(error, fps);
+        ++m_iconVersion;
     }
+    // Both follow the icon's rect, which the kept icon is compared by.
+    m_DragRect.height = m_IconRect.height * 0.3f;
     FpsBtnRect = {m_IconRect.height * 0.1f, m_IconRect.height * 0.4f, m_IconRect.width * 0.8f, m_IconRect.height * 0.55f};
+}
+
+void DebuggerSystem::DrawDebuggerWindowIcon(int /*windowId*/) {
+    auto& gui = engine::imgui::Gui::Current();
+    gui.DragWindow(m_DragRect);
+    gui.Label(m_versionLabel);
+    gui.Space(5);
     if (gui.Button(FpsBtnRect, m_fpsButton)) m_ShowFullWindow = true;
 }
 

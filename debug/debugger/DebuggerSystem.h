@@ -9,6 +9,7 @@
 #include "engine/routine/Task.h"
 #include "framework/kernel/EventHandler.h"
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -96,6 +97,8 @@ private:
     void RegistWindow();
     void DrawWindow(int windowId);
     void DrawDebuggerWindowGroup(GameFramework::Debugger::IDebuggerWindowGroup* group);
+    /// The icon's texts and rects for this pass; a changed text moves m_iconVersion.
+    void RefreshIcon();
     void DrawDebuggerWindowIcon(int windowId);
 
     static inline DebuggerSystem* s_I = nullptr;
@@ -121,6 +124,7 @@ private:
     engine::imgui::GuiContent m_versionLabel;
     engine::imgui::GuiContent m_fpsButton;
     std::optional<std::pair<bool, float>> m_fpsShown;  ///< error colour and rate of m_fpsButton
+    std::uint64_t m_iconVersion = 0;                    ///< moves whenever a text of the icon changes
 };
 
 } // namespace CommonGameModule::Debugger

@@ -20,6 +20,8 @@ namespace engine::imgui {
 namespace {
 
 constexpr float kSpacing = 2;
+/// Where a press began when none did.
+constexpr float kNoPress = -1e9f;
 
 char32_t NextCodePoint(std::string_view s, size_t& i) {
     const auto c = static_cast<unsigned char>(s[i]);
@@ -259,13 +261,13 @@ void Gui::BeginPass(const Pointer& pointer, float screenWidth, float screenHeigh
 void Gui::EndPass() {
     if (!m_pointer.held) {
         m_dragWindow = -1;
-        if (!m_pointer.up) m_pressAt = {-1e9f, -1e9f};
+        if (!m_pointer.up) m_pressAt = {kNoPress, kNoPress};
     }
     m_lastPointer = m_pointer.position;
     // The older list is emptied but keeps its storage for the next pass.
     std::swap(m_last, m_draw);
     m_draw.Clear();
-    if (m_pointer.up) m_pressAt = {-1e9f, -1e9f};
+    if (m_pointer.up) m_pressAt = {kNoPress, kNoPress};
 }
 
 // ---- Groups and clipping -------------------------------------------------------------------
@@ -325,6 +327,7 @@ Rect Gui::GetRect(float width, float height) {
         g.extent = std::max(g.extent, r.width);
     }
     m_lastRect = r;
+    ++m_placed;
     return r;
 }
 
@@ -519,6 +522,62 @@ Rect Gui::Window(int id, Rect rect, const std::function<void(int)>& content, con
     m_pressClaimed = claimedBefore || m_pressClaimed;
     m_passWindow = -1;
     return rect;
+}
+
+bool Gui::PressedOutside(Rect window) const {
+    return m_pressAt.x == kNoPress || !Inside(window, {m_pressAt.x / m_scale, m_pressAt.y / m_scale});
+}
+
+Rect Gui::KeptWindow(int id, Rect rect, std::uint64_t version, const std::function<void(int)>& content, const GuiContent& title,
+                     const GuiStyle* style) {
+    // Without a press that began inside the window (its controls are clipped to it), none of
+    // them is pressed, held or clicked and the window is not dragged: what the content draws
+    // follows from the version and the layout alone.
+    if (!PressedOutside(rect) || m_dragWindow == id) return Window(id, rect, content, title, style);
+    const Rect clip = Clip();
+    const auto same = [](Rect a, Rect b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; };
+    auto kept = std::find_if(m_kept.begin(), m_kept.end(), [id](const KeptPass& k) { return k.id == id; });
+    if (kept != m_kept.end() && kept->version == version && same(kept->rect, rect) && kept->style == style &&
+        kept->skinChanges == m_skinChanges && kept->scale == m_scale && kept->screenW == m_screenW && kept->screenH == m_screenH &&
+        same(kept->clip, clip) && kept->titleText == title.text && kept->titleImage == title.image) {
+        m_draw.commands.insert(m_draw.commands.end(), kept->commands.begin(), kept->commands.end());
+        m_draw.controls.insert(m_draw.controls.end(), kept->controls.begin(), kept->controls.end());
+        if (kept->placed) m_lastRect = kept->lastRect;
+        m_passWindow = -1;
+        m_passWindowRect = rect;
+        m_hasPendingDrag = kept->hasPendingDrag;
+        m_pendingDrag = kept->pendingDrag;
+        return rect;
+    }
+    const size_t commandsAt = m_draw.commands.size(), controlsAt = m_draw.controls.size();
+    const int scrollViews = m_nextScrollId;
+    const size_t depth = m_groups.size(), clips = m_clips.size();
+    const unsigned placed = m_placed;
+    const Rect moved = Window(id, rect, content, title, style);
+    if (m_nextScrollId != scrollViews || m_groups.size() != depth || m_clips.size() != clips || m_draw.commands.size() < commandsAt ||
+        m_draw.controls.size() < controlsAt) {
+        if (kept != m_kept.end()) m_kept.erase(kept);
+        return moved;
+    }
+    if (kept == m_kept.end()) kept = m_kept.insert(m_kept.end(), KeptPass{});
+    kept->id = id;
+    kept->version = version;
+    kept->rect = rect;
+    kept->style = style;
+    kept->skinChanges = m_skinChanges;
+    kept->scale = m_scale;
+    kept->screenW = m_screenW;
+    kept->screenH = m_screenH;
+    kept->clip = clip;
+    kept->titleText = title.text;
+    kept->titleImage = title.image;
+    kept->commands.assign(m_draw.commands.begin() + static_cast<long>(commandsAt), m_draw.commands.end());
+    kept->controls.assign(m_draw.controls.begin() + static_cast<long>(controlsAt), m_draw.controls.end());
+    kept->placed = m_placed != placed;
+    kept->lastRect = m_lastRect;
+    kept->hasPendingDrag = m_hasPendingDrag;
+    kept->pendingDrag = m_pendingDrag;
+    return moved;
 }
 
 void Gui::DragWindow(Rect area) {

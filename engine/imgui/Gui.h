@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -46,7 +47,10 @@ public:
 
     // Skin and matrix
     const GuiSkin& Skin() const { return m_skin; }
-    void SetSkin(const GuiSkin& skin) { m_skin = skin; }
+    void SetSkin(const GuiSkin& skin) {
+        m_skin = skin;
+        ++m_skinChanges;
+    }
     /// Uniform scale from GUI units to screen pixels.
     float Scale() const { return m_scale; }
     void SetScale(float scale) { m_scale = scale > 0 ? scale : 1.0f; }
@@ -55,6 +59,14 @@ public:
     /// Draws window `id` at `rect` with `title`; `content` lays out its inside. Answers the
     /// rect after this pass's drag.
     Rect Window(int id, Rect rect, const std::function<void(int)>& content, const GuiContent& title, const GuiStyle* style = nullptr);
+    /// Window for content that draws the same while `version` stays the same (the caller
+    /// moves it whenever what the content shows changes). In a pass without a press that began
+    /// inside the window, a window drawn so before with the same version, rect, title, skin,
+    /// scale and screen is drawn again as it was, without running `content`. The content
+    /// reads nothing else that changes (the pointer's position included) and pairs its Begin
+    /// and End calls; content with scroll views is run every pass.
+    Rect KeptWindow(int id, Rect rect, std::uint64_t version, const std::function<void(int)>& content, const GuiContent& title,
+                    const GuiStyle* style = nullptr);
     /// Inside a window: a press in `area` (window coordinates) that no control takes drags the window.
     void DragWindow(Rect area);
 
@@ -114,7 +126,27 @@ private:
         Vector2 origin;       ///< where rects given to absolute controls start
     };
 
+    /// A window as KeptWindow drew it in a pass without a press inside it.
+    struct KeptPass {
+        int id = 0;
+        std::uint64_t version = 0;
+        Rect rect;
+        const GuiStyle* style = nullptr;
+        unsigned skinChanges = 0;
+        float scale = 0, screenW = 0, screenH = 0;
+        Rect clip;
+        std::string titleText, titleImage;
+        std::vector<DrawCommand> commands;
+        std::vector<DrawControl> controls;
+        bool placed = false;  ///< the content laid out a control (lastRect is its last)
+        Rect lastRect;
+        bool hasPendingDrag = false;
+        Rect pendingDrag;
+    };
+
     Group& Top() { return m_groups.back(); }
+    /// No press is under way, or the current one began outside `window` (GUI units).
+    bool PressedOutside(Rect window) const;
     void PushGroup(Group g);
     Rect PopGroup();
     Rect Place(const GuiContent& content, const GuiStyle& style, float width, float height);
@@ -148,6 +180,9 @@ private:
     std::map<int, Vector2> m_scrollContent;  ///< content size of each scroll view, last pass
     std::map<int, Rect> m_scrollViews;       ///< view rect of each scroll view, last pass
     Rect m_lastRect;
+    unsigned m_skinChanges = 0;
+    unsigned m_placed = 0;  ///< rects laid out so far
+    std::vector<KeptPass> m_kept;
     DrawList m_draw;
     DrawList m_last;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -206,6 +207,120 @@ TEST(Gui, WindowDragsByItsAreaButNotThroughAControl) {
     EXPECT_FLOAT_EQ(window.x, before.x);
     EXPECT_FLOAT_EQ(window.y, before.y);
     EXPECT_FALSE(pressed);
+}
+
+/// The two lists hold the same commands and controls, field for field.
+void ExpectSameDrawing(const engine::imgui::DrawList& a, const engine::imgui::DrawList& b, const std::string& step) {
+    ASSERT_EQ(a.commands.size(), b.commands.size()) << step;
+    for (size_t i = 0; i < a.commands.size(); ++i) {
+        const auto &x = a.commands[i], &y = b.commands[i];
+        EXPECT_TRUE(x.kind == y.kind && x.rect == y.rect && x.color == y.color && x.texture == y.texture && x.text == y.text &&
+                    x.fontSize == y.fontSize && x.bold == y.bold && x.italic == y.italic)
+            << step << ": command " << i << " '" << x.text << "' / '" << y.text << "'";
+    }
+    ASSERT_EQ(a.controls.size(), b.controls.size()) << step;
+    for (size_t i = 0; i < a.controls.size(); ++i)
+        EXPECT_TRUE(a.controls[i].text == b.controls[i].text && a.controls[i].rect == b.controls[i].rect) << step << ": control " << i;
+}
+
+TEST(Gui, KeptWindowLooksAsTheWindowAndLaysOutOnlyWhatChanged) {
+    // The same passes through a kept window and a plain one: the same drawing, rect, clicks and
+    // last rect each pass, the kept content run only when something it is kept by changed.
+    struct Step {
+        const char* name;
+        Gui::Pointer pointer;
+        bool runs;
+    };
+    struct Side {
+        Gui gui;
+        Rect window{100, 100, 300, 200};
+        int runs = 0, clicks = 0;
+    } kept, plain;
+    std::string label = "<b>rate</b> 60";
+    std::uint64_t version = 1;
+    std::string title = "Icon";
+    float scale = 1;
+    const auto content = [&](Side& side) {
+        Gui& g = side.gui;
+        ++side.runs;
+        g.DragWindow({0, 0, 300, 20});
+        g.Label(label);
+        g.Space(5);
+        if (g.Button(Rect{10, 60, 120, 40}, "Go")) ++side.clicks;
+    };
+    const auto pass = [&](Side& side, const Gui::Pointer& pointer, bool keep) {
+        Pass(side.gui, pointer, [&](Gui& g) {
+            g.SetScale(scale);
+            g.Label("above");
+            const auto inside = [&](int) { content(side); };
+            side.window = keep ? g.KeptWindow(3, side.window, version, inside, title) : g.Window(3, side.window, inside, title);
+        });
+    };
+    const auto run = [&](const Step& step, const std::function<void()>& change) {
+        change();
+        const int before = kept.runs;
+        pass(kept, step.pointer, true);
+        pass(plain, step.pointer, false);
+        ExpectSameDrawing(kept.gui.LastPass(), plain.gui.LastPass(), step.name);
+        EXPECT_EQ(kept.window, plain.window) << step.name;
+        EXPECT_EQ(kept.clicks, plain.clicks) << step.name;
+        EXPECT_EQ(kept.gui.LastRect(), plain.gui.LastRect()) << step.name;
+        EXPECT_EQ(kept.runs - before, step.runs ? 1 : 0) << step.name;
+    };
+    const auto none = [] {};
+    run({"first pass", Idle(), true}, none);
+    run({"nothing changed", Idle(), false}, none);
+    run({"the pointer moved alone", At(400, 900, false, false, false), false}, none);
+    run({"a press outside the window", At(600, 900, true, true, false), false}, none);
+    run({"held outside", At(620, 950, false, true, false), false}, none);
+    run({"held outside, over the window", At(150, 170, false, true, false), false}, none);
+    run({"let go over the window", At(150, 170, false, false, true), false}, none);
+    EXPECT_EQ(kept.clicks, 0);
+    run({"a new text under a new version", Idle(), true}, [&] {
+        label = "<b>rate</b> 30";
+        ++version;
+    });
+    run({"the same again", Idle(), false}, none);
+    run({"the window moved", Idle(), true}, [&] { kept.window.y = plain.window.y = 150; });
+    run({"the scale changed", Idle(), true}, [&] { scale = 2; });
+    run({"the title changed", Idle(), true}, [&] { title = "Icon 2"; });
+    run({"a skin was set", Idle(), true}, [&] {
+        engine::imgui::GuiSkin skin = engine::imgui::GuiSkin::Default();
+        skin.button.background = {0.5f, 0, 0, 1};
+        kept.gui.SetSkin(skin);
+        plain.gui.SetSkin(skin);
+    });
+    run({"kept at the new skin", Idle(), false}, none);
+    // Go stands at window (100, 150) + (10, 60) units, scale 2.
+    run({"a press on the button", At(250, 440, true, true, false), true}, none);
+    run({"held", At(250, 440, false, true, false), true}, none);
+    run({"let go: a click", At(250, 440, false, false, true), true}, none);
+    EXPECT_EQ(kept.clicks, 1);
+    run({"idle after the click", Idle(), false}, none);
+    run({"a press inside the window beside the button", At(560, 440, true, true, false), true}, none);
+    run({"let go beside the button", At(560, 440, false, false, true), true}, none);
+    run({"a press in the caption", At(210, 310, true, true, false), true}, none);
+    run({"dragged", At(250, 350, false, true, false), true}, none);
+    run({"let go after the drag", At(250, 350, false, false, true), true}, none);
+    EXPECT_EQ(kept.window.x, 120);
+    run({"idle where the drag left it", Idle(), true}, none);
+    run({"idle again", Idle(), false}, none);
+}
+
+TEST(Gui, KeptWindowWithAScrollViewRunsEveryPass) {
+    Gui gui;
+    int runs = 0;
+    const auto draw = [&](Gui& g) {
+        g.KeptWindow(1, {0, 0, 300, 300}, 7, [&](int) {
+            ++runs;
+            g.BeginScrollView({0, 0}, 100);
+            for (int i = 0; i < 20; ++i) g.Label("row " + std::to_string(i));
+            g.EndScrollView();
+        }, "List");
+    };
+    for (int i = 0; i < 3; ++i) Pass(gui, Idle(), draw);
+    EXPECT_EQ(runs, 3);
+    EXPECT_TRUE(gui.LastPass().ShowsText("row 0"));
 }
 
 TEST(Gui, RepeatButtonFiresOnEveryPassWhileHeld) {
