@@ -14,10 +14,13 @@
 #include "tests/framework/net/NetTestServer.h"
 #include "tests/framework/net/NetTestSupport.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,11 +35,35 @@ using nettest::TestHttpServer;
 /// Byte i of every served file.
 char FileByte(std::size_t i) { return static_cast<char>((i * 31 + i / 7) & 0xff); }
 
-std::string FileBytes(std::size_t size) {
-    std::string out(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) out[i] = FileByte(i);
+/// The served bytes repeat every 1792 bytes (31 * 1792 and 1792 / 7 are multiples of 256):
+/// long runs are copied from one period instead of worked out byte by byte.
+constexpr std::size_t kFilePeriod = 1792;
+
+/// Writes `length` bytes of a served file from byte `offset` on into `out`.
+void FillFileBytes(std::size_t offset, char* out, std::size_t length) {
+    static const std::string period = [] {
+        std::string bytes(kFilePeriod, '\0');
+        for (std::size_t i = 0; i < kFilePeriod; ++i) bytes[i] = FileByte(i);
+        for (std::size_t i = 0; i < kFilePeriod; ++i)
+            if (FileByte(i + kFilePeriod) != bytes[i] || FileByte(i + 7 * kFilePeriod) != bytes[i])
+                throw std::logic_error("the served bytes do not repeat every kFilePeriod bytes");
+        return bytes;
+    }();
+    for (std::size_t at = offset % kFilePeriod, done = 0; done < length; at = 0) {
+        const std::size_t n = std::min(kFilePeriod - at, length - done);
+        std::memcpy(out + done, period.data() + at, n);
+        done += n;
+    }
+}
+
+/// `length` bytes of a served file from byte `offset` on.
+std::string FileBytesAt(std::size_t offset, std::size_t length) {
+    std::string out(length, '\0');
+    FillFileBytes(offset, out.data(), length);
     return out;
 }
+
+std::string FileBytes(std::size_t size) { return FileBytesAt(0, size); }
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -90,9 +117,7 @@ protected:
             const std::size_t size = std::stoul(request.get_param_value("n"));
             response.set_content_provider(size, "application/octet-stream",
                                           [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                              length = std::min<std::size_t>(length, 65536);
-                                              std::string piece(length, '\0');
-                                              for (std::size_t i = 0; i < length; ++i) piece[i] = FileByte(offset + i);
+                                              const std::string piece = FileBytesAt(offset, std::min<std::size_t>(length, 65536));
                                               return sink.write(piece.data(), piece.size());
                                           });
         });
@@ -174,9 +199,14 @@ TEST_F(DownloadManagerHttpTest, AHundredMegabyteDownloadLandsByteIdentical) {
     ASSERT_EQ(fs::file_size(target), size);
     std::ifstream in(target, std::ios::binary);
     std::vector<char> piece(1 << 20);
+    std::vector<char> expected(piece.size());
     std::size_t at = 0, mismatches = 0;
     while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
-        for (std::streamsize i = 0; i < in.gcount(); ++i, ++at) mismatches += piece[static_cast<std::size_t>(i)] != FileByte(at);
+        const auto count = static_cast<std::size_t>(in.gcount());
+        FillFileBytes(at, expected.data(), count);
+        if (std::memcmp(piece.data(), expected.data(), count) != 0)
+            for (std::size_t i = 0; i < count; ++i) mismatches += piece[i] != expected[i];
+        at += count;
     }
     EXPECT_EQ(at, size);
     EXPECT_EQ(mismatches, 0u);
