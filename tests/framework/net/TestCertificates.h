@@ -1,6 +1,6 @@
 #pragma once
 // A certificate authority and a server certificate for 127.0.0.1, made with the openssl tool
-// in a temporary folder, so HTTPS tests verify a real chain.
+// in a temporary folder, so HTTPS tests verify a real chain; the folder goes with them.
 
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace nettest {
 
@@ -32,6 +33,14 @@ public:
         Run("openssl x509 -req -sha256 -days 2 -in " + f + "/server.csr -CA " + f + "/ca.pem -CAkey " + f +
             "/ca.key -CAcreateserial -extfile " + f + "/server.ext -out " + f + "/server.pem" + quiet);
     }
+
+    /// Removes the folder with everything made in it.
+    ~TestCertificates() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    TestCertificates(const TestCertificates&) = delete;
+    TestCertificates& operator=(const TestCertificates&) = delete;
 
     std::string CaFile() const { return (m_folder / "ca.pem").string(); }
     std::string OtherCaFile() const { return (m_folder / "other-ca.pem").string(); }

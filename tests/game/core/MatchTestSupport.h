@@ -66,6 +66,7 @@
 #include "framework/resources/ConfigRead.h"
 #include "tests/game/data/config/ConfigBundleSupport.h"
 #include "game/screens/ScreenDesign.h"
+#include "tests/support/PlayerFolders.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -376,8 +377,7 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return State() == RazudGameState::Start; })) << static_cast<int>(State());
     }
 
-    fs::path m_temp = fs::temp_directory_path() / ("gf-match-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path m_temp = testsupport::TestFolder("gf-match");
     std::unique_ptr<engine::Player> player;
     GameFramework::TimeModule* time = nullptr;
     TemplateShelf shelf;

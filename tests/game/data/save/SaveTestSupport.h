@@ -17,6 +17,7 @@
 #include "game/data/hub/MVRModule.h"
 #include "game/data/save/MVRGameDataManage.h"
 #include "game/data/save/MVRLoaclDataManager.h"
+#include "tests/support/PlayerFolders.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -113,8 +114,7 @@ protected:
         return false;
     }
 
-    fs::path m_temp = fs::temp_directory_path() / ("gf-save-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path m_temp = testsupport::TestFolder("gf-save");
     std::unique_ptr<engine::Player> player;
 };
 
