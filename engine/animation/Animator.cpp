@@ -288,6 +288,15 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     return Info(layer, ls.next, ls.nextTime);
 }
 
+std::string_view Animator::GetCurrentStateName(int layer) const {
+    const AnimatorController* c = m_controller.Get();
+    if (layer < 0 || layer >= GetLayerCount() || !c || layer >= static_cast<int>(c->layers.size())) return {};
+    const int state = m_layers[static_cast<size_t>(layer)].current;
+    const auto& states = c->layers[static_cast<size_t>(layer)].states;
+    if (state < 0 || state >= static_cast<int>(states.size())) return {};
+    return states[static_cast<size_t>(state)].name;
+}
+
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < GetLayerCount() && m_layers[static_cast<size_t>(layer)].next >= 0;
 }
@@ -410,6 +419,7 @@ void Animator::Advance(float deltaTime) {
     }
     m_clipSourceChecked = false;
     WritePose();
+    if (events.empty()) return;
     // Copies: a receiver may change the controller or its clips.
     std::vector<AnimationEvent> calls;
     for (const AnimationEvent* e : events) calls.push_back(*e);

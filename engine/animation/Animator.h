@@ -68,6 +68,9 @@ public:
     /// The state `layer` blends into; empty info when it is not in a transition.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
+    /// The name of the state `layer` plays, as its state info gives it, without making the
+    /// info; empty for none.
+    std::string_view GetCurrentStateName(int layer) const;
     /// Jumps to `stateName` at `normalizedTime`; `layer` -1 takes the first layer holding the
     /// state. An unknown state logs a warning and changes nothing.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);

@@ -89,12 +89,6 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     axis = s > 1e-7f ? v / s : Vector3::Right();
 }
 
-Quaternion Quaternion::Normalize(const Quaternion& q) {
-    float m = std::sqrt(Dot(q, q));
-    if (m < 1e-6f) return Identity();
-    return {q.x / m, q.y / m, q.z / m, q.w / m};
-}
-
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     float forwardLength = forward.Magnitude();
     if (forwardLength < 1e-5f) return Identity();
@@ -166,19 +160,6 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     // a and b cancels out.
     Quaternion r = Inverse(a) * b;
     return 2.0f * std::atan2(VectorPart(r).Magnitude(), std::fabs(r.w)) * kRadToDeg;
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x,
-            w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector3.h"
 
+#include <cmath>
+
 namespace engine {
 
 /// Unit quaternion rotation. Euler angles are in degrees, applied Z, then X, then Y.
@@ -52,7 +54,11 @@ struct Quaternion {
     static float Angle(const Quaternion& a, const Quaternion& b);
 
     /// q scaled to unit length; identity when q is (nearly) zero.
-    static Quaternion Normalize(const Quaternion& q);
+    static Quaternion Normalize(const Quaternion& q) {
+        float m = std::sqrt(Dot(q, q));
+        if (m < 1e-6f) return Identity();
+        return {q.x / m, q.y / m, q.z / m, q.w / m};
+    }
     Quaternion Normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
 
@@ -62,8 +68,18 @@ struct Quaternion {
     /// The rotation as an angle in degrees, in [0, 360], about a unit axis (Right for identity).
     void ToAngleAxis(float& degrees, Vector3& axis) const;
 
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(const Vector3& v) const;
+    // In the header: transforms compose these on every world position and rotation they give.
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y,
+                w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x,
+                w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vector3 operator*(const Vector3& v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     /// Exact component equality (use Approximately for tolerance).
     constexpr bool operator==(const Quaternion& o) const = default;
 };

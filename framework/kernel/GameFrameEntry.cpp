@@ -148,14 +148,16 @@ void GameFrameEntry::Start() {
 }
 
 void GameFrameEntry::Update(float elapseSeconds, float realElapseSeconds) {
-    if (!Host().started) return;
+    ModuleHost& host = Host();
+    if (!host.started) return;
     // A module's Update may create modules; std::list keeps the walk valid.
-    for (auto it = Host().modules.begin(); it != Host().modules.end(); ++it) (*it)->Update(elapseSeconds, realElapseSeconds);
+    for (auto it = host.modules.begin(); it != host.modules.end(); ++it) (*it)->Update(elapseSeconds, realElapseSeconds);
 }
 
 void GameFrameEntry::LateUpdate() {
-    if (!Host().started) return;
-    for (auto it = Host().modules.begin(); it != Host().modules.end(); ++it) (*it)->LateUpdate();
+    ModuleHost& host = Host();
+    if (!host.started) return;
+    for (auto it = host.modules.begin(); it != host.modules.end(); ++it) (*it)->LateUpdate();
 }
 
 void GameFrameEntry::ShutdownAllModules() {

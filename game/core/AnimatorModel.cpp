@@ -120,10 +120,10 @@ void AnimatorModel::ResetParameters() {
 void AnimatorModel::HandAttackAnimUpdate(int hand) {
     engine::Animator* animator = _animator.Get();
     if (!animator) return;
-    engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(3);
+    const bool attacking = animator->GetCurrentStateName(3) == "attack";
     CombatSettings* settings = CombatSettings::Instance();
-    if (info.IsName("attack") && settings) {
-        float s = settings->handAnimCurve.Evaluate(info.normalizedTime);
+    if (attacking && settings) {
+        float s = settings->handAnimCurve.Evaluate(animator->GetCurrentAnimatorStateInfo(3).normalizedTime);
         engine::Vector3 scale{s, s, s};
         if (hand == 2) {
             for (auto& h : m_Hands)

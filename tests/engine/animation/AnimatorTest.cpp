@@ -112,6 +112,25 @@ TEST_F(AnimatorTest, CrossFadeWithZeroTimeAndPlayByName) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
 }
 
+TEST_F(AnimatorTest, CurrentStateNameIsTheNameOfTheStateInfo) {
+    // Through a blended transition (the current state stays until the blend ends), on each
+    // layer, on layers that do not exist and without a controller.
+    animator->SetInteger("state", 2);
+    player.Step();
+    animator->SetInteger("state", 0);
+    player.Step();
+    ASSERT_TRUE(animator->IsInTransition(0));
+    animator->Play("rest", 1);
+    for (int layer : {0, 1, -1, 2, 7}) {
+        SCOPED_TRACE(layer);
+        EXPECT_EQ(animator->GetCurrentStateName(layer), animator->GetCurrentAnimatorStateInfo(layer).name);
+    }
+    EXPECT_EQ(animator->GetCurrentStateName(0), "run");
+    EXPECT_EQ(animator->GetCurrentStateName(1), "rest");
+    animator->SetRuntimeAnimatorController(nullptr);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "");
+}
+
 TEST_F(AnimatorTest, UnknownNamesLogAndChangeNothing) {
     enginetest::LogCapture log;
     animator->Play("fly");
