@@ -121,7 +121,7 @@ protected:
             if (game->m_GameState == RazudGameState::Win || game->m_GameState == RazudGameState::Lose) break;
             if (game->m_GameState == RazudGameState::Start) Watch(seen);
             bot.Tick();
-            player->Step();
+            ArenaMatchRunner::StepFrame(*player);
         }
         Watch(seen);
         if (game->m_GameState != RazudGameState::Win && game->m_GameState != RazudGameState::Lose) return false;
@@ -137,6 +137,8 @@ protected:
 };
 
 TEST_F(ArenaMatchPresentationTest, EveryRoleWearsItsPresentationAndTheMatchChangesIt) {
+    // A fixed seed: the matches, and the offers shown after them, are the same on every run.
+    ArenaMatchRunner::Seed(3);
     ASSERT_TRUE(BootUntilStarted({})) << GameFramework::StartupFailure::Line();
     // Nobody answers the revive offer: it gives up by itself after its count-down.
     ArenaBot bot(5);
