@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -10,11 +11,20 @@
 
 namespace engine {
 
-Canvas* Canvas::GetParentCanvas() const {
+void Canvas::FindRelatives() const {
+    const std::uint64_t version = HierarchyVersion();
+    if (m_relativesVersion == version) return;
+    m_parentCanvas = nullptr;
     Transform* t = GetTransform();
-    for (Transform* p = t ? t->GetParent() : nullptr; p; p = p->GetParent())
-        if (Canvas* c = FindComponent<Canvas>(p->GetGameObject()); c && c->IsEnabled()) return c;
-    return nullptr;
+    for (Transform* p = t ? t->GetParent() : nullptr; p && !m_parentCanvas; p = p->GetParent())
+        if (Canvas* c = FindComponent<Canvas>(p->GetGameObject()); c && c->IsEnabled()) m_parentCanvas = c;
+    m_scaler = FindComponent<CanvasScaler>(GetGameObject());
+    m_relativesVersion = version;
+}
+
+Canvas* Canvas::GetParentCanvas() const {
+    FindRelatives();
+    return m_parentCanvas;
 }
 
 bool Canvas::IsRootCanvas() const { return GetParentCanvas() == nullptr; }
@@ -43,7 +53,8 @@ void Canvas::SetSortingLayerName(std::string_view name) { m_sortingLayerId = Sor
 
 float Canvas::GetScaleFactor() const {
     if (!IsRootCanvas()) return GetRootCanvas()->GetScaleFactor();
-    if (const CanvasScaler* scaler = FindComponent<CanvasScaler>(GetGameObject()); scaler && scaler->IsEnabled() && IsDrivingRoot())
+    FindRelatives();
+    if (const CanvasScaler* scaler = m_scaler; scaler && scaler->IsEnabled() && IsDrivingRoot())
         return scaler->ComputeScaleFactor();
     return m_scaleFactor;
 }

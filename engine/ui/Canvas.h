@@ -5,10 +5,12 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
 
+class CanvasScaler;
 class RectTransform;
 void RegisterEngineTypes();
 
@@ -71,6 +73,9 @@ public:
 
 private:
     friend void RegisterUiTypes();
+    /// The parent canvas and the scaler on this object, found again after the hierarchy changed.
+    void FindRelatives() const;
+
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_worldCamera;
     int m_sortingOrder = 0;
@@ -78,6 +83,9 @@ private:
     int m_sortingLayerId = 0;
     float m_scaleFactor = 1.0f;
     int m_shaderChannels = 0;
+    mutable std::uint64_t m_relativesVersion = 0;
+    mutable Canvas* m_parentCanvas = nullptr;
+    mutable const CanvasScaler* m_scaler = nullptr;
 };
 
 } // namespace engine

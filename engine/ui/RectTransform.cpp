@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/LayoutReadScope.h"
 
 #include <atomic>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -22,22 +25,42 @@ struct LayoutReads {
 };
 thread_local LayoutReads t_reads;
 std::atomic<std::uint64_t> g_lastScope{0};
+/// Numbers of layout records, unique so a record never matches one of a freed rectangle.
+std::atomic<std::uint64_t> g_lastGeneration{0};
 
-/// The rectangle from the layout values, the parent's rectangle and a driving canvas (the one
-/// on the rectangle's object, or null).
-Rect ComputeRect(const RectTransform& rt, const Canvas* canvas) {
+/// Whether two values are the same to the bit (so -0 differs from 0, and a NaN can match).
+template <class T>
+bool Same(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0);
+    constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
+    std::uint32_t x[kWords];
+    std::uint32_t y[kWords];
+    std::memcpy(x, &a, sizeof(T));
+    std::memcpy(y, &b, sizeof(T));
+    for (std::size_t i = 0; i < kWords; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
+/// The rectangle from the layout values, the parent's rectangle size and whether a canvas on
+/// the rectangle's object drives it.
+Rect ComputeRect(const RectTransform& rt, const Canvas* canvas, bool driving, const Vector2& parentSize) {
     const Vector2 pivot = rt.GetPivot();
-    if (canvas && canvas->IsDrivingRoot()) {
+    if (driving) {
         Vector2 size = canvas->RootSize();
         return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     }
-    const Vector2 parentSize = rt.ParentSize();
     const Vector2 anchorMin = rt.GetAnchorMin();
     const Vector2 anchorMax = rt.GetAnchorMax();
     const Vector2 sizeDelta = rt.GetSizeDelta();
     Vector2 size{parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                  parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect ComputeRect(const RectTransform& rt, const Canvas* canvas) {
+    const bool driving = canvas && canvas->IsDrivingRoot();
+    return ComputeRect(rt, canvas, driving, driving ? Vector2::Zero() : rt.ParentSize());
 }
 } // namespace
 
@@ -111,6 +134,58 @@ void RectTransform::WriteLocalPosition() const {
     m_written = true;
 }
 
+bool RectTransform::LayoutKept() const {
+    const KeptLayout& k = m_kept;
+    if (!k.recorded) return false;
+    const Transform* t = GetTransform();
+    FindRelatives();
+    const RectTransform* parent = m_parentRect;
+    const Canvas* canvas = m_canvas;
+    if (!t || t->GetParent() != k.parentTransform || parent != k.parent || canvas != k.canvas) return false;
+    if (parent && parent->m_kept.generation != k.parentGeneration) return false;
+    const bool driving = canvas && canvas->IsDrivingRoot();
+    if (driving != k.driving) return false;
+    if (driving && (!Same(canvas->GetScaleFactor(), k.scaleFactor) || Screen::Width() != k.screenWidth || Screen::Height() != k.screenHeight))
+        return false;
+    return m_written == k.written && Same(m_anchorMin, k.anchorMin) && Same(m_anchorMax, k.anchorMax) && Same(m_pivot, k.pivot) &&
+           Same(m_sizeDelta, k.sizeDelta) && Same(m_anchoredPosition, k.anchoredPosition) && Same(m_writtenLocal, k.writtenLocal) &&
+           Same(t->GetLocalPosition(), k.localPosition) && Same(t->GetLocalRotation(), k.localRotation) &&
+           Same(t->GetLocalScale(), k.localScale);
+}
+
+void RectTransform::KeepLayout() const {
+    KeptLayout& k = m_kept;
+    const Transform* t = GetTransform();
+    const RectTransform* parent = ParentRect();
+    const Canvas* canvas = OwnCanvas();
+    k.parentTransform = t->GetParent();
+    k.parent = parent;
+    k.parentGeneration = parent ? parent->m_kept.generation : 0;
+    k.canvas = canvas;
+    k.driving = canvas && canvas->IsDrivingRoot();
+    k.scaleFactor = k.driving ? canvas->GetScaleFactor() : 0.0f;
+    k.screenWidth = k.driving ? Screen::Width() : 0;
+    k.screenHeight = k.driving ? Screen::Height() : 0;
+    k.written = m_written;
+    k.anchorMin = m_anchorMin;
+    k.anchorMax = m_anchorMax;
+    k.pivot = m_pivot;
+    k.sizeDelta = m_sizeDelta;
+    k.anchoredPosition = m_anchoredPosition;
+    k.writtenLocal = m_writtenLocal;
+    k.localPosition = t->GetLocalPosition();
+    k.localRotation = t->GetLocalRotation();
+    k.localScale = t->GetLocalScale();
+    // The parent's record holds: it was confirmed or made just before this one.
+    k.rect = ComputeRect(*this, canvas, k.driving, parent ? parent->m_kept.rect.Size() : Vector2::Zero());
+    k.scaleKept = !k.parentTransform || (parent && parent->m_kept.scaleKept);
+    k.lossyScale = k.parentTransform && k.scaleKept ? Vector3::Scale(parent->m_kept.lossyScale, k.localScale) : k.localScale;
+    k.pointKept = false;
+    k.generation = g_lastGeneration.fetch_add(1, std::memory_order_relaxed) + 1;
+    k.recorded = true;
+    k.scope = t_reads.depth > 0 ? t_reads.scope : 0;
+}
+
 void RectTransform::ApplyLayout() const {
     const bool reading = t_reads.depth > 0;
     // Most chains are short: they stay on the stack.
@@ -118,8 +193,8 @@ void RectTransform::ApplyLayout() const {
     const RectTransform* shortChain[kShort];
     std::vector<const RectTransform*> longChain;
     std::size_t count = 0;
-    // Inside a read scope a rectangle laid out once has its ancestors laid out too.
-    for (const RectTransform* r = this; r && !(reading && r->m_laidOutScope == t_reads.scope); r = r->ParentRect()) {
+    // Inside a read scope a rectangle confirmed once has its ancestors confirmed too.
+    for (const RectTransform* r = this; r && !(reading && r->m_kept.scope == t_reads.scope); r = r->ParentRect()) {
         if (count < kShort) {
             shortChain[count++] = r;
             continue;
@@ -129,9 +204,16 @@ void RectTransform::ApplyLayout() const {
         ++count;
     }
     const RectTransform* const* chain = longChain.empty() ? shortChain : longChain.data();
+    // From the top down: a rectangle whose record holds is where layout would put it; the first
+    // one that moved and everything below it are laid out and recorded again.
     for (std::size_t i = count; i-- > 0;) {
-        chain[i]->WriteLocalPosition();
-        if (reading) chain[i]->m_laidOutScope = t_reads.scope;
+        const RectTransform* r = chain[i];
+        if (r->LayoutKept()) {
+            if (reading) r->m_kept.scope = t_reads.scope;
+            continue;
+        }
+        r->WriteLocalPosition();
+        r->KeepLayout();
     }
 }
 
@@ -203,6 +285,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 Rect RectTransform::GetRect() const {
     if (t_reads.depth > 0) {
+        if (m_kept.scope == t_reads.scope) return m_kept.rect;
         if (m_rectScope == t_reads.scope) return m_scopeRect;
         const Rect r = ComputeRect(*this, OwnCanvas());
         m_scopeRect = r;
@@ -228,6 +311,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 Vector3 RectTransform::LossyScale() const {
     const Transform* t = GetTransform();
     const bool reading = t_reads.depth > 0;
+    if (reading && m_kept.scope == t_reads.scope && m_kept.scaleKept) return m_kept.lossyScale;
     if (reading && m_scaleScope == t_reads.scope) return m_scopeScale;
     const Transform* p = t->GetParent();
     const RectTransform* pr = p ? ParentRect() : nullptr;
@@ -243,6 +327,10 @@ Vector3 RectTransform::LossyScale() const {
 Vector3 RectTransform::WorldToLocal(const Vector3& world) const {
     const Transform* t = GetTransform();
     const bool reading = t_reads.depth > 0;
+    // A record that holds, with rectangles all the way up, keeps its last point across scopes:
+    // no pose it was computed from has changed.
+    const bool held = reading && m_kept.scope == t_reads.scope && m_kept.scaleKept;
+    if (held && m_kept.pointKept && Same(m_kept.world, world)) return m_kept.local;
     if (reading && m_localScope == t_reads.scope && m_scopeWorld == world) return m_scopeLocal;
     const Transform* p = t->GetParent();
     const RectTransform* pr = p ? ParentRect() : nullptr;
@@ -250,6 +338,11 @@ Vector3 RectTransform::WorldToLocal(const Vector3& world) const {
     if (p) inParent = pr ? pr->WorldToLocal(world) : p->InverseTransformPoint(world);
     const bool parentKept = !p || (pr && pr->m_localScope == t_reads.scope && pr->m_scopeWorld == world);
     const Vector3 local = ParentToLocalPoint(*t, inParent);
+    if (held && (!p || (pr->m_kept.pointKept && Same(pr->m_kept.world, world)))) {
+        m_kept.world = world;
+        m_kept.local = local;
+        m_kept.pointKept = true;
+    }
     if (reading && parentKept) {
         m_scopeWorld = world;
         m_scopeLocal = local;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Canvas;
+class Transform;
 void RegisterEngineTypes();
 
 /// The rectangle of a UI object, laid out inside its parent's rectangle: anchors (fractions of
@@ -66,6 +68,11 @@ private:
     void AdoptTransformPosition() const;
     Vector2 AnchorReference() const;
     void WriteLocalPosition() const;
+    /// Whether the last layout's record still holds: every input it was made from is the same
+    /// to the bit, the parent's record included. Confirmed once per read scope.
+    bool LayoutKept() const;
+    /// Records the inputs and results of a layout just written.
+    void KeepLayout() const;
     /// The canvas on this object and the parent's rectangle, found again after the hierarchy
     /// changed.
     const Canvas* OwnCanvas() const;
@@ -82,15 +89,38 @@ private:
     mutable Vector2 m_anchoredPosition;
     mutable Vector3 m_writtenLocal;   ///< what layout last wrote into the transform
     mutable bool m_written = false;
-    // What the read scope numbered so computed: the rectangle, and whether it was laid out.
+    // What the read scope numbered so computed, for a rectangle whose layout record does not hold.
     mutable std::uint64_t m_rectScope = 0;
     mutable Rect m_scopeRect;
-    mutable std::uint64_t m_laidOutScope = 0;
     mutable std::uint64_t m_scaleScope = 0;
     mutable Vector3 m_scopeScale;
     mutable std::uint64_t m_localScope = 0;
     mutable Vector3 m_scopeWorld;
     mutable Vector3 m_scopeLocal;
+    /// What the last layout was made from and what it gave. While every input is the same,
+    /// laying out again writes nothing new and the rectangle and lossy scale are these.
+    struct KeptLayout {
+        std::uint64_t generation = 0;      ///< moves with every record: children compare it
+        std::uint64_t parentGeneration = 0;
+        std::uint64_t scope = 0;           ///< the read scope that confirmed or made it
+        const Transform* parentTransform = nullptr;
+        const RectTransform* parent = nullptr;
+        const Canvas* canvas = nullptr;
+        bool recorded = false;
+        bool written = false;
+        bool driving = false;
+        bool scaleKept = false;            ///< every ancestor is a rectangle
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        Vector3 writtenLocal, localPosition, localScale;
+        Quaternion localRotation;
+        float scaleFactor = 0.0f;          ///< a driving root's
+        int screenWidth = 0, screenHeight = 0;
+        Rect rect;
+        Vector3 lossyScale;
+        bool pointKept = false;            ///< `local` is `world` in this rectangle's space
+        Vector3 world, local;
+    };
+    mutable KeptLayout m_kept;
     // What FindRelatives found, at which hierarchy version.
     mutable std::uint64_t m_relativesVersion = 0;
     mutable const Canvas* m_canvas = nullptr;
