@@ -30,7 +30,7 @@ std::atomic<std::uint64_t> g_lastGeneration{0};
 
 /// Whether two values are the same to the bit (so -0 differs from 0, and a NaN can match).
 template <class T>
-bool Same(const T& a, const T& b) {
+[[gnu::always_inline]] inline bool Same(const T& a, const T& b) {
     static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0);
     constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
     std::uint32_t x[kWords];
