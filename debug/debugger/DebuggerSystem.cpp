@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/imgui/Gui.h"
 #include "engine/imgui/GuiPass.h"
+#include "engine/math/SameBits.h"
 #include "engine/time/Time.h"
 #include "framework/data/AppSetting.h"
 #include "framework/data/GlobalData.h"
@@ -16,8 +17,6 @@
 #include "sdk/tools/SDKToolManager.h"
 #include "sdk/report/ReportManager.h"
 
-#include <bit>
-#include <cstdint>
 #include <cstdio>
 
 namespace CommonGameModule::Debugger {
@@ -250,7 +249,7 @@ void DebuggerSystem::RefreshIcon() {
     const bool error = m_ConsoleWindow->numOfLogsError > 0;
     const float fps = m_FpsCounter ? m_FpsCounter->CurrentFps() : 0.0f;
     // Formatted again only when the rate or the colour changes (compared bit for bit: -0 prints apart from 0).
-    if (!m_fpsShown || m_fpsShown->first != error || std::bit_cast<std::uint32_t>(m_fpsShown->second) != std::bit_cast<std::uint32_t>(fps)) {
+    if (!m_fpsShown || m_fpsShown->first != error || !engine::SameBits(m_fpsShown->second, fps)) {
         char text[96];
         std::snprintf(text, sizeof text, "<color=#%02x%02x%02x%02x><b>FPS: %.2f</b></color>", 255, error ? 0 : 255, error ? 0 : 255, 255,
                       static_cast<double>(fps));

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SpareVector.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
@@ -9,9 +10,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace engine {
 
@@ -22,8 +21,6 @@ constexpr float kMinMove = 1e-6f;
 /// Room around the capsule within which a blocker's contacts could still reach it.
 constexpr float kNearPad = 0.25f;
 
-bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
 /// The sweep tried one object at most. A contact at the very start ends a sweep before the
 /// objects after it are tried, so it counts as more.
 bool Single(bool touched, const SweepHit& hit) { return hit.tested <= 1 && !(touched && hit.fraction == 0.0f); }
@@ -132,8 +129,8 @@ bool CharacterController::RecoveryRepeats(const Vector3& centre) {
     PhysicsWorld* world = PhysicsWorld::Current();
     btCollisionObject* self = BulletObject();
     FreePlace* place = m_freePlace.get();
-    if (!world || !self || !place || !place->noted || !m_capsule || place->capsule != m_capsule || !Same(place->centre, centre) ||
-        !Same(place->radius, m_capsule->getRadius()) || !Same(place->halfHeight, m_capsule->getHalfHeight()))
+    if (!world || !self || !place || !place->noted || !m_capsule || place->capsule != m_capsule || !SameBits(place->centre, centre) ||
+        !SameBits(place->radius, m_capsule->getRadius()) || !SameBits(place->halfHeight, m_capsule->getHalfHeight()))
         return false;
     Vector3 low, high;
     NearBox(*m_capsule, centre, low, high);
@@ -157,7 +154,7 @@ void CharacterController::Recover(Vector3& centre) {
             if (i == 0 && m_capsule && std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(centre.z)) {
                 if (!m_freePlace) m_freePlace = std::make_unique<FreePlace>();
                 FreePlace& place = *m_freePlace;
-                if (!Same(place.centre, centre)) {
+                if (!SameBits(place.centre, centre)) {
                     place.centre = centre;
                     place.noted = false;
                     return;
@@ -209,9 +206,9 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Vector3 low, high;
     MoveBox(centre, motion, low, high);
     // What is around is noted the second time in a row a move is the same, not on every move.
-    const bool again = memo.valid && Same(memo.centre, centre) && Same(memo.motion, motion) && memo.capsule == m_capsule &&
-                       Same(memo.radius, m_capsule->getRadius()) && Same(memo.halfHeight, m_capsule->getHalfHeight()) &&
-                       Same(memo.skinWidth, skinWidth) && Same(memo.slopeLimit, slopeLimit) &&
+    const bool again = memo.valid && SameBits(memo.centre, centre) && SameBits(memo.motion, motion) && memo.capsule == m_capsule &&
+                       SameBits(memo.radius, m_capsule->getRadius()) && SameBits(memo.halfHeight, m_capsule->getHalfHeight()) &&
+                       SameBits(memo.skinWidth, skinWidth) && SameBits(memo.slopeLimit, slopeLimit) &&
                        memo.members == world->MemberChanges();
     bool repeated = false;
     if (again && memo.noted) {

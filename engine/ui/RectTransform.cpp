@@ -6,12 +6,11 @@
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TransformLevel.h"
+#include "engine/math/SameBits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutReadScope.h"
 
 #include <atomic>
-#include <cstring>
-#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -27,20 +26,6 @@ thread_local LayoutReads t_reads;
 std::atomic<std::uint64_t> g_lastScope{0};
 /// Numbers of layout records, unique so a record never matches one of a freed rectangle.
 std::atomic<std::uint64_t> g_lastGeneration{0};
-
-/// Whether two values are the same to the bit (so -0 differs from 0, and a NaN can match).
-template <class T>
-[[gnu::always_inline]] inline bool Same(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0);
-    constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
-    std::uint32_t x[kWords];
-    std::uint32_t y[kWords];
-    std::memcpy(x, &a, sizeof(T));
-    std::memcpy(y, &b, sizeof(T));
-    for (std::size_t i = 0; i < kWords; ++i)
-        if (x[i] != y[i]) return false;
-    return true;
-}
 
 /// The rectangle from the layout values, the parent's rectangle size and whether a canvas on
 /// the rectangle's object drives it.
@@ -145,12 +130,12 @@ bool RectTransform::LayoutKept() const {
     if (parent && parent->m_kept.generation != k.parentGeneration) return false;
     const bool driving = canvas && canvas->IsDrivingRoot();
     if (driving != k.driving) return false;
-    if (driving && (!Same(canvas->GetScaleFactor(), k.scaleFactor) || Screen::Width() != k.screenWidth || Screen::Height() != k.screenHeight))
+    if (driving && (!SameBits(canvas->GetScaleFactor(), k.scaleFactor) || Screen::Width() != k.screenWidth || Screen::Height() != k.screenHeight))
         return false;
-    return m_written == k.written && Same(m_anchorMin, k.anchorMin) && Same(m_anchorMax, k.anchorMax) && Same(m_pivot, k.pivot) &&
-           Same(m_sizeDelta, k.sizeDelta) && Same(m_anchoredPosition, k.anchoredPosition) && Same(m_writtenLocal, k.writtenLocal) &&
-           Same(t->GetLocalPosition(), k.localPosition) && Same(t->GetLocalRotation(), k.localRotation) &&
-           Same(t->GetLocalScale(), k.localScale);
+    return m_written == k.written && SameBits(m_anchorMin, k.anchorMin) && SameBits(m_anchorMax, k.anchorMax) && SameBits(m_pivot, k.pivot) &&
+           SameBits(m_sizeDelta, k.sizeDelta) && SameBits(m_anchoredPosition, k.anchoredPosition) && SameBits(m_writtenLocal, k.writtenLocal) &&
+           SameBits(t->GetLocalPosition(), k.localPosition) && SameBits(t->GetLocalRotation(), k.localRotation) &&
+           SameBits(t->GetLocalScale(), k.localScale);
 }
 
 void RectTransform::KeepLayout() const {
@@ -330,7 +315,7 @@ Vector3 RectTransform::WorldToLocal(const Vector3& world) const {
     // A record that holds, with rectangles all the way up, keeps its last point across scopes:
     // no pose it was computed from has changed.
     const bool held = reading && m_kept.scope == t_reads.scope && m_kept.scaleKept;
-    if (held && m_kept.pointKept && Same(m_kept.world, world)) return m_kept.local;
+    if (held && m_kept.pointKept && SameBits(m_kept.world, world)) return m_kept.local;
     if (reading && m_localScope == t_reads.scope && m_scopeWorld == world) return m_scopeLocal;
     const Transform* p = t->GetParent();
     const RectTransform* pr = p ? ParentRect() : nullptr;
@@ -338,7 +323,7 @@ Vector3 RectTransform::WorldToLocal(const Vector3& world) const {
     if (p) inParent = pr ? pr->WorldToLocal(world) : p->InverseTransformPoint(world);
     const bool parentKept = !p || (pr && pr->m_localScope == t_reads.scope && pr->m_scopeWorld == world);
     const Vector3 local = ParentToLocalPoint(*t, inParent);
-    if (held && (!p || (pr->m_kept.pointKept && Same(pr->m_kept.world, world)))) {
+    if (held && (!p || (pr->m_kept.pointKept && SameBits(pr->m_kept.world, world)))) {
         m_kept.world = world;
         m_kept.local = local;
         m_kept.pointKept = true;
