@@ -260,13 +260,19 @@ float Animator::NormalizedTime(int layer, int state, float time) const {
     return time / (length > 0.0f ? length : 1.0f);
 }
 
+const AnimatorState* Animator::StateAt(int layer, int state) const {
+    const AnimatorController* c = m_controller.Get();
+    if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) return nullptr;
+    const auto& states = c->layers[static_cast<size_t>(layer)].states;
+    if (state < 0 || state >= static_cast<int>(states.size())) return nullptr;
+    return &states[static_cast<size_t>(state)];
+}
+
 AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
     AnimatorStateInfo info;
-    const AnimatorController* c = m_controller.Get();
-    if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) return info;
-    const auto& states = c->layers[static_cast<size_t>(layer)].states;
-    if (state < 0 || state >= static_cast<int>(states.size())) return info;
-    const AnimatorState& s = states[static_cast<size_t>(state)];
+    const AnimatorState* found = StateAt(layer, state);
+    if (!found) return info;
+    const AnimatorState& s = *found;
     info.name = s.name;
     info.tag = s.tag;
     info.speed = s.speed;
@@ -289,12 +295,9 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
 }
 
 std::string_view Animator::GetCurrentStateName(int layer) const {
-    const AnimatorController* c = m_controller.Get();
-    if (layer < 0 || layer >= GetLayerCount() || !c || layer >= static_cast<int>(c->layers.size())) return {};
-    const int state = m_layers[static_cast<size_t>(layer)].current;
-    const auto& states = c->layers[static_cast<size_t>(layer)].states;
-    if (state < 0 || state >= static_cast<int>(states.size())) return {};
-    return states[static_cast<size_t>(state)].name;
+    if (layer < 0 || layer >= GetLayerCount()) return {};
+    const AnimatorState* s = StateAt(layer, m_layers[static_cast<size_t>(layer)].current);
+    return s ? std::string_view(s->name) : std::string_view();
 }
 
 bool Animator::IsInTransition(int layer) const {

@@ -171,6 +171,8 @@ private:
     /// Queues the events of the clip of `state` of `layer` whose times lie in [from, to) of its playback.
     void CollectEvents(int layer, int state, float from, float to, std::vector<const AnimationEvent*>& out) const;
     AnimatorStateInfo Info(int layer, int state, float time) const;
+    /// State `state` of the controller's layer `layer`, or null.
+    const AnimatorState* StateAt(int layer, int state) const;
     int FindState(int layer, std::string_view name) const;
     /// Whether `t` fires now; `normalizedTime` is the current state's, NaN until worked out here.
     bool Holds(const LayerPlan& plan, const PlannedTransition& step, const AnimatorStateTransition& t, const LayerState& ls,
