@@ -204,8 +204,7 @@ void AudioSystem::Mix(std::span<float> out, int frames) {
     if (frames <= 0) return;
     const Placement ear = ListenerPlacement();
     // A copy: a source may be destroyed by nothing here, but the list must not move under us.
-    SpareVector<AudioSource*> sources;
-    sources->assign(S().sources.begin(), S().sources.end());
+    SpareVector<AudioSource*> sources(S().sources);
     for (AudioSource* s : *sources)
         if (s->IsPlaying()) MixSource(*s, ear, out, frames);
 }
@@ -220,8 +219,7 @@ void AudioSystem::RenderFrame(float realSeconds) {
         // Nothing listens: the playing sources only move on, as mixing would move them; with
         // none playing the frame costs nothing more.
         if (std::none_of(st.sources.begin(), st.sources.end(), [](AudioSource* s) { return s->IsPlaying(); })) return;
-        SpareVector<AudioSource*> sources;
-        sources->assign(st.sources.begin(), st.sources.end());
+        SpareVector<AudioSource*> sources(st.sources);
         for (AudioSource* s : *sources)
             if (s->IsPlaying()) MixSource(*s, Placement{}, {}, frames);
         return;

@@ -12,6 +12,8 @@ template <class T>
 class SpareVector {
 public:
     SpareVector() : m_items(std::move(Spare())) { m_items.clear(); }
+    /// A copy of `items` in the spare storage: a list walked while the original may change.
+    explicit SpareVector(const std::vector<T>& items) : SpareVector() { m_items.assign(items.begin(), items.end()); }
     ~SpareVector() {
         m_items.clear();
         Spare() = std::move(m_items);

@@ -93,8 +93,7 @@ CharacterController::HitConnection CharacterController::OnControllerColliderHit(
 
 void CharacterController::Notify(const ControllerColliderHit& hit) {
     // A handler may connect or disconnect: call a copy.
-    SpareVector<std::pair<int, HitHandler>> handlers;
-    handlers->assign(m_handlers->begin(), m_handlers->end());
+    SpareVector<std::pair<int, HitHandler>> handlers(*m_handlers);
     for (auto& [id, fn] : *handlers) {
         const bool live = std::any_of(m_handlers->begin(), m_handlers->end(), [id = id](const auto& e) { return e.first == id; });
         if (live && fn) fn(hit);

@@ -203,8 +203,7 @@ void PhysicsWorld::PoseChanged(Collider* collider) {
 void PhysicsWorld::SyncTransforms() {
     // A sync may rebuild a shape (scale change), which re-registers it: walk a copy, and once
     // the members changed, only the colliders still registered.
-    SpareVector<Collider*> colliders;
-    colliders->assign(m_colliders.begin(), m_colliders.end());
+    SpareVector<Collider*> colliders(m_colliders);
     const unsigned members = m_memberChanges;
     for (Collider* c : *colliders)
         if (m_memberChanges == members || std::find(m_colliders.begin(), m_colliders.end(), c) != m_colliders.end()) c->SyncPose();

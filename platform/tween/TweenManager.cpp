@@ -60,8 +60,7 @@ int TweenManager::Count(const void* target) const {
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
-    engine::SpareVector<TweenPtr> running;
-    running->assign(m_tweens.begin(), m_tweens.end());
+    engine::SpareVector<TweenPtr> running(m_tweens);
     for (const auto& t : *running) t->Advance(scaledDelta, unscaledDelta);
     std::erase_if(m_tweens, [](const TweenPtr& t) { return !t->IsActive(); });
 }
